@@ -367,7 +367,7 @@ void BoekstukSessie::VolgKop()
         return;
     RegelInvoer& r = regels.front();
     if (Soort() == SoortDagboek::Inkoop || Soort() == SoortDagboek::Verkoop) {
-        if (!kop.bedrag.trimmed().isEmpty() && om_.LeesBedrag(r.bedrag) != om_.LeesBedrag(kop.bedrag))
+        if (!kop.bedrag.trimmed().isEmpty() && om_.LeesBedrag(kop.bedrag) && om_.LeesBedrag(r.bedrag) != om_.LeesBedrag(kop.bedrag))
             r.bedrag = BedragWeergave(kop.bedrag);
     } else if (Soort() == SoortDagboek::BankGiro) {
         const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin), e = om_.LeesBedrag(kop.eind);
@@ -380,17 +380,24 @@ void BoekstukSessie::VolgKop()
     }
 }
 
+bool BoekstukSessie::Leesbaar(const QString& bedrag) const
+{
+    return bedrag.trimmed().isEmpty() || om_.LeesBedrag(bedrag).has_value();
+}
+
 void BoekstukSessie::VolgRegels()
 {
-    if (regels.empty())
+    if (regels.empty() || !std::all_of(regels.begin(), regels.end(), [this](const RegelInvoer& r) { return Leesbaar(r.bedrag); }))
         return;
     if (Soort() == SoortDagboek::Inkoop || Soort() == SoortDagboek::Verkoop) {
+        if (!Leesbaar(kop.bedrag))
+            return;
         if (regels.size() > 1)
             kop.bedrag = om_.Bedrag(Saldo());
         else if (!regels.front().bedrag.trimmed().isEmpty() && om_.LeesBedrag(regels.front().bedrag) != om_.LeesBedrag(kop.bedrag))
             kop.bedrag = BedragWeergave(regels.front().bedrag);
     } else if (Soort() == SoortDagboek::BankGiro) {
-        if (const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin))
+        if (const std::optional<db::Currency> b = om_.LeesBedrag(kop.begin); b && Leesbaar(kop.eind))
             kop.eind = om_.Bedrag(*b + Saldo());
     }
 }

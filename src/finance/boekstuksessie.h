@@ -142,7 +142,10 @@ public:
     // balances a single line takes the document's amount; after a change of a line's amount the total
     // (purchase, sales: the lines' balance, or a single line's amount) or the statement's end balance
     // (its begin plus the lines' balance) follows the lines. A box that follows shows its amount with
-    // two decimals (BedragWeergave), whatever was typed in the other.
+    // two decimals (BedragWeergave), whatever was typed in the other. A box follows only amounts that
+    // read, and an amount typed that does not read is never followed over: it stays as typed, for the
+    // store to refuse it by its box, so that no follow stores a part of it ("99,99" in English is no
+    // 99.00 once a line is chosen).
     void VolgKop();
     void VolgRegels();
     // The side a line of kind `soort` on `rekening` takes: a standard line its account's normal side; a
@@ -195,6 +198,8 @@ private:
     BoekstukSessie(const FinancieOmgeving& om, const Dagboek& d, bool wijzigen);
     void LeesKeuzes();
     void MaakLeeg();
+    // Whether an amount box's text is empty or an amount.
+    bool Leesbaar(const QString& bedrag) const;
     // A refusal of what was typed: its message, with what follows it; told by Opslaan.
     struct Weigering {
         Melding melding;

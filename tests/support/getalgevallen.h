@@ -36,6 +36,8 @@ inline std::vector<Getalgeval> Getalgevallen(int taal, int decimalen)
         {t("1.234,5"), 1234.5, t("1234,5"), t("1234,50"), t("1234,5")},
         {t("1,234.5"), std::nullopt, {}, {}, {}},
         {t("abc"), std::nullopt, {}, {}, {}},
+        {t("12,5,0"), std::nullopt, {}, {}, {}}, // two separators: no part of it is a number
+        {t("12.5.0"), std::nullopt, {}, {}, {}},
         {t("-0,5"), -0.5, t("-0,5"), t("-0,50"), t("-0,5")},
         {teVeelDecimalen, std::nullopt, {}, {}, {}},
         {t("10000000000000000"), std::nullopt, {}, {}, {}}, // beyond the digits a stored number keeps

@@ -6,17 +6,15 @@ namespace club::agenda {
 
 std::optional<db::Currency> LeesBedrag(QStringView tekst, QChar decimaal, QChar duizendtal, int decimalen)
 {
-    const QStringView t = tekst.trimmed();
-    const qsizetype komma = t.indexOf(decimaal);
-    if (komma >= 0 && t.size() - komma - 1 > decimalen)
+    // The rule of every amount box: decimals beyond the box's are refused unless they are zeros, as the
+    // box refuses them as they are typed.
+    FormatSettings fs;
+    fs.DecimalSeparator = decimaal;
+    fs.ThousandSeparator = duizendtal;
+    db::Currency bedrag;
+    if (BeoordeelBedrag(tekst.trimmed(), Decimaalveld{decimalen, true}, fs, bedrag) != Decimaaloordeel::Genomen)
         return std::nullopt;
-    int geheel = 0;
-    for (QChar c : komma < 0 ? t : t.left(komma))
-        if (c.isDigit() && (geheel > 0 || c != QLatin1Char('0')))
-            ++geheel;
-    if (geheel > Decimaalveld{decimalen, true}.geheleCijfers())
-        return std::nullopt;
-    return financien::LeesBedrag(t, decimaal, duizendtal);
+    return bedrag;
 }
 
 } // namespace club::agenda

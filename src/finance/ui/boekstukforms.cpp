@@ -474,6 +474,9 @@ void TBoekstukForm::LeesRekeningKeuze()
         r->relatie = 0;
         r->credit = sessie_->CreditKant(gekozen, SoortBoeking::Standaard);
     }
+    // A statement's single line keeps the side and amount its balances give it, so that the closing
+    // balance typed stays as typed whatever side the account proposes.
+    sessie_->VolgKop();
     sessie_->VolgRegels();
     ToonKop();
     ToonRegels();

@@ -29,6 +29,9 @@ TEST(AgendaBedrag, LeestGetyptExactInTienduizendsten)
         {"12.50", punt, komma, 125000},
         {"1,234.56", punt, komma, 12345600},
         {"12,345", komma, punt, std::nullopt}, // three decimals where the box takes two
+        {"12,340", komma, punt, 123400},       // a third that is a zero, as the box takes it typed
+        {"12,5,0", komma, punt, std::nullopt},
+        {"99,99", punt, komma, std::nullopt},  // with a decimal point a comma only groups thousands
         {"", komma, punt, std::nullopt},
         {"-", komma, punt, std::nullopt},
         {"1e3", punt, komma, std::nullopt},

@@ -153,7 +153,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
             speeltVink->setChecked(*speelt);
     });
     connect(leeftijdKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
-    connect(personenLijst, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
+    connect(personenLijst, &TMyListView::Gekozen, this, [this] { KiesPersoon(); });
     connect(voegToeKnop, &QPushButton::clicked, this, [this] {
         if (VoegToe())
             SluitAf();

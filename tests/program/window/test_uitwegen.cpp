@@ -34,6 +34,7 @@
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/persoonkeuze.h"
 #include "seasons/seizoen.h"
+#include "tekst/members.h"
 #include "seasons/ui/jaargegdlg.h"
 #include "tournaments/teams/ui/toevoegform.h"
 #include "tournaments/ui/toevoegenform.h"
@@ -524,6 +525,30 @@ TEST(Uitwegen, EveryWayOutOfAnEditingDialogAsksBeforeATypedEntryGoes)
                 }
             }
         }
+    }
+}
+
+// Persons chosen in the member add dialog and not added ask in either language, in its words; Cancel
+// keeps them chosen and the dialog open.
+TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal == TaalEngels ? "English" : "Dutch");
+        AlgemeenOmgeving o(taal);
+        ClubBouwer(o.p->db, o.p->sel.HuidigJaar).samen([](ClubBouwer& c) {
+            c.persoon({.nummer = 7, .voornaam = QStringLiteral("Nieuw"), .naam = QStringLiteral("Lid")});
+            c.persoon({.nummer = 8, .voornaam = QStringLiteral("Tweede"), .naam = QStringLiteral("Persoon")});
+        });
+        TLedenToevoegenForm f(*o.p, o.d);
+        f.show();
+        KiesOok(f.personenLijst, 1);
+        o.ui.answers = {Answer::Cancel};
+        QTest::keyClick(f.personenLijst, Qt::Key_Escape);
+        ASSERT_EQ(o.ui.questions.size(), 1u);
+        EXPECT_EQ(o.ui.questions[0], o.p->Bericht(tekst::LedenToevoegen::VraagToevoegen));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(GekozenPersonen(f.personenLijst), (std::vector<int>{7, 8}));
+        f.done(QDialog::Rejected);
     }
 }
 

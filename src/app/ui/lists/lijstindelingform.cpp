@@ -146,8 +146,15 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
     // A column's text or width that does not close keeps its item shown and chosen.
     itemLijst->VoorAndereRij([this] { return vullen_ || SluitVelden(); });
     connect(itemLijst, &TCheckListBox::Gekozen, this, [this](int rij) {
-        if (!vullen_ && rij >= 0 && rij != getoondeRij_)
-            ToonRij(rij);
+        if (vullen_ || rij < 0 || rij == getoondeRij_)
+            return;
+        // An item chosen past the list's question (set by the program) is held to the same check.
+        if (!SluitVelden()) {
+            const QSignalBlocker b(itemLijst);
+            itemLijst->setCurrentRow(getoondeRij_);
+            return;
+        }
+        ToonRij(rij);
     });
     connect(itemLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!vullen_)

@@ -5,7 +5,9 @@
 // its own that takes their number, or asks by hand whether to store before moving on (a Yes/No/Cancel
 // question followed in its block by a store or a drop of the changes, a call whose name holds the words
 // of one, or in a dialog a Yes/No question so followed where its function tests `Gewijzigd()` before
-// it: that is the kit's MagVerder, and on closing its SessieSluiter). No dialog steps through
+// it: that is the kit's MagVerder, and on closing its SessieSluiter), or follows a list's current row
+// by Qt's change signal, which comes before a clicked row is selected (a pane follows the kit list's
+// `Gekozen`). No dialog steps through
 // the competitions by hand (the one shown plus or minus one, or a `VorigeCompetitie` of its own): the
 // kit's CompetitieStap does. A control is
 // named by number only where it is made (`setObjectName`, the kit's `benoemd::` makers), as the form
@@ -51,6 +53,7 @@ const QString Kit = QStringLiteral("src/app/ui/kit/");
 // moved onto the kit by that change; the list shrinks as they land, and a file on it that keeps the
 // rule fails the check, so that it is taken off.
 const std::map<QString, QStringList> Uitzonderingen = {
+    {QStringLiteral("row change"), {}},
     {QStringLiteral("numbered name"), {}},
     {QStringLiteral("control by number"), {}},
     {QStringLiteral("button lambda"), {}},
@@ -266,6 +269,9 @@ bool IsDialoog(const QString& bestand)
 std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, const QString& kop = {})
 {
     static const QRegularExpression findChild(QStringLiteral(R"(\bfindChild(?:ren)?\s*[<(])"));
+    // Qt's change of the current row, which comes before the row is selected under a mouse press.
+    static const QRegularExpression rijWissel(
+        QStringLiteral(R"(&\s*Q(?:TreeWidget|ListWidget|AbstractItemView)\s*::\s*(?:currentItemChanged|currentRowChanged|currentChanged)\b)"));
     static const QRegularExpression genummerd(QStringLiteral(R"re("(%1)"\s*\+|"(%1)%\d)re").arg(Soorten));
     static const QRegularExpression opNummer(QStringLiteral(R"((?<![\w:.>])(%1)\s*\(\s*[\w+\-* ]+\s*\))").arg(Soorten));
     static const QRegularExpression lambda(QStringLiteral(R"(\bauto\s+\w+\s*=\s*\[[^\]]*\]\s*\(([^)]*)\)[^{;]*\{)"));
@@ -298,6 +304,8 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
 
     for (auto it = findChild.globalMatch(code); it.hasNext();)
         meld(it.next().capturedStart(), "findChild");
+    for (auto it = rijWissel.globalMatch(code); it.hasNext();)
+        meld(it.next().capturedStart(), "row change");
 
     // A numbered name is the name a control is made with; built anywhere else it reaches a control by number.
     for (auto it = genummerd.globalMatch(code); it.hasNext();) {
@@ -445,6 +453,8 @@ TEST(KitRules, EveryPlantedBreachIsFound)
     const std::string g = "src/leden/ui/geplant.cpp";
     const std::string h = "src/leden/ui/geplant.h";
     const std::set<std::tuple<std::string, int, std::string>> verwacht = {
+        {"src/leden/ui/ruit.cpp", 3, "row change"},
+        {"src/leden/ui/ruit.cpp", 4, "row change"},
         {g, 4, "findChild"},
         {g, 5, "findChild"},
         {g, 7, "numbered name"},

@@ -560,8 +560,8 @@ void TBoekstukForm::Koppel()
             LeesRekeningKeuze();
         }
     });
-    connect(regellijst, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (!vullen_)
+    connect(regellijst, &TMyListView::Gekozen, this, [this](QTreeWidgetItem* item) {
+        if (!vullen_ && item)
             KiesRegel(regellijst->indexOfTopLevelItem(item));
     });
     connect(nieuweRegelKnop, &QPushButton::clicked, this, &TBoekstukForm::VoegRegelToe);

@@ -139,20 +139,17 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
         LidmaatschapSpelerRij = 0;
         VulSpelers();
     });
-    connect(spelerLijst, &QTreeWidget::currentItemChanged, this, [this] { ToonPerioden(); });
+    connect(spelerLijst, &TMyListView::Gekozen, this, [this] { ToonPerioden(); });
     connect(spelerLijst, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (Speler() != 0) {
             TSpelergegevensForm f(p_, d_, Speler(), this);
             f.exec();
         }
     });
-    connect(periodeLijst, &QTreeWidget::currentItemChanged, this, [this] { ToonPeriode(); });
+    connect(periodeLijst, &TMyListView::Gekozen, this, [this] { ToonPeriode(); });
     // A date is stored when the user leaves its field or presses Enter, never halfway through typing.
     for (QLineEdit* e : {beginVak, eindVak})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            if (e->isModified())
-                SlaDatumsOp();
-        });
+        connect(e, &QLineEdit::editingFinished, this, [this] { DatumsOpgeslagen(); });
     begin_ = new TDatumVeld(beginVak, beginKalenderKnop, beginKalender, p_.Formaatinstellingen, p_.Vandaag);
     eind_ = new TDatumVeld(eindVak, eindKalenderKnop, eindKalender, p_.Formaatinstellingen, p_.Vandaag);
     for (TDatumVeld* datum : {begin_, eind_})
@@ -166,8 +163,12 @@ TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
     connect(sluitKnop, &QPushButton::clicked, this, &TLidmaatschapForm::SlaOpEnSluit);
     // Cancel asks about what was changed, as Escape and the close box do.
     VerbindAnnuleer(*this, annuleerKnop);
-    for (TMyListView* lijst : {spelerLijst, periodeLijst})
+    for (TMyListView* lijst : {spelerLijst, periodeLijst}) {
         lijst->installEventFilter(this);
+        // A date typed for the period shown goes to that period before another player or period is
+        // shown; a date refused keeps the row shown and chosen, with the date in its box.
+        lijst->VoorAndereRij([this] { return DatumsOpgeslagen(); });
+    }
     VulSpelers();
 }
 
@@ -283,28 +284,43 @@ void TLidmaatschapForm::VerwijderPeriode()
     periodeLijst->setFocus();
 }
 
+bool TLidmaatschapForm::DatumsOpgeslagen()
+{
+    if (!beginVak->isModified() && !eindVak->isModified())
+        return true;
+    // Refused as they stand when the user left the box: told once.
+    if (geweigerd_ == beginVak->text() + QLatin1Char('|') + eindVak->text())
+        return false;
+    return SlaDatumsOp();
+}
+
 bool TLidmaatschapForm::SlaDatumsOp()
 {
     QTreeWidgetItem* item = periodeLijst->currentItem();
     if (!item)
         return true;
-    beginVak->setModified(false);
-    eindVak->setModified(false);
+    const QString getypt = beginVak->text() + QLatin1Char('|') + eindVak->text();
     const QDate oud = item->data(0, Qt::UserRole).toDate();
     Periode per;
     const std::optional<QDate> begin = begin_->Datum(), eind = eind_->Datum();
+    // A date that does not read stays typed in its box, to be put right.
     if (!begin || !begin->isValid()) {
+        geweigerd_ = getypt;
         meldingen_.Meld(MessageKind::Error, tekst::Lidmaatschap::BeginOngeldig, DatumVorm(p_));
         beginVak->setFocus();
         return false;
     }
     per.begin = *begin;
     if (!eind) {
+        geweigerd_ = getypt;
         meldingen_.Meld(MessageKind::Error, tekst::Lidmaatschap::EindOngeldig, DatumVorm(p_));
         eindVak->setFocus();
         return false;
     }
     per.eind = *eind;
+    geweigerd_.clear();
+    beginVak->setModified(false);
+    eindVak->setModified(false);
     const std::vector<Periode>& perioden = sessie_.Perioden(Speler());
     const auto bestaand = std::find_if(perioden.begin(), perioden.end(), [&](const Periode& x) { return x.begin == oud; });
     if (bestaand != perioden.end() && *bestaand == per)

@@ -49,6 +49,9 @@ public:
     void VerwijderPeriode();
     // Stores the dates of the chosen period as the fields show them; false when refused.
     bool SlaDatumsOp();
+    // Whether the date boxes hold nothing typed for the period shown that is not in the session: what
+    // they hold is stored first; false when refused (told once).
+    bool DatumsOpgeslagen();
     void SlaOpEnSluit();
     void reject() override;
     int Speler() const;
@@ -68,6 +71,7 @@ private:
     const Formberichten meldingen_{sessie_.Kern()}; // the dialog's messages (tekst::Lidmaatschap)
     TDatumVeld* begin_ = nullptr;
     TDatumVeld* eind_ = nullptr;
+    QString geweigerd_; // the dates last refused, as the boxes held them
 };
 
 } // namespace club

@@ -153,7 +153,7 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
             speeltVink->setChecked(*speelt);
     });
     connect(leeftijdKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
-    connect(personenLijst, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
+    connect(personenLijst, &TMyListView::Gekozen, this, [this] { KiesPersoon(); });
     connect(voegToeKnop, &QPushButton::clicked, this, [this] {
         if (VoegToe())
             SluitAf();
@@ -174,7 +174,14 @@ void TLedenToevoegenForm::VulLijst()
 {
     LedenOmgeving o = LedenVan(p_);
     VulPersonen(personenLijst, KandidaatLeden(o, static_cast<Leeftijdsfilter>(std::max(0, leeftijdKeuze->currentIndex()))));
+    getoond_ = GekozenPersonen(personenLijst);
     KiesPersoon();
+}
+
+bool TLedenToevoegenForm::PersonenGekozen() const
+{
+    const std::vector<int> gekozen = GekozenPersonen(personenLijst);
+    return !gekozen.empty() && gekozen != getoond_;
 }
 
 void TLedenToevoegenForm::KiesPersoon()
@@ -244,6 +251,7 @@ void TLedenToevoegenForm::NieuwePersoon()
     const int nieuw = NieuwstePersoon(LedenVan(p_));
     VulLijst();
     KiesAlleenPersoon(personenLijst, nieuw);
+    getoond_ = GekozenPersonen(personenLijst);
 }
 
 leden::LedenAfloop TLedenToevoegenForm::Resultaat() const
@@ -261,6 +269,7 @@ void TLedenToevoegenForm::reject()
 {
     SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::LedenToevoegen::VraagToevoegen))
         .VoorVraag([this] { sessie_.invoer = Vakken(); })
+        .NogInVak([this] { return PersonenGekozen(); })
         .Opslag([this] { return VoegToe(); })
         .Uitkomst([this](SluitKeuze) {
             MaakStartWaardenOpnieuw(p_, startwaarden_);

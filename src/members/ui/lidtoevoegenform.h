@@ -67,8 +67,11 @@ public:
     // Closes after an add, reporting what was done.
     void SluitAf();
     leden::LedenAfloop Resultaat() const;
-    // The close button, Escape and the close box: a box changed and not added asks first; the dialog
-    // reports what was done.
+    // Persons chosen in the list other than the dialog chose itself (the first at the opening, a new
+    // person just registered), not yet added.
+    bool PersonenGekozen() const;
+    // The close button, Escape and the close box: a box changed or persons chosen and not added ask
+    // first; the dialog reports what was done.
     void reject() override;
 
 private:
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<Veldbesturing<LidKenmerken>> kenmerken_;
     std::unique_ptr<Veldbesturing<Periode>> periode_;
     std::vector<int> teams_;
+    std::vector<int> getoond_; // the persons the dialog chose itself
     int voorgevinkt_ = 0; // the competition ticked at the start and when plays is ticked again
     QString titel_;
     bool competitiesGewijzigd_ = false;

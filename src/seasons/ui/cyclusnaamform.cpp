@@ -81,7 +81,7 @@ TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, Jaa
     velden_ = std::make_unique<Veldbesturing<Cyclusnaam>>(
         *this, std::vector<Besturingsregel<Cyclusnaam>>{Bestuur<&Cyclusnaam::CyclusNaam>("Edit1")});
     velden_->Beperk(JaargegRegels(s_->Kern()));
-    connect(cycli, &QTreeWidget::currentItemChanged, this, &TCyclusnaamForm::ToonNaam);
+    connect(cycli, &TMyListView::Gekozen, this, &TCyclusnaamForm::ToonNaam);
     connect(naamVak, &QLineEdit::textEdited, this, &TCyclusnaamForm::NeemNaamOver);
     if (cycli->topLevelItemCount() > 0)
         cycli->setCurrentItem(cycli->topLevelItem(0));

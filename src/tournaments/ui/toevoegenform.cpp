@@ -93,7 +93,7 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
             toernooienLijst->setChecked(k, aan && toernooien_[size_t(k)] == sel_.HuidigeGroep);
     });
     connect(soortKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
-    connect(personenLijst, &QTreeWidget::currentItemChanged, this, [this] { KiesPersoon(); });
+    connect(personenLijst, &TMyListView::Gekozen, this, [this] { KiesPersoon(); });
     connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
     connect(nieuwePersoonKnop, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::NieuwePersoon);
     VerbindAnnuleer(*this, sluitKnop);
@@ -114,7 +114,14 @@ void TToernooiSpelersToevoegenForm::VulLijst()
 {
     ToernooiOmgeving o = ToernooiVan(p_, &sel_);
     VulPersonen(personenLijst, KandidaatToernooiSpelers(o, static_cast<Leeftijdsfilter>(std::max(0, soortKeuze->currentIndex()))));
+    getoond_ = GekozenPersonen(personenLijst);
     KiesPersoon();
+}
+
+bool TToernooiSpelersToevoegenForm::PersonenGekozen() const
+{
+    const std::vector<int> gekozen = GekozenPersonen(personenLijst);
+    return !gekozen.empty() && gekozen != getoond_;
 }
 
 void TToernooiSpelersToevoegenForm::KiesPersoon()
@@ -178,12 +185,14 @@ void TToernooiSpelersToevoegenForm::NieuwePersoon()
     soortKeuze->setCurrentIndex(0);
     VulLijst();
     KiesAlleenPersoon(personenLijst, nieuw);
+    getoond_ = GekozenPersonen(personenLijst);
 }
 
 void TToernooiSpelersToevoegenForm::reject()
 {
     SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(toevoegbericht::VraagToevoegen))
         .VoorVraag([this] { sessie_.invoer = LeesVakken(); })
+        .NogInVak([this] { return PersonenGekozen(); })
         .Opslag([this] { return VoegToe(); })
         .Uitkomst([this](SluitKeuze) {
             MaakStartWaardenOpnieuw(p_, startwaarden_);

@@ -57,7 +57,10 @@ public:
     // False when refused (told).
     bool VoegToe();
     void NieuwePersoon();
-    // The close button, Escape and the close box: boxes set and not added ask first.
+    // Persons chosen in the list other than the dialog chose itself (the first at a filling, a new
+    // person just registered), not yet added.
+    bool PersonenGekozen() const;
+    // The close button, Escape and the close box: boxes set or persons chosen and not added ask first.
     void reject() override;
 
 private:
@@ -68,6 +71,7 @@ private:
     PersoonKeuze keuze_;
     Selectie sel_; // the competition ticked at the start is its current one
     std::vector<int> toernooien_;
+    std::vector<int> getoond_; // the persons the dialog chose itself
     bool toegevoegd_ = false;
     std::set<int> startwaarden_;
 };

@@ -6,7 +6,8 @@
 // its own, tells why and keeps the dialog with it). Choosing in a choice box the round or competition it
 // shows, or in a list another row of what is shown, asks nothing and keeps the entry (the results entry
 // threw a round's typed results away so, and the member dialog's cancel button closed without the question
-// Escape asked). Opened and closed with nothing typed, no dialog asks.
+// Escape asked). Persons chosen in an add dialog's list and not added count as typed (they closed without
+// a question). Opened and closed with nothing typed, no dialog asks.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
@@ -31,7 +32,9 @@
 #include "members/ui/lidbewerkenform.h"
 #include "members/ui/lidmaatschapform.h"
 #include "members/ui/lidtoevoegenform.h"
+#include "members/ui/persoonkeuze.h"
 #include "seasons/seizoen.h"
+#include "tekst/members.h"
 #include "seasons/ui/jaargegdlg.h"
 #include "tournaments/teams/ui/toevoegform.h"
 #include "tournaments/ui/toevoegenform.h"
@@ -54,8 +57,8 @@
 namespace club::test {
 namespace {
 
-// A club of the season: members 1 to 6 who play, with a membership from 2020, and person 7 who is no
-// member yet. Competition 1 has round 1 played and round 2 paired; it is Swiss on rating and sorts second
+// A club of the season: members 1 to 6 who play, with a membership from 2020, and persons 7 and 8 who
+// are no members yet. Competition 1 has round 1 played and round 2 paired; it is Swiss on rating and sorts second
 // on the resistance points, which the season settings show as the standard Swiss system. Competition 2,
 // of two cycles of two rounds, has its first cycle played and round 3 paired; competition 3 is an open
 // tournament; competition 4 is played by teams of four boards, and competition team 1 is not yet in the
@@ -96,6 +99,7 @@ struct Uitwegclub {
                                                    SoortCompetitie::OpenToernooi))
                 .competitie(4, teams);
             c.persoon({.nummer = 7, .voornaam = QStringLiteral("Nieuw"), .naam = QStringLiteral("Lid")});
+            c.persoon({.nummer = 8, .voornaam = QStringLiteral("Tweede"), .naam = QStringLiteral("Persoon")});
             c.team(1, QStringLiteral("Schaakmaat"), 0, 4);
             for (int n = 1; n <= 6; ++n)
                 c.speler(n, QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Speler%1").arg(n), {.speeltIntern = true})
@@ -210,6 +214,12 @@ Uitweg Toets(const char* naam, const char* in, Qt::Key toets)
                 w->setFocus();
                 QTest::keyClick(w, toets);
             }};
+}
+
+// Row `rij` of a list of persons chosen besides the one chosen, with the mouse and Ctrl.
+void KiesOok(QTreeWidget* lijst, int rij)
+{
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::ControlModifier, lijst->visualItemRect(lijst->topLevelItem(rij)).center());
 }
 
 // The tick of line `regel` of a list of ticks turned as the user turns it: the line chosen, then space.
@@ -377,6 +387,12 @@ const std::vector<Bewerker>& Bewerkers()
         Toevoeger<TLedenToevoegenForm>(
             "member add, a begin date typed", [](TLedenToevoegenForm& f) { Typ(f.beginVak, QStringLiteral("01-09-2024")); },
             [](TLedenToevoegenForm& f) { return f.beginVak->text() == QStringLiteral("01-09-2024"); }),
+        Toevoeger<TLedenToevoegenForm>(
+            "member add, a second person chosen", [](TLedenToevoegenForm& f) { KiesOok(f.personenLijst, 1); },
+            [](TLedenToevoegenForm& f) { return GekozenPersonen(f.personenLijst).size() == 2; }),
+        Toevoeger<TToernooiSpelersToevoegenForm>(
+            "tournament players add, a second person chosen", [](TToernooiSpelersToevoegenForm& f) { KiesOok(f.personenLijst, 1); },
+            [](TToernooiSpelersToevoegenForm& f) { return GekozenPersonen(f.personenLijst).size() == 2; }),
         Toevoeger<TToernooiSpelersToevoegenForm>(
             "tournament players add, a tournament ticked", [](TToernooiSpelersToevoegenForm& f) { Vink(f.toernooienLijst, 0); },
             [](TToernooiSpelersToevoegenForm& f) { return f.toernooienLijst->Checked(0); }),
@@ -509,6 +525,30 @@ TEST(Uitwegen, EveryWayOutOfAnEditingDialogAsksBeforeATypedEntryGoes)
                 }
             }
         }
+    }
+}
+
+// Persons chosen in the member add dialog and not added ask in either language, in its words; Cancel
+// keeps them chosen and the dialog open.
+TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal == TaalEngels ? "English" : "Dutch");
+        AlgemeenOmgeving o(taal);
+        ClubBouwer(o.p->db, o.p->sel.HuidigJaar).samen([](ClubBouwer& c) {
+            c.persoon({.nummer = 7, .voornaam = QStringLiteral("Nieuw"), .naam = QStringLiteral("Lid")});
+            c.persoon({.nummer = 8, .voornaam = QStringLiteral("Tweede"), .naam = QStringLiteral("Persoon")});
+        });
+        TLedenToevoegenForm f(*o.p, o.d);
+        f.show();
+        KiesOok(f.personenLijst, 1);
+        o.ui.answers = {Answer::Cancel};
+        QTest::keyClick(f.personenLijst, Qt::Key_Escape);
+        ASSERT_EQ(o.ui.questions.size(), 1u);
+        EXPECT_EQ(o.ui.questions[0], o.p->Bericht(tekst::LedenToevoegen::VraagToevoegen));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(GekozenPersonen(f.personenLijst), (std::vector<int>{7, 8}));
+        f.done(QDialog::Rejected);
     }
 }
 

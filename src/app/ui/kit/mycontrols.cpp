@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -294,8 +296,103 @@ private:
 
 } // namespace
 
+// ---- RijKeuze ----
+
+bool RijKeuze::MagNaar(QAbstractItemView& lijst, const QModelIndex& doel)
+{
+    const QItemSelectionModel* m = lijst.selectionModel();
+    if (diepte_ > 0 || !magVerder || !m || !doel.isValid() || doel.row() == m->currentIndex().row() || magVerder())
+        return true;
+    geweigerd_ = true;
+    return false;
+}
+
+bool RijKeuze::Gebruiker(QAbstractItemView& lijst, const std::function<void()>& basis, bool vraag)
+{
+    QItemSelectionModel* m = lijst.selectionModel();
+    if (diepte_ > 0 || !m) {
+        basis();
+        return false;
+    }
+    const QPersistentModelIndex voor(m->currentIndex());
+    const QItemSelection keuze = m->selection();
+    ++diepte_;
+    basis();
+    --diepte_;
+    if (m->currentIndex() == QModelIndex(voor) || !magVerder || !vraag)
+        return m->currentIndex() != QModelIndex(voor);
+    // The question is asked over the row shown: the list stands on it again, untold, while it is asked.
+    const QPersistentModelIndex na(m->currentIndex());
+    const int naRij = na.row();
+    const QItemSelection nieuw = m->selection();
+    const auto zet = [&](const QModelIndex& huidig, const QItemSelection& gekozen) {
+        const QSignalBlocker stil(&lijst);
+        m->setCurrentIndex(huidig, QItemSelectionModel::NoUpdate);
+        m->select(gekozen, QItemSelectionModel::ClearAndSelect);
+    };
+    zet(voor, keuze);
+    if (!magVerder()) {
+        geweigerd_ = true;
+        return false;
+    }
+    if (na.isValid()) {
+        zet(na, nieuw);
+    } else {
+        // What the question stored was shown again: the row chosen is taken by its place.
+        const QModelIndex rij = lijst.model()->index(naRij, 0);
+        if (!rij.isValid())
+            return false;
+        const QSignalBlocker stil(&lijst);
+        m->setCurrentIndex(rij, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    return true;
+}
+
+// The mouse of a kit list: each event runs through its RijKeuze; a press on another row asks before
+// it reaches the list. A refused press, its moves with a button held, its release (which would choose
+// or tick the row) and its double click go nowhere.
+#define TM_KIT_LIJST_MUIS(Klasse, Basis)                                                                 \
+    void Klasse::mousePressEvent(QMouseEvent* e)                                                         \
+    {                                                                                                    \
+        keuze_.NieuweDruk();                                                                             \
+        if (!keuze_.MagNaar(*this, indexAt(e->position().toPoint()))) {                                  \
+            e->accept();                                                                                 \
+            return;                                                                                      \
+        }                                                                                                \
+        Vertel(keuze_.Gebruiker(*this, [&] { Basis::mousePressEvent(e); }, false));                      \
+    }                                                                                                    \
+    void Klasse::mouseMoveEvent(QMouseEvent* e)                                                          \
+    {                                                                                                    \
+        if (keuze_.Geweigerd() && e->buttons() != Qt::NoButton)                                          \
+            return;                                                                                      \
+        Vertel(keuze_.Gebruiker(*this, [&] { Basis::mouseMoveEvent(e); }));                              \
+    }                                                                                                    \
+    void Klasse::mouseReleaseEvent(QMouseEvent* e)                                                       \
+    {                                                                                                    \
+        if (keuze_.Geweigerd()) {                                                                        \
+            setState(NoState);                                                                           \
+            e->accept();                                                                                 \
+            return;                                                                                      \
+        }                                                                                                \
+        Vertel(keuze_.Gebruiker(*this, [&] { Basis::mouseReleaseEvent(e); }));                           \
+    }                                                                                                    \
+    void Klasse::mouseDoubleClickEvent(QMouseEvent* e)                                                   \
+    {                                                                                                    \
+        if (keuze_.Geweigerd()) {                                                                        \
+            e->accept();                                                                                 \
+            return;                                                                                      \
+        }                                                                                                \
+        Vertel(keuze_.Gebruiker(*this, [&] { Basis::mouseDoubleClickEvent(e); }));                       \
+    }
+
+// ---- TMyListBox ----
+
 TMyListBox::TMyListBox(QWidget* parent) : QListWidget(parent)
 {
+    connect(this, &QListWidget::currentRowChanged, this, [this](int rij) {
+        if (!keuze_.Bezig())
+            emit Gekozen(rij);
+    });
     ColorSelected = palette().color(QPalette::Highlight);
     ColorFocused = ColorSelected;
     setItemDelegate(new RijKleurDelegate(this));
@@ -311,7 +408,20 @@ QColor TMyListBox::RijKleur(int rij) const
     return rij % 2 ? ColorOdd : ColorEven;
 }
 
+TM_KIT_LIJST_MUIS(TMyListBox, QListWidget)
+
+void TMyListBox::Vertel(bool gekozen)
+{
+    if (gekozen)
+        emit Gekozen(currentRow());
+}
+
 void TMyListBox::keyPressEvent(QKeyEvent* e)
+{
+    Vertel(keuze_.Gebruiker(*this, [&] { Zoek(e); }));
+}
+
+void TMyListBox::Zoek(QKeyEvent* e)
 {
     const Toets t = leesToets(e);
     if (t.teken.isNull()) {
@@ -347,6 +457,10 @@ void TMyListBox::keyPressEvent(QKeyEvent* e)
 
 TMyListView::TMyListView(QWidget* parent) : QTreeWidget(parent)
 {
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!keuze_.Bezig())
+            emit Gekozen(item);
+    });
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -444,7 +558,20 @@ void TMyListView::selecteer(QTreeWidgetItem* match, bool bovenaan)
     setUpdatesEnabled(true);
 }
 
+TM_KIT_LIJST_MUIS(TMyListView, QTreeWidget)
+
+void TMyListView::Vertel(bool gekozen)
+{
+    if (gekozen)
+        emit Gekozen(currentItem());
+}
+
 void TMyListView::keyPressEvent(QKeyEvent* e)
+{
+    Vertel(keuze_.Gebruiker(*this, [&] { Zoek(e); }));
+}
+
+void TMyListView::Zoek(QKeyEvent* e)
 {
     const Toets t = leesToets(e);
     if (t.teken.isNull()) {
@@ -538,7 +665,26 @@ void TRadioGroup::bouw(int keuze)
 
 // ---- TCheckListBox ----
 
-TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent) {}
+TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::currentRowChanged, this, [this](int rij) {
+        if (!keuze_.Bezig())
+            emit Gekozen(rij);
+    });
+}
+
+TM_KIT_LIJST_MUIS(TCheckListBox, QListWidget)
+
+void TCheckListBox::Vertel(bool gekozen)
+{
+    if (gekozen)
+        emit Gekozen(currentRow());
+}
+
+void TCheckListBox::keyPressEvent(QKeyEvent* e)
+{
+    Vertel(keuze_.Gebruiker(*this, [&] { QListWidget::keyPressEvent(e); }));
+}
 
 void TCheckListBox::addCheckItem(const QString& tekst, bool checked)
 {
@@ -587,6 +733,8 @@ void TCheckListBox::ToonRegels(int maximum)
     const QMargins m = contentsMargins() + viewportMargins();
     setFixedHeight(regels * RegelHoogte() + m.top() + m.bottom());
 }
+
+#undef TM_KIT_LIJST_MUIS
 
 } // namespace club
 

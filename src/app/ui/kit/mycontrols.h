@@ -14,13 +14,45 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <functional>
+
+class QAbstractItemView;
 class QButtonGroup;
+class QModelIndex;
+class QMouseEvent;
 class QKeyEvent;
 class QGridLayout;
 class QRadioButton;
 class QWheelEvent;
 
 namespace club {
+
+// How a list of the kit takes the user's choice of another row: whole before it is told. Qt makes the
+// row under a mouse press current before it selects it, so a dialog that read the list at the change
+// found the row chosen before (a pane showed the person clicked before, and an edit there landed on the
+// one clicked). The list tells the choice (its `Gekozen`) once the row is both current and chosen, by
+// mouse and by keys alike; a change the dialog makes itself is told at once. Before the user's move
+// stands, the dialog's question is asked (VoorAndereRij, the kit's MagVerder over what its pane holds)
+// with the list still on the row shown, so that what it stores goes to that row: refused, the row shown
+// stays current and chosen, and the rest of that press goes nowhere.
+class RijKeuze {
+public:
+    std::function<bool()> magVerder;
+    // Before a mouse press on `doel`: false when it is another row and the question refuses it.
+    bool MagNaar(QAbstractItemView& lijst, const QModelIndex& doel);
+    // Runs the user's event `basis` on `lijst`: true when it moved the current row and the move stands
+    // (asked first when `vraag`).
+    bool Gebruiker(QAbstractItemView& lijst, const std::function<void()>& basis, bool vraag = true);
+    // Inside the user's event: a change is told when it is done.
+    bool Bezig() const { return diepte_ > 0; }
+    // The last mouse press was refused: its moves, its release and its double click go nowhere.
+    bool Geweigerd() const { return geweigerd_; }
+    void NieuweDruk() { geweigerd_ = false; }
+
+private:
+    int diepte_ = 0;
+    bool geweigerd_ = false;
+};
 
 class TMyComboBox : public QComboBox {
     Q_OBJECT
@@ -99,11 +131,26 @@ public:
     // The background a row gets now.
     QColor RijKleur(int rij) const;
 
+    // Before the user moves to another row, `mag` is asked; false keeps the row shown and chosen.
+    void VoorAndereRij(std::function<bool()> mag) { keuze_.magVerder = std::move(mag); }
+
+signals:
+    // Another row is current and chosen (-1: none): by the user, told once the choice is whole, or by
+    // the dialog.
+    void Gekozen(int rij);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void Zoek(QKeyEvent* e);
+    void Vertel(bool gekozen);
     ZoekStand stand_;
+    RijKeuze keuze_;
 };
 
 // The height a line of `font` needs to show capitals with accents (É, Ö, Å) and descenders whole: the
@@ -149,13 +196,29 @@ public:
     // window sized by it grows at every refill).
     int VerbreedKolommen();
 
+    // Before the user moves to another row (mouse, keys, typing), `mag` is asked (a dialog's MagVerder
+    // over what its pane holds); false keeps the row shown and chosen.
+    void VoorAndereRij(std::function<bool()> mag) { keuze_.magVerder = std::move(mag); }
+
+signals:
+    // Another row is current (nullptr: none), and chosen: by the user, told once the choice is whole,
+    // or by the dialog. A pane that shows the row chosen follows this, never currentItemChanged.
+    void Gekozen(QTreeWidgetItem* item);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void Zoek(QKeyEvent* e);
+    void Vertel(bool gekozen);
     void selecteer(QTreeWidgetItem* item, bool bovenaan);
     ZoekStand stand_;
     FormatSettings formaat_;
+    RijKeuze keuze_;
 };
 
 // A group of radio buttons with one list of items, as one control: its caption is the group's title.
@@ -209,6 +272,25 @@ public:
     void ToonRegels(int maximum);
     // The height of one item, measured also while the list is empty.
     int RegelHoogte();
+
+    // Before the user moves to another item, `mag` is asked; false keeps the item shown and chosen.
+    void VoorAndereRij(std::function<bool()> mag) { keuze_.magVerder = std::move(mag); }
+
+signals:
+    // Another item is current and chosen (-1: none): by the user, told once the choice is whole, or by
+    // the dialog.
+    void Gekozen(int rij);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void Vertel(bool gekozen);
+    RijKeuze keuze_;
 };
 
 } // namespace club

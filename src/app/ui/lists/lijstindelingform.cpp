@@ -143,9 +143,12 @@ LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet,
             VerlaatBreedte();
     });
     connect(breedteVak, &QLineEdit::textEdited, this, [this] { gemeld_ = {}; });
-    connect(itemLijst, &QListWidget::currentRowChanged, this, [this](int rij) {
-        if (vullen_ || rij == getoondeRij_)
+    // A column's text or width that does not close keeps its item shown and chosen.
+    itemLijst->VoorAndereRij([this] { return vullen_ || SluitVelden(); });
+    connect(itemLijst, &TCheckListBox::Gekozen, this, [this](int rij) {
+        if (vullen_ || rij < 0 || rij == getoondeRij_)
             return;
+        // An item chosen past the list's question (set by the program) is held to the same check.
         if (!SluitVelden()) {
             const QSignalBlocker b(itemLijst);
             itemLijst->setCurrentRow(getoondeRij_);
@@ -550,7 +553,8 @@ TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, Q
     lijstenLabel->setGeometry(S(10), S(LijstTop - 20), breedte, S(18));
     Plaats(hoogte);
 
-    connect(lijstenLijst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    lijstenLijst->VoorAndereRij([this] { return MagAndereLijst(); });
+    connect(lijstenLijst, &TMyListView::Gekozen, this, [this](QTreeWidgetItem* item) {
         if (item)
             KiesLijst(lijstenLijst->indexOfTopLevelItem(item));
     });
@@ -602,6 +606,18 @@ void TLijstenindelingForm::VulListView()
     VulCheckListBox();
 }
 
+bool TLijstenindelingForm::MagAndereLijst()
+{
+    if (!SluitVelden())
+        return false;
+    if (indeling_.Gewijzigd()) {
+        if (Bericht.Bevestigd(MessageKind::Warning, opzet_.berichten.VraagOpslaan) && !SlaGegevensOp())
+            return false;
+        indeling_.ZetGewijzigd(false);
+    }
+    return true;
+}
+
 void TLijstenindelingForm::KiesLijst(int rij)
 {
     if (rij < 0 || rij >= int(lijsten_.size()) || rij == gekozen_)
@@ -610,16 +626,9 @@ void TLijstenindelingForm::KiesLijst(int rij)
         const QSignalBlocker b(lijstenLijst);
         lijstenLijst->setCurrentItem(gekozen_ >= 0 ? lijstenLijst->topLevelItem(gekozen_) : nullptr);
     };
-    if (!SluitVelden()) {
+    if (!MagAndereLijst()) {
         zetTerug();
         return;
-    }
-    if (indeling_.Gewijzigd()) {
-        if (Bericht.Bevestigd(MessageKind::Warning, opzet_.berichten.VraagOpslaan) && !SlaGegevensOp()) {
-            zetTerug();
-            return;
-        }
-        indeling_.ZetGewijzigd(false);
     }
     gekozen_ = rij;
     const LijstRecord& l = lijsten_[size_t(rij)];

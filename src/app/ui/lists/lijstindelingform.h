@@ -175,6 +175,9 @@ public:
     void VulListView();
     // The list of row `rij` is chosen, asking to save a changed layout first.
     void KiesLijst(int rij);
+    // What the editor holds of the list shown closed and, when changed, stored or dropped as the user
+    // answers; false keeps the list shown.
+    bool MagAndereLijst();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -163,7 +163,7 @@ QGridLayout* TUitslagenForm::BouwLijsten()
     connect(RegelLijst, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         EerdereOntmoetingen(RegelLijst->indexOfTopLevelItem(item));
     });
-    connect(RegelLijst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    connect(RegelLijst, &TMyListView::Gekozen, this, [this](QTreeWidgetItem* item) {
         if (bezig_ || !item)
             return;
         sessie_->Model().ZetHuidig(RegelLijst->indexOfTopLevelItem(item));

@@ -610,7 +610,7 @@ TRondegegevensForm::TRondegegevensForm(Programma& p, Diensten& d, QWidget* paren
     rechts->addWidget(Lijstweergave, 1);
     midden_->addLayout(links, 2);
     midden_->addLayout(rechts, 5);
-    connect(Leden, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    connect(Leden, &TMyListView::Gekozen, this, [this](QTreeWidgetItem* item) {
         if (!bezig_ && item)
             KiesLid(Leden->indexOfTopLevelItem(item));
     });

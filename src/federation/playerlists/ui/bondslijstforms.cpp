@@ -655,7 +655,7 @@ TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, 
     Leden->setMinimumWidth(Leden->columnWidth(0) + Leden->columnWidth(1) + Leden->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     Leden->SetStartPos(2, 1);
     gekozen_ = leden_.empty() ? -1 : 0;
-    connect(Leden, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(Leden, &TMyListView::Gekozen, this, [this] {
         const int rij = Leden->indexOfTopLevelItem(Leden->currentItem());
         if (rij != gekozen_)
             KiesLid(rij);

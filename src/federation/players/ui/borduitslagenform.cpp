@@ -250,7 +250,7 @@ void TExtSpelersUitslagenForm::Verbind()
         sessie_->ZetThuis(false);
         ToonBorden();
     });
-    connect(borden, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(borden, &TMyListView::Gekozen, this, [this] {
         if (!bezig_)
             ToonRating();
     });

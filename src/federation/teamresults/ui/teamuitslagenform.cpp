@@ -229,7 +229,7 @@ void TTeamuitslagenForm::Verbind()
         if (!bezig_)
             NaarRonde(Ronden->itemData(i).toInt());
     });
-    connect(Wedstrijden, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(Wedstrijden, &TMyListView::Gekozen, this, [this] {
         if (!bezig_ && Gekozen() >= 0)
             Datum->ZetDatum(sessie_->Wedstrijden()[size_t(Gekozen())].datum);
     });

@@ -172,7 +172,7 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
     VerbindAnnuleer(*this, annuleer);
     connect(Datum->Veld, &QLineEdit::editingFinished, this, &TTeamIndelingForm::DatumGetypt);
     connect(Datum.get(), &TDatumVeld::Gekozen, this, [this](QDate) { DatumGetypt(); });
-    connect(wedstrijden, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(wedstrijden, &TMyListView::Gekozen, this, [this] {
         const int i = GekozenPositie(wedstrijden);
         if (!tonen_ && i >= 0 && i < int(sessie_->Regels().size()))
             Datum->ZetDatum(sessie_->Regels()[size_t(i)].datum);

@@ -91,7 +91,7 @@ TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten&
     connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
     connect(nieuwTeamKnop, &QPushButton::clicked, this, &TToernooiTeamsToevoegenForm::NieuwTeam);
     nieuwTeamKnop->setEnabled(Heeft(d_, participants::CompetitieTeamsToevoegen));
-    connect(nieuweTeams, &QTreeWidget::currentItemChanged, this, [this] { KiesTeam(); });
+    connect(nieuweTeams, &TMyListView::Gekozen, this, [this] { KiesTeam(); });
     connect(speeltVink, &QCheckBox::clicked, this, [this] { SpeeltGeklikt(); });
     connect(competitieLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (item->checkState() == Qt::Checked)

@@ -234,7 +234,7 @@ void TTeamSpelersUitslagenForm::Verbind()
     connect(plaatsUitKnop, &QPushButton::clicked, this, [this] { Plaats(false); });
     connect(thuisSpelers, &QTreeWidget::itemDoubleClicked, this, [this] { Plaats(true); });
     connect(uitSpelers, &QTreeWidget::itemDoubleClicked, this, [this] { Plaats(false); });
-    connect(borden, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(borden, &TMyListView::Gekozen, this, [this] {
         const int i = borden->currentItem() ? borden->indexOfTopLevelItem(borden->currentItem()) : -1;
         if (i >= 0)
             sessie_->Lijst().ZetHuidig(i);

@@ -1,5 +1,6 @@
 // The own controls as the user meets them: typing, column clicks, the drop-down list, radio groups, the
 // focus every box shows.
+#include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/programmastijl.h"
 #include "kithulp.h"
@@ -19,6 +20,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QRadioButton>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,6 +119,158 @@ TEST(KitMyListView, TypingSearchesTheChosenColumn)
     test::ctrlA(&lv);
     EXPECT_EQ(lv.selectedItems().size(), 4);
     EXPECT_EQ(lv.SearchString(), QStringLiteral("1"));
+}
+
+namespace {
+
+// Where a row of a list of the kit is clicked: the middle of its first cell.
+QPoint midden(QAbstractItemView& l, int rij)
+{
+    return l.visualRect(l.model()->index(rij, 0)).center();
+}
+
+void klik(QAbstractItemView& l, int rij, Qt::KeyboardModifiers toetsen = {})
+{
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, toetsen, midden(l, rij));
+}
+
+} // namespace
+
+// A pane beside a list reads the row chosen (the current row when chosen, else the first chosen) when
+// the list tells it another row: by a click, a Ctrl or Shift click, a drag, the arrow keys and typing, in
+// a list of one row chosen and of several. Qt made the clicked row current before it chose it, and a
+// pane that read the list then showed the row chosen before.
+TEST(KitMyListView, APaneIsToldTheRowChosenByMouseAndByKeys)
+{
+    for (const auto modus : {QAbstractItemView::SingleSelection, QAbstractItemView::ExtendedSelection}) {
+        SCOPED_TRACE(modus == QAbstractItemView::SingleSelection ? "one row" : "several rows");
+        TMyListView lv;
+        lv.setSelectionMode(modus);
+        lv.setColumnCount(1);
+        vul(lv, {{"Bakker"}, {"Berg"}, {"Bos"}, {"Dekker"}});
+        lv.resize(300, 200);
+        lv.show();
+        KiesRij(&lv, 0);
+        std::vector<int> getoond; // what the pane showed at each telling
+        QObject::connect(&lv, &TMyListView::Gekozen, [&] { getoond.push_back(GekozenPositie(&lv)); });
+        const auto toont = [&](int rij, const char* hoe) {
+            SCOPED_TRACE(hoe);
+            ASSERT_FALSE(getoond.empty());
+            EXPECT_EQ(getoond.back(), rij);
+            EXPECT_EQ(lv.indexOfTopLevelItem(lv.currentItem()), rij);
+            EXPECT_TRUE(lv.topLevelItem(rij)->isSelected());
+        };
+        klik(lv, 2);
+        toont(2, "a click");
+        klik(lv, 1, Qt::ControlModifier);
+        toont(1, "a Ctrl click");
+        klik(lv, 3, Qt::ShiftModifier);
+        toont(3, "a Shift click");
+        klik(lv, 0);
+        QTest::mousePress(lv.viewport(), Qt::LeftButton, {}, midden(lv, 0));
+        QMouseEvent sleep(QEvent::MouseMove, QPointF(midden(lv, 2)), QPointF(lv.viewport()->mapToGlobal(midden(lv, 2))), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lv.viewport(), &sleep);
+        QTest::mouseRelease(lv.viewport(), Qt::LeftButton, {}, midden(lv, 2));
+        toont(2, "a drag");
+        lv.setFocus();
+        QTest::keyClick(&lv, Qt::Key_Up);
+        toont(1, "the up key");
+        typ(&lv, QStringLiteral("d"));
+        toont(3, "typing");
+        // Clicked again, the row shown is no other row.
+        const size_t keren = getoond.size();
+        klik(lv, 3);
+        EXPECT_EQ(getoond.size(), keren);
+        // Chosen by the dialog, the row is told at once.
+        KiesRij(&lv, 0);
+        toont(0, "the dialog");
+    }
+}
+
+// The question before another row (a pane holding typing not stored): asked over the row shown, the list
+// still on it; refused, the row stays current and chosen and no other is told, by mouse, its release
+// and double click, and by keys; allowed, the move stands and is told.
+TEST(KitMyListView, ARefusedMoveKeepsTheRowShownAndChosen)
+{
+    TMyListView lv;
+    lv.setColumnCount(1);
+    vul(lv, {{"Bakker"}, {"Berg"}, {"Bos"}});
+    lv.resize(300, 200);
+    lv.show();
+    KiesRij(&lv, 0);
+    bool mag = false;
+    std::vector<int> gevraagdOp;
+    lv.VoorAndereRij([&] {
+        gevraagdOp.push_back(GekozenPositie(&lv));
+        return mag;
+    });
+    int verteld = 0, dubbel = 0;
+    QObject::connect(&lv, &TMyListView::Gekozen, [&] { ++verteld; });
+    QObject::connect(&lv, &QTreeWidget::itemDoubleClicked, [&] { ++dubbel; });
+    const auto staat = [&](int rij) {
+        EXPECT_EQ(lv.indexOfTopLevelItem(lv.currentItem()), rij);
+        EXPECT_EQ(GekozenPosities(&lv), std::vector<int>{rij});
+    };
+    klik(lv, 2);
+    staat(0);
+    QTest::mouseDClick(lv.viewport(), Qt::LeftButton, {}, midden(lv, 2));
+    staat(0);
+    lv.setFocus();
+    QTest::keyClick(&lv, Qt::Key_Down);
+    staat(0);
+    typ(&lv, QStringLiteral("bos"));
+    staat(0);
+    EXPECT_EQ(verteld, 0);
+    EXPECT_EQ(dubbel, 0);
+    ASSERT_FALSE(gevraagdOp.empty());
+    for (int rij : gevraagdOp)
+        EXPECT_EQ(rij, 0) << "asked over the row shown";
+    // Clicking the row shown asks nothing.
+    gevraagdOp.clear();
+    klik(lv, 0);
+    EXPECT_TRUE(gevraagdOp.empty());
+
+    mag = true;
+    klik(lv, 2);
+    staat(2);
+    EXPECT_EQ(verteld, 1);
+    EXPECT_EQ(gevraagdOp, std::vector<int>{0});
+    QTest::keyClick(&lv, Qt::Key_Up);
+    staat(1);
+    EXPECT_EQ(verteld, 2);
+}
+
+// A list of ticks the same way: a refused move to another item neither chooses nor ticks it.
+TEST(KitCheckListBox, ARefusedMoveNeitherChoosesNorTicks)
+{
+    TCheckListBox lb;
+    for (const char* t : {"Een", "Twee", "Drie"})
+        lb.addCheckItem(QString::fromLatin1(t));
+    lb.resize(200, 120);
+    lb.show();
+    lb.setCurrentRow(0);
+    bool mag = false;
+    lb.VoorAndereRij([&] { return mag; });
+    std::vector<int> verteld;
+    QObject::connect(&lb, &TCheckListBox::Gekozen, [&](int rij) { verteld.push_back(rij); });
+    // The click on the tick of the third item.
+    QStyleOptionViewItem opt;
+    opt.initFrom(&lb);
+    opt.rect = lb.visualItemRect(lb.item(2));
+    opt.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint vinkje = lb.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, &lb).center();
+    QTest::mouseClick(lb.viewport(), Qt::LeftButton, {}, vinkje);
+    EXPECT_EQ(lb.currentRow(), 0);
+    EXPECT_TRUE(lb.item(0)->isSelected());
+    EXPECT_FALSE(lb.item(2)->isSelected());
+    EXPECT_FALSE(lb.Checked(2));
+    EXPECT_TRUE(verteld.empty());
+    mag = true;
+    QTest::mouseClick(lb.viewport(), Qt::LeftButton, {}, lb.visualItemRect(lb.item(1)).center());
+    EXPECT_EQ(lb.currentRow(), 1);
+    EXPECT_TRUE(lb.item(1)->isSelected());
+    EXPECT_EQ(verteld, std::vector<int>{1});
 }
 
 TEST(KitMyListBox, TypingSelectsWithoutAChangeSignalAndRowsAlternate)

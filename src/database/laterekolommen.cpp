@@ -20,6 +20,8 @@ constexpr LatereKolom LatereKolommen[] = {
     // The federation recalculations a season still owes (the marks beside the competitions' Sorteren).
     {"Jaargeg", "BondsspelersSorteren"},
     {"Jaargeg", "BondsteamsSorteren"},
+    // The highest club member number ever handed out, which deleting a season does not lower.
+    {"Algemeen", "HoogsteLidnummer"},
 };
 
 } // namespace

@@ -25,6 +25,8 @@ constexpr LatereKolom LatereKolommen[] = {
     {"Rekening", "Overgedragen"},
     {"Relaties", "VorigeRelatie"},
     {"Relaties", "Beginsaldo"},
+    // The highest club member number ever handed out, which deleting a season does not lower.
+    {"Algemeen", "HoogsteLidnummer"},
 };
 
 } // namespace

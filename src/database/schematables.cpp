@@ -124,6 +124,8 @@ std::vector<TableDef> build()
         F("KruistabelMetBordpunten", FieldType::YesNo),
         F("RanglijstPerRondeOpWebsite", FieldType::YesNo),
         F("FTPTLSVerplicht", FieldType::YesNo),
+        // The highest club member number ever handed out here (members/nummering.h), outside the record.
+        F("HoogsteLidnummer", FieldType::Short),
     }, {
     }});
     // Jaargeg: 43 fields.

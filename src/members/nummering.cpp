@@ -1,4 +1,5 @@
 #include "nummering.h"
+#include "app/records/algemeen.h"
 #include "finance/tabellen/relaties.h"
 
 #include <algorithm>
@@ -71,11 +72,25 @@ std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
     return LidnummerReeks(db, ledenregistratie).Volgende();
 }
 
+int HoogsteUitgegevenClubLidnummer(db::Database& db)
+{
+    return std::max(UitgegevenLidnummer(db), HoogsteGebruikteClubLidnummer(db));
+}
+
+void NoteerLidnummersVanSeizoen(db::Database& db, int jaar)
+{
+    const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden WHERE Jaar = :jaar AND LidNummer BETWEEN 1 AND :grens"),
+                                  {{QStringLiteral("jaar"), jaar}, {QStringLiteral("grens"), HoogsteClubLidnummer}})
+                            .toInt();
+    if (hoogste > 0)
+        NoteerUitgegevenLidnummer(db, hoogste);
+}
+
 LidnummerReeks::LidnummerReeks(db::Database& db, bool ledenregistratie)
-    : register_(ledenregistratie),
-      uiterste_(db.scalar(ledenregistratie ? QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden")
-                                           : QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden"))
-                    .toInt()),
+    : db_(db),
+      register_(ledenregistratie),
+      uiterste_(ledenregistratie ? HoogsteUitgegevenClubLidnummer(db)
+                                 : db.scalar(QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden")).toInt()),
       bezet_(ledenregistratie ? Bezet(db, 1, HoogsteClubLidnummer) : Bezet(db, LaagsteVoorlopigLidnummer, -1))
 {
 }
@@ -91,8 +106,10 @@ std::optional<int> LidnummerReeks::Volgende()
         for (int i = 1; i <= HoogsteClubLidnummer && !n; ++i)
             if (!bezet_.count(i))
                 n = i;
-        if (n)
-            uiterste_ = std::max(uiterste_, *n);
+        if (n && *n > uiterste_) {
+            uiterste_ = *n;
+            NoteerUitgegevenLidnummer(db_, *n);
+        }
     } else {
         for (int i = uiterste_ < 0 ? uiterste_ - 1 : -1; i >= LaagsteVoorlopigLidnummer && !n; --i)
             if (!bezet_.count(i))

@@ -33,11 +33,21 @@ const std::vector<LidnummerKolom>& LidnummerKolommen();
 // Whether any table refers to member number `nr`.
 bool LidnummerInGebruik(db::Database& db, int nr);
 
-// The number of a new club member: with the register on, one above the highest member number
-// while that lies below 10000, else the lowest number 1..10000 that nothing refers to; without
-// it, one below the lowest (or -1) down to LaagsteVoorlopigLidnummer, else the first number from
-// -1 down that nothing refers to. A number another table still refers to is never handed out
-// again. nullopt when no number is left.
+// The highest club member number (1..HoogsteClubLidnummer) handed out in this database over all seasons: the
+// highest one noted (UitgegevenLidnummer) or held by a member row, whichever is higher. Deleting a season does not
+// lower it, as it notes the season's numbers first (NoteerLidnummersVanSeizoen).
+int HoogsteUitgegevenClubLidnummer(db::Database& db);
+// Notes the club member numbers of season `jaar` as handed out, before the season's rows go: numbers another
+// installation gave (a member file read here) count as well, and another installation may still hold the season.
+void NoteerLidnummersVanSeizoen(db::Database& db, int jaar);
+
+// The number of a new club member: with the register on, one above the highest club member number ever handed
+// out (HoogsteUitgegevenClubLidnummer), so that a number is handed out once over all seasons, also those deleted
+// since; tournament players and teams, numbered above, do not count. Once 10000 is reached, the lowest number
+// 1..10000 that nothing refers to. Without it, one below the lowest (or -1) down to LaagsteVoorlopigLidnummer,
+// else the first number from -1 down that nothing refers to. A number another table still refers to is never
+// handed out again. Every number handed out is noted (NoteerUitgegevenLidnummer) in the transaction of the caller
+// that writes it. nullopt when no number is left.
 std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie);
 
 // The numbers of many new club members in turn, by the rule of NieuwLidnummer, for a run that
@@ -49,8 +59,9 @@ public:
     std::optional<int> Volgende();
 
 private:
+    db::Database& db_;
     bool register_;
-    int uiterste_; // the highest member number with the register on, the lowest without
+    int uiterste_; // the highest club member number handed out with the register on, the lowest number without
     std::set<int> bezet_;
 };
 

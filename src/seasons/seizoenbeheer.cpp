@@ -2,6 +2,7 @@
 #include "seizoenbeheer.h"
 
 #include "kopieerjaar.h"
+#include "members/nummering.h"
 
 namespace club {
 
@@ -78,6 +79,8 @@ void VerwijderSeizoen(const SeizoenOmgeving& o, int jaar)
 void VerwijderSeizoen(db::Database& db, int jaar)
 {
     db::Transaction t(db);
+    // Its member numbers stay handed out: another installation may hold the season still.
+    NoteerLidnummersVanSeizoen(db, jaar);
     for (const SeizoenTabel& s : SeizoenTabellen()) {
         if (s.kolom != QLatin1String("Jaar") || s.tabel == QLatin1String("Jaargeg"))
             continue;

@@ -184,16 +184,16 @@ TEST_F(Leden, ATournamentPlayerBecomesAMemberUnderANewNumberEverywhere)
     club.stand({.lidnr = 10001}).afwezig(10001, 1, 4, std::nullopt);
     const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1}));
     ASSERT_TRUE(u.gelukt);
-    ASSERT_EQ(u.nummers, std::vector<int>{1});
+    ASSERT_EQ(u.nummers, std::vector<int>{5}) << "the number after the highest club member number, 4";
     EXPECT_FALSE(LidnummerInGebruik(t.db, 10001));
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE Spelernummer = 1")), 1);
-    EXPECT_EQ(Aantal(QStringLiteral("SELECT TypeLid FROM Leden WHERE LidNummer = 1")), 0);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT TypeLid FROM Leden WHERE LidNummer = 5")), 0);
     // The standings hold him once, with his entry as it was.
-    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Groep = 1 AND LidNummer = 1")), 1);
-    EXPECT_EQ(Aantal(QStringLiteral("SELECT StartRating FROM LedenGrp WHERE LidNummer = 1")), 1900);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM LedenGrp WHERE Groep = 1 AND LidNummer = 5")), 1);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT StartRating FROM LedenGrp WHERE LidNummer = 5")), 1900);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Afgelint")), 1);
-    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM RndUitsl WHERE Lidnummer = 1 OR LidnummerTegenstander = 1")), 4);
-    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM AfwRonden WHERE Lidnummer = 1")), 1);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM RndUitsl WHERE Lidnummer = 5 OR LidnummerTegenstander = 5")), 4);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM AfwRonden WHERE Lidnummer = 5")), 1);
 }
 
 TEST_F(Leden, AddingRefusesBeforeWritingAnything)

@@ -1,5 +1,6 @@
 // Person and member numbers, and moving a member number throughout the database.
 #include "ledentest.h"
+#include "app/records/algemeen.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
 
@@ -32,8 +33,10 @@ TEST_F(Nummering, NewMemberNumbersWithAndWithoutTheRegister)
         {"empty, register on", {}, true, 1},
         {"empty, register off", {}, false, -1},
         {"highest 9999", {3, 9999}, true, 10000},
-        {"a tournament player: lowest free", {1, 2, 4, 10001}, true, 3},
-        {"a team: lowest free", {1, 20001}, true, 2},
+        // Tournament players and teams, numbered above, leave the club numbers going on past the highest.
+        {"a tournament player", {1, 2, 4, 10001}, true, 5},
+        {"a team", {1, 20001}, true, 2},
+        {"a tournament player and no club member", {10001}, true, 1},
         {"lowest 5, register off", {5, 8}, false, -1},
         {"lowest -7, register off", {-7, -1, 3}, false, -8},
         // From -10000 down the opponent columns hold team/board reasons: no member goes there.
@@ -60,6 +63,30 @@ TEST_F(Nummering, TheWholeRangeOneToTenThousandAndAFreedNumberStillReferredTo)
     t.db.exec(QStringLiteral("DELETE FROM Leden WHERE LidNummer > 100"));
     ClubBouwer(t.db, 2023).indeling(1, 1, 1, 101, 0);
     EXPECT_EQ(NieuwLidnummer(t.db, true), 102);
+}
+
+// A club member number is handed out once over all seasons: each number handed out is noted, and a season whose
+// rows go notes its numbers first, so that neither a row that went nor a deleted season lowers the next number; only
+// once 10000 is reached are free numbers from 1 handed out again.
+TEST_F(Nummering, AClubMemberNumberIsHandedOutOnceOverAllSeasons)
+{
+    ASSERT_TRUE(alg.Write(t.db)); // the settings row, beside which the highest number handed out is kept
+    t.db.exec(QStringLiteral("INSERT INTO Leden (LidNummer, Spelernummer, Jaar, TypeLid) VALUES (1, 1, 2023, 0), (2, 2, 2023, 0), "
+                             "(3, 1, 2024, 0), (10001, 3, 2024, 1)"));
+    LidnummerReeks reeks(t.db, true);
+    EXPECT_EQ(reeks.Volgende(), 4);
+    EXPECT_EQ(reeks.Volgende(), 5);
+    EXPECT_EQ(UitgegevenLidnummer(t.db), 5) << "each number handed out is noted";
+    t.db.exec(QStringLiteral("INSERT INTO Leden (LidNummer, Spelernummer, Jaar, TypeLid) VALUES (9, 4, 2024, 0)"));
+    NoteerLidnummersVanSeizoen(t.db, 2024);
+    t.db.exec(QStringLiteral("DELETE FROM Leden"));
+    EXPECT_EQ(HoogsteUitgegevenClubLidnummer(t.db), 9);
+    EXPECT_EQ(NieuwLidnummer(t.db, true), 10) << "neither a deleted season nor a row that went lowers it";
+    NoteerUitgegevenLidnummer(t.db, 3);
+    EXPECT_EQ(UitgegevenLidnummer(t.db), 10) << "never lowered";
+    EXPECT_EQ(NieuwLidnummer(t.db, false), -1) << "provisional numbers go as they went";
+    NoteerUitgegevenLidnummer(t.db, HoogsteClubLidnummer);
+    EXPECT_EQ(NieuwLidnummer(t.db, true), 1) << "past 10000 the lowest free number";
 }
 
 TEST_F(Nummering, NewPersonNumbers)

@@ -152,18 +152,19 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
     EXPECT_EQ(p.Competitiegegevens, comps);
     EXPECT_EQ(p.sel.HuidigeGroep, sel.HuidigeGroep);
 
-    // Members 5 and 6 continue under the lowest free numbers, as the highest member number is a
-    // tournament player's; the member who left and the tournament player stay behind.
+    // Members 5 and 6 continue under the numbers after the highest club member number handed out (7: the
+    // tournament player's number lies above the club members'); the member who left and the tournament player
+    // stay behind.
     EXPECT_EQ(db.count(L("Leden"), {{L("Jaar"), nieuw}}), 2);
     const db::Row a = Rij("Leden", {{L("Spelernummer"), 50}, {L("Jaar"), nieuw}});
     const db::Row b = Rij("Leden", {{L("Spelernummer"), 60}, {L("Jaar"), nieuw}});
-    EXPECT_EQ(a.getInt(L("LidNummer")), 1);
-    EXPECT_EQ(b.getInt(L("LidNummer")), 2);
+    EXPECT_EQ(a.getInt(L("LidNummer")), 8);
+    EXPECT_EQ(b.getInt(L("LidNummer")), 9);
     EXPECT_TRUE(a.getBool(L("SpeeltExtern")));
 
     // Competition 1 (sequence numbers 1, 2): 5 from his standings (18 games: his performance),
     // 6 without standings (the edition's start rating, no start value).
-    const db::Row a1 = Rij("LedenGrp", {{L("LidNummer"), 1}, {L("Groep"), 1}});
+    const db::Row a1 = Rij("LedenGrp", {{L("LidNummer"), 8}, {L("Groep"), 1}});
     EXPECT_EQ(a1.getInt(L("Jaar")), nieuw);
     EXPECT_EQ(a1.getInt(L("StartRating")), 1900);
     EXPECT_EQ(a1.getInt(L("StartWaarde")), 100);
@@ -171,27 +172,27 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
     EXPECT_EQ(a1.getInt(L("AantalOnevenVorigSeizoen")), 2);
     EXPECT_EQ(a1.getInt(L("LidVolgnummer")), 1);
     EXPECT_EQ(a1.getString(L("Subgroep")), L("A"));
-    const db::Row b1 = Rij("LedenGrp", {{L("LidNummer"), 2}, {L("Groep"), 1}});
+    const db::Row b1 = Rij("LedenGrp", {{L("LidNummer"), 9}, {L("Groep"), 1}});
     EXPECT_EQ(b1.getInt(L("StartRating")), StandaardStartRating(Omgeving::Van(p)));
     EXPECT_EQ(b1.getInt(L("StartWaarde")), 0);
     EXPECT_EQ(b1.getInt(L("LidVolgnummer")), 2);
     // Competition 2: 5 did not play there; 6 did, 20 games but not competition 1: his rating.
-    EXPECT_FALSE(db.exists(L("LedenGrp"), {{L("LidNummer"), 1}, {L("Groep"), 2}}));
-    const db::Row b2 = Rij("LedenGrp", {{L("LidNummer"), 2}, {L("Groep"), 2}});
+    EXPECT_FALSE(db.exists(L("LedenGrp"), {{L("LidNummer"), 8}, {L("Groep"), 2}}));
+    const db::Row b2 = Rij("LedenGrp", {{L("LidNummer"), 9}, {L("Groep"), 2}});
     EXPECT_EQ(b2.getInt(L("StartRating")), 1650);
     EXPECT_EQ(b2.getInt(L("LidVolgnummer")), 1);
     EXPECT_EQ(b2.getInt(L("BeginPuntenBeunder")), 8); // 7.5 to the even neighbour
-    const db::Row stand = Rij("Afgelint", {{L("Lidnummer"), 1}, {L("Groep"), 1}});
+    const db::Row stand = Rij("Afgelint", {{L("Lidnummer"), 8}, {L("Groep"), 1}});
     EXPECT_EQ(stand.getDouble(L("WaardePunten")), 10);
     EXPECT_EQ(stand.getDouble(L("Percentage")), 62);
     EXPECT_EQ(stand.getInt(L("RangNummerIndelen")), 1);
     EXPECT_EQ(stand.getInt(L("RatingRangNummer")), 4);
 
-    EXPECT_EQ(Rij("LedenExt", {{L("LidNummer"), 1}}).getInt(L("TeamClub")), 3);
-    EXPECT_FALSE(db.exists(L("LedenExt"), {{L("LidNummer"), 2}}));
-    EXPECT_EQ(Rij("LedenFin", {{L("Lidnummer"), 1}}).getCurrency(L("Kontributie")), db::Currency::fromWhole(50));
-    EXPECT_TRUE(db.exists(L("LedenFin"), {{L("Lidnummer"), 2}, {L("Jaar"), nieuw}}));
-    EXPECT_TRUE(db.exists(L("Relaties"), {{L("Lidnummer"), 1}, {L("Jaar"), nieuw}, {L("SoortRelatie"), 0}}));
+    EXPECT_EQ(Rij("LedenExt", {{L("LidNummer"), 8}}).getInt(L("TeamClub")), 3);
+    EXPECT_FALSE(db.exists(L("LedenExt"), {{L("LidNummer"), 9}}));
+    EXPECT_EQ(Rij("LedenFin", {{L("Lidnummer"), 8}}).getCurrency(L("Kontributie")), db::Currency::fromWhole(50));
+    EXPECT_TRUE(db.exists(L("LedenFin"), {{L("Lidnummer"), 9}, {L("Jaar"), nieuw}}));
+    EXPECT_TRUE(db.exists(L("Relaties"), {{L("Lidnummer"), 8}, {L("Jaar"), nieuw}, {L("SoortRelatie"), 0}}));
 
     // The member who left: his open period ends today, a closed one and another member's stay.
     EXPECT_EQ(Rij("Lidmschp", {{L("Spelernummer"), 70}, {L("Begindatum"), QDate(2010, 9, 1)}}).getDate(L("Einddatum")), p.Vandaag);
@@ -310,10 +311,26 @@ TEST_F(NieuwSeizoen, EachCompetitionOfTheNewSeasonHasItsHighestValueTested)
     EXPECT_EQ(d.getest, QStringList({QStringLiteral("%1/1 ronde 0").arg(nieuw), QStringLiteral("%1/2 ronde 0").arg(nieuw)}));
     // The start values follow the new highest value; the current season is untouched.
     EXPECT_EQ(hoogste(nieuw), 150);
-    EXPECT_EQ(Rij("LedenGrp", {{L("LidNummer"), 1}, {L("Groep"), 1}}).getInt(L("StartWaarde")), 150);
+    EXPECT_EQ(Rij("LedenGrp", {{L("LidNummer"), 8}, {L("Groep"), 1}}).getInt(L("StartWaarde")), 150);
     EXPECT_EQ(hoogste(oud), hoogsteOud);
     EXPECT_EQ(p.sel.HuidigJaar, oud);
     EXPECT_EQ(p.Competitiegegevens, comps);
+}
+
+// A member number is handed out once over all seasons: the numbers of a season deleted before the new one is made
+// (here an earlier season whose members were numbered up to 12, beyond the current season's), which another
+// installation may still hold, are handed out to no member of the new season.
+TEST_F(NieuwSeizoen, TheNumbersOfADeletedSeasonAreNotHandedOutAgain)
+{
+    ClubBouwer eerder(db, oud - 1);
+    eerder.seizoen().lid({.lidnr = 1, .spelernummer = 50}).lid({.lidnr = 12, .spelernummer = 60});
+    VerwijderSeizoen(db, oud - 1);
+    ASSERT_FALSE(db.exists(L("Leden"), {{L("LidNummer"), 12}}));
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw);
+    QStringList nummers;
+    for (const db::Row& r : db.query(L("SELECT LidNummer FROM Leden WHERE Jaar = %1 ORDER BY LidNummer").arg(nieuw)).all())
+        nummers << QString::number(r.getInt(L("LidNummer")));
+    EXPECT_EQ(nummers, QStringList({L("13"), L("14")}));
 }
 
 TEST_F(NieuwSeizoen, BooksAreBroughtForwardAndTheAgendaFollowsItsRelations)
@@ -351,7 +368,7 @@ TEST_F(NieuwSeizoen, BooksAreBroughtForwardAndTheAgendaFollowsItsRelations)
                       .arg(r.getInt(L("Dagboeknummer")))
                       .arg(r.getInt(L("Boekstuknummer")));
     const int creditor = drukkerij.getInt(L("Relatienummer"));
-    const int lid = Rij("Relaties", {{L("Lidnummer"), 1}, {L("Jaar"), nieuw}}).getInt(L("Relatienummer"));
+    const int lid = Rij("Relaties", {{L("Lidnummer"), 8}, {L("Jaar"), nieuw}}).getInt(L("Relatienummer"));
     EXPECT_EQ(agenda, QStringList({QStringLiteral("1 %1 2025-02-28 1 0 0").arg(creditor),
                                    QStringLiteral("2 %1 2025-03-31 1 0 0").arg(creditor),
                                    QStringLiteral("3 %1 2025-09-01 3 0 0").arg(lid)}));

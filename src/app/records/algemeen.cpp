@@ -121,6 +121,17 @@ bool TAlgemeen::Read(db::Database& db)
     return true;
 }
 
+int UitgegevenLidnummer(db::Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(HoogsteLidnummer), 0) FROM Algemeen")).toInt();
+}
+
+void NoteerUitgegevenLidnummer(db::Database& db, int nummer)
+{
+    db.exec(QStringLiteral("UPDATE Algemeen SET HoogsteLidnummer = :n WHERE COALESCE(HoogsteLidnummer, 0) < :grens"),
+            {{QStringLiteral("n"), nummer}, {QStringLiteral("grens"), nummer}});
+}
+
 bool TAlgemeen::Write(db::Database& db) const
 {
     const FieldTable<TAlgemeen>& t = fieldsOf<TAlgemeen>();

@@ -188,6 +188,22 @@ QByteArray LedenBytes(const CompetitieDocumentOmgeving& o, const QByteArray& geg
     return uitwisseling::LedenBestand(lo, uitwisseling::LeesLedenDocument(lo, o.kern.sel.HuidigJaar, false));
 }
 
+void MeldAfgerond(const Omgeving& o, const ExportTeksten& teksten, const std::vector<Afgerond>& afgerond)
+{
+    if (afgerond.empty())
+        return;
+    // As the other lists of an export: the first twenty, then how many more.
+    constexpr size_t Getoond = 20;
+    QString t = o.Bericht(teksten.afgerond);
+    for (size_t i = 0; i < afgerond.size() && i < Getoond; ++i) {
+        const Afgerond& a = afgerond[i];
+        t += QLatin1Char('\n') + o.Bericht(teksten.afgerondeWaarde).arg(a.kolom, a.sleutel, a.sectie, a.waarde, a.geschreven);
+    }
+    if (afgerond.size() > Getoond)
+        t += QStringLiteral("\n(+%1)").arg(afgerond.size() - Getoond);
+    o.ui.message(MessageKind::Information, t);
+}
+
 std::optional<QByteArray> Bestand(const Omgeving& o, const ExportTeksten& teksten, const std::variant<QStringList, TeLangeWaarde>& regels)
 {
     if (const TeLangeWaarde* t = std::get_if<TeLangeWaarde>(&regels)) {

@@ -33,6 +33,8 @@ using competitiedoc::Sectierijen;
 // cannot be written is told as every file the program writes).
 struct ExportTeksten {
     tekst::Bericht teLang; // a value does not fit its column (%1 the column, %2 the value, %3 the section)
+    tekst::Bericht afgerond;        // the fixed-column form holds these points only rounded
+    tekst::Bericht afgerondeWaarde; // one of them (%1 the column, %2 the record's key, %3 the section, %4 held, %5 written)
 };
 
 // The words of an import dialog, the internal's or the external's, for what the drivers tell: the same
@@ -126,6 +128,8 @@ QByteArray LedenBytes(const CompetitieDocumentOmgeving& o, const QByteArray& geg
 
 // A document's lines as its file's bytes; nothing where a value does not fit its column (the user has been told).
 std::optional<QByteArray> Bestand(const Omgeving& o, const ExportTeksten& teksten, const std::variant<QStringList, competitiedoc::TeLangeWaarde>& regels);
+// Tells in one message the points a fixed-column file holds only rounded to their column (nothing when none).
+void MeldAfgerond(const Omgeving& o, const ExportTeksten& teksten, const std::vector<competitiedoc::Afgerond>& afgerond);
 
 // A document of the selection's season as the bytes of its file: read by `lees` as the rules allow it
 // (invariant::LeesToegestaan) and written by `schrijf` in the same transaction, where it reads the member document

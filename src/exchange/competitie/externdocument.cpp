@@ -27,7 +27,7 @@ using namespace competitiedocumenten;
 
 namespace {
 
-constexpr ExportTeksten ExternExport{tekst::ExportExtern::TeLang};
+constexpr ExportTeksten ExternExport{tekst::ExportExtern::TeLang, tekst::ExportExtern::Afgerond, tekst::ExportExtern::AfgerondeWaarde};
 
 tekst::Bericht ExternLeesfout(LeesReden r)
 {
@@ -163,14 +163,18 @@ ExternDocument LeesExternDocument(const CompetitieDocumentOmgeving& o, invariant
 
 std::optional<QByteArray> MaakExternBestand(const CompetitieDocumentOmgeving& o, const QStringList& leden)
 {
-    return MaakBestand<ExternDocument>(
+    std::vector<Afgerond> afgerond;
+    std::optional<QByteArray> uit = MaakBestand<ExternDocument>(
         o, uitwisseling::Soort::Extern, LeesExternDocument,
         [&](const ExternDocument& d) {
             if (o.algemeen.ExportXML)
                 return std::optional<QByteArray>(SchrijfExternTagBestand(d, leden.isEmpty() ? LedenBytes(o, {}) : uitwisseling::NaarBestand(leden)));
-            return Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden)));
+            return Bestand(o.kern, ExternExport, SchrijfExternVast(d, LedenRegels(o, leden), &afgerond));
         },
         std::numeric_limits<int>::max());
+    if (uit)
+        MeldAfgerond(o.kern, ExternExport, afgerond);
+    return uit;
 }
 
 bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand, const QStringList& leden)
@@ -181,16 +185,20 @@ bool ExporteerExtern(const CompetitieDocumentOmgeving& o, const QString& bestand
 
 std::optional<QByteArray> MaakExternBestandMetLeden(const CompetitieDocumentOmgeving& o, const QByteArray& leden)
 {
-    return MaakBestand<ExternDocument>(
+    std::vector<Afgerond> afgerond;
+    std::optional<QByteArray> uit = MaakBestand<ExternDocument>(
         o, uitwisseling::Soort::Extern, LeesExternDocument,
         [&](const ExternDocument& d) {
             if (o.algemeen.ExportXML)
                 return std::optional<QByteArray>(SchrijfExternTagBestand(d, LedenBytes(o, leden)));
             // The fixed-column form: the member document's lines stand before the document's own.
-            const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d));
+            const std::optional<QByteArray> eigen = Bestand(o.kern, ExternExport, SchrijfExternVast(d, {}, &afgerond));
             return eigen ? std::optional<QByteArray>(LedenBytes(o, leden) + *eigen) : std::nullopt;
         },
         std::numeric_limits<int>::max());
+    if (uit)
+        MeldAfgerond(o.kern, ExternExport, afgerond);
+    return uit;
 }
 
 bool ExporteerExternMetLeden(const CompetitieDocumentOmgeving& o, const QString& bestand, const QByteArray& leden)

@@ -29,7 +29,7 @@ using namespace competitiedocumenten;
 
 namespace {
 
-constexpr ExportTeksten InternExport{tekst::ExportIntern::TeLang};
+constexpr ExportTeksten InternExport{tekst::ExportIntern::TeLang, tekst::ExportIntern::Afgerond, tekst::ExportIntern::AfgerondeWaarde};
 
 tekst::Bericht InternLeesfout(LeesReden r)
 {
@@ -218,16 +218,20 @@ namespace {
 // rows alone.
 std::optional<QByteArray> InternBestand(const CompetitieDocumentOmgeving& o, const std::function<QByteArray()>& kop)
 {
-    return MaakBestand<InternDocument>(
+    std::vector<Afgerond> afgerond;
+    std::optional<QByteArray> uit = MaakBestand<InternDocument>(
         o, uitwisseling::Soort::Intern, LeesInternDocument,
         [&](const InternDocument& d) {
             if (!o.algemeen.ExportXML)
-                return Bestand(o.kern, InternExport, SchrijfInternVast(d));
+                return Bestand(o.kern, InternExport, SchrijfInternVast(d, &afgerond));
             QByteArray bestand = kop();
             SchrijfInternTagBestand(d, bestand);
             return std::optional<QByteArray>(bestand);
         },
         GroepenInDocument(o));
+    if (uit)
+        MeldAfgerond(o.kern, InternExport, afgerond);
+    return uit;
 }
 
 } // namespace

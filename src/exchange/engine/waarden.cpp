@@ -2,9 +2,13 @@
 #include "waarden.h"
 
 #include "platform/bedrag.h"
+#include "platform/format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace club::uitwisseling {
 
@@ -85,18 +89,67 @@ GelezenDatum LeesDatum(QStringView tekst)
 
 QString PuntenTekst(double punten)
 {
-    // Tenths, a half away from zero; points are halves and quarters at most, so this is exact.
-    const qint64 tienden = std::llround(punten * 10);
-    const qint64 a = tienden < 0 ? -tienden : tienden;
-    return (tienden < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 10) + u'.' + QString::number(a % 10);
+    // As a stored real keeps it (15 significant digits), then the shortest decimal that reads back as that value.
+    double v = std::isfinite(punten) ? RoundTo15Significant(punten) : 0.0;
+    if (v == 0.0)
+        v = 0.0; // no "-0.0"
+    char buffer[400];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+    QString t = QString::fromLatin1(buffer, r.ptr - buffer);
+    if (!t.contains(u'.'))
+        t += QStringLiteral(".0");
+    return t;
+}
+
+namespace {
+
+// The decimal `exact` (a sign, digits, one ".") rounded a half away from zero to `decimalen` decimals; without a
+// "." for none. A value that rounds to zero has no sign.
+QString Afgerond(const QString& exact, int decimalen)
+{
+    const bool negatief = exact.startsWith(u'-');
+    const QString s = negatief ? exact.mid(1) : exact;
+    const qsizetype punt = s.indexOf(u'.');
+    const QString heel = s.left(punt), breuk = s.mid(punt + 1);
+    QString cijfers = heel + breuk.left(decimalen);
+    if (breuk.size() > decimalen && breuk[decimalen] >= u'5') {
+        qsizetype i = cijfers.size() - 1;
+        while (i >= 0 && cijfers[i] == u'9')
+            cijfers[i--] = u'0';
+        if (i < 0)
+            cijfers.prepend(u'1');
+        else
+            cijfers[i] = QChar(cijfers[i].unicode() + 1);
+    }
+    QString t = decimalen > 0 ? cijfers.left(cijfers.size() - decimalen) + u'.' + cijfers.right(decimalen) : cijfers;
+    if (negatief && std::any_of(cijfers.begin(), cijfers.end(), [](QChar c) { return c != u'0'; }))
+        t.prepend(u'-');
+    return t;
+}
+
+} // namespace
+
+QString PuntenTekst(double punten, int breedte)
+{
+    const QString exact = PuntenTekst(punten);
+    if (exact.size() <= breedte)
+        return exact;
+    const int decimalen = int(exact.size() - exact.indexOf(u'.') - 1);
+    for (int d = decimalen - 1; d >= 1; --d)
+        if (QString t = Afgerond(exact, d); t.size() <= breedte)
+            return t;
+    // A whole number that leaves no room for a decimal goes without one; one that does not fit itself, with one.
+    if (QString t = Afgerond(exact, 0); t.size() <= breedte)
+        return t;
+    return Afgerond(exact, 1);
 }
 
 std::optional<double> LeesPunten(QStringView tekst)
 {
-    // Digits with at most one "." (no exponent, no grouping), read as an exact decimal first.
+    // Digits with at most one "." (no exponent, no grouping), read as the nearest value to that decimal.
     const QStringView t = tekst.trimmed();
     qsizetype i = (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+')) ? 1 : 0;
-    qint64 getal = 0, noemer = 1;
+    std::string getal = i == 1 && t[0] == u'-' ? std::string("-") : std::string();
     bool punt = false, cijfer = false;
     for (; i < t.size(); ++i) {
         const char16_t c = t[i].unicode();
@@ -104,21 +157,21 @@ std::optional<double> LeesPunten(QStringView tekst)
             punt = true;
         } else if (c >= u'0' && c <= u'9') {
             cijfer = true;
-            if (getal > 100000000000LL)
-                return std::nullopt;
-            getal = getal * 10 + (c - u'0');
-            if (punt)
-                noemer *= 10;
-            if (noemer > 1000000000LL)
-                return std::nullopt;
         } else {
             return std::nullopt;
         }
+        // No value a document carries needs more digits; a longer one is damage.
+        if (getal.size() >= 40)
+            return std::nullopt;
+        getal += char(c);
     }
     if (!cijfer)
         return std::nullopt;
-    const double v = double(getal) / double(noemer);
-    return !t.isEmpty() && t[0] == u'-' ? -v : v;
+    double v = 0;
+    const std::from_chars_result r = std::from_chars(getal.data(), getal.data() + getal.size(), v, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr != getal.data() + getal.size())
+        return std::nullopt;
+    return v;
 }
 
 QString BedragTekst(db::Currency bedrag) { return club::BedragTekst(bedrag, QLatin1Char('.')); }

@@ -1,5 +1,5 @@
 // How values stand in an exchange document, in both forms: whole numbers, "J"/"N", dates as
-// "dd-mm-yyyy", points with one decimal and amounts with two, always with "." as decimal separator and
+// "dd-mm-yyyy", points with the decimals they have and amounts with two, always with "." as decimal separator and
 // never with thousands separators, whatever the user's own separators are. Money stays exact.
 #pragma once
 
@@ -33,8 +33,15 @@ struct GelezenDatum {
 };
 GelezenDatum LeesDatum(QStringView tekst);
 
-// Points with one decimal ("2.0", "0.5", "-1.5"); read back with "." as decimal separator.
+// Points as the program holds them: the shortest decimal that reads back as the value a stored real keeps (15
+// significant digits), with "." and at least one decimal ("2.0", "0.5", "0.25", "-1.75"); an older version wrote
+// one decimal, which reads as well.
 QString PuntenTekst(double punten);
+// The same within `breedte` positions (a column of the fixed-column form): as many of its decimals as fit, rounded
+// a half away from zero ("0.333" for a third in five), at least one where the whole number leaves room for it and
+// none where it does not ("1000" for 1000.25); wider only where the whole number itself is.
+QString PuntenTekst(double punten, int breedte);
+// Points with "." as decimal separator and any number of decimals, read as the nearest value.
 std::optional<double> LeesPunten(QStringView tekst);
 
 // An amount with two decimals ("12.50", "-0.25"), rounded to cents; read back exactly, with "." as

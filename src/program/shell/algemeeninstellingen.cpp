@@ -15,6 +15,7 @@
 #include "program/shell/seizoenstart.h"
 #include "versiecontrole.h"
 
+#include "app/records/algemeen.h"
 #include "app/records/recordtabellen.h"
 #include "app/texts/bestandfout.h"
 #include "members/nummering.h"
@@ -286,7 +287,7 @@ private:
         if (voorlopig > 0) {
             // Club members are numbered 1..10000; the numbers above belong to tournament players
             // and teams.
-            const int hoogste = HoogsteGebruikteClubLidnummer(p.db);
+            const int hoogste = HoogsteUitgegevenClubLidnummer(p.db);
             if (voorlopig > HoogsteClubLidnummer - hoogste) {
                 r.VinkUit = true;
                 return Weiger(algemeentekst::GeenVrijeLidnummers, Bij(f));
@@ -582,18 +583,19 @@ private:
         }
     }
 
-    // Provisional members get the free numbers after the highest club member number, in the order
-    // of their numbers; every reference follows them. The season's competitions 1..`aantal` and its
+    // Provisional members get the free numbers after the highest club member number ever handed out, in the
+    // order of their numbers, each noted as handed out; every reference follows them. The season's competitions 1..`aantal` and its
     // federation players owe their recalculation, marked in the same transaction.
     void HernummerLeden(TeSorteren& sorteren, int aantal)
     {
         p.ui.status(p.Statustekst(algemeentekst::LedenDefinitief));
         const std::vector<int> voorlopig = VoorlopigeLeden(p.db);
-        int vanaf = 1 + HoogsteGebruikteClubLidnummer(p.db);
+        int vanaf = 1 + HoogsteUitgegevenClubLidnummer(p.db);
         for (int oudNr : voorlopig) {
             const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
             if (!nieuw || !HernummerLid(p.db, oudNr, *nieuw))
                 throw db::DbError(db::ErrorKind::KeyViolation, QString::number(oudNr));
+            NoteerUitgegevenLidnummer(p.db, *nieuw);
             vanaf = *nieuw + 1;
         }
         for (int g = 1; g <= aantal; ++g)

@@ -151,7 +151,8 @@ TEST_F(RecordClubAlgemeen, EveryGeneralSettingRoundTripsThroughItsOwnColumn)
 {
     const auto members = algemeenMembers();
     ASSERT_EQ(members.size(), 75u);
-    test::expectCoversTable(members, Algemeen, {});
+    // The highest member number handed out stands beside the record, written by the numbering alone.
+    test::expectCoversTable(members, Algemeen, {QStringLiteral("HoogsteLidnummer")});
     test::expectRoundTrips<TAlgemeen>(
         members, Algemeen, [&](const TAlgemeen& r) { EXPECT_TRUE(r.Write(db)); },
         [&] { return test::storedRow(db, Algemeen, {}); },

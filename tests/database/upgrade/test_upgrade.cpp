@@ -246,10 +246,19 @@ TEST(Upgrade, OldDataIsMendedOnceAndOnlyWhereItIs)
               "(2, 2, 1, 2024, NULL), (3, 1, 1, 2024, 5), (4, 1, 1, 2024, -10011)"));
     db.exec(L("INSERT INTO LedenGrp (Lidnummer, Groep, Jaar, Speelt, RondeVanStartPunten) VALUES (1, 1, 2023, 1, NULL), "
               "(2, 2, 2024, 1, 0), (3, 1, 2024, 1, -2), (4, 1, 2024, 0, 0), (5, 1, 2024, 1, 4), (6, 1, 2024, 1, 1)"));
-    EXPECT_EQ(upgrade::HerstelOudeGegevens(db), 5);
+    // A bye, an apology, an exemption and another reason scored otherwise than a loss hold a loss; a game, a default
+    // result and a row without a score keep theirs.
+    db.exec(L("INSERT INTO RndUitsl (Lidnummer, Groep, Ronde, Jaar, LidnummerTegenstander, WedstrijdType, Score) VALUES "
+              "(11, 1, 2, 2024, 0, 3, 2), (12, 1, 2, 2024, 0, 2, 1), (13, 1, 2, 2023, 0, 4, 2), (14, 1, 2, 2024, 0, 7, 2), "
+              "(15, 1, 2, 2024, 16, 0, 2), (16, 1, 2, 2024, 15, 0, 0), (17, 1, 2, 2024, 0, 5, 2), (18, 1, 2, 2024, 0, 3, NULL), "
+              "(19, 1, 2, 2024, 0, 3, 0)"));
+    EXPECT_EQ(upgrade::HerstelOudeGegevens(db), 9);
     EXPECT_EQ(Veld(db, L("SELECT group_concat(Lidnummer || ':' || LidnummerTegenstander) FROM "
-                         "(SELECT * FROM RndUitsl ORDER BY Lidnummer)")).toString(),
+                         "(SELECT * FROM RndUitsl WHERE Lidnummer < 10 ORDER BY Lidnummer)")).toString(),
               L("1:0,2:0,3:5,4:-10011"));
+    EXPECT_EQ(Veld(db, L("SELECT group_concat(Lidnummer || ':' || Coalesce(Score, 'leeg')) FROM "
+                         "(SELECT * FROM RndUitsl WHERE Lidnummer > 10 ORDER BY Lidnummer)")).toString(),
+              L("11:0,12:0,13:0,14:0,15:2,16:0,17:2,18:leeg,19:0"));
     EXPECT_EQ(Veld(db, L("SELECT group_concat(Lidnummer || ':' || Coalesce(RondeVanStartPunten, 'leeg')) FROM "
                          "(SELECT * FROM LedenGrp ORDER BY Lidnummer)")).toString(),
               L("1:1,2:1,3:1,4:0,5:4,6:1"))

@@ -5,6 +5,7 @@
 #include "lijstbestanden.h"
 #include "naimport.h"
 #include "rijkseizoen.h"
+#include "schrijfspoor.h"
 #include "testsupport.h"
 
 #include "app/records/fields.h"
@@ -13,6 +14,7 @@
 #include "app/texts/teksttabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
+#include "database/upgrade/upgrade.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/competitie/documentkader.h"
 #include "exchange/competitie/engine/controle.h"
@@ -883,6 +885,41 @@ TEST_P(Vorm, BordNeemtDeSoortPartijDieHetDocumentDraagt)
             bondsVerschuldigd = bondsVerschuldigd || (h.jaar == Jaar && (h.bondsspelers || h.bondsteams));
         EXPECT_EQ(bondsVerschuldigd, !(g.lid == 1 && g.score == 2 && g.soort == QVariant(1)));
     }
+}
+
+// An older version left a bye scored as a win (and an apology scored as a draw), which no standings calculation
+// reads and no import takes. Mended once, as the start brings old data up to date, the standings stay as they were,
+// and the season's own internal document, in either form, reads back into it without writing a row.
+TEST_P(Vorm, EenOudeByeMetScoreIsHersteldEnLeestZonderSchrijvenTerug)
+{
+    Installatie i(true);
+    i.p.AlgemeneGegevens.ExportXML = GetParam();
+    upgrade::HerstelOudeGegevens(i.p.db); // what the fixture itself leaves of old data
+    ClubBouwer(i.p.db, Jaar)
+        .uitslag({.lidnr = 5, .ronde = 1, .soort = WedstrijdType::Oneven, .tegenstander = 0, .score = 2})
+        .uitslag({.lidnr = 6, .ronde = 1, .soort = WedstrijdType::Afgezegd, .tegenstander = 0, .score = 1});
+    const QString stand = naimport::StandVers(i.p, Jaar);
+    const QString scores = QStringLiteral("SELECT group_concat(Score) FROM (SELECT Score FROM RndUitsl WHERE Groep = 1 AND Ronde = 1 "
+                                          "AND Lidnummer IN (5, 6) ORDER BY Lidnummer)");
+    EXPECT_EQ(i.p.db.scalar(scores).toString(), QStringLiteral("2,1"));
+    EXPECT_EQ(upgrade::HerstelOudeGegevens(i.p.db), 2);
+    EXPECT_EQ(i.p.db.scalar(scores).toString(), QStringLiteral("0,0"));
+    i.Laad();
+    EXPECT_EQ(naimport::StandVers(i.p, Jaar).toStdString(), stand.toStdString());
+    i.Laad();
+    for (int g = 1; g <= i.p.Jaargegevens.AantalGroepen; ++g)
+        i.p.Competitiegegevens.Gegevens[g].Sorteren = false;
+
+    const QString pad = i.bestand(QStringLiteral("Intern24.exp"));
+    ASSERT_TRUE(ExporteerIntern(i.om(), pad));
+    CompetitieDocumentOmgeving o = i.om();
+    i.ui.answers.push_back(Answer::No); // the list layouts stay as they are
+    const Geschreven geschreven = Schrijft(i.p.db, [&] { EXPECT_TRUE(ImporteerIntern(o, pad).geslaagd); });
+    // The fixed-column form implies that its players play in the internal competition, which the fixture's member
+    // rows do not say: only those are written.
+    const Geschreven alleenLeden{{QStringLiteral("leden")}, geschreven.rijen};
+    EXPECT_EQ(geschreven, GetParam() ? Geschreven{} : alleenLeden);
+    EXPECT_EQ(i.p.db.scalar(scores).toString(), QStringLiteral("0,0"));
 }
 
 // ---- Documents that contradict themselves or this season -------------------------------------------

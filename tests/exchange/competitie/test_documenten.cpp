@@ -185,7 +185,7 @@ TEST(Documenten, BestandIsDeRegelsVanDeSchrijver)
     QByteArray bestand = club::uitwisseling::NaarBestand(leden);
     SchrijfInternTagBestand(d, bestand);
     EXPECT_EQ(bestand, club::uitwisseling::NaarBestand(SchrijfInternTag(d, leden)));
-    EXPECT_TRUE(bestand.contains("<Punten>-1.3</Punten>")) << "a half away from zero";
+    EXPECT_TRUE(bestand.contains("<Punten>-1.25</Punten>")) << "with the decimals it has";
     EXPECT_TRUE(bestand.contains("\x80 5 &#937; caf\xe9 &#1; a&#38;b &#60;c&#62; &#128512;"));
 }
 
@@ -283,7 +283,8 @@ TEST(Documenten, GedragenIsWatDeLezerTerugleest)
         vergelijk(e.teamuitslagen, x.teamuitslagen, TeamUitslagSectie(), tag);
     }
     const size_t punten = DeelnemerSectie().Plek("BeginPunten");
-    EXPECT_EQ(Gedragen(d.deelnemers.rijen[0], DeelnemerSectie(), true)[punten], QVariant(13.3));
+    EXPECT_EQ(Gedragen(d.deelnemers.rijen[0], DeelnemerSectie(), true)[punten], QVariant(13.333));
+    EXPECT_EQ(Gedragen(d.deelnemers.rijen[0], DeelnemerSectie(), false)[punten], QVariant(13.33)) << "rounded to five positions";
     EXPECT_EQ(Gedragen(d.deelnemers.rijen[1], DeelnemerSectie(), false)[punten], QVariant(1.5));
     const size_t omschrijving = RedenSectie().Plek("Omschrijving");
     EXPECT_EQ(Gedragen(d.redenen.rijen[0], RedenSectie(), true)[omschrijving], QVariant(QStringLiteral("Vakantie ")));
@@ -555,7 +556,7 @@ TEST(Documenten, TekenreferentiesEnLegeVelden)
                 QStringLiteral("<RondeOmschrijving>A&#38;B &amp; &#abc;C</RondeOmschrijving>"));
     // A player element without its sequence number is numbered in file order.
     tag.replace(QStringLiteral("      <LidVolgnummer>2</LidVolgnummer>\r\n"), QString());
-    tag.replace(QStringLiteral("<PuntenAfzLaatsteRondeCyclus>0.3</PuntenAfzLaatsteRondeCyclus>"),
+    tag.replace(QStringLiteral("<PuntenAfzLaatsteRondeCyclus>0.333333333333333</PuntenAfzLaatsteRondeCyclus>"),
                 QStringLiteral("<PuntenAfzLaatsteRondeCyclus></PuntenAfzLaatsteRondeCyclus>"));
     const auto r = LeesIntern(tag);
     ASSERT_TRUE(std::holds_alternative<InternDocument>(r));
@@ -563,7 +564,7 @@ TEST(Documenten, TekenreferentiesEnLegeVelden)
     EXPECT_EQ(d.ronden.rijen[0][3].toString(), QStringLiteral("A&B &amp; C"));
     EXPECT_EQ(d.deelnemers.rijen[1][size_t(DeelnemerSectie().Index(QStringLiteral("LidVolgnummer")))].toInt(), 2);
     EXPECT_NEAR(d.competities.rijen[0][size_t(CompetitieSectie().Index(QStringLiteral("PuntenAfzLaatsteRondeCyclus")))].toDouble(),
-                0.3, 1e-9); // the points for a cancelled game, as the file gives them
+                1.0 / 3.0, 1e-9); // the points for a cancelled game, as the file gives them
 }
 
 // A text written by a program that did not code its markup reads whole, in either document; a name longer

@@ -8,6 +8,8 @@
 #include "exchange/engine/waarden.h"
 #include "platform/codec.h"
 
+#include "platform/format.h"
+
 #include <gtest/gtest.h>
 
 using namespace club::uitwisseling;
@@ -123,6 +125,30 @@ TEST(Waarden, PuntenEnBedragenMetPunt)
     EXPECT_EQ(LeesPunten(u"2.5"), 2.5);
     EXPECT_FALSE(LeesPunten(u"2,5").has_value());
     EXPECT_FALSE(LeesPunten(u"").has_value());
+    EXPECT_FALSE(LeesPunten(u"1e3").has_value());
+    EXPECT_FALSE(LeesPunten(u"-").has_value());
+
+    // Points carry the decimals they have, in the fixed-column form those its column takes, rounded a half away
+    // from zero; each text reads back as the value it stands for, and one decimal as older versions wrote it.
+    struct Geval {
+        double punten;
+        const char* heel;
+        const char* vijf; // in five positions
+    };
+    for (const Geval& g : {Geval{0.25, "0.25", "0.25"}, Geval{-0.25, "-0.25", "-0.25"}, Geval{0.05, "0.05", "0.05"},
+                           Geval{12.75, "12.75", "12.75"}, Geval{0.125, "0.125", "0.125"}, Geval{-12.75, "-12.75", "-12.8"},
+                           Geval{100.25, "100.25", "100.3"}, Geval{1.0 / 3.0, "0.333333333333333", "0.333"},
+                           Geval{2.0 / 3.0, "0.666666666666667", "0.667"}, Geval{99.995, "99.995", "100.0"},
+                           Geval{1000.25, "1000.25", "1000"}, Geval{-999.5, "-999.5", "-1000"}, Geval{-0.0, "0.0", "0.0"},
+                           Geval{-0.04, "-0.04", "-0.04"}, Geval{123456.5, "123456.5", "123456.5"}}) {
+        SCOPED_TRACE(g.heel);
+        EXPECT_EQ(PuntenTekst(g.punten), QLatin1String(g.heel));
+        EXPECT_EQ(PuntenTekst(g.punten, 5), QLatin1String(g.vijf));
+        EXPECT_EQ(LeesPunten(QString::fromLatin1(g.heel)), club::RoundTo15Significant(g.punten));
+    }
+    EXPECT_EQ(PuntenTekst(-0.0004, 5), QStringLiteral("0.000")) << "no sign on a value that rounds to nothing";
+    EXPECT_EQ(LeesPunten(u"0.3"), 0.3);
+    EXPECT_EQ(LeesPunten(u"+0.25"), 0.25);
 
     using club::db::Currency;
     EXPECT_EQ(BedragTekst(Currency::fromUnits(123450)), QStringLiteral("12.35"));

@@ -14,11 +14,13 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "members/nummering.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "app/state/omgeving.h"
 #include "app/texts/teksten.h"
 #include "app/texts/teksttabellen.h"
+#include "seasons/seizoenbeheer.h"
 #include "programmateksten.h"
 
 #include "tekst/exchange.h"
@@ -125,6 +127,46 @@ TEST(LedenImport, RondreisGeeftHetzelfdeBestandInBeideVormen)
         // A second import of the same file changes nothing more.
         ASSERT_TRUE(ImporteerLeden(doel.Omgeving(tag), bestand, Jaar).Geslaagd());
         EXPECT_EQ(ExporteerLeden(doel.Omgeving(tag), Jaar, true), bestand);
+    }
+}
+
+// A member number is handed out once over all seasons. The secretary's installation deletes an old season that
+// the captain's still holds; the members it then makes (tournament players numbered above them, the season that had
+// the highest club numbers gone too) get none of the deleted seasons' numbers, so the captain's installation takes
+// the next member file, in either form.
+TEST(LedenImport, NaHetVerwijderenVanEenSeizoenNeemtDeAndereInstallatieHetLedenbestand)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie secretaris, captain;
+        TAlgemeen a;
+        a.Ledenregistratie = true;
+        ASSERT_TRUE(a.Write(secretaris.db));
+        ClubBouwer(secretaris.db, Jaar - 2).seizoen().spelers(3);
+        ClubBouwer(secretaris.db, Jaar - 1).seizoen().lid({.lidnr = 4, .spelernummer = 1}).lid({.lidnr = 5, .spelernummer = 2});
+        ClubBouwer(secretaris.db, Jaar).seizoen().lid({.lidnr = 6, .spelernummer = 1}).toernooiSpeler(10001, QStringLiteral("Ida"), QStringLiteral("Toernooi"));
+        for (const int jaar : {Jaar - 2, Jaar - 1, Jaar}) {
+            ClubBouwer(captain.db, jaar).seizoen();
+            ASSERT_TRUE(ImporteerLeden(captain.Omgeving(tag), ExporteerLeden(secretaris.Omgeving(tag), jaar, false), jaar).Geslaagd());
+        }
+
+        VerwijderSeizoen(secretaris.db, Jaar - 2);
+        VerwijderSeizoen(secretaris.db, Jaar - 1);
+        // The add dialog's numbers for persons 2 and 3, in a run and one by one.
+        LidnummerReeks reeks(secretaris.db, true);
+        const std::optional<int> tweede = reeks.Volgende();
+        ASSERT_EQ(tweede, 7);
+        ClubBouwer(secretaris.db, Jaar).lid({.lidnr = *tweede, .spelernummer = 2});
+        const std::optional<int> derde = NieuwLidnummer(secretaris.db, true);
+        ASSERT_EQ(derde, 8);
+        ClubBouwer(secretaris.db, Jaar).lid({.lidnr = *derde, .spelernummer = 3});
+
+        const LedenImportUitkomst u = ImporteerLeden(captain.Omgeving(tag), ExporteerLeden(secretaris.Omgeving(tag), Jaar, false), Jaar);
+        EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
+        EXPECT_EQ(captain.db.scalar(QStringLiteral("SELECT group_concat(LidNummer) FROM (SELECT LidNummer FROM Leden WHERE Jaar = :j ORDER BY LidNummer)"),
+                                    {{QStringLiteral("j"), Jaar}})
+                      .toString(),
+                  QStringLiteral("6,7,8,10001"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "seasons/seizoenbeheer.h"
 #include "seasons/ui/jaarnieuwform.h"
+#include "seasons/ui/seizoenkeuze.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -158,6 +159,39 @@ TEST(SeasonsUiNieuw, MadeWithoutTheRegisterItNumbersByTheRegisterTestsTheHighest
         nummers << r.getInt(u"LidNummer");
     EXPECT_EQ(nummers, (QList<int>{-4, -3}));
     EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// A member number is handed out once over all seasons, through the dialogs and in either language: a season deleted
+// with "Delete season data" (its members numbered 1 and 12, beyond the current season's 5) gives none of its numbers
+// to the member "Make new season data" then carries over, though a tournament player is numbered above them all.
+TEST(SeasonsUiNieuw, ADeletedSeasonsNumbersAreNotHandedOutAgain)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = true; });
+        const int jaar = p.sel.HuidigJaar;
+        ClubBouwer(p.db, jaar - 1).seizoen().spelers(1).speler(12, QStringLiteral("Lena"), QStringLiteral("Speler12"));
+        ClubBouwer(p.db, jaar).lid({.lidnr = 5, .spelernummer = 1}).toernooiSpeler(10001, QStringLiteral("Ida"), QStringLiteral("Toernooi"));
+
+        TJaarVerwijderForm weg(p, o.d);
+        weg.show();
+        JaarnieuwToets(weg, Qt::Key_F1); // the season before
+        o.ui.answers = {Answer::Ok};
+        weg.actieKnop->click();
+        ASSERT_EQ(weg.result(), QDialog::Accepted);
+        ASSERT_FALSE(SeizoenBestaat(p.db, jaar - 1));
+
+        HoogsteWaardeDiensten d;
+        d.p = &p;
+        TJaarnieuwForm f(p, d);
+        f.show();
+        o.ui.answers = {Answer::Ok};
+        f.maakKnop->click();
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT group_concat(LidNummer) FROM Leden WHERE Jaar = %1").arg(jaar + 1)).toString(),
+                  QStringLiteral("13"));
+    }
 }
 
 TEST(SeasonsUiNieuw, TheStartUpOffersItWhenTheCurrentSeasonIsMissing)

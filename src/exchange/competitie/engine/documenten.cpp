@@ -28,7 +28,9 @@ namespace uw = club::uitwisseling;
 
 // ---- Values as text ----------------------------------------------------------------------------
 
-QString Tekst(const QVariant& v, const Kolom& k)
+// A value as its column's form writes it; points in the fixed-column form (`breedte`: its column's positions) with
+// the decimals that fit, in the tag form (0) with all they have.
+QString Tekst(const QVariant& v, const Kolom& k, int breedte = 0)
 {
     if (!v.isValid() || v.isNull())
         return k.vorm == Vorm::JaNee ? QStringLiteral("N") : k.vorm == Vorm::Punten ? QStringLiteral("0.0") : QString();
@@ -42,7 +44,7 @@ QString Tekst(const QVariant& v, const Kolom& k)
     case Vorm::JaNee:
         return uw::JaNee(v.toBool());
     case Vorm::Punten:
-        return uw::PuntenTekst(v.toDouble());
+        return breedte > 0 ? uw::PuntenTekst(v.toDouble(), breedte) : uw::PuntenTekst(v.toDouble());
     case Vorm::Datum:
         return uw::DatumTekst(v.toDate());
     }
@@ -489,10 +491,21 @@ private:
 
 // ---- The fixed-column form ---------------------------------------------------------------------
 
+// The record's key as its columns and values ("Groep 1, Ronde 3").
+QString Sleutel(const Sectie& s, const Rij& rij)
+{
+    QStringList delen;
+    for (size_t i = 0; i < s.kolommen.size() && i < rij.size(); ++i)
+        if (s.kolommen[i].sleutel)
+            delen << s.kolommen[i].kolom + u' ' + rij[i].toString();
+    return delen.join(QStringLiteral(", "));
+}
+
 // One line of values at their positions, each column filled with blanks to its end (a line whose last
 // column is open ends after its value); a text is cut to its column, a number longer than its column
-// refuses the document.
-std::optional<TeLangeWaarde> VasteRegel(const Sectie& s, const Rij& rij, QString& regel)
+// refuses the document. Points with more decimals than their column takes are written rounded to it and
+// noted in `afgerond` (when given).
+std::optional<TeLangeWaarde> VasteRegel(const Sectie& s, const Rij& rij, QString& regel, std::vector<Afgerond>* afgerond)
 {
     int lengte = 0;
     for (const Kolom& k : s.kolommen)
@@ -501,9 +514,14 @@ std::optional<TeLangeWaarde> VasteRegel(const Sectie& s, const Rij& rij, QString
     int begin = 1;
     for (size_t i = 0; i < s.kolommen.size(); ++i) {
         const Kolom& k = s.kolommen[i];
-        const QString w = Tekst(rij.at(i), k);
+        const QString w = Tekst(rij.at(i), k, k.breedte);
         if (k.vorm != Vorm::Tekst && k.vorm != Vorm::Teken && !uw::Past({begin, k.breedte}, w.size()))
             return TeLangeWaarde{s.commentaar, k.kolom, w};
+        if (afgerond && k.vorm == Vorm::Punten && rij.at(i).isValid() && !rij.at(i).isNull()) {
+            const QString exact = Tekst(rij.at(i), k);
+            if (exact != w)
+                afgerond->push_back({s.commentaar, k.kolom, Sleutel(s, rij), exact, w});
+        }
         r.Zet({begin, k.breedte}, w);
         begin += k.breedte;
     }
@@ -520,13 +538,14 @@ std::optional<TeLangeWaarde> VasteRegel(const Sectie& s, const Rij& rij, QString
 
 class VastSchrijver {
 public:
+    explicit VastSchrijver(std::vector<Afgerond>* afgerond) : afgerond_(afgerond) {}
     void Regel(const QString& r) { regels_ << r; }
     std::optional<TeLangeWaarde> Rijen(const Sectie& s, const Sectierijen& r)
     {
         regels_ << s.commentaar;
         QString regel;
         for (const Rij& rij : r.rijen) {
-            if (std::optional<TeLangeWaarde> f = VasteRegel(s, rij, regel))
+            if (std::optional<TeLangeWaarde> f = VasteRegel(s, rij, regel, afgerond_))
                 return f;
             regels_ << regel;
         }
@@ -535,7 +554,7 @@ public:
     std::optional<TeLangeWaarde> Eén(const Sectie& s, const Rij& rij)
     {
         QString regel;
-        if (std::optional<TeLangeWaarde> f = VasteRegel(s, rij, regel))
+        if (std::optional<TeLangeWaarde> f = VasteRegel(s, rij, regel, afgerond_))
             return f;
         regels_ << regel;
         return std::nullopt;
@@ -543,6 +562,7 @@ public:
     QStringList Alles(const QStringList& voor) const { return voor + regels_; }
 
 private:
+    std::vector<Afgerond>* afgerond_;
     QStringList regels_;
 };
 
@@ -786,17 +806,7 @@ private:
         switch (k.vorm) {
         case Vorm::Geheel: Getal(v.toLongLong()); return;
         case Vorm::JaNee: uit_ += v.toBool() ? 'J' : 'N'; return;
-        case Vorm::Punten: {
-            // Tenths, a half away from zero (uw::PuntenTekst).
-            const qint64 tienden = std::llround(v.toDouble() * 10);
-            const qint64 a = tienden < 0 ? -tienden : tienden;
-            if (tienden < 0)
-                uit_ += '-';
-            Getal(a / 10);
-            uit_ += '.';
-            Getal(a % 10);
-            return;
-        }
+        case Vorm::Punten: Latin1(uw::PuntenTekst(v.toDouble())); return;
         case Vorm::Datum: {
             const QDate d = v.toDate();
             if (!d.isValid())
@@ -947,11 +957,11 @@ void VanOudeTeamBordNummers(Rij& r, const Sectie& s)
 
 } // namespace
 
-std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d)
+std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d, std::vector<Afgerond>* afgerond)
 {
     const Sectierijen uitslagen = MetOudeTeamBordNummers(d.uitslagen, UitslagSectie());
     const Sectierijen indelingen = MetOudeTeamBordNummers(d.indelingen, IndelingSectie());
-    VastSchrijver w;
+    VastSchrijver w(afgerond);
     w.Regel(uw::VasteKop(uw::Soort::Intern, d.jaar, std::nullopt));
     w.Regel(SeizoenSectie().commentaar);
     std::optional<TeLangeWaarde> f = w.Eén(SeizoenSectie(), d.seizoen);
@@ -1116,9 +1126,10 @@ QByteArray SchrijfExternTagBestand(const ExternDocument& d, QByteArray leden)
     return w.Bestand();
 }
 
-std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden)
+std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden,
+                                                          std::vector<Afgerond>* afgerond)
 {
-    VastSchrijver w;
+    VastSchrijver w(afgerond);
     w.Regel(uw::VasteKop(uw::Soort::Extern, d.jaar, std::nullopt));
     w.Regel(ExternSeizoenSectie().commentaar);
     std::optional<TeLangeWaarde> f = w.Eén(ExternSeizoenSectie(), d.seizoen);
@@ -1216,7 +1227,8 @@ Rij Gedragen(const Rij& opgeslagen, const Sectie& s, bool tagVorm)
     }
     for (size_t i = 0; i < s.kolommen.size() && i < rij.size(); ++i) {
         const Kolom& k = s.kolommen[i];
-        const QString gelezen = uw::ZoalsGelezen(Tekst(rij[i], k), tagVorm ? uw::Vorm::Tag : uw::Vorm::VasteKolommen, k.breedte);
+        const QString gelezen =
+            uw::ZoalsGelezen(Tekst(rij[i], k, tagVorm ? 0 : k.breedte), tagVorm ? uw::Vorm::Tag : uw::Vorm::VasteKolommen, k.breedte);
         // A value the reader would refuse leaves the document, which was read, saying something else.
         rij[i] = Lees(gelezen, k, tagVorm).value_or(opgeslagen[i]);
     }

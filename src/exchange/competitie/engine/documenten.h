@@ -84,21 +84,35 @@ struct TeLangeWaarde {
     QString waarde;
 };
 
+// A value the fixed-column form holds only rounded to its column: points with more decimals than its
+// positions take ("0.125" in five positions is written "0.13"). The section's comment, the column, the record's
+// key (its key columns with their values), the value as held and as written. The tag form carries them whole.
+struct Afgerond {
+    QString sectie;
+    QString kolom;
+    QString sleutel;
+    QString waarde;
+    QString geschreven;
+    friend bool operator==(const Afgerond&, const Afgerond&) = default;
+};
+
 // The documents as lines (a file holds each ended by CR LF: uitwisseling::NaarBestand). `leden` is the
-// member document that stands at its head (none: empty); the internal fixed-column form carries none.
+// member document that stands at its head (none: empty); the internal fixed-column form carries none. The
+// fixed-column writers note in `afgerond` (when given) the points they write rounded to their column.
 QStringList SchrijfInternTag(const InternDocument& d, const QStringList& leden = {});
-std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d);
+std::variant<QStringList, TeLangeWaarde> SchrijfInternVast(const InternDocument& d, std::vector<Afgerond>* afgerond = nullptr);
 // The lines of SchrijfInternTag(d) as its file holds them (uitwisseling::NaarBestand), appended to `uit`.
 void SchrijfInternTagBestand(const InternDocument& d, QByteArray& uit);
 QStringList SchrijfExternTag(const ExternDocument& d, const QStringList& leden = {});
-std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden = {});
+std::variant<QStringList, TeLangeWaarde> SchrijfExternVast(const ExternDocument& d, const QStringList& leden = {},
+                                                          std::vector<Afgerond>* afgerond = nullptr);
 // The external document's tag form as its file's bytes (uitwisseling::NaarBestand of SchrijfExternTag),
 // every line written straight into one buffer after `leden` (the bytes of the member document at its head).
 QByteArray SchrijfExternTagBestand(const ExternDocument& d, QByteArray leden = {});
 
 // A stored row of section `s` (its values as the export reads them) as a document of the tag form (`tagVorm`) or
 // the fixed-column form carries it: written as its writers write it and read back as its readers read it (points
-// to one decimal, a text cut to its width and, in the fixed-column form, without the blanks around it; "N" or 0.0
+// whole in the tag form and to the decimals their column takes in the fixed-column form, a text cut to its width and, in the fixed-column form, without the blanks around it; "N" or 0.0
 // where nothing is stored; a team/board reason in the old numbering and back). What an import compares with the
 // document's record before it writes over a stored row.
 Rij Gedragen(const Rij& opgeslagen, const Sectie& s, bool tagVorm);

@@ -22,7 +22,7 @@ enum class Vorm {
     Geheel,  // a whole number; empty when the column has none
     Tekst,   // a text, cut to the column's width where the document says so
     JaNee,   // "J" or "N"; a column without a value is written "N"
-    Punten,  // one decimal with "."; a column without a value is written "0.0"
+    Punten,  // with "." and the decimals it has (fixed-column form: those its width takes); none stored: "0.0"
     Datum,   // "dd-mm-yyyy"; empty (blanks) when there is none
     Teken,   // one character
 };

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace club::test {
 
@@ -321,6 +322,115 @@ TEST(CompetitieDocumentenUi, ExporterenEnWeerImporteren)
     EXPECT_EQ(i.result(), QDialog::Accepted);
     EXPECT_TRUE(IsDeelnemer(p.db, 4, 1));
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
+}
+
+// Points with the decimals the dialogs take (two in a competition's Swiss points and in an absence reason's, one in
+// the Keizer and Beunder points and a participant's start points) reach another installation through the export
+// and import dialogs as the sender holds them, in either form and language: the settings read there are the
+// sender's, and the standings both make alike. A value the fixed-column form cannot hold whole (100.25 in its five
+// positions) is written rounded, and the export names it; the tag form carries it whole.
+TEST(CompetitieDocumentenUi, PuntenKomenAanZoalsDeAfzenderZeHoudt)
+{
+    for (const bool tag : {true, false}) {
+        for (const int taal : {TaalNederlands, TaalEngels}) {
+            SCOPED_TRACE(std::string(tag ? "tags, " : "fixed columns, ") + (taal == TaalNederlands ? "Dutch" : "English"));
+            AlgemeenOmgeving bron(taal), doel(taal);
+            Programma& b = *bron.p;
+            Programma& p = *doel.p;
+            const int jaar = b.sel.HuidigJaar;
+            ClubBouwer(p.db, jaar).spelers(4);
+            ClubBouwer c(b.db, jaar);
+            c.spelers(4)
+                .deelnemers(1, 4)
+                .partij(1, 1, 1, 1, 2, 1)
+                .uitslag({.lidnr = 3, .soort = WedstrijdType::Afgezegd, .tegenstander = 0})
+                .uitslag({.lidnr = 4, .soort = WedstrijdType::Oneven, .tegenstander = 0})
+                .afwReden(1, 1, QStringLiteral("Vakantie"), {{QStringLiteral("Punten"), 0.35}})
+                .uitslag({.lidnr = 3, .ronde = 2, .soort = WedstrijdType(EigenRedenCode(1)), .tegenstander = 0})
+                .rondeDatum(1, 1, QDate(jaar, 9, 3))
+                .rondeDatum(1, 2, QDate(jaar, 9, 10));
+            db::Database& bdb = b.db;
+            bdb.exec(QStringLiteral("UPDATE LedenGrp SET BeginPunten = 1.5, BarrierePunten = 0.5, BeginPuntenKeizer = 2.5 WHERE Lidnummer = 2"));
+            TGroepgegRij& g = b.Competitiegegevens.Gegevens[1];
+            g.LaatstIngevoerdeRonde = 2;
+            g.PuntenWinst = 1.25;
+            g.PuntenRemise = 0.65;
+            g.PuntenVerlies = 0.05;
+            g.PuntenOneven = 0.75;
+            g.PuntenAfgezegd = 0.25;
+            g.PuntenVergetenAfzeggen = -0.25;
+            g.PuntenNGBS = 1.15;
+            g.PuntenVrijgesteld = 100.25;
+            g.PuntenNaMaxAfzeggingen = 0.15;
+            g.PuntenWinstExtern = 1.35;
+            g.PuntenRemiseExtern = 0.45;
+            g.PuntenVerliesExtern = 0.01;
+            g.PuntenNietGespRonden = 0.55;
+            g.PuntenAfzLaatsteRondeCyclus = 0.85;
+            g.PuntenWinstKeizer = 1.5;
+            g.PuntenRemiseBeunder = 0.5;
+            ASSERT_TRUE(b.Competitiegegevens.Write(bdb, b.sel, b.Jaargegevens.AantalGroepen, 1));
+            b.AlgemeneGegevens.ExportXML = tag;
+
+            const QString pad = doel.dir.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Intern, jaar));
+            TExportInternForm e(b, bron.d);
+            e.BiedExportAan = [&](const QString& kladblad, const QString&) { return QFile::copy(kladblad, pad); };
+            e.uitvoerKnop->click();
+            ASSERT_EQ(e.result(), QDialog::Accepted);
+            const QStringList meldingen = bron.neemMeldingen();
+            if (tag) {
+                EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+                EXPECT_TRUE(Bytes(pad).contains("<PuntenAfgezegd>0.25</PuntenAfgezegd>"));
+            } else {
+                // Only the value the form cannot hold is named, with its column and the text written in its place.
+                ASSERT_EQ(meldingen.size(), 1);
+                EXPECT_TRUE(meldingen[0].contains(QStringLiteral("PuntenVrijgesteld"))) << meldingen[0].toStdString();
+                EXPECT_TRUE(meldingen[0].contains(QStringLiteral("100.25"))) << meldingen[0].toStdString();
+                EXPECT_TRUE(meldingen[0].contains(QStringLiteral("100.3"))) << meldingen[0].toStdString();
+                EXPECT_EQ(meldingen[0].count(u'\n'), 1) << meldingen[0].toStdString();
+                EXPECT_TRUE(meldingen[0].contains(taal == TaalNederlands ? QStringLiteral("geschreven als") : QStringLiteral("written as")));
+            }
+
+            doel.zetAlgemeen([](TAlgemeen& a) { a.Internecompetitie = false; });
+            HerberekenendeDiensten d(p);
+            doel.ui.answers.push_back(Answer::No); // the list layouts stay as they are
+            TImportInternForm i(p, d);
+            i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+            i.uitvoerKnop->click();
+            ASSERT_EQ(i.result(), QDialog::Accepted) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+
+            // Every setting as the sender holds it, the one the fixed-column form rounds as it was written.
+            TCompetitiegeg hier;
+            hier.Read(p.db, p.sel, 1);
+            TGroepgegRij verwacht = g;
+            if (!tag)
+                verwacht.PuntenVrijgesteld = 100.3;
+            const TGroepgegRij& h = hier.Gegevens[1];
+            for (const auto& [naam, waarde, wil] :
+                 {std::tuple{"PuntenWinst", h.PuntenWinst, verwacht.PuntenWinst}, {"PuntenRemise", h.PuntenRemise, verwacht.PuntenRemise},
+                  {"PuntenVerlies", h.PuntenVerlies, verwacht.PuntenVerlies}, {"PuntenOneven", h.PuntenOneven, verwacht.PuntenOneven},
+                  {"PuntenAfgezegd", h.PuntenAfgezegd, verwacht.PuntenAfgezegd},
+                  {"PuntenVergetenAfzeggen", h.PuntenVergetenAfzeggen, verwacht.PuntenVergetenAfzeggen},
+                  {"PuntenNGBS", h.PuntenNGBS, verwacht.PuntenNGBS}, {"PuntenVrijgesteld", h.PuntenVrijgesteld, verwacht.PuntenVrijgesteld},
+                  {"PuntenNaMaxAfzeggingen", h.PuntenNaMaxAfzeggingen, verwacht.PuntenNaMaxAfzeggingen},
+                  {"PuntenWinstExtern", h.PuntenWinstExtern, verwacht.PuntenWinstExtern},
+                  {"PuntenRemiseExtern", h.PuntenRemiseExtern, verwacht.PuntenRemiseExtern},
+                  {"PuntenVerliesExtern", h.PuntenVerliesExtern, verwacht.PuntenVerliesExtern},
+                  {"PuntenNietGespRonden", h.PuntenNietGespRonden, verwacht.PuntenNietGespRonden},
+                  {"PuntenAfzLaatsteRondeCyclus", h.PuntenAfzLaatsteRondeCyclus, verwacht.PuntenAfzLaatsteRondeCyclus},
+                  {"PuntenWinstKeizer", h.PuntenWinstKeizer, verwacht.PuntenWinstKeizer},
+                  {"PuntenRemiseBeunder", h.PuntenRemiseBeunder, verwacht.PuntenRemiseBeunder}})
+                EXPECT_EQ(waarde, wil) << naam;
+            EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT Punten FROM AfwReden WHERE Groep = 1 AND RedenNr = 1")).toDouble(), 0.35);
+            EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT BeginPunten || ' ' || BarrierePunten || ' ' || BeginPuntenKeizer FROM LedenGrp "
+                                                 "WHERE Lidnummer = 2")).toString(),
+                      QStringLiteral("1.5 0.5 2.5"));
+            // The standings the import's recalculation made are those the sender's own recalculation makes.
+            const QString hierStand = naimport::StandAfgeleid(p.db, jaar);
+            EXPECT_TRUE(hierStand.contains(QStringLiteral("TotaalPunten=0.6"))) << hierStand.toStdString(); // 0.25 + 0.35
+            EXPECT_EQ(hierStand.toStdString(), naimport::StandVers(b, jaar).toStdString());
+        }
+    }
 }
 
 TEST(CompetitieDocumentenUi, BeschadigdBestandLaatAllesZoalsHetWas)

@@ -48,6 +48,17 @@ inline QByteArray Gebroken(QByteArray bestand, int regel, int positie)
     return bestand.insert(begin + positie, einde > 0 && bestand[einde - 1] == '\r' ? "\r\n" : "\n");
 }
 
+// The file with `tekst` put at the end of line `regel`, before its line end: a line longer than its record.
+inline QByteArray Verlengd(QByteArray bestand, int regel, const QByteArray& tekst)
+{
+    qsizetype einde = bestand.indexOf('\n', BeginVan(bestand, regel));
+    if (einde < 0)
+        einde = bestand.size();
+    else if (einde > 0 && bestand[einde - 1] == '\r')
+        --einde;
+    return bestand.insert(einde, tekst);
+}
+
 // The file with the character at `positie` of line `regel` changed into `teken`.
 inline QByteArray Veranderd(QByteArray bestand, int regel, int positie, char teken)
 {

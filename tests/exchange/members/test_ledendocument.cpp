@@ -3,8 +3,10 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
 #include "exchange/members/engine/ledendocument.h"
+#include "lijstbestanden.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -149,6 +151,85 @@ TEST(Ledendocument, BeideVormenLezenTerugWatGeschrevenIs)
         EXPECT_EQ(NaarBestand(tag ? TagRegels(terug) : VasteRegels(terug)), bestand);
         // Another document's reader takes no list layouts.
         EXPECT_TRUE(Lees(bestand, LeesOpties{false}).lijsten.empty());
+    }
+}
+
+// A document with a value in every field of every record, texts longer than the document writes them, a control
+// character, a letter beyond ASCII, a kind of member the fixed-column form leaves out, and list items with a long
+// heading, an empty one and none.
+LedenDocument Vol()
+{
+    LedenDocument d = Voorbeeld();
+    SpelerRecord& a = d.spelers[0];
+    a.VoorNaam = QStringLiteral("Maximiliaan-Alexander");
+    a.Voorvoegsel = QStringLiteral("van den Hoogenband");
+    a.Voorletters = QStringLiteral("M.A.B.C.D.E.");
+    a.Naam = QStringLiteral("Berg & <Zn> van Oud-\u00c9ndegeest");
+    a.Postcode = QStringLiteral("1234 ABCD");
+    a.Plaats = QStringLiteral("Oud-\u00c9ndegeest aan den Rijn");
+    a.Faxnummer = QStringLiteral("0123-456780");
+    a.Bondsnummer = QStringLiteral("8123456");
+    a.Afgevoerd = true;
+    a.Soort2Lid = club::Soort2Lid::Hoofdlid;
+    a.Bijzonderheden = QStringLiteral("be\tstuur\x07 \u00e9");
+    a.Teamnummer = 1;
+    a.Titel = 3;
+    SpelerRecord& c = d.spelers[2];
+    c.SoortLid = club::AlsSoortLid(-1);
+    c.SpeeltExtern = true;
+    c.Teamnummer = 2;
+    TeamLidRecord t2 = d.teamleden[0];
+    t2.Lidnummer = 20002;
+    t2.Teamnummer = 2;
+    t2.SpeeltIntern = false;
+    t2.Opgezegd = true;
+    t2.SoortLid = club::SoortLid::Jeugd;
+    d.teamleden.push_back(t2);
+    d.teams.push_back(TeamRecord{2, QStringLiteral("Het Tweede Team van de Schaakvereniging De Torens!"), 8, 2011, 0}); // 50: the longest stored
+    LijstItemRecord lang = d.lijsten[0];
+    lang.Volgnummer = 5;
+    lang.Verplicht = true;
+    lang.Uitlijnen = 1;
+    lang.VolgNrInLijst = 2;
+    lang.AantalCijfersAchterKomma = 1;
+    lang.Programma = 4;
+    lang.Tekst = QStringLiteral("Een kop die langer is dan vijftig tekens, met \u00e9\u00e9n blank   op de plaats van de snede");
+    LijstItemRecord zonder = d.lijsten[0];
+    zonder.Volgnummer = 6;
+    zonder.Tekst.reset();
+    d.lijsten.push_back(lang);
+    d.lijsten.push_back(zonder);
+    return d;
+}
+
+// The bytes of tests/data/<pad>, compared byte for byte with `gemaakt` (TM_WRITE_GOLDEN writes them anew).
+void ZelfdeBytes(const QByteArray& gemaakt, const QString& pad)
+{
+    club::test::VergelijkGolden(gemaakt, pad);
+    if (qEnvironmentVariableIsSet("TM_WRITE_GOLDEN"))
+        return;
+    QFile f(club::test::testData(pad));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == gemaakt) << pad.toStdString();
+}
+
+// The bytes both forms are written in are those stored files and other installations hold: compared byte for byte
+// with tests/data/exchange/ledendocument_{tag,vast}.exp. And what the reader makes of those files, every field, is
+// what it made of them when they were written: the records read, written in the tag form (which carries every field),
+// are compared with ledendocument_{tag,vast}_gelezen.exp.
+TEST(Ledendocument, GeschrevenBytesBlijvenGelijk)
+{
+    const LedenDocument d = Vol();
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        const QString pad = tag ? QStringLiteral("exchange/ledendocument_tag") : QStringLiteral("exchange/ledendocument_vast");
+        const QByteArray bestand = NaarBestand(tag ? TagRegels(d) : VasteRegels(d));
+        if (tag)
+            EXPECT_EQ(TagBestand(d), bestand);
+        ZelfdeBytes(bestand, pad + QStringLiteral(".exp"));
+        const LedenDocument terug = Lees(bestand);
+        ZelfdeBytes(TagBestand(terug), pad + QStringLiteral("_gelezen.exp"));
+        EXPECT_FALSE(terug.spelers[0].Soort2Lid.has_value()); // read only where a file gives it
     }
 }
 

@@ -289,22 +289,27 @@ TEST(LedenImport, BeschadigdOfVreemdBestandVerandertNiets)
     EXPECT_GT(u.fout->regel, 10);
 }
 
-// A fixed-column line is exactly its fields: two lines run together, a line end inside a record, a byte of a key
-// changed, in every part of the file. Each refuses the file whole, though the import would otherwise have taken the
-// first record and let the member whose line it passed over leave: the database file stays as it was, and the
-// message names the line and the field.
+// A fixed-column line is exactly its fields: two lines run together, a line end inside a record, text past a record,
+// a byte of a key changed, in every part of the file, the competition teams' member lines and the teams' lines among
+// them. Each refuses the file whole, though the import would otherwise have taken the first record and let the member
+// or team whose line it passed over leave: the database file stays as it was, and the message names the line and the
+// field.
 TEST(LedenImport, BeschadigdeVasteRegelVerandertNiets)
 {
     using namespace beschadigd;
     Installatie bron;
     VulBron(bron.db);
+    ClubBouwer(bron.db, Jaar).team(2, QStringLiteral("De Lopers"), 20002, 6);
     const QByteArray vast = ExporteerLeden(bron.Omgeving(false), Jaar, false);
     Installatie doel;
     ClubBouwer(doel.db, Jaar).seizoen();
     ASSERT_TRUE(ImporteerLeden(doel.Omgeving(false), vast, Jaar).Geslaagd());
     const QByteArray voor = doel.Bytes();
     const int lidmaatschap = RegelMet(vast, "//  de lidmaatschapsgegevens"), teams = RegelMet(vast, "//  de competitieteams");
-    ASSERT_EQ(lidmaatschap, 6); // after the header and the four members
+    // After the header, the three players and the two teams' members; after the teams' heading the two teams.
+    ASSERT_EQ(lidmaatschap, 7);
+    ASSERT_EQ(RegelMet(vast, "20001"), lidmaatschap - 2);
+    ASSERT_EQ(RegelMet(vast, "//", teams), teams + 3);
     namespace m = tekst::ImportLeden;
     struct Geval {
         const char* wat;
@@ -322,8 +327,17 @@ TEST(LedenImport, BeschadigdeVasteRegelVerandertNiets)
         {"the memberships' heading run into the first", Samengevoegd(vast, lidmaatschap), m::TekstNaVelden, lidmaatschap, "29"},
         {"a membership run into the teams' heading", Samengevoegd(vast, teams - 1), m::TekstNaVelden, teams - 1, "26"},
         {"a membership broken in its end", Gebroken(vast, teams - 1, 20), m::RegelTeKort, teams - 1, "Einddatum"},
+        {"two teams' members on one line", Samengevoegd(vast, lidmaatschap - 2), m::TekstNaVelden, lidmaatschap - 2, "302"},
+        {"a team's member run into the memberships' heading", Samengevoegd(vast, lidmaatschap - 1), m::TekstNaVelden,
+         lidmaatschap - 1, "302"},
+        {"a team's member too long", Verlengd(vast, lidmaatschap - 2, "3"), m::TekstNaVelden, lidmaatschap - 2, "302"},
+        {"a letter in a team's member's team", Veranderd(vast, lidmaatschap - 1, 297, 'x'), m::OngeldigSpelernummer,
+         lidmaatschap - 1, "Teamnummer"},
         {"a team broken in its name", Gebroken(vast, teams + 1, 20), m::RegelTeKort, teams + 1, "Teamnaam"},
         {"a letter in a team number", Veranderd(vast, teams + 1, 1, 'x'), m::OngeldigSpelernummer, teams + 1, "Teamnummer"},
+        {"two teams on one line", Samengevoegd(vast, teams + 1), m::TekstNaVelden, teams + 1, "66"},
+        {"the last team run into the closing line", Samengevoegd(vast, teams + 2), m::TekstNaVelden, teams + 2, "66"},
+        {"a team too long", Verlengd(vast, teams + 2, "12"), m::TekstNaVelden, teams + 2, "66"},
     };
     const auto bericht = [](tekst::Bericht t) { return t == m::Plaats ? QStringLiteral("(%1, %2)") : QStringLiteral("[%1]").arg(t.VolgNr()); };
     for (const Geval& g : gevallen) {

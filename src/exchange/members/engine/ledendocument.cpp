@@ -1,4 +1,6 @@
-// The member document: its writers in both forms and its reader.
+// The member document: its records described once, field by field (the tag, the member, the columns of the
+// fixed-column form, the width it is stored in), and its writers in both forms and its reader walking those
+// descriptions.
 #include "ledendocument.h"
 
 #include "competition/woorden/competitiecodes.h"
@@ -13,18 +15,302 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <variant>
 
 namespace club::uitwisseling::leden {
 
 namespace {
 
-// The widths the tag form and the fixed-column form cut these texts to (the stored widths).
-constexpr int VoorNaamBreedte = 16, VoorvoegselBreedte = 10, VoorlettersBreedte = 10, NaamBreedte = 25,
-              PostcodeBreedte = 7, PlaatsBreedte = 20, KopBreedte = 50;
-// The widths the register stores the other texts in; a longer value of a file is refused, not cut.
-constexpr int AdresBreedte = 30, TelefoonBreedte = 11, EMailBreedte = 40, BondsnummerBreedte = 8,
-              BijzonderhedenBreedte = 20, TeamnaamBreedte = 50;
+// ---- The description of the records ------------------------------------------------------------
+
+// What a field is beyond its tag, its member and its columns.
+enum Kenmerk : unsigned {
+    Geen = 0,
+    // A number that must be given: an empty value is refused (a date that is no optional always must).
+    Verplicht = 1u << 0,
+    // Fixed-column form: the record's key, read before its line is checked, so that a line that holds no record
+    // is told by its key.
+    Sleutel = 1u << 1,
+    // Fixed-column form: added after the form's first layout; a line an earlier version wrote may end before it,
+    // and does not carry it.
+    Later = 1u << 2,
+    // Fixed-column form: ends the line, which is written to the value's own length; a line without it ends before it.
+    Open = 1u << 3,
+    // Fixed-column form: a number read as its leading digits (0 without any), never refused.
+    Ruim = 1u << 4,
+    // A player's field of his person rather than of his membership: one person under two member numbers says the
+    // same there.
+    Persoon = 1u << 5,
+    // A type of member: where the record gives none (a tag record without it, a fixed-column line with blanks
+    // there) the one its member number says.
+    VanNummer = 1u << 6,
+    // The fixed-column form's alone: a tag record has no such field.
+    AlleenVast = 1u << 7,
+    // Read where a tag record gives it, never written by the document's writers.
+    NooitGeschreven = 1u << 8,
+};
+
+template <class R>
+using Lid = std::variant<int R::*, QString R::*, bool R::*, std::optional<QDate> R::*, QDate R::*, SoortLid R::*, TypeLid R::*,
+                         std::optional<Soort2Lid> R::*, std::optional<QString> R::*>;
+
+// A field of a record: its tag in the tag form (and the name a LeesFout gives), the member it fills, its columns in
+// the fixed-column form (no width: that form does not carry it), for a text the width the register stores it in (a
+// longer text of a file is refused where it stands, not cut) and the width the writers cut it to, and its columns in
+// the earlier layout where they are not today's moved as every column after the names moved (KolomIn).
+template <class R>
+struct Veld {
+    QString naam;
+    Lid<R> lid;
+    Kolom kolom{0, 0};
+    unsigned kenmerken = Geen;
+    int breedte = 0;
+    int snede = 0;
+    Kolom vroeg{0, 0};
+    bool Is(Kenmerk k) const { return (kenmerken & k) != 0; }
+    bool InTag() const { return !Is(AlleenVast); }
+    bool JaNee() const { return std::holds_alternative<bool R::*>(lid); }
+    // A value the document may leave empty without saying anything of it: a date, the second kind of member.
+    bool Optioneel() const
+    {
+        return std::holds_alternative<std::optional<QDate> R::*>(lid) || std::holds_alternative<std::optional<Soort2Lid> R::*>(lid);
+    }
+};
+
+template <class R>
+using Beschrijving = std::vector<Veld<R>>;
+
+template <class R, class M>
+Veld<R> VeldVan(const char* naam, M R::*lid, Kolom kolom, unsigned kenmerken = Geen)
+{
+    return Veld<R>{QString::fromLatin1(naam), lid, kolom, kenmerken};
+}
+
+template <class R, class M>
+Veld<R> TekstVeld(const char* naam, M R::*lid, Kolom kolom, int breedte, int snede, unsigned kenmerken = Geen, Kolom vroeg = Kolom())
+{
+    return Veld<R>{QString::fromLatin1(naam), lid, kolom, kenmerken, breedte, snede, vroeg};
+}
+
+// The layout of a fixed-column member line: today's, or the earlier one of a file whose header ends before the
+// version, whose name columns are narrower and every column after them 15 positions to the left.
+enum class Indeling { Nu, Vroeg };
+constexpr int NamenEind = 71, VroegVerschoven = 15;
+
+template <class R>
+Kolom KolomIn(const Veld<R>& v, Indeling indeling)
+{
+    if (indeling == Indeling::Nu || v.kolom.breedte == 0)
+        return v.kolom;
+    if (v.vroeg.breedte > 0)
+        return v.vroeg;
+    return v.kolom.begin > NamenEind ? Kolom{v.kolom.begin - VroegVerschoven, v.kolom.breedte} : v.kolom;
+}
+
+using S = SpelerRecord;
+
+// A club member or tournament player, in the order of the tag form. Every writer's line reaches the mobile number;
+// the fields after it an earlier version's line may leave out.
+const Beschrijving<S>& SpelerBeschrijving()
+{
+    static const Beschrijving<S> velden{
+        VeldVan("Lidnummer", &S::Lidnummer, Kolom{1, 5}, Verplicht | Sleutel),
+        VeldVan("Spelernummer", &S::Spelernummer, Kolom{6, 5}, Verplicht),
+        TekstVeld("VoorNaam", &S::VoorNaam, Kolom{11, 16}, 16, 16, Persoon, Kolom{11, 10}),
+        TekstVeld("Voorvoegsel", &S::Voorvoegsel, Kolom{27, 10}, 10, 10, Persoon, Kolom{21, 10}),
+        TekstVeld("Voorletters", &S::Voorletters, Kolom{37, 10}, 10, 10, Persoon, Kolom{31, 10}),
+        TekstVeld("Naam", &S::Naam, Kolom{47, 25}, 25, 25, Persoon, Kolom{41, 16}),
+        VeldVan("Geslacht", &S::Geslacht, Kolom{72, 5}, Persoon),
+        VeldVan("Titel", &S::Titel, Kolom{287, 5}, Persoon | Later),
+        TekstVeld("Adres", &S::Adres, Kolom{77, 30}, 30, 0, Persoon),
+        TekstVeld("Postcode", &S::Postcode, Kolom{107, 7}, 7, 7, Persoon),
+        TekstVeld("Plaats", &S::Plaats, Kolom{114, 20}, 20, 20, Persoon),
+        TekstVeld("Telefoon", &S::Telefoon, Kolom{134, 12}, 11, 0, Persoon),
+        TekstVeld("Faxnummer", &S::Faxnummer, Kolom{146, 12}, 11, 0, Persoon),
+        TekstVeld("Bondsnummer", &S::Bondsnummer, Kolom{158, 8}, 8, 0, Persoon),
+        TekstVeld("EMail", &S::EMail, Kolom{166, 40}, 40, 0, Persoon),
+        VeldVan("Geboortedatum", &S::Geboortedatum, Kolom{206, 10}, Persoon),
+        VeldVan("Afgevoerd", &S::Afgevoerd, Kolom{216, 1}, Persoon),
+        VeldVan("SoortLid", &S::SoortLid, Kolom{218, 5}, Ruim),
+        VeldVan("SpeeltIntern", &S::SpeeltIntern, Kolom{223, 1}),
+        VeldVan("SpeeltExtern", &S::SpeeltExtern, Kolom{228, 1}),
+        VeldVan("Opgezegd", &S::Opgezegd, Kolom{233, 1}),
+        TekstVeld("MobieleTelefoonnummer", &S::MobieleTelefoonnummer, Kolom{235, 12}, 11, 0, Persoon),
+        VeldVan("Datumbondslid", &S::Datumbondslid, Kolom{247, 10}, Persoon | Later),
+        VeldVan("TypeLid", &S::TypeLid, Kolom{277, 5}, VanNummer | Later),
+        VeldVan("Bondsrating", &S::Bondsrating, Kolom{282, 5}, Persoon | Later),
+        VeldVan("BeginJaar", &S::BeginJaar, Kolom{292, 5}, Persoon | Later),
+        TekstVeld("Bijzonderheden", &S::Bijzonderheden, Kolom{257, 20}, 20, 0, Persoon | Later),
+        VeldVan("Teamnummer", &S::Teamnummer, Kolom{297, 5}, Later),
+        // Only the tag form carries it, where a file gives it.
+        VeldVan("Soort2Lid", &S::Soort2Lid, Kolom{0, 0}, NooitGeschreven),
+    };
+    return velden;
+}
+
+// A field of a competition team's member record: the player's field of that name, in the same columns of the same
+// line, with `extra` beside its own.
+template <class R, class M>
+Veld<R> AlsSpeler(const char* naam, M R::*lid, unsigned extra = Geen)
+{
+    for (const Veld<S>& v : SpelerBeschrijving())
+        if (v.naam == QLatin1String(naam))
+            return Veld<R>{v.naam, lid, v.kolom, (v.kenmerken & ~unsigned(Persoon)) | extra, v.breedte, v.snede, v.vroeg};
+    throw std::logic_error(std::string("no player field ") + naam);
+}
+
+// The member row of a competition team (its number above 20000), in the order of the tag form, which leaves out
+// what such a row never holds (it never plays externally and never resigns); the fixed-column form writes the
+// player's line with every field of the person blank.
+const Beschrijving<TeamLidRecord>& TeamLidBeschrijving()
+{
+    using T = TeamLidRecord;
+    static const Beschrijving<T> velden{
+        AlsSpeler("Lidnummer", &T::Lidnummer),
+        AlsSpeler("Teamnummer", &T::Teamnummer, Verplicht),
+        AlsSpeler("SoortLid", &T::SoortLid),
+        AlsSpeler("SpeeltIntern", &T::SpeeltIntern),
+        AlsSpeler("TypeLid", &T::TypeLid),
+        AlsSpeler("SpeeltExtern", &T::SpeeltExtern, AlleenVast),
+        AlsSpeler("Opgezegd", &T::Opgezegd, AlleenVast),
+    };
+    return velden;
+}
+
+const Beschrijving<TeamRecord>& TeamBeschrijving()
+{
+    using T = TeamRecord;
+    static const Beschrijving<T> velden{
+        VeldVan("Teamnummer", &T::Teamnummer, Kolom{1, 5}, Verplicht | Sleutel),
+        TekstVeld("Teamnaam", &T::Teamnaam, Kolom{6, 50}, 50, 0),
+        VeldVan("AantalBorden", &T::AantalBorden, Kolom{56, 5}),
+        VeldVan("BeginJaar", &T::BeginJaar, Kolom{61, 5}),
+    };
+    return velden;
+}
+
+// A membership period: its begin always given, its end empty while it is open.
+const Beschrijving<LidmaatschapRecord>& LidmaatschapBeschrijving()
+{
+    using L = LidmaatschapRecord;
+    static const Beschrijving<L> velden{
+        VeldVan("Spelernummer", &L::Spelernummer, Kolom{1, 5}, Verplicht | Sleutel),
+        VeldVan("Begindatum", &L::Begindatum, Kolom{6, 10}),
+        VeldVan("Einddatum", &L::Einddatum, Kolom{16, 10}),
+    };
+    return velden;
+}
+
+// An item of a member list's layout; its heading, where it has one, ends the fixed-column line, cut to 50 and
+// without the blanks around it in both forms.
+const Beschrijving<LijstItemRecord>& LijstItemBeschrijving()
+{
+    using I = LijstItemRecord;
+    static const Beschrijving<I> velden{
+        VeldVan("HoofdMenu", &I::HoofdMenu, Kolom{1, 5}, Verplicht | Sleutel),
+        VeldVan("Menu", &I::Menu, Kolom{6, 5}, Verplicht | Sleutel),
+        VeldVan("SubMenu", &I::SubMenu, Kolom{11, 5}, Verplicht | Ruim),
+        VeldVan("Programma", &I::Programma, Kolom{16, 5}, Verplicht | Ruim),
+        VeldVan("Volgnummer", &I::Volgnummer, Kolom{21, 5}, Verplicht | Ruim),
+        VeldVan("InLijst", &I::InLijst, Kolom{26, 5}),
+        VeldVan("Verplicht", &I::Verplicht, Kolom{31, 5}),
+        VeldVan("Uitlijnen", &I::Uitlijnen, Kolom{36, 5}, Ruim),
+        VeldVan("AsciiLengte", &I::AsciiLengte, Kolom{41, 5}, Ruim),
+        VeldVan("VolgNrInLijst", &I::VolgNrInLijst, Kolom{46, 5}, Ruim),
+        VeldVan("AantalCijfersAchterKomma", &I::AantalCijfersAchterKomma, Kolom{51, 5}, Ruim),
+        TekstVeld("Tekst", &I::Tekst, Kolom{56, 50}, 0, 50, Open),
+    };
+    return velden;
+}
+
+template <class R>
+constexpr bool MetOntbrekend = requires(R r) { r.ontbrekend; };
+
+// ---- Writing ------------------------------------------------------------------------------------
+
+// A field's value as the writers of both forms write it: a number's digits, "J" or "N", a date or nothing, a text
+// cut to the width the document writes it in.
+template <class R>
+QString Waarde(const R& r, const Veld<R>& v)
+{
+    return std::visit(
+        [&](auto lid) -> QString {
+            const auto& w = r.*lid;
+            using M = std::remove_cvref_t<decltype(w)>;
+            if constexpr (std::is_same_v<M, int>)
+                return GetalTekst(w);
+            else if constexpr (std::is_same_v<M, QString>)
+                return v.snede > 0 ? w.left(v.snede) : w;
+            else if constexpr (std::is_same_v<M, bool>)
+                return JaNee(w);
+            else if constexpr (std::is_same_v<M, std::optional<QDate>>)
+                return w ? DatumTekst(*w) : QString();
+            else if constexpr (std::is_same_v<M, QDate>)
+                return DatumTekst(w);
+            else if constexpr (std::is_same_v<M, std::optional<QString>>)
+                return w.value_or(QString()).left(v.snede).trimmed();
+            else if constexpr (std::is_same_v<M, std::optional<Soort2Lid>>)
+                return w ? GetalTekst(int(*w)) : QString();
+            else // a code: a kind or type of member
+                return GetalTekst(int(w));
+        },
+        v.lid);
+}
+
+// Every field's value, in the description's order (to compare two records).
+template <class R>
+QStringList Waarden(const R& r, const Beschrijving<R>& velden)
+{
+    QStringList uit;
+    uit.reserve(qsizetype(velden.size()));
+    for (const Veld<R>& v : velden)
+        uit << Waarde(r, v);
+    return uit;
+}
+
+// One record of element `element` in the tag form: each field the form writes.
+template <class R>
+void SchrijfRecord(TagSchrijver& w, const QString& element, const R& r, const Beschrijving<R>& velden)
+{
+    w.Open(element);
+    for (const Veld<R>& v : velden)
+        if (v.InTag() && !v.Is(NooitGeschreven))
+            w.Veld(v.naam, Waarde(r, v));
+    w.Sluit(element);
+}
+
+// The positions of a fixed-column line: up to the last field that does not end it open.
+template <class R>
+int Lengte(const Beschrijving<R>& velden)
+{
+    int n = 0;
+    for (const Veld<R>& v : velden)
+        if (!v.Is(Open))
+            n = std::max(n, v.kolom.eind());
+    return n;
+}
+
+// A record's fixed-column line, blanks where no field stands; a field that ends the line open is written to its own
+// length, and the line ends before it where it is empty.
+template <class R>
+QString VasteRegelVan(const R& r, const Beschrijving<R>& velden)
+{
+    static const int lengte = Lengte(velden);
+    VasteRegel regel(lengte);
+    for (const Veld<R>& v : velden) {
+        if (v.kolom.breedte == 0 || v.Is(NooitGeschreven))
+            continue;
+        const QString w = Waarde(r, v);
+        if (!v.Is(Open))
+            regel.Zet(v.kolom, w);
+        else if (!w.isEmpty())
+            regel.Zet({v.kolom.begin, int(std::min<qsizetype>(w.size(), v.kolom.breedte))}, w);
+    }
+    return regel.Tekst();
+}
 
 // The section and record names of the tag form.
 const QString SpelersSectie = QStringLiteral("Spelers"); // not a table
@@ -32,307 +318,51 @@ const QString TeamsSectie = QStringLiteral("CompetitieTeams"); // not a table
 const QString LidmaatschapSectie = QStringLiteral("Lidmaatschap");
 const QString LijstenSectie = QStringLiteral("ItemsInLijst"); // not a table
 const QString SpelerRecordNaam = QStringLiteral("Speler");
-
-QString Datum(const std::optional<QDate>& d) { return d ? DatumTekst(*d) : QString(); }
-
-// The columns of a fixed-column player line; `s` moves every column from Geslacht on to the left in the
-// earlier layout (15 positions), whose name columns are narrower.
-struct SpelerKolommen {
-    Kolom Lidnummer{1, 5}, Spelernummer{6, 5}, VoorNaam{11, 16}, Voorvoegsel{27, 10}, Voorletters{37, 10}, Naam{47, 25};
-    Kolom Geslacht{72, 5}, Adres{77, 30}, Postcode{107, 7}, Plaats{114, 20}, Telefoon{134, 12}, Faxnummer{146, 12},
-        Bondsnummer{158, 8}, EMail{166, 40}, Geboortedatum{206, 10}, Afgevoerd{216, 1}, SoortLid{218, 5},
-        SpeeltIntern{223, 1}, SpeeltExtern{228, 1}, Opgezegd{233, 1}, Mobiel{235, 12}, Datumbondslid{247, 10},
-        Bijzonderheden{257, 20}, TypeLid{277, 5}, Bondsrating{282, 5}, Titel{287, 5}, BeginJaar{292, 5}, Teamnummer{297, 5};
-    static constexpr int Lengte = 301;
-
-    static SpelerKolommen Vroeg()
-    {
-        SpelerKolommen k;
-        k.VoorNaam = {11, 10};
-        k.Voorvoegsel = {21, 10};
-        k.Voorletters = {31, 10};
-        k.Naam = {41, 16};
-        for (Kolom* c : {&k.Geslacht, &k.Adres, &k.Postcode, &k.Plaats, &k.Telefoon, &k.Faxnummer, &k.Bondsnummer, &k.EMail,
-                         &k.Geboortedatum, &k.Afgevoerd, &k.SoortLid, &k.SpeeltIntern, &k.SpeeltExtern, &k.Opgezegd,
-                         &k.Mobiel, &k.Datumbondslid, &k.Bijzonderheden, &k.TypeLid, &k.Bondsrating, &k.Titel,
-                         &k.BeginJaar, &k.Teamnummer})
-            c->begin -= 15;
-        return k;
-    }
-};
-
-constexpr Kolom LmSpeler{1, 5}, LmBegin{6, 10}, LmEinde{16, 10};
-constexpr Kolom TmNummer{1, 5}, TmNaam{6, 50}, TmBorden{56, 5}, TmBeginJaar{61, 5};
-constexpr Kolom LiHoofdMenu{1, 5}, LiMenu{6, 5}, LiSubMenu{11, 5}, LiProg{16, 5}, LiVolgNr{21, 5}, LiInLijst{26, 5},
-    LiVerplicht{31, 5}, LiUitlijnen{36, 5}, LiAsciiLengte{41, 5}, LiVolgNrInLijst{46, 5}, LiDecimalen{51, 5}, LiTekst{56, 50};
+const QString TeamRecordNaam = QStringLiteral("Team");
+const QString ItemRecordNaam = QStringLiteral("Item");
 
 const QString ScheidingLidmaatschap = QStringLiteral("//  de lidmaatschapsgegevens");
 const QString ScheidingTeams = QStringLiteral("//  de competitieteams");
 const QString ScheidingLijsten = QStringLiteral("//  de ItemsInLijstgegevens");
-
-} // namespace
-
-const QStringList& SpelerVelden()
-{
-    static const QStringList velden{
-        QStringLiteral("Lidnummer"), QStringLiteral("Spelernummer"), QStringLiteral("VoorNaam"), QStringLiteral("Voorvoegsel"),
-        QStringLiteral("Voorletters"), QStringLiteral("Naam"), QStringLiteral("Geslacht"), QStringLiteral("Titel"),
-        QStringLiteral("Adres"), QStringLiteral("Postcode"), QStringLiteral("Plaats"), QStringLiteral("Telefoon"),
-        QStringLiteral("Faxnummer"), QStringLiteral("Bondsnummer"), QStringLiteral("EMail"), QStringLiteral("Geboortedatum"),
-        QStringLiteral("Afgevoerd"), QStringLiteral("SoortLid"), QStringLiteral("SpeeltIntern"), QStringLiteral("SpeeltExtern"),
-        QStringLiteral("Opgezegd"), QStringLiteral("MobieleTelefoonnummer"), QStringLiteral("Datumbondslid"),
-        QStringLiteral("TypeLid"), QStringLiteral("Bondsrating"), QStringLiteral("BeginJaar"), QStringLiteral("Bijzonderheden"),
-        QStringLiteral("Teamnummer")};
-    return velden;
-}
-
-namespace {
-
-// The fields of a player record in the order of SpelerVelden(), each with its column of a fixed-column line.
-using SpelerLid = std::variant<int SpelerRecord::*, QString SpelerRecord::*, bool SpelerRecord::*, std::optional<QDate> SpelerRecord::*,
-                               TypeLid SpelerRecord::*, SoortLid SpelerRecord::*>;
-struct SpelerVeld {
-    SpelerLid lid;
-    Kolom SpelerKolommen::*kolom;
-};
-const std::array<SpelerVeld, 28>& SpelerVeldenInVolgorde()
-{
-    using S = SpelerRecord;
-    using K = SpelerKolommen;
-    static const std::array<SpelerVeld, 28> velden{{
-        {&S::Lidnummer, &K::Lidnummer}, {&S::Spelernummer, &K::Spelernummer}, {&S::VoorNaam, &K::VoorNaam},
-        {&S::Voorvoegsel, &K::Voorvoegsel}, {&S::Voorletters, &K::Voorletters}, {&S::Naam, &K::Naam},
-        {&S::Geslacht, &K::Geslacht}, {&S::Titel, &K::Titel}, {&S::Adres, &K::Adres}, {&S::Postcode, &K::Postcode},
-        {&S::Plaats, &K::Plaats}, {&S::Telefoon, &K::Telefoon}, {&S::Faxnummer, &K::Faxnummer},
-        {&S::Bondsnummer, &K::Bondsnummer}, {&S::EMail, &K::EMail}, {&S::Geboortedatum, &K::Geboortedatum},
-        {&S::Afgevoerd, &K::Afgevoerd}, {&S::SoortLid, &K::SoortLid}, {&S::SpeeltIntern, &K::SpeeltIntern},
-        {&S::SpeeltExtern, &K::SpeeltExtern}, {&S::Opgezegd, &K::Opgezegd}, {&S::MobieleTelefoonnummer, &K::Mobiel},
-        {&S::Datumbondslid, &K::Datumbondslid}, {&S::TypeLid, &K::TypeLid}, {&S::Bondsrating, &K::Bondsrating},
-        {&S::BeginJaar, &K::BeginJaar}, {&S::Bijzonderheden, &K::Bijzonderheden}, {&S::Teamnummer, &K::Teamnummer},
-    }};
-    return velden;
-}
-
-// The fields of a competition team's member record, a competition team and a list item in the order of their tag
-// fields (TeamLidVelden(), TeamVelden(), LijstItemVelden()).
-template <class R>
-using RecordLid = std::variant<int R::*, QString R::*, bool R::*, std::optional<QString> R::*, TypeLid R::*, SoortLid R::*>;
-const std::array<RecordLid<TeamLidRecord>, 5>& TeamLidLeden()
-{
-    using T = TeamLidRecord;
-    static const std::array<RecordLid<T>, 5> leden{&T::Lidnummer, &T::Teamnummer, &T::SoortLid, &T::SpeeltIntern, &T::TypeLid};
-    return leden;
-}
-const std::array<RecordLid<TeamRecord>, 4>& TeamLeden()
-{
-    using T = TeamRecord;
-    static const std::array<RecordLid<T>, 4> leden{&T::Teamnummer, &T::Teamnaam, &T::AantalBorden, &T::BeginJaar};
-    return leden;
-}
-const std::array<RecordLid<LijstItemRecord>, 12>& LijstItemLeden()
-{
-    using I = LijstItemRecord;
-    static const std::array<RecordLid<I>, 12> leden{&I::HoofdMenu, &I::Menu, &I::SubMenu, &I::Programma, &I::Volgnummer, &I::InLijst,
-                                                    &I::Verplicht, &I::Uitlijnen, &I::AsciiLengte, &I::VolgNrInLijst,
-                                                    &I::AantalCijfersAchterKomma, &I::Tekst};
-    return leden;
-}
-
-// Record `r` with each field its `ontbrekend` names (by its place among `leden`, whose member `lidVan` gives) taken
-// from `anders`.
-template <class R, class Leden, class LidVan>
-R MetVeldenVan(const R& r, const R& anders, const Leden& leden, LidVan lidVan)
-{
-    R uit = r;
-    for (size_t i = 0; i < std::size(leden); ++i)
-        if (r.ontbrekend & (std::uint32_t(1) << i))
-            std::visit([&](auto lid) { uit.*lid = anders.*lid; }, lidVan(leden[i]));
-    return uit;
-}
-
-// A player record's values as the tag form writes them, in the order of SpelerVelden().
-QStringList SpelerWaarden(const SpelerRecord& s)
-{
-    return {GetalTekst(s.Lidnummer), GetalTekst(s.Spelernummer), s.VoorNaam.left(VoorNaamBreedte),
-            s.Voorvoegsel.left(VoorvoegselBreedte), s.Voorletters.left(VoorlettersBreedte), s.Naam.left(NaamBreedte),
-            GetalTekst(s.Geslacht), GetalTekst(s.Titel), s.Adres, s.Postcode.left(PostcodeBreedte),
-            s.Plaats.left(PlaatsBreedte), s.Telefoon, s.Faxnummer, s.Bondsnummer, s.EMail, Datum(s.Geboortedatum),
-            JaNee(s.Afgevoerd), GetalTekst(int(s.SoortLid)), JaNee(s.SpeeltIntern), JaNee(s.SpeeltExtern), JaNee(s.Opgezegd),
-            s.MobieleTelefoonnummer, Datum(s.Datumbondslid), GetalTekst(int(s.TypeLid)), GetalTekst(s.Bondsrating),
-            GetalTekst(s.BeginJaar), s.Bijzonderheden, GetalTekst(s.Teamnummer)};
-}
-
-// A competition team's member row: its fields in the tag form (it never plays externally and never
-// resigns), and its values in their order.
-const QStringList& TeamLidVelden()
-{
-    static const QStringList velden{QStringLiteral("Lidnummer"), QStringLiteral("Teamnummer"), QStringLiteral("SoortLid"),
-                                    QStringLiteral("SpeeltIntern"), QStringLiteral("TypeLid")};
-    return velden;
-}
-
-QStringList TeamLidWaarden(const TeamLidRecord& t)
-{
-    return {GetalTekst(t.Lidnummer), GetalTekst(t.Teamnummer), GetalTekst(int(t.SoortLid)), JaNee(t.SpeeltIntern), GetalTekst(int(t.TypeLid))};
-}
-
-// A competition team the same way.
-const QStringList& TeamVelden()
-{
-    static const QStringList velden{QStringLiteral("Teamnummer"), QStringLiteral("Teamnaam"), QStringLiteral("AantalBorden"),
-                                    QStringLiteral("BeginJaar")};
-    return velden;
-}
-
-QStringList TeamWaarden(const TeamRecord& t)
-{
-    return {GetalTekst(t.Teamnummer), t.Teamnaam, GetalTekst(t.AantalBorden), GetalTekst(t.BeginJaar)};
-}
-
-// An item of a member list's layout the same way; the heading as the writers cut it.
-const QStringList& LijstItemVelden()
-{
-    static const QStringList velden{QStringLiteral("HoofdMenu"), QStringLiteral("Menu"), QStringLiteral("SubMenu"),
-                                    QStringLiteral("Programma"), QStringLiteral("Volgnummer"), QStringLiteral("InLijst"),
-                                    QStringLiteral("Verplicht"), QStringLiteral("Uitlijnen"), QStringLiteral("AsciiLengte"),
-                                    QStringLiteral("VolgNrInLijst"), QStringLiteral("AantalCijfersAchterKomma"), QStringLiteral("Tekst")};
-    return velden;
-}
-
-QString Kop(const LijstItemRecord& i) { return i.Tekst.value_or(QString()).left(KopBreedte).trimmed(); }
-
-QStringList LijstItemWaarden(const LijstItemRecord& i)
-{
-    return {GetalTekst(i.HoofdMenu), GetalTekst(i.Menu), GetalTekst(i.SubMenu), GetalTekst(i.Programma), GetalTekst(i.Volgnummer),
-            JaNee(i.InLijst), JaNee(i.Verplicht), GetalTekst(i.Uitlijnen), GetalTekst(i.AsciiLengte), GetalTekst(i.VolgNrInLijst),
-            GetalTekst(i.AantalCijfersAchterKomma), Kop(i)};
-}
-
-// One record of element `element`: each field of `velden` with its value of `waarden`.
-void SchrijfRecord(TagSchrijver& w, const QString& element, const QStringList& velden, const QStringList& waarden)
-{
-    w.Open(element);
-    for (qsizetype i = 0; i < waarden.size(); ++i)
-        w.Veld(velden[i], waarden[i]);
-    w.Sluit(element);
-}
 
 // The document's sections after the writer's head.
 void SchrijfTagDelen(TagSchrijver& w, const LedenDocument& d)
 {
     w.Open(SpelersSectie);
     for (const SpelerRecord& s : d.spelers)
-        SchrijfRecord(w, SpelerRecordNaam, SpelerVelden(), SpelerWaarden(s));
+        SchrijfRecord(w, SpelerRecordNaam, s, SpelerBeschrijving());
     for (const TeamLidRecord& t : d.teamleden)
-        SchrijfRecord(w, SpelerRecordNaam, TeamLidVelden(), TeamLidWaarden(t));
+        SchrijfRecord(w, SpelerRecordNaam, t, TeamLidBeschrijving());
     w.Sluit(SpelersSectie);
     w.Open(TeamsSectie);
     for (const TeamRecord& t : d.teams)
-        SchrijfRecord(w, QStringLiteral("Team"), TeamVelden(), TeamWaarden(t));
+        SchrijfRecord(w, TeamRecordNaam, t, TeamBeschrijving());
     w.Sluit(TeamsSectie);
     w.Open(LidmaatschapSectie);
-    for (const LidmaatschapRecord& l : d.lidmaatschappen) {
-        w.Open(SpelerRecordNaam);
-        w.Veld(QStringLiteral("Spelernummer"), GetalTekst(l.Spelernummer));
-        w.Veld(QStringLiteral("Begindatum"), DatumTekst(l.Begindatum));
-        w.Veld(QStringLiteral("Einddatum"), Datum(l.Einddatum));
-        w.Sluit(SpelerRecordNaam);
-    }
+    for (const LidmaatschapRecord& l : d.lidmaatschappen)
+        SchrijfRecord(w, SpelerRecordNaam, l, LidmaatschapBeschrijving());
     w.Sluit(LidmaatschapSectie);
     if (d.metLijsten) {
         w.Open(LijstenSectie);
         for (const LijstItemRecord& i : d.lijsten)
-            SchrijfRecord(w, QStringLiteral("Item"), LijstItemVelden(), LijstItemWaarden(i));
+            SchrijfRecord(w, ItemRecordNaam, i, LijstItemBeschrijving());
         w.Sluit(LijstenSectie);
     }
 }
 
-// The fixed-column line of a player record and of a team's member record: the same positions, a team's
-// with every player field blank. The member row's fields the two share:
-template <class Record>
-void ZetLidKolommen(VasteRegel& r, const SpelerKolommen& k, const Record& l)
-{
-    r.Zet(k.Lidnummer, GetalTekst(l.Lidnummer));
-    r.Zet(k.SoortLid, GetalTekst(int(l.SoortLid)));
-    r.Zet(k.SpeeltIntern, JaNee(l.SpeeltIntern));
-    r.Zet(k.SpeeltExtern, JaNee(l.SpeeltExtern));
-    r.Zet(k.Opgezegd, JaNee(l.Opgezegd));
-    r.Zet(k.TypeLid, GetalTekst(int(l.TypeLid)));
-    r.Zet(k.Teamnummer, GetalTekst(l.Teamnummer));
-}
-
-QString SpelerRegel(const SpelerRecord& s)
-{
-    const SpelerKolommen k;
-    VasteRegel r(SpelerKolommen::Lengte);
-    ZetLidKolommen(r, k, s);
-    r.Zet(k.Spelernummer, GetalTekst(s.Spelernummer));
-    r.Zet(k.VoorNaam, s.VoorNaam);
-    r.Zet(k.Voorvoegsel, s.Voorvoegsel);
-    r.Zet(k.Voorletters, s.Voorletters);
-    r.Zet(k.Naam, s.Naam);
-    r.Zet(k.Geslacht, GetalTekst(s.Geslacht));
-    r.Zet(k.Adres, s.Adres);
-    r.Zet(k.Postcode, s.Postcode);
-    r.Zet(k.Plaats, s.Plaats);
-    r.Zet(k.Telefoon, s.Telefoon);
-    r.Zet(k.Faxnummer, s.Faxnummer);
-    r.Zet(k.Bondsnummer, s.Bondsnummer);
-    r.Zet(k.EMail, s.EMail);
-    r.Zet(k.Geboortedatum, Datum(s.Geboortedatum));
-    r.Zet(k.Afgevoerd, JaNee(s.Afgevoerd));
-    r.Zet(k.Mobiel, s.MobieleTelefoonnummer);
-    r.Zet(k.Datumbondslid, Datum(s.Datumbondslid));
-    r.Zet(k.Bijzonderheden, s.Bijzonderheden);
-    r.Zet(k.Bondsrating, GetalTekst(s.Bondsrating));
-    r.Zet(k.Titel, GetalTekst(s.Titel));
-    r.Zet(k.BeginJaar, GetalTekst(s.BeginJaar));
-    return r.Tekst();
-}
-
-QString TeamLidRegel(const TeamLidRecord& t)
-{
-    const SpelerKolommen k;
-    VasteRegel r(SpelerKolommen::Lengte);
-    ZetLidKolommen(r, k, t);
-    return r.Tekst();
-}
-
-// A list item's line: its heading, where it has one, ends the line.
-QString LijstItemRegel(const LijstItemRecord& i)
-{
-    VasteRegel r(LiDecimalen.eind());
-    r.Zet(LiHoofdMenu, GetalTekst(i.HoofdMenu));
-    r.Zet(LiMenu, GetalTekst(i.Menu));
-    r.Zet(LiSubMenu, GetalTekst(i.SubMenu));
-    r.Zet(LiProg, GetalTekst(i.Programma));
-    r.Zet(LiVolgNr, GetalTekst(i.Volgnummer));
-    r.Zet(LiInLijst, JaNee(i.InLijst));
-    r.Zet(LiVerplicht, JaNee(i.Verplicht));
-    r.Zet(LiUitlijnen, GetalTekst(i.Uitlijnen));
-    r.Zet(LiAsciiLengte, GetalTekst(i.AsciiLengte));
-    r.Zet(LiVolgNrInLijst, GetalTekst(i.VolgNrInLijst));
-    r.Zet(LiDecimalen, GetalTekst(i.AantalCijfersAchterKomma));
-    const QString kop = Kop(i);
-    if (kop.isEmpty())
-        return r.Tekst();
-    VasteRegel lang(LiTekst.begin - 1 + int(kop.size()));
-    lang.Zet({1, LiDecimalen.eind()}, r.Tekst());
-    lang.Zet({LiTekst.begin, int(kop.size())}, kop);
-    return lang.Tekst();
-}
-
-QString TeamRegel(const TeamRecord& t)
-{
-    VasteRegel r(TmBeginJaar.eind());
-    r.Zet(TmNummer, GetalTekst(t.Teamnummer));
-    r.Zet(TmNaam, t.Teamnaam);
-    r.Zet(TmBorden, GetalTekst(t.AantalBorden));
-    r.Zet(TmBeginJaar, GetalTekst(t.BeginJaar));
-    return r.Tekst();
-}
-
 } // namespace
+
+const QStringList& SpelerVelden()
+{
+    static const QStringList velden = [] {
+        QStringList namen;
+        for (const Veld<S>& v : SpelerBeschrijving())
+            if (v.InTag() && !v.Is(NooitGeschreven))
+                namen << v.naam;
+        return namen;
+    }();
+    return velden;
+}
 
 QStringList TagRegels(const LedenDocument& d)
 {
@@ -352,31 +382,28 @@ QStringList VasteRegels(const LedenDocument& d)
 {
     QStringList uit{VasteKop(Soort::Leden, d.Jaar, d.Taal)};
     for (const SpelerRecord& s : d.spelers)
-        uit << SpelerRegel(s);
+        uit << VasteRegelVan(s, SpelerBeschrijving());
     for (const TeamLidRecord& t : d.teamleden)
-        uit << TeamLidRegel(t);
+        uit << VasteRegelVan(t, TeamLidBeschrijving());
     uit << ScheidingLidmaatschap;
-    for (const LidmaatschapRecord& l : d.lidmaatschappen) {
-        VasteRegel r(LmEinde.eind());
-        r.Zet(LmSpeler, GetalTekst(l.Spelernummer));
-        r.Zet(LmBegin, DatumTekst(l.Begindatum));
-        r.Zet(LmEinde, Datum(l.Einddatum));
-        uit << r.Tekst();
-    }
+    for (const LidmaatschapRecord& l : d.lidmaatschappen)
+        uit << VasteRegelVan(l, LidmaatschapBeschrijving());
     uit << ScheidingTeams;
     for (const TeamRecord& t : d.teams)
-        uit << TeamRegel(t);
+        uit << VasteRegelVan(t, TeamBeschrijving());
     if (!d.metLijsten) {
         uit << QStringLiteral("//");
         return uit;
     }
     uit << ScheidingLijsten;
     for (const LijstItemRecord& i : d.lijsten)
-        uit << LijstItemRegel(i);
+        uit << VasteRegelVan(i, LijstItemBeschrijving());
     return uit;
 }
 
 namespace {
+
+// ---- Reading --------------------------------------------------------------------------------------
 
 // Values of the stored tables are 16-bit numbers; a file's number beyond them is damage, not a value.
 constexpr int KleinsteGetal = -32768, GrootsteGetal = 32767;
@@ -432,43 +459,60 @@ int VoorsteCijfers(const QString& waarde)
     return v;
 }
 
-// A text of the file that the register cannot hold whole is refused where it stands, not cut: the
-// user is told the line and the field, and nothing is stored.
-void PastInVeld(const QString& waarde, int breedte, int regel, const QString& veld)
+// Field `v` of record `r` read from `waarde` on line `regel`: `gegeven` false where the record gives no value (a tag
+// record without the field), `vast` of a fixed-column line; `lid` the member number of a member's record.
+template <class R>
+void LeesWaarde(R& r, const Veld<R>& v, const QString& waarde, bool gegeven, int regel, bool vast, int lid)
 {
-    if (waarde.size() > breedte)
-        throw LeesFout(LeesReden::OngeldigeWaarde, regel, veld, waarde);
+    const auto getal = [&] {
+        if (vast && v.Is(Ruim))
+            return VoorsteCijfers(waarde);
+        return v.Is(Verplicht) ? Getal(waarde, regel, v.naam) : GetalOfNul(waarde, regel, v.naam);
+    };
+    std::visit(
+        [&](auto m) {
+            auto& doel = r.*m;
+            using M = std::remove_cvref_t<decltype(doel)>;
+            if constexpr (std::is_same_v<M, int>)
+                doel = getal();
+            else if constexpr (std::is_same_v<M, QString>)
+                doel = waarde;
+            else if constexpr (std::is_same_v<M, bool>)
+                doel = LeesJaNee(waarde);
+            else if constexpr (std::is_same_v<M, std::optional<QDate>>)
+                doel = DatumRegel(waarde, regel, v.naam);
+            else if constexpr (std::is_same_v<M, QDate>)
+                doel = VolleDatum(waarde, regel, v.naam);
+            else if constexpr (std::is_same_v<M, SoortLid>)
+                doel = AlsSoortLid(getal());
+            else if constexpr (std::is_same_v<M, TypeLid>)
+                doel = gegeven || !v.Is(VanNummer) ? AlsTypeLid(getal()) : TypeLidVanNummer(lid);
+            else if constexpr (std::is_same_v<M, std::optional<Soort2Lid>>)
+                doel = gegeven ? std::optional<Soort2Lid>(AlsSoort2Lid(getal())) : std::nullopt;
+            else if constexpr (std::is_same_v<M, std::optional<QString>>)
+                doel = gegeven ? std::optional<QString>(waarde.left(v.snede).trimmed()) : std::nullopt;
+        },
+        v.lid);
 }
 
-// Every text of a player record within its stored width; `regel` gives the line of a field.
-template <class Regel>
-void ControleerBreedtes(const SpelerRecord& s, Regel&& regel)
+// A text of the file that the register cannot hold whole is refused where it stands, not cut: the user is told the
+// line and the field, and nothing is stored. Every text of record `r` within its stored width; `regel` gives the line
+// of field i.
+template <class R, class RegelVan>
+void ControleerBreedtes(const R& r, const Beschrijving<R>& velden, RegelVan regel)
 {
-    const std::pair<const QString*, std::pair<const char*, int>> teksten[] = {
-        {&s.VoorNaam, {"VoorNaam", VoorNaamBreedte}},
-        {&s.Voorvoegsel, {"Voorvoegsel", VoorvoegselBreedte}},
-        {&s.Voorletters, {"Voorletters", VoorlettersBreedte}},
-        {&s.Naam, {"Naam", NaamBreedte}},
-        {&s.Adres, {"Adres", AdresBreedte}},
-        {&s.Postcode, {"Postcode", PostcodeBreedte}},
-        {&s.Plaats, {"Plaats", PlaatsBreedte}},
-        {&s.Telefoon, {"Telefoon", TelefoonBreedte}},
-        {&s.Faxnummer, {"Faxnummer", TelefoonBreedte}},
-        {&s.Bondsnummer, {"Bondsnummer", BondsnummerBreedte}},
-        {&s.EMail, {"EMail", EMailBreedte}},
-        {&s.MobieleTelefoonnummer, {"MobieleTelefoonnummer", TelefoonBreedte}},
-        {&s.Bijzonderheden, {"Bijzonderheden", BijzonderhedenBreedte}},
-    };
-    for (const auto& [tekst, veld] : teksten) {
-        const QString naam = QString::fromLatin1(veld.first);
-        PastInVeld(*tekst, veld.second, regel(naam), naam);
+    for (size_t i = 0; i < velden.size(); ++i) {
+        const Veld<R>& v = velden[i];
+        if (v.breedte > 0)
+            if (const auto* tekst = std::get_if<QString R::*>(&v.lid); tekst && (r.**tekst).size() > v.breedte)
+                throw LeesFout(LeesReden::OngeldigeWaarde, regel(i), v.naam, r.**tekst);
     }
 }
 
 // The fields of one record of the tag form in the order of the file, each with its name and the line it stood on.
 // A record holds some thirty fields at most, asked for by name mostly in the order the file gives them: a search
 // that starts after the field found last finds nearly every one at its first look, without a table of its own.
-struct Veld {
+struct GelezenVeld {
     QString naam;
     QString waarde;
     int regel = 0;
@@ -484,68 +528,18 @@ public:
     {
         if (Zoek(naam))
             throw LeesFout(LeesReden::DubbelVeld, regel, naam, waarde);
-        velden_.push_back(Veld{naam, std::move(waarde), regel});
+        velden_.push_back(GelezenVeld{naam, std::move(waarde), regel});
     }
     // Every field of the record is one of `bekend`: a field the reader does not know (another spelling,
     // an attribute in its tag) would be passed over and its value lost, so it refuses the file where
     // it stands.
     void AlleenBekend(std::initializer_list<QStringView> bekend) const
     {
-        for (const Veld& v : velden_)
+        for (const GelezenVeld& v : velden_)
             if (std::find(bekend.begin(), bekend.end(), QStringView(v.naam)) == bekend.end())
                 throw LeesFout(LeesReden::OnbekendeRegel, v.regel, v.naam);
     }
-    void AlleenBekend(const QSet<QString>& bekend) const
-    {
-        for (const Veld& v : velden_)
-            if (!bekend.contains(v.naam))
-                throw LeesFout(LeesReden::OnbekendeRegel, v.regel, v.naam);
-    }
-    bool Heeft(const QString& naam) const { return Zoek(naam) != nullptr; }
-    // The fields of `namen` (a bit by each one's place) the record leaves out: it does not carry them, as a
-    // fixed-column line that ends before a field.
-    std::uint32_t Ontbrekend(const QStringList& namen) const
-    {
-        std::uint32_t uit = 0;
-        for (qsizetype i = 0; i < namen.size(); ++i)
-            if (!Heeft(namen[i]))
-                uit |= std::uint32_t(1) << i;
-        return uit;
-    }
-    QString Tekst(const QString& naam) const
-    {
-        const Veld* v = Zoek(naam);
-        return v ? v->waarde : QString();
-    }
-    int Regel(const QString& naam) const
-    {
-        const Veld* v = Zoek(naam);
-        return v ? v->regel : regel_;
-    }
-    int Getal(const QString& naam) const
-    {
-        const Veld* v = Zoek(naam);
-        return leden::Getal(v ? v->waarde : QString(), v ? v->regel : regel_, naam);
-    }
-    int GetalOfNul(const QString& naam) const
-    {
-        const Veld* v = Zoek(naam);
-        return v ? leden::GetalOfNul(v->waarde, v->regel, naam) : 0;
-    }
-    bool JaNee(const QString& naam) const
-    {
-        const Veld* v = Zoek(naam);
-        return LeesJaNee(v ? v->waarde : QString());
-    }
-    std::optional<QDate> Datum(const QString& naam) const
-    {
-        const Veld* v = Zoek(naam);
-        return v ? DatumRegel(v->waarde, v->regel, naam) : DatumRegel(QString(), regel_, naam);
-    }
-    int regel() const { return regel_; }
-
-private:
-    const Veld* Zoek(QStringView naam) const
+    const GelezenVeld* Zoek(QStringView naam) const
     {
         const std::size_t n = velden_.size();
         for (std::size_t k = 0, i = volgende_; k < n; ++k, ++i) {
@@ -558,11 +552,143 @@ private:
         }
         return nullptr;
     }
+    bool Heeft(const QString& naam) const { return Zoek(naam) != nullptr; }
+    QString Tekst(const QString& naam) const
+    {
+        const GelezenVeld* v = Zoek(naam);
+        return v ? v->waarde : QString();
+    }
+    int Regel(const QString& naam) const
+    {
+        const GelezenVeld* v = Zoek(naam);
+        return v ? v->regel : regel_;
+    }
+    int GetalOfNul(const QString& naam) const
+    {
+        const GelezenVeld* v = Zoek(naam);
+        return v ? leden::GetalOfNul(v->waarde, v->regel, naam) : 0;
+    }
+    const std::vector<GelezenVeld>& Alle() const { return velden_; }
+    int regel() const { return regel_; }
 
-    std::vector<Veld> velden_;
+private:
+    std::vector<GelezenVeld> velden_;
     mutable std::size_t volgende_ = 0; // where the next search starts
     int regel_;
 };
+
+// A record of the tag form read from its fields `v`, as `velden` describe it; `lid` the member number of a member's
+// record. Every field of the record must be one of the description's (one the reader does not know, another spelling
+// or an attribute in its tag, would be passed over and its value lost); one the record leaves out it does not carry
+// (`ontbrekend`), and its value is that of nothing.
+template <class R>
+R UitVelden(const Velden& v, const Beschrijving<R>& velden, int lid = 0)
+{
+    std::array<const GelezenVeld*, 32> gevonden{}; // room for the player's fields, the most a record has
+    size_t bekend = 0;
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (velden[i].InTag() && (gevonden[i] = v.Zoek(velden[i].naam)))
+            ++bekend;
+    if (bekend < v.Alle().size())
+        for (const GelezenVeld& g : v.Alle())
+            if (std::none_of(velden.begin(), velden.end(), [&g](const Veld<R>& b) { return b.InTag() && b.naam == g.naam; }))
+                throw LeesFout(LeesReden::OnbekendeRegel, g.regel, g.naam);
+    R r;
+    r.regel = v.regel();
+    for (size_t i = 0; i < velden.size(); ++i) {
+        if (!velden[i].InTag())
+            continue;
+        const GelezenVeld* g = gevonden[i];
+        LeesWaarde(r, velden[i], g ? g->waarde : QString(), g != nullptr, g ? g->regel : v.regel(), false, lid);
+        if constexpr (MetOntbrekend<R>)
+            if (!g && !velden[i].Is(NooitGeschreven))
+                r.ontbrekend |= std::uint32_t(1) << i;
+    }
+    ControleerBreedtes(r, velden, [&](size_t i) { return gevonden[i] ? gevonden[i]->regel : v.regel(); });
+    return r;
+}
+
+// Line `r` (line `nr` of the file) is exactly the fields of `velden` in layout `indeling` (ControleerVasteRegel):
+// nothing past the last, and none of those every line holds (all but those added later and one that ends the line
+// open) left out, the first it does not reach named.
+template <class R>
+void ControleerRegel(QStringView r, int nr, const Beschrijving<R>& velden, Indeling indeling)
+{
+    int nodig = 0, eind = 0;
+    for (const Veld<R>& v : velden) {
+        const Kolom k = KolomIn(v, indeling);
+        if (k.breedte == 0)
+            continue;
+        eind = std::max(eind, k.eind());
+        if (!v.Is(Later) && !v.Is(Open))
+            nodig = std::max(nodig, k.eind());
+    }
+    QString ontbreekt;
+    if (r.size() < nodig) {
+        int begin = eind + 1;
+        for (const Veld<R>& v : velden) {
+            const Kolom k = KolomIn(v, indeling);
+            if (k.breedte > 0 && k.eind() > r.size() && k.begin < begin) {
+                begin = k.begin;
+                ontbreekt = v.naam;
+            }
+        }
+    }
+    ControleerVasteRegel(r, nr, nodig, eind, ontbreekt);
+}
+
+// The value of field `v` in line `r`: a yes or no stands in the column's first position.
+template <class R>
+QString KolomWaarde(const QString& r, const Veld<R>& v, Indeling indeling)
+{
+    const Kolom k = KolomIn(v, indeling);
+    return LeesKolom(r, v.JaNee() ? Kolom{k.begin, 1} : k);
+}
+
+// The places of the fields of `velden` that have columns, from the left of the line to its end (the order of the
+// columns is the same in both layouts).
+template <class R>
+std::vector<size_t> VanLinks(const Beschrijving<R>& velden)
+{
+    std::vector<size_t> uit;
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (velden[i].kolom.breedte > 0)
+            uit.push_back(i);
+    std::stable_sort(uit.begin(), uit.end(), [&velden](size_t a, size_t b) { return velden[a].kolom.begin < velden[b].kolom.begin; });
+    return uit;
+}
+
+// A record of the fixed-column form read from line `r` (line `nr`) in layout `indeling`, as `velden` describe it; `lid`
+// the member number of a member's record. Its key first, then (with `controleer`) the line held to its fields, then
+// the rest from the left, so that a refusal names the first field at fault. A field the line ends before (an earlier
+// version's line) it does not carry (`ontbrekend`).
+template <class R>
+R UitRegel(const QString& r, int nr, const Beschrijving<R>& velden, Indeling indeling, int lid, bool controleer)
+{
+    static const std::vector<size_t> vanLinks = VanLinks(velden);
+    R uit;
+    uit.regel = nr;
+    const auto lees = [&](const Veld<R>& v) {
+        const QString w = KolomWaarde(r, v, indeling);
+        LeesWaarde(uit, v, w, !(v.Is(VanNummer) && w.isEmpty()), nr, true, lid);
+    };
+    for (const Veld<R>& v : velden)
+        if (v.Is(Sleutel))
+            lees(v);
+    if (controleer)
+        ControleerRegel(r, nr, velden, indeling);
+    for (const size_t i : vanLinks) {
+        const Veld<R>& v = velden[i];
+        if (v.Is(Sleutel))
+            continue;
+        lees(v);
+        if constexpr (MetOntbrekend<R>)
+            if (!v.Is(Open) && !Draagt(r, KolomIn(v, indeling)))
+                uit.ontbrekend |= std::uint32_t(1) << i;
+    }
+    ControleerBreedtes(uit, velden, [nr](size_t) { return nr; });
+    return uit;
+}
 
 // The next tag; the end of the file before the closing marker is a document cut short.
 Tag Volgende(TagLezer& lezer)
@@ -599,150 +725,34 @@ void LeesSectie(TagLezer& lezer, F&& opRecord)
     }
 }
 
-SpelerRecord SpelerUitVelden(const Velden& v, int lidnummer)
+// Each record of a section, every one an `element`, read into `rijen` as `velden` describe it.
+template <class R>
+void LeesRecords(TagLezer& lezer, const QString& element, const Beschrijving<R>& velden, std::vector<R>& rijen)
 {
-    static const QSet<QString> bekend = [] {
-        QSet<QString> b(SpelerVelden().cbegin(), SpelerVelden().cend());
-        b.insert(QStringLiteral("Soort2Lid"));
-        return b;
-    }();
-    v.AlleenBekend(bekend);
-    SpelerRecord s;
-    s.regel = v.regel();
-    s.Lidnummer = lidnummer;
-    s.Spelernummer = v.Getal(QStringLiteral("Spelernummer"));
-    s.VoorNaam = v.Tekst(QStringLiteral("VoorNaam"));
-    s.Voorvoegsel = v.Tekst(QStringLiteral("Voorvoegsel"));
-    s.Voorletters = v.Tekst(QStringLiteral("Voorletters"));
-    s.Naam = v.Tekst(QStringLiteral("Naam"));
-    s.Geslacht = v.GetalOfNul(QStringLiteral("Geslacht"));
-    s.Titel = v.GetalOfNul(QStringLiteral("Titel"));
-    s.Adres = v.Tekst(QStringLiteral("Adres"));
-    s.Postcode = v.Tekst(QStringLiteral("Postcode"));
-    s.Plaats = v.Tekst(QStringLiteral("Plaats"));
-    s.Telefoon = v.Tekst(QStringLiteral("Telefoon"));
-    s.Faxnummer = v.Tekst(QStringLiteral("Faxnummer"));
-    s.Bondsnummer = v.Tekst(QStringLiteral("Bondsnummer"));
-    s.EMail = v.Tekst(QStringLiteral("EMail"));
-    s.Geboortedatum = v.Datum(QStringLiteral("Geboortedatum"));
-    s.Afgevoerd = v.JaNee(QStringLiteral("Afgevoerd"));
-    s.SoortLid = AlsSoortLid(v.GetalOfNul(QStringLiteral("SoortLid")));
-    if (v.Heeft(QStringLiteral("Soort2Lid")))
-        s.Soort2Lid = AlsSoort2Lid(v.GetalOfNul(QStringLiteral("Soort2Lid")));
-    s.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
-    s.SpeeltExtern = v.JaNee(QStringLiteral("SpeeltExtern"));
-    s.Opgezegd = v.JaNee(QStringLiteral("Opgezegd"));
-    s.MobieleTelefoonnummer = v.Tekst(QStringLiteral("MobieleTelefoonnummer"));
-    s.Datumbondslid = v.Datum(QStringLiteral("Datumbondslid"));
-    s.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? AlsTypeLid(v.GetalOfNul(QStringLiteral("TypeLid"))) : TypeLidVanNummer(lidnummer);
-    s.Bondsrating = v.GetalOfNul(QStringLiteral("Bondsrating"));
-    s.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
-    s.Bijzonderheden = v.Tekst(QStringLiteral("Bijzonderheden"));
-    s.Teamnummer = v.GetalOfNul(QStringLiteral("Teamnummer"));
-    s.ontbrekend = v.Ontbrekend(SpelerVelden());
-    ControleerBreedtes(s, [&v](const QString& veld) { return v.Regel(veld); });
-    return s;
-}
-
-TeamLidRecord TeamLidUitVelden(const Velden& v, int lid)
-{
-    v.AlleenBekend({u"Lidnummer", u"Teamnummer", u"SoortLid", u"SpeeltIntern", u"TypeLid"});
-    TeamLidRecord t;
-    t.regel = v.regel();
-    t.Lidnummer = lid;
-    t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
-    t.SoortLid = AlsSoortLid(v.GetalOfNul(QStringLiteral("SoortLid")));
-    t.SpeeltIntern = v.JaNee(QStringLiteral("SpeeltIntern"));
-    t.TypeLid = v.Heeft(QStringLiteral("TypeLid")) ? AlsTypeLid(v.GetalOfNul(QStringLiteral("TypeLid"))) : TypeLid::Team;
-    t.ontbrekend = v.Ontbrekend(TeamLidVelden());
-    return t;
+    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
+        if (naam != element)
+            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
+        rijen.push_back(UitVelden(v, velden));
+    });
 }
 
 void LeesSpelers(TagLezer& lezer, LedenDocument& d)
 {
+    const Veld<S>& lidnummer = SpelerBeschrijving().front();
+    const QString& spelernummer = SpelerBeschrijving()[1].naam;
     LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
         if (naam != SpelerRecordNaam)
             throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
-        const int lid = v.Getal(QStringLiteral("Lidnummer"));
-        if (v.Heeft(QStringLiteral("Spelernummer"))) {
-            d.spelers.push_back(SpelerUitVelden(v, lid));
+        const GelezenVeld* g = v.Zoek(lidnummer.naam);
+        const int lid = Getal(g ? g->waarde : QString(), g ? g->regel : v.regel(), lidnummer.naam);
+        if (v.Heeft(spelernummer)) {
+            d.spelers.push_back(UitVelden(v, SpelerBeschrijving(), lid));
             return;
         }
         // Without a person: the member row of a competition team.
         if (!IsTeamNummer(lid))
-            throw LeesFout(LeesReden::OngeldigGetal, v.regel(), QStringLiteral("Spelernummer"));
-        d.teamleden.push_back(TeamLidUitVelden(v, lid));
-    });
-}
-
-TeamRecord TeamUitVelden(const Velden& v)
-{
-    v.AlleenBekend({u"Teamnummer", u"Teamnaam", u"AantalBorden", u"BeginJaar"});
-    TeamRecord t;
-    t.regel = v.regel();
-    t.Teamnummer = v.Getal(QStringLiteral("Teamnummer"));
-    t.Teamnaam = v.Tekst(QStringLiteral("Teamnaam"));
-    PastInVeld(t.Teamnaam, TeamnaamBreedte, v.Regel(QStringLiteral("Teamnaam")), QStringLiteral("Teamnaam"));
-    t.AantalBorden = v.GetalOfNul(QStringLiteral("AantalBorden"));
-    t.BeginJaar = v.GetalOfNul(QStringLiteral("BeginJaar"));
-    t.ontbrekend = v.Ontbrekend(TeamVelden());
-    return t;
-}
-
-void LeesTeams(TagLezer& lezer, LedenDocument& d)
-{
-    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
-        if (naam != QLatin1String("Team"))
-            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
-        d.teams.push_back(TeamUitVelden(v));
-    });
-}
-
-void LeesLidmaatschap(TagLezer& lezer, LedenDocument& d)
-{
-    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
-        if (naam != SpelerRecordNaam)
-            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
-        v.AlleenBekend({u"Spelernummer", u"Begindatum", u"Einddatum"});
-        LidmaatschapRecord l;
-        l.regel = v.regel();
-        l.Spelernummer = v.Getal(QStringLiteral("Spelernummer"));
-        l.Begindatum = VolleDatum(v.Tekst(QStringLiteral("Begindatum")), v.Regel(QStringLiteral("Begindatum")),
-                                  QStringLiteral("Begindatum"));
-        l.Einddatum = v.Datum(QStringLiteral("Einddatum"));
-        d.lidmaatschappen.push_back(l);
-    });
-}
-
-LijstItemRecord LijstItemUitVelden(const Velden& v)
-{
-    v.AlleenBekend({u"HoofdMenu", u"Menu", u"SubMenu", u"Programma", u"Volgnummer", u"InLijst", u"Verplicht", u"Uitlijnen",
-                    u"AsciiLengte", u"VolgNrInLijst", u"AantalCijfersAchterKomma", u"Tekst"});
-    LijstItemRecord i;
-    i.regel = v.regel();
-    i.HoofdMenu = v.Getal(QStringLiteral("HoofdMenu"));
-    i.Menu = v.Getal(QStringLiteral("Menu"));
-    i.SubMenu = v.Getal(QStringLiteral("SubMenu"));
-    i.Programma = v.Getal(QStringLiteral("Programma"));
-    i.Volgnummer = v.Getal(QStringLiteral("Volgnummer"));
-    i.InLijst = v.JaNee(QStringLiteral("InLijst"));
-    i.Verplicht = v.JaNee(QStringLiteral("Verplicht"));
-    i.Uitlijnen = v.GetalOfNul(QStringLiteral("Uitlijnen"));
-    i.AsciiLengte = v.GetalOfNul(QStringLiteral("AsciiLengte"));
-    i.VolgNrInLijst = v.GetalOfNul(QStringLiteral("VolgNrInLijst"));
-    i.AantalCijfersAchterKomma = v.GetalOfNul(QStringLiteral("AantalCijfersAchterKomma"));
-    if (v.Heeft(QStringLiteral("Tekst")))
-        i.Tekst = v.Tekst(QStringLiteral("Tekst")).left(KopBreedte).trimmed();
-    i.ontbrekend = v.Ontbrekend(LijstItemVelden());
-    return i;
-}
-
-void LeesLijsten(TagLezer& lezer, LedenDocument& d)
-{
-    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
-        if (naam != QLatin1String("Item"))
-            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
-        d.lijsten.push_back(LijstItemUitVelden(v));
+            throw LeesFout(LeesReden::OngeldigGetal, v.regel(), spelernummer);
+        d.teamleden.push_back(UitVelden(v, TeamLidBeschrijving(), lid));
     });
 }
 
@@ -761,24 +771,19 @@ void ControleerTeams(const LedenDocument& d)
             throw LeesFout(LeesReden::OntbrekendTeam, s.regel, QStringLiteral("Teamnummer"), GetalTekst(s.Teamnummer));
 }
 
-// The first field of `velden` (indices into `namen`) whose values differ in `a` and `b`; nothing when
-// they agree. A date left empty leaves a stored one as it is, so it contradicts no date.
-std::optional<qsizetype> EersteVerschil(const QStringList& a, const QStringList& b, const QStringList& namen,
-                                        std::initializer_list<int> velden = {})
+// The first field (with `alleen`, of those that are so) whose values (Waarden) differ in `a` and `b`; nothing when
+// they agree. A date or second kind of member left empty leaves a stored one as it is, so it contradicts none.
+template <class R>
+std::optional<size_t> EersteVerschil(const QStringList& a, const QStringList& b, const Beschrijving<R>& velden, unsigned alleen = Geen)
 {
-    const auto verschilt = [&](qsizetype i) {
-        const bool datum = namen[i] == QLatin1String("Geboortedatum") || namen[i] == QLatin1String("Datumbondslid");
-        return a[i] != b[i] && !(datum && (a[i].isEmpty() || b[i].isEmpty()));
-    };
-    if (velden.size() == 0) {
-        for (qsizetype i = 0; i < a.size(); ++i)
-            if (verschilt(i))
-                return i;
-        return std::nullopt;
-    }
-    for (const int i : velden)
-        if (verschilt(i))
+    for (size_t i = 0; i < velden.size(); ++i) {
+        const Veld<R>& v = velden[i];
+        if (!v.InTag() || (alleen != Geen && !(v.kenmerken & alleen)))
+            continue;
+        const qsizetype k = qsizetype(i);
+        if (a[k] != b[k] && !(v.Optioneel() && (a[k].isEmpty() || b[k].isEmpty())))
             return i;
+    }
     return std::nullopt;
 }
 
@@ -787,60 +792,56 @@ std::optional<qsizetype> EersteVerschil(const QStringList& a, const QStringList&
 // membership). The later record is refused where it stands, naming the first field that differs.
 void ControleerDubbelen(const LedenDocument& d)
 {
-    const QStringList& spelerVelden = SpelerVelden();
-    const QStringList& teamLidVelden = TeamLidVelden();
-    const QStringList& teamVelden = TeamVelden();
+    const Beschrijving<S>& spelerVelden = SpelerBeschrijving();
+    const Beschrijving<TeamLidRecord>& teamLidVelden = TeamLidBeschrijving();
+    const Beschrijving<TeamRecord>& teamVelden = TeamBeschrijving();
     // Members: a member number is one record, a player's or a competition team's. A record's values are
     // made only where its number was given before: nearly every number is given once.
-    struct Lid {
+    struct Eerder {
         const SpelerRecord* speler = nullptr;
         QStringList waarden; // of a team's member record
     };
-    QHash<int, Lid> leden;
+    QHash<int, Eerder> leden;
     QHash<int, const SpelerRecord*> personen;
     leden.reserve(d.spelers.size() + d.teamleden.size());
     personen.reserve(d.spelers.size());
     for (const SpelerRecord& s : d.spelers) {
         if (const auto l = leden.constFind(s.Lidnummer); l != leden.constEnd()) {
-            const QStringList w = SpelerWaarden(s);
+            const QStringList w = Waarden(s, spelerVelden);
             if (!l->speler)
-                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[0], w[0]);
-            if (const std::optional<qsizetype> i = EersteVerschil(SpelerWaarden(*l->speler), w, spelerVelden))
-                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[*i], w[*i]);
-            const std::optional<Soort2Lid>& soort2 = l->speler->Soort2Lid;
-            if (soort2 && s.Soort2Lid && *soort2 != *s.Soort2Lid)
-                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, QStringLiteral("Soort2Lid"), GetalTekst(int(*s.Soort2Lid)));
+                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[0].naam, w[0]);
+            if (const std::optional<size_t> i = EersteVerschil(Waarden(*l->speler, spelerVelden), w, spelerVelden))
+                throw LeesFout(LeesReden::TweeKeerAnders, s.regel, spelerVelden[*i].naam, w[qsizetype(*i)]);
         } else {
-            leden.insert(s.Lidnummer, Lid{&s, {}});
+            leden.insert(s.Lidnummer, Eerder{&s, {}});
         }
         // A person under two member numbers (a club member who also plays a tournament) has the same data
         // under both: the person's fields, not the member's.
         if (const auto p = personen.constFind(s.Spelernummer); p != personen.constEnd()) {
-            const QStringList w = SpelerWaarden(s);
-            if (const std::optional<qsizetype> i = EersteVerschil(SpelerWaarden(**p), w, spelerVelden,
-                                                                  {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21, 22, 24, 25, 26}))
-                throw LeesFout(LeesReden::AnderePersoonsgegevens, s.regel, spelerVelden[*i], w[*i]);
+            const QStringList w = Waarden(s, spelerVelden);
+            if (const std::optional<size_t> i = EersteVerschil(Waarden(**p, spelerVelden), w, spelerVelden, Persoon))
+                throw LeesFout(LeesReden::AnderePersoonsgegevens, s.regel, spelerVelden[*i].naam, w[qsizetype(*i)]);
         } else {
             personen.insert(s.Spelernummer, &s);
         }
     }
     for (const TeamLidRecord& t : d.teamleden) {
-        const QStringList w = TeamLidWaarden(t);
+        const QStringList w = Waarden(t, teamLidVelden);
         if (const auto l = leden.constFind(t.Lidnummer); l != leden.constEnd()) {
             if (l->speler)
-                throw LeesFout(LeesReden::TweeKeerAnders, t.regel, teamLidVelden[0], w[0]);
-            if (const std::optional<qsizetype> i = EersteVerschil(l->waarden, w, teamLidVelden))
-                throw LeesFout(LeesReden::TweeKeerAnders, t.regel, teamLidVelden[*i], w[*i]);
+                throw LeesFout(LeesReden::TweeKeerAnders, t.regel, teamLidVelden[0].naam, w[0]);
+            if (const std::optional<size_t> i = EersteVerschil(l->waarden, w, teamLidVelden))
+                throw LeesFout(LeesReden::TweeKeerAnders, t.regel, teamLidVelden[*i].naam, w[qsizetype(*i)]);
         } else {
-            leden.insert(t.Lidnummer, Lid{nullptr, w});
+            leden.insert(t.Lidnummer, Eerder{nullptr, w});
         }
     }
     QHash<int, QStringList> teams;
     for (const TeamRecord& t : d.teams) {
-        const QStringList w = TeamWaarden(t);
+        const QStringList w = Waarden(t, teamVelden);
         if (const auto e = teams.constFind(t.Teamnummer); e != teams.constEnd()) {
-            if (const std::optional<qsizetype> i = EersteVerschil(*e, w, teamVelden))
-                throw LeesFout(LeesReden::TeamTweeKeerAnders, t.regel, teamVelden[*i], w[*i]);
+            if (const std::optional<size_t> i = EersteVerschil(*e, w, teamVelden))
+                throw LeesFout(LeesReden::TeamTweeKeerAnders, t.regel, teamVelden[*i].naam, w[qsizetype(*i)]);
         } else {
             teams.insert(t.Teamnummer, w);
         }
@@ -886,12 +887,12 @@ LedenDocument LeesTagDocument(TagLezer& lezer, const LeesOpties& opties, int mar
         } else if (tag.naam == SpelersSectie) {
             LeesSpelers(lezer, d);
         } else if (tag.naam == TeamsSectie) {
-            LeesTeams(lezer, d);
+            LeesRecords(lezer, TeamRecordNaam, TeamBeschrijving(), d.teams);
         } else if (tag.naam == LidmaatschapSectie) {
-            LeesLidmaatschap(lezer, d);
+            LeesRecords(lezer, SpelerRecordNaam, LidmaatschapBeschrijving(), d.lidmaatschappen);
         } else if (tag.naam == LijstenSectie && opties.vanuitImpLeden) {
             d.metLijsten = true;
-            LeesLijsten(lezer, d);
+            LeesRecords(lezer, ItemRecordNaam, LijstItemBeschrijving(), d.lijsten);
         } else if (tag.naam == LijstenSectie) {
             // Another document's member part takes no list layouts.
             LeesSectie(lezer, [](const QString&, const Velden&) {});
@@ -936,148 +937,24 @@ LedenDocument LeesTag(const QByteArray& bestand, const LeesOpties& opties)
     return d;
 }
 
-bool Ja(const QString& regel, Kolom k) { return LeesKolom(regel, k) == QLatin1String("J"); }
-
-// Line `r` (line `nr` of the file) is exactly its fields: nothing past position `eind`, and none of the fields up to
-// position `nodig` left out (ControleerVasteRegel), the first it does not reach named by `naam` of that length.
-template <class Naam>
-void ControleerLijn(const QString& r, int nr, int nodig, int eind, Naam naam)
-{
-    const bool kort = r.size() < nodig;
-    ControleerVasteRegel(r, nr, nodig, eind, kort ? naam(int(r.size())) : QString());
-}
-
-// The first of the fields `kolommen` (names and columns) that a line of `lengte` positions does not reach to its end.
-QString EersteNietBereikt(std::initializer_list<std::pair<const char*, Kolom>> kolommen, int lengte)
-{
-    for (const auto& [naam, kolom] : kolommen)
-        if (kolom.eind() > lengte)
-            return QString::fromLatin1(naam);
-    return {};
-}
-
-int KolomGetal(const QString& regel, Kolom k, int nr, const QString& veld) { return Getal(LeesKolom(regel, k), nr, veld); }
-int KolomGetalOfNul(const QString& regel, Kolom k, int nr, const QString& veld)
-{
-    return GetalOfNul(LeesKolom(regel, k), nr, veld);
-}
-
 // A member line of the fixed-column form, read into `d`: a player record, or a team's member record (a team's
-// number); `k` the columns of the file's layout.
-void LeesLidRegel(const QString& r, int nr, const SpelerKolommen& k, LedenDocument& d)
+// number), in layout `indeling`. The line is held to the player's fields, which a team's member's line holds as well
+// (blank).
+void LeesLidRegel(const QString& r, int nr, Indeling indeling, LedenDocument& d)
 {
-    const int lid = KolomGetal(r, k.Lidnummer, nr, QStringLiteral("Lidnummer"));
-    // Every writer's line reaches the mobile number; the fields after it an earlier version's line may leave out.
-    ControleerLijn(r, nr, k.Mobiel.eind(), k.Teamnummer.eind(), [&k](int lengte) {
-        const std::array<SpelerVeld, 28>& velden = SpelerVeldenInVolgorde();
-        size_t eerste = velden.size();
-        for (size_t i = 0; i < velden.size(); ++i)
-            if ((k.*velden[i].kolom).eind() > lengte && (eerste == velden.size() || (k.*velden[i].kolom).begin < (k.*velden[eerste].kolom).begin))
-                eerste = i;
-        return SpelerVelden()[qsizetype(eerste)];
-    });
-    const auto reikt = [&](int positie) { return r.size() >= positie; };
-    TypeLid typeLid = TypeLidVanNummer(lid);
-    if (reikt(k.TypeLid.begin) && !LeesKolom(r, k.TypeLid).isEmpty())
-        typeLid = AlsTypeLid(KolomGetal(r, k.TypeLid, nr, QStringLiteral("TypeLid")));
-    const int teamnummer = reikt(k.Teamnummer.begin) ? KolomGetalOfNul(r, k.Teamnummer, nr, QStringLiteral("Teamnummer")) : 0;
-    const SoortLid soortLid = AlsSoortLid(VoorsteCijfers(LeesKolom(r, k.SoortLid)));
-    const bool speeltIntern = Ja(r, k.SpeeltIntern);
-    const bool speeltExtern = Ja(r, k.SpeeltExtern) && lid <= HoogsteClubLidnummer;
-    const bool opgezegd = Ja(r, k.Opgezegd);
+    const Veld<S>& lidnummer = SpelerBeschrijving().front();
+    const int lid = Getal(KolomWaarde(r, lidnummer, indeling), nr, lidnummer.naam);
+    ControleerRegel(r, nr, SpelerBeschrijving(), indeling);
+    // The fixed-column form carries playing externally of a club member alone.
     if (IsTeamNummer(lid)) {
-        TeamLidRecord t;
-        t.regel = nr;
-        t.Lidnummer = lid;
-        t.Teamnummer = teamnummer;
-        t.SoortLid = soortLid;
-        t.SpeeltIntern = speeltIntern;
-        t.SpeeltExtern = speeltExtern;
-        t.Opgezegd = opgezegd;
-        t.TypeLid = typeLid;
+        TeamLidRecord t = UitRegel(r, nr, TeamLidBeschrijving(), indeling, lid, false);
+        t.SpeeltExtern = t.SpeeltExtern && lid <= HoogsteClubLidnummer;
         d.teamleden.push_back(t);
         return;
     }
-    SpelerRecord s;
-    s.regel = nr;
-    s.Lidnummer = lid;
-    s.Spelernummer = KolomGetal(r, k.Spelernummer, nr, QStringLiteral("Spelernummer"));
-    s.VoorNaam = LeesKolom(r, k.VoorNaam);
-    s.Voorvoegsel = LeesKolom(r, k.Voorvoegsel);
-    s.Voorletters = LeesKolom(r, k.Voorletters);
-    s.Naam = LeesKolom(r, k.Naam);
-    s.Geslacht = KolomGetalOfNul(r, k.Geslacht, nr, QStringLiteral("Geslacht"));
-    s.Adres = LeesKolom(r, k.Adres);
-    s.Postcode = LeesKolom(r, k.Postcode);
-    s.Plaats = LeesKolom(r, k.Plaats);
-    s.Telefoon = LeesKolom(r, k.Telefoon);
-    s.Faxnummer = LeesKolom(r, k.Faxnummer);
-    s.Bondsnummer = LeesKolom(r, k.Bondsnummer);
-    s.EMail = LeesKolom(r, k.EMail);
-    s.Geboortedatum = DatumRegel(LeesKolom(r, k.Geboortedatum), nr, QStringLiteral("Geboortedatum"));
-    s.Afgevoerd = Ja(r, k.Afgevoerd);
-    s.MobieleTelefoonnummer = LeesKolom(r, k.Mobiel);
-    if (reikt(k.Datumbondslid.begin)) {
-        s.Datumbondslid = DatumRegel(LeesKolom(r, k.Datumbondslid), nr, QStringLiteral("Datumbondslid"));
-        s.Bijzonderheden = LeesKolom(r, k.Bijzonderheden);
-    }
-    s.Bondsrating = KolomGetalOfNul(r, k.Bondsrating, nr, QStringLiteral("Bondsrating"));
-    s.Titel = KolomGetalOfNul(r, k.Titel, nr, QStringLiteral("Titel"));
-    s.BeginJaar = KolomGetalOfNul(r, k.BeginJaar, nr, QStringLiteral("BeginJaar"));
-    s.Teamnummer = teamnummer;
-    s.SoortLid = soortLid;
-    s.SpeeltIntern = speeltIntern;
-    s.SpeeltExtern = speeltExtern;
-    s.Opgezegd = opgezegd;
-    s.TypeLid = typeLid;
-    // The fields of today's line that an earlier version's shorter line ends before.
-    const std::array<SpelerVeld, 28>& velden = SpelerVeldenInVolgorde();
-    for (size_t i = 0; i < velden.size(); ++i)
-        if (!Draagt(r, k.*velden[i].kolom))
-            s.ontbrekend |= std::uint32_t(1) << i;
-    ControleerBreedtes(s, [nr](const QString&) { return nr; });
+    SpelerRecord s = UitRegel(r, nr, SpelerBeschrijving(), indeling, lid, false);
+    s.SpeeltExtern = s.SpeeltExtern && lid <= HoogsteClubLidnummer;
     d.spelers.push_back(s);
-}
-
-TeamRecord TeamUitRegel(const QString& r, int nr)
-{
-    TeamRecord t;
-    t.regel = nr;
-    t.Teamnummer = KolomGetal(r, TmNummer, nr, QStringLiteral("Teamnummer"));
-    ControleerLijn(r, nr, TmBeginJaar.eind(), TmBeginJaar.eind(), [](int lengte) {
-        return EersteNietBereikt({{"Teamnummer", TmNummer}, {"Teamnaam", TmNaam}, {"AantalBorden", TmBorden}, {"BeginJaar", TmBeginJaar}}, lengte);
-    });
-    t.Teamnaam = LeesKolom(r, TmNaam);
-    t.AantalBorden = KolomGetalOfNul(r, TmBorden, nr, QStringLiteral("AantalBorden"));
-    t.BeginJaar = KolomGetalOfNul(r, TmBeginJaar, nr, QStringLiteral("BeginJaar"));
-    return t;
-}
-
-LijstItemRecord LijstItemUitRegel(const QString& r, int nr)
-{
-    LijstItemRecord i;
-    i.regel = nr;
-    i.HoofdMenu = KolomGetal(r, LiHoofdMenu, nr, QStringLiteral("HoofdMenu"));
-    i.Menu = KolomGetal(r, LiMenu, nr, QStringLiteral("Menu"));
-    // The heading ends the line, where the item has one.
-    ControleerLijn(r, nr, LiDecimalen.eind(), LiTekst.eind(), [](int lengte) {
-        return EersteNietBereikt({{"HoofdMenu", LiHoofdMenu}, {"Menu", LiMenu}, {"SubMenu", LiSubMenu}, {"Programma", LiProg},
-                                  {"Volgnummer", LiVolgNr}, {"InLijst", LiInLijst}, {"Verplicht", LiVerplicht},
-                                  {"Uitlijnen", LiUitlijnen}, {"AsciiLengte", LiAsciiLengte}, {"VolgNrInLijst", LiVolgNrInLijst},
-                                  {"AantalCijfersAchterKomma", LiDecimalen}},
-                                 lengte);
-    });
-    i.SubMenu = VoorsteCijfers(LeesKolom(r, LiSubMenu));
-    i.Programma = VoorsteCijfers(LeesKolom(r, LiProg));
-    i.Volgnummer = VoorsteCijfers(LeesKolom(r, LiVolgNr));
-    i.InLijst = LeesKolom(r, {LiInLijst.begin, 1}) == QLatin1String("J");
-    i.Verplicht = LeesKolom(r, {LiVerplicht.begin, 1}) == QLatin1String("J");
-    i.Uitlijnen = VoorsteCijfers(LeesKolom(r, LiUitlijnen));
-    i.AsciiLengte = VoorsteCijfers(LeesKolom(r, LiAsciiLengte));
-    i.VolgNrInLijst = VoorsteCijfers(LeesKolom(r, LiVolgNrInLijst));
-    i.AantalCijfersAchterKomma = VoorsteCijfers(LeesKolom(r, LiDecimalen));
-    i.Tekst = LeesKolom(r, LiTekst);
-    return i;
 }
 
 LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
@@ -1099,8 +976,7 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
     // would refuse it when the document is written again.
     const std::optional<int> taal = LeesGetal(gelezen.taal);
     d.Taal = taal && *taal >= KleinsteGetal && *taal <= GrootsteGetal ? *taal : 1;
-    const bool vroeg = kop.size() < 11;
-    const SpelerKolommen k = vroeg ? SpelerKolommen::Vroeg() : SpelerKolommen{};
+    const Indeling indeling = kop.size() < 11 ? Indeling::Vroeg : Indeling::Nu;
     // Every writer ends every line: a file whose last line has no end was cut short in it, and is refused whole
     // rather than its last line told as too short.
     if (!LaatsteRegelHeel(bestand))
@@ -1125,26 +1001,17 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
         }
         switch (deel) {
         case Deel::Leden:
-            LeesLidRegel(r, nr, k, d);
+            LeesLidRegel(r, nr, indeling, d);
             break;
-        case Deel::Lidmaatschap: {
-            LidmaatschapRecord l;
-            l.regel = nr;
-            l.Spelernummer = KolomGetal(r, LmSpeler, nr, QStringLiteral("Spelernummer"));
-            ControleerLijn(r, nr, LmEinde.eind(), LmEinde.eind(), [](int lengte) {
-                return EersteNietBereikt({{"Spelernummer", LmSpeler}, {"Begindatum", LmBegin}, {"Einddatum", LmEinde}}, lengte);
-            });
-            l.Begindatum = VolleDatum(LeesKolom(r, LmBegin), nr, QStringLiteral("Begindatum"));
-            l.Einddatum = DatumRegel(LeesKolom(r, LmEinde), nr, QStringLiteral("Einddatum"));
-            d.lidmaatschappen.push_back(l);
+        case Deel::Lidmaatschap:
+            d.lidmaatschappen.push_back(UitRegel(r, nr, LidmaatschapBeschrijving(), Indeling::Nu, 0, true));
             break;
-        }
         case Deel::Teams:
-            d.teams.push_back(TeamUitRegel(r, nr));
+            d.teams.push_back(UitRegel(r, nr, TeamBeschrijving(), Indeling::Nu, 0, true));
             break;
         case Deel::Lijsten:
             if (d.metLijsten)
-                d.lijsten.push_back(LijstItemUitRegel(r, nr));
+                d.lijsten.push_back(UitRegel(r, nr, LijstItemBeschrijving(), Indeling::Nu, 0, true));
             break;
         }
     }
@@ -1157,7 +1024,6 @@ LedenDocument LeesVast(const QByteArray& bestand, const LeesOpties& opties)
 }
 
 } // namespace
-
 std::optional<QByteArray> LedenKop(const QByteArray& bestand, Soort soort)
 {
     // The lines as the file holds them, each with where it starts.
@@ -1268,69 +1134,68 @@ LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties)
     return d;
 }
 
+
 namespace {
 
-// A record's fields as the tag writer writes them, read back into the reader's fields.
-Velden GelezenVelden(const QStringList& namen, const QStringList& waarden)
+// A record as the tag form carries it: its fields as the writer writes them (and, where the record holds one, a
+// field that only a file gives), read back by the reader.
+template <class R>
+R GedragenInTag(const R& r, const Beschrijving<R>& velden, int lid = 0)
 {
     Velden v(0);
-    for (qsizetype i = 0; i < namen.size(); ++i)
-        v.Zet(namen[i], ZoalsGelezen(waarden[i], Vorm::Tag), 0);
-    return v;
+    for (const Veld<R>& veld : velden) {
+        if (!veld.InTag())
+            continue;
+        const QString w = Waarde(r, veld);
+        if (!veld.Is(NooitGeschreven) || !w.isEmpty())
+            v.Zet(veld.naam, ZoalsGelezen(w, Vorm::Tag), 0);
+    }
+    return UitVelden(v, velden, lid);
 }
 
 // A fixed-column member line of one record, read back.
 LedenDocument GelezenLidRegel(const QString& regel)
 {
     LedenDocument d;
-    LeesLidRegel(RegelZoalsGelezen(regel), 0, SpelerKolommen{}, d);
+    LeesLidRegel(RegelZoalsGelezen(regel), 0, Indeling::Nu, d);
     return d;
+}
+
+// A record as the fixed-column form carries it: its line as the writer writes it, read back by the reader.
+template <class R>
+R GedragenInRegel(const R& r, const Beschrijving<R>& velden)
+{
+    return UitRegel(RegelZoalsGelezen(VasteRegelVan(r, velden)), 0, velden, Indeling::Nu, 0, true);
+}
+
+// Record `r` with each field its `ontbrekend` names (by its place among `velden`) taken from `anders`.
+template <class R>
+R MetVeldenVan(const R& r, const R& anders, const Beschrijving<R>& velden)
+{
+    R uit = r;
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (r.ontbrekend & (std::uint32_t(1) << i))
+            std::visit([&](auto lid) { uit.*lid = anders.*lid; }, velden[i].lid);
+    return uit;
 }
 
 } // namespace
 
 SpelerRecord Gedragen(const SpelerRecord& s, Vorm vorm)
 {
-    if (vorm == Vorm::Tag) {
-        // The second kind of member where the record holds one, as a file that carries it gives it.
-        QStringList namen = SpelerVelden(), waarden = SpelerWaarden(s);
-        if (s.Soort2Lid) {
-            namen << QStringLiteral("Soort2Lid");
-            waarden << GetalTekst(int(*s.Soort2Lid));
-        }
-        return SpelerUitVelden(GelezenVelden(namen, waarden), s.Lidnummer);
-    }
-    const LedenDocument d = GelezenLidRegel(SpelerRegel(s));
+    if (vorm == Vorm::Tag)
+        return GedragenInTag(s, SpelerBeschrijving(), s.Lidnummer);
+    const LedenDocument d = GelezenLidRegel(VasteRegelVan(s, SpelerBeschrijving()));
     if (d.spelers.size() != 1) // a member number of a team reads as a team's member
         throw LeesFout(LeesReden::OngeldigGetal, 0, QStringLiteral("Lidnummer"), GetalTekst(s.Lidnummer));
     return d.spelers.front();
 }
 
-SpelerRecord Aangevuld(const SpelerRecord& s, const SpelerRecord& anders)
-{
-    return MetVeldenVan(s, anders, SpelerVeldenInVolgorde(), [](const SpelerVeld& v) { return v.lid; });
-}
-
-TeamLidRecord Aangevuld(const TeamLidRecord& t, const TeamLidRecord& anders)
-{
-    return MetVeldenVan(t, anders, TeamLidLeden(), [](const auto& lid) { return lid; });
-}
-
-TeamRecord Aangevuld(const TeamRecord& t, const TeamRecord& anders)
-{
-    return MetVeldenVan(t, anders, TeamLeden(), [](const auto& lid) { return lid; });
-}
-
-LijstItemRecord Aangevuld(const LijstItemRecord& i, const LijstItemRecord& anders)
-{
-    return MetVeldenVan(i, anders, LijstItemLeden(), [](const auto& lid) { return lid; });
-}
-
 TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm)
 {
     if (vorm == Vorm::Tag)
-        return TeamLidUitVelden(GelezenVelden(TeamLidVelden(), TeamLidWaarden(t)), t.Lidnummer);
-    const LedenDocument d = GelezenLidRegel(TeamLidRegel(t));
+        return GedragenInTag(t, TeamLidBeschrijving(), t.Lidnummer);
+    const LedenDocument d = GelezenLidRegel(VasteRegelVan(t, TeamLidBeschrijving()));
     if (d.teamleden.size() != 1)
         throw LeesFout(LeesReden::OngeldigGetal, 0, QStringLiteral("Lidnummer"), GetalTekst(t.Lidnummer));
     return d.teamleden.front();
@@ -1338,16 +1203,23 @@ TeamLidRecord Gedragen(const TeamLidRecord& t, Vorm vorm)
 
 TeamRecord Gedragen(const TeamRecord& t, Vorm vorm)
 {
-    if (vorm == Vorm::Tag)
-        return TeamUitVelden(GelezenVelden(TeamVelden(), TeamWaarden(t)));
-    return TeamUitRegel(RegelZoalsGelezen(TeamRegel(t)), 0);
+    return vorm == Vorm::Tag ? GedragenInTag(t, TeamBeschrijving()) : GedragenInRegel(t, TeamBeschrijving());
 }
 
 LijstItemRecord Gedragen(const LijstItemRecord& i, Vorm vorm)
 {
-    if (vorm == Vorm::Tag)
-        return LijstItemUitVelden(GelezenVelden(LijstItemVelden(), LijstItemWaarden(i)));
-    return LijstItemUitRegel(RegelZoalsGelezen(LijstItemRegel(i)), 0);
+    return vorm == Vorm::Tag ? GedragenInTag(i, LijstItemBeschrijving()) : GedragenInRegel(i, LijstItemBeschrijving());
+}
+
+SpelerRecord Aangevuld(const SpelerRecord& s, const SpelerRecord& anders) { return MetVeldenVan(s, anders, SpelerBeschrijving()); }
+
+TeamLidRecord Aangevuld(const TeamLidRecord& t, const TeamLidRecord& anders) { return MetVeldenVan(t, anders, TeamLidBeschrijving()); }
+
+TeamRecord Aangevuld(const TeamRecord& t, const TeamRecord& anders) { return MetVeldenVan(t, anders, TeamBeschrijving()); }
+
+LijstItemRecord Aangevuld(const LijstItemRecord& i, const LijstItemRecord& anders)
+{
+    return MetVeldenVan(i, anders, LijstItemBeschrijving());
 }
 
 } // namespace club::uitwisseling::leden

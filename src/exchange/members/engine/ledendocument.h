@@ -1,7 +1,9 @@
 // The member document as values: one season's persons with their member rows, the member rows of the
 // competition teams, the teams, the membership periods and, from the member export itself, the layouts
 // of the member lists. Its writers give the lines of both forms; its reader takes either form whole into
-// these values, or throws a LeesFout that says where the file is damaged. Nothing here sees a database.
+// these values, or throws a LeesFout that says where the file is damaged. Each record's fields are described
+// once, in ledendocument.cpp (tag, member, fixed columns, stored width), and the writers, the reader, the checks
+// and Gedragen walk those descriptions. Nothing here sees a database.
 #pragma once
 
 #include "exchange/engine/conventies.h"
@@ -57,7 +59,8 @@ struct TeamLidRecord {
     bool Opgezegd = false;
     club::TypeLid TypeLid = club::TypeLid::Team;
     int regel = 0;
-    // The fields (a bit by each field's place in the record's tag fields) a tag record leaves out, as of a player.
+    // The fields (a bit by each field's place in the record's tag fields) a tag record leaves out or a fixed-column
+    // line ends before, as of a player.
     std::uint32_t ontbrekend = 0;
 };
 

@@ -687,10 +687,9 @@ void THoofdform::SorterenIntern(Rangschikking wie)
                     break;
                 if (!p.Competitiegegevens.Gegevens[g].Sorteren)
                     continue;
-                // Each competition up to its own last entered round, on a selection of its own.
+                // Each competition on a selection of its own (its standings are always its last entered round's).
                 Selectie sel = p.sel;
                 sel.HuidigeGroep = g;
-                sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
                 std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g, nullptr, &sel, wie});
                 if (dlg && dlg->exec() != QDialog::Accepted)
                     ++mislukteHerberekeningen_;

@@ -3,6 +3,7 @@
 // is open; closing stores them in one transaction, cancelling drops them.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "members/lidmaatschap.h"
 
@@ -22,7 +23,7 @@ class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
-class TLidmaatschapForm : public QDialog {
+class TLidmaatschapForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -50,7 +51,7 @@ public:
     // Stores the dates of the chosen period as the fields show them; false when refused.
     bool SlaDatumsOp();
     void SlaOpEnSluit();
-    void reject() override;
+    SessieSluiter Sluiter() override;
     int Speler() const;
     // The periods as the dialog changed them.
     const LidmaatschapSessie& Sessie() const { return sessie_; }

@@ -2,6 +2,7 @@
 // tournaments.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/records/selectie.h"
 #include "app/state/rijsessie.h"
 #include "members/ui/persoonkeuze.h"
@@ -26,7 +27,7 @@ class TMyListView;
 
 // Ends as Toegevoegd when a player was added, else Geannuleerd (also when the season has no open
 // tournament: the dialog then says so and closes by itself).
-class TToernooiSpelersToevoegenForm : public QDialog {
+class TToernooiSpelersToevoegenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     // `selectie`: the selection of the dialog that opens it; its competition is ticked at the start.
@@ -58,7 +59,7 @@ public:
     bool VoegToe();
     void NieuwePersoon();
     // The close button, Escape and the close box: boxes set and not added ask first.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     Programma& p_;

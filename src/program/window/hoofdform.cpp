@@ -687,9 +687,10 @@ void THoofdform::SorterenIntern(Rangschikking wie)
                     break;
                 if (!p.Competitiegegevens.Gegevens[g].Sorteren)
                     continue;
-                // Each competition on a selection of its own (its standings are always its last entered round's).
+                // Each competition on a selection of its own, at its last entered round (whose standings it stores).
                 Selectie sel = p.sel;
                 sel.HuidigeGroep = g;
+                sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;
                 std::unique_ptr<QDialog> dlg = maak(DialoogContext{p, *this, this, g, nullptr, &sel, wie});
                 if (dlg && dlg->exec() != QDialog::Accepted)
                     ++mislukteHerberekeningen_;

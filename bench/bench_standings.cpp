@@ -62,7 +62,6 @@ struct Omgeving {
         g.Sorteren = true;
         comp.Write(db, sel, 1, 0);
         opdracht.Groep = 1;
-        opdracht.HuidigeRonde = Rondes;
         opdracht.AantalGroepen = 1;
         opdracht.rating.RatingFactor = 20;
 
@@ -94,7 +93,7 @@ struct Omgeving {
             }
         }
         t.commit();
-        invoer = LaadStandInvoer(db, sel, g, opdracht);
+        invoer = LaadStandInvoer(db, sel, g, opdracht, Rondes);
         uitvoer = BerekenStand(invoer);
     }
 };
@@ -149,7 +148,7 @@ void StandDatabase(benchmark::State& state)
     StandUitvoer alleenRijen = o.uitvoer;
     alleenRijen.uitslagen.clear();
     Meet(state, Vloer(o), [&] {
-        const StandInvoer in = LaadStandInvoer(o.db, o.sel, o.comp.Gegevens[1], o.opdracht);
+        const StandInvoer in = LaadStandInvoer(o.db, o.sel, o.comp.Gegevens[1], o.opdracht, o.Rondes);
         SchrijfStand(o.db, in, alleenRijen);
     });
 }

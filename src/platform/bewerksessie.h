@@ -5,11 +5,16 @@
 // through these three functions alone.
 #pragma once
 
+#include <atomic>
+
 namespace club {
 
 class BewerkSessie {
 public:
-    virtual ~BewerkSessie() = default;
+    virtual ~BewerkSessie() { --bestaand_; }
+
+    // How many sessions exist now: a dialog that made one as it opened holds one more than before.
+    static int Bestaand() { return bestaand_; }
 
     // Whether the session holds a change that is not stored.
     virtual bool Gewijzigd() const = 0;
@@ -22,11 +27,14 @@ public:
     virtual void Annuleer() = 0;
 
 protected:
-    BewerkSessie() = default;
-    BewerkSessie(const BewerkSessie&) = default;
-    BewerkSessie(BewerkSessie&&) = default;
+    BewerkSessie() { ++bestaand_; }
+    BewerkSessie(const BewerkSessie&) { ++bestaand_; }
+    BewerkSessie(BewerkSessie&&) noexcept { ++bestaand_; }
     BewerkSessie& operator=(const BewerkSessie&) = default;
     BewerkSessie& operator=(BewerkSessie&&) = default;
+
+private:
+    static inline std::atomic<int> bestaand_{0};
 };
 
 } // namespace club

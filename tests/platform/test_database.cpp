@@ -813,8 +813,8 @@ TEST_F(DataLayer, FieldsReadInPlaceTellTheirKind)
 }
 
 // A write trace names every table whose rows changed while it lived (a table emptied whole too, which SQLite
-// otherwise empties without a row's notice), nested traces each their own; the tables a statement reads are those
-// its subqueries read too, and one of which it reads no column.
+// otherwise empties without a row's notice), nested traces each their own, and the statements that wrote them; the
+// tables a statement reads are those its subqueries read too, and one of which it reads no column.
 TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
 {
     db.exec(QStringLiteral("Create Table Ander (Sleutel Integer, Waarde Integer)"));
@@ -834,6 +834,23 @@ TEST_F(DataLayer, WriteTracesAndTheTablesAStatementReads)
     WriteTrace later(db);
     db.exec(QStringLiteral("Insert Into Ander Values (1, 2)"));
     EXPECT_EQ(later.tables(), (QSet<QString>{QStringLiteral("ander")}));
+    // And the statements that wrote, each once in the order of their first row: an update that writes the value
+    // that stood is one, a statement that wrote no row none, the rows of a trigger its statement's.
+    {
+        db.exec(QStringLiteral("Create Trigger Volg After Update On Derde Begin Update Ander Set Waarde = Waarde; End"));
+        db.exec(QStringLiteral("Insert Into Derde Values (4)"));
+        const QString zelfde = QStringLiteral("Update Ander Set Waarde = Waarde Where Sleutel = 1");
+        const QString derde = QStringLiteral("Update Derde Set Sleutel = Sleutel");
+        WriteTrace schrijvers(db);
+        db.exec(zelfde);
+        db.exec(QStringLiteral("Update Ander Set Waarde = 1 Where Sleutel = 9"));
+        db.exec(zelfde);
+        db.exec(derde);
+        EXPECT_EQ(schrijvers.statements(), (QStringList{zelfde, derde}));
+        EXPECT_EQ(schrijvers.tables(), (QSet<QString>{QStringLiteral("ander"), QStringLiteral("derde")}));
+        db.exec(QStringLiteral("Drop Trigger Volg"));
+        db.exec(QStringLiteral("Delete From Derde"));
+    }
 
     EXPECT_EQ(db.tablesRead(QStringLiteral("Select Naam From Spelers l Where Exists (Select 1 From Ander) "
                                            "And l.Spelernummer In (Select Count(*) From Derde)")),

@@ -230,7 +230,6 @@ void Seizoen::Herbereken(int g)
 {
     standings::SorteerOpdracht o;
     o.Groep = g;
-    o.HuidigeRonde = Comp(g).LaatstIngevoerdeRonde;
     o.AantalGroepen = p.Jaargegevens.AantalGroepen;
     const Selectie bewaard = p.sel;
     p.sel.HuidigeGroep = g;

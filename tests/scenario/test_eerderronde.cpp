@@ -119,12 +119,13 @@ TEST(ScenarioEerdereRonde, ToontWatEenHerberekeningVanDieRondeZouOpslaanEnSchrij
             website::MaakSite(o, QDateTime(QDate(Jaar, 10, 1), QTime(20, 0)));
             EXPECT_EQ(test::FileBytes(pad), voor) << "looking back wrote to the database";
 
-            // The round recalculated and stored, then read as stored (the round is the last the lists know).
+            // The round recalculated and stored as the last entered, then read as stored (the round is the last
+            // the lists know).
             TCompetitiegeg competities = p.Competitiegegevens;
             competities.Gegevens[groep].Sorteren = true;
+            competities.Gegevens[groep].LaatstIngevoerdeRonde = ronde;
             standings::SorteerOpdracht opdracht;
             opdracht.Groep = groep;
-            opdracht.HuidigeRonde = ronde;
             opdracht.AantalGroepen = p.Jaargegevens.AantalGroepen;
             opdracht.TeamSpelersSorteren = wie == Rangschikking::TeamSpelers;
             opdracht.rating.RatingFactor = p.Jaargegevens.RatingFactor;
@@ -136,8 +137,7 @@ TEST(ScenarioEerdereRonde, ToontWatEenHerberekeningVanDieRondeZouOpslaanEnSchrij
             opdracht.rating.RatingWinstBijExtern = p.Jaargegevens.RatingWinstBijExtern;
             opdracht.rating.RatingWinstBijOneven = p.Jaargegevens.RatingWinstBijOneven;
             opdracht.rating.RatingTotaal = p.Jaargegevens.RatingTotaal;
-            ASSERT_EQ(standings::SorteerGroep(p.db, sel, competities, opdracht), std::min(ronde, laatste));
-            competities.Gegevens[groep].LaatstIngevoerdeRonde = ronde;
+            ASSERT_EQ(standings::SorteerGroep(p.db, sel, competities, opdracht), ronde);
             const LijstOmgeving opgeslagen{o.kern, o.algemeen, o.jaar, competities, o.club, o.programmaMap, wie};
             EXPECT_EQ(EerderGelezen(opgeslagen, groep).toStdString(), inGeheugen.toStdString());
 

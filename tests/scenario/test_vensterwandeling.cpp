@@ -13,8 +13,11 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/lists/lijstindelingform.h"
 #include "competition/soortranglijst.h"
+#include "competition/standings/herberekening.h"
+#include "competition/standings/ui/standui.h"
 #include "finance/poorten.h"
 #include "finance/tabellen/relaties.h"
+#include "platform/db/writetrace.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -175,11 +178,45 @@ void StapRondes(QDialog& f, QStringList gedaan = {})
     }
 }
 
+// What one window said and wrote while it was looked at.
+struct Gezien {
+    QStringList gezegd;     // as "class: text"
+    QStringList geschreven; // as "class (competition g) wrote: statement"
+};
+
+// Window `klasse` of `register_` made with `Tag`, shown, its round and cycle choosers stepped and closed as the user
+// closes it (Escape); nothing typed, none asks (the user has no answer scripted). Every row it writes is named by the
+// statement that wrote it, a row written with the values it held too: SQLite then leaves the file's bytes as they
+// were, and such a write would pass a comparison of the file unseen.
+void BekijkVenster(Seizoen& s, const DialoogRegister& register_, const QString& klasse, int Tag, Gezien& gezien)
+{
+    Programma& p = s.p;
+    ModaleWachter wachter;
+    {
+        const db::WriteTrace spoor(p.db);
+        std::unique_ptr<QDialog> f = register_.Fabriek(klasse)(DialoogContext{p, s.d, nullptr, Tag});
+        if (f) {
+            f->show();
+            QApplication::processEvents();
+            if (f->isVisible() && !IsInstelling(klasse))
+                StapRondes(*f);
+            f->reject();
+            QApplication::processEvents();
+        }
+        for (const QString& sql : spoor.statements())
+            gezien.geschreven << QStringLiteral("%1 (competition %2) wrote: %3").arg(klasse).arg(p.sel.HuidigeGroep).arg(sql);
+    }
+    for (const auto& [soort, tekst] : s.ui.messages)
+        gezien.gezegd << klasse + QStringLiteral(": ") + tekst;
+    for (const QString& tekst : wachter.gezien)
+        gezien.gezegd << klasse + QStringLiteral(" showed ") + tekst;
+    s.ui.messages.clear();
+}
+
 // Every window the menus open but their jobs, with the day books of the booking menu, over each
-// competition, and the column editor of every list layout the list menus offer; each shown, its round
-// and cycle choosers stepped and closed as the user closes it (Escape); nothing typed, none asks (the
-// user has no answer scripted). What each said, as "class: text".
-QStringList KijkOveral(Seizoen& s)
+// competition, and the column editor of every list layout the list menus offer, each looked at as
+// BekijkVenster does.
+Gezien KijkOveral(Seizoen& s)
 {
     Programma& p = s.p;
     const DialoogRegister register_ = ProgrammaDialogen();
@@ -189,45 +226,61 @@ QStringList KijkOveral(Seizoen& s)
             vensters.emplace_back(QLatin1String(r.dialoog), r.tag);
     for (const BoekingsItem& b : BoekingsItems(p))
         vensters.emplace_back(financien::Boekstukken.Klasse(), b.Dagboeknummer);
-    QStringList gezegd;
-    ModaleWachter wachter;
-    const auto zeg = [&](const QString& klasse) {
-        for (const auto& [soort, tekst] : s.ui.messages)
-            gezegd << klasse + QStringLiteral(": ") + tekst;
-        for (const QString& tekst : wachter.gezien)
-            gezegd << klasse + QStringLiteral(" showed ") + tekst;
-        s.ui.messages.clear();
-        wachter.gezien.clear();
-    };
+    Gezien gezien;
     for (const int groep : {Keizer, Zwitsers, Teams}) {
         p.sel.HuidigeGroep = groep;
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[groep].LaatstIngevoerdeRonde;
         for (const auto& [klasse, Tag] : vensters) {
             SCOPED_TRACE(klasse.toStdString() + " " + std::to_string(groep));
-            std::unique_ptr<QDialog> f = register_.Fabriek(klasse)(DialoogContext{p, s.d, nullptr, Tag});
-            if (f) {
-                f->show();
-                QApplication::processEvents();
-                if (f->isVisible() && !IsInstelling(klasse))
-                    StapRondes(*f);
-                f->reject();
-                QApplication::processEvents();
-            }
-            zeg(klasse);
+            BekijkVenster(s, register_, klasse, Tag, gezien);
         }
     }
     const int soort = int(BepaalSoortRanglijst(p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep]));
     for (const int hoofdmenu : {2, 3})
         for (const LijstRecord& l : LeesLijstRecords(Omgeving::Van(p), hoofdmenu, soort)) {
-            TLijstindelingForm f(p, s.d, LijstCoordinaten{hoofdmenu, l.Menu, l.Submenu, l.Prog});
-            f.show();
-            QApplication::processEvents();
-            f.reject();
-            zeg(QStringLiteral("TLijstindelingForm ") + l.Naam);
+            const QString naam = QStringLiteral("TLijstindelingForm ") + l.Naam;
+            ModaleWachter wachter;
+            {
+                const db::WriteTrace spoor(p.db);
+                TLijstindelingForm f(p, s.d, LijstCoordinaten{hoofdmenu, l.Menu, l.Submenu, l.Prog});
+                f.show();
+                QApplication::processEvents();
+                f.reject();
+                for (const QString& sql : spoor.statements())
+                    gezien.geschreven << naam + QStringLiteral(" wrote: ") + sql;
+            }
+            for (const auto& [soort, tekst] : s.ui.messages)
+                gezien.gezegd << naam + QStringLiteral(": ") + tekst;
+            for (const QString& tekst : wachter.gezien)
+                gezien.gezegd << naam + QStringLiteral(" showed ") + tekst;
+            s.ui.messages.clear();
         }
-    return gezegd;
+    return gezien;
 }
 
+// A window planted to break the rule, with a round chooser as the windows have one: choosing a round
+// recalculates the competition (which stores the last round's standings as they stood), or writes the
+// competition's name over itself. Neither changes a byte of the file.
+class SchrijvendVenster : public QDialog {
+public:
+    SchrijvendVenster(Programma& p, bool herbereken)
+    {
+        auto* ronden = new QComboBox(this);
+        ronden->setObjectName(QStringLiteral("Ronden"));
+        ronden->addItems({QStringLiteral("1"), QStringLiteral("2")});
+        ronden->resize(80, 24);
+        connect(ronden, &QComboBox::activated, this, [&p, herbereken](int i) {
+            if (herbereken) {
+                StandOmgeving o = StandOmgevingVan(p);
+                o.kern.sel.HuidigeRonde = i + 1;
+                HerberekenLaatsteRonde(o);
+            } else {
+                p.db.exec(QStringLiteral("Update Groepgeg Set CompetitieNaam = CompetitieNaam Where Jaar = :J And Groep = :G"),
+                          {{QStringLiteral("J"), p.sel.HuidigJaar}, {QStringLiteral("G"), p.sel.HuidigeGroep}});
+            }
+        });
+    }
+};
 
 } // namespace
 
@@ -258,17 +311,61 @@ TEST(ScenarioVensters, LookingAtEveryWindowAndRoundWritesNothing)
     const QByteArray voor = test::FileBytes(pad);
     p.db.open(pad, false);
 
-    const QStringList geschreven = KijkOveral(s);
+    const Gezien geschreven = KijkOveral(s);
     p.db.close();
     EXPECT_TRUE(test::FileBytes(pad) == voor) << "a window or a round looked at wrote to the database";
+    for (const QString& schrijft : geschreven.geschreven)
+        ADD_FAILURE() << schrijft.toStdString();
 
     p.db.open(pad, false, db::Access::ReadOnly);
     ASSERT_TRUE(OpenDataBase(p, s.d));
     s.ui.messages.clear();
-    const QStringList gelezen = KijkOveral(s);
+    const Gezien gelezen = KijkOveral(s);
     p.db.close();
     EXPECT_TRUE(test::FileBytes(pad) == voor);
-    EXPECT_EQ(gelezen.join(QLatin1Char('\n')).toStdString(), geschreven.join(QLatin1Char('\n')).toStdString())
+    EXPECT_EQ(gelezen.gezegd.join(QLatin1Char('\n')).toStdString(), geschreven.gezegd.join(QLatin1Char('\n')).toStdString())
         << "read alone, a window said what it does not say on a database it may write";
-    EXPECT_FALSE(gelezen.join(QLatin1Char('\n')).contains(pad)) << "a refusal to store while only looking";
+    EXPECT_FALSE(gelezen.gezegd.join(QLatin1Char('\n')).contains(pad)) << "a refusal to store while only looking";
+    for (const QString& schrijft : gelezen.geschreven)
+        ADD_FAILURE() << schrijft.toStdString();
+}
+
+// The walk names the window and the statement of every write it sees, also where the file's bytes do not show it: a
+// window that recalculates as a round is chosen (storing the last round's standings again), and one that writes a
+// value over itself, which leaves every byte as it was.
+TEST(ScenarioVensters, AWindowThatWritesWhatStoodIsNamedWithItsStatement)
+{
+    QTemporaryDir dir;
+    Seizoen s(dir.path());
+    ASSERT_NO_FATAL_FAILURE(s.Begin());
+    ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(1));
+    ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(2));
+    Programma& p = s.p;
+    s.Herbereken(Keizer);
+    p.sel.HuidigeGroep = Keizer;
+    s.ui.messages.clear();
+    DialoogRegister r;
+    r.Registreer(QStringLiteral("THerberekenendVenster"),
+                 [](const DialoogContext& c) { return std::make_unique<SchrijvendVenster>(c.programma, true); });
+    r.Registreer(QStringLiteral("TOverschrijvendVenster"),
+                 [](const DialoogContext& c) { return std::make_unique<SchrijvendVenster>(c.programma, false); });
+    const QString pad = p.db.path();
+    const struct {
+        const char* klasse;
+        const char* tabel;
+        bool zelfdeBytes; // the file keeps its bytes: only the trace sees the write
+    } gevallen[] = {{"THerberekenendVenster", "Afgelint", false}, {"TOverschrijvendVenster", "Groepgeg", true}};
+    for (const auto& [klasse, statement, zelfdeBytes] : gevallen) {
+        SCOPED_TRACE(klasse);
+        const QByteArray voor = test::FileBytes(pad);
+        Gezien gezien;
+        BekijkVenster(s, r, QLatin1String(klasse), 0, gezien);
+        if (zelfdeBytes)
+            EXPECT_TRUE(test::FileBytes(pad) == voor) << "the plant changes no byte";
+        ASSERT_FALSE(gezien.geschreven.isEmpty());
+        const QString gemeld = gezien.geschreven.join(QLatin1Char('\n'));
+        EXPECT_TRUE(gemeld.startsWith(QLatin1String(klasse) + QStringLiteral(" (competition 1) wrote: "))) << gemeld.toStdString();
+        EXPECT_TRUE(gemeld.contains(QLatin1String(statement), Qt::CaseInsensitive)) << gemeld.toStdString();
+        EXPECT_TRUE(gezien.gezegd.isEmpty()) << gezien.gezegd.join(QLatin1Char('\n')).toStdString();
+    }
 }

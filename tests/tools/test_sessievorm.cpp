@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -266,6 +267,74 @@ TEST(SessieVorm, EveryEditorClosesThroughTheKitOverItsSession)
     for (const auto& k : knoppen) {
         EXPECT_EQ(!EigenSluiten(sluiter + QString::fromUtf8(k.bron)).isEmpty(), k.fout) << k.bron;
         EXPECT_TRUE(EigenSluiten(QString::fromUtf8(k.bron)).isEmpty()) << k.bron;
+    }
+}
+
+// The dialogs that hold a session of their own (a member that is a session, by value, in a unique_ptr or in an
+// optional) without deriving, directly or through their bases, from the kit's TSessieDialoog, whose reject() asks
+// through the closer over the session: "class: what". `klassen` are every class of the sources, so that a base
+// defined in another file counts.
+QStringList SessiesBuitenDeKit(const std::vector<Klasse>& klassen)
+{
+    static const QRegularExpression lid(QStringLiteral(
+        R"((?:^|[;}\n])\s*(?:std::(?:unique_ptr|optional)\s*<\s*)?(?:\w+::)*(\w*Sessie)\b(?:\s*<[^;>]*>)?\s*>?\s*\w+\s*(?:[;{]|=[^=]))"));
+    // The bases a class names, by their last name.
+    const auto basissen = [](const Klasse& k) {
+        QStringList namen;
+        static const QRegularExpression basis(QStringLiteral(R"((?:public|protected|private)?\s*(?:\w+::)*(\w+)\s*(?:<[^,{]*>)?)"));
+        for (const QString& deel : k.basis.mid(1).split(u','))
+            if (const QRegularExpressionMatch m = basis.match(deel.trimmed()); m.hasMatch())
+                namen << m.captured(1);
+        return namen;
+    };
+    // Dialogs and session dialogs: a class whose base is one, to a fixed point.
+    QSet<QString> dialogen{QStringLiteral("QDialog")}, sessiedialogen{QStringLiteral("TSessieDialoog")};
+    for (bool verder = true; verder;) {
+        verder = false;
+        for (const Klasse& k : klassen)
+            for (const QString& b : basissen(k)) {
+                if (dialogen.contains(b) && !dialogen.contains(k.naam))
+                    verder = true, dialogen.insert(k.naam);
+                if (sessiedialogen.contains(b) && !sessiedialogen.contains(k.naam))
+                    verder = true, sessiedialogen.insert(k.naam);
+            }
+    }
+    QStringList fout;
+    for (const Klasse& k : klassen) {
+        if (!dialogen.contains(k.naam) || sessiedialogen.contains(k.naam))
+            continue;
+        if (const QRegularExpressionMatch m = lid.match(k.bovenlaag); m.hasMatch())
+            fout << k.naam + QStringLiteral(": holds a ") + m.captured(1) + QStringLiteral(" and is no TSessieDialoog");
+    }
+    return fout;
+}
+
+TEST(SessieVorm, EveryDialogWithASessionIsTheKitsSessionDialog)
+{
+    std::vector<Klasse> klassen;
+    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src")))
+        if (b.naam.endsWith(QStringLiteral(".h")))
+            for (Klasse& k : Klassen(b.inhoud))
+                klassen.push_back(std::move(k));
+    EXPECT_EQ(SessiesBuitenDeKit(klassen).join(u'\n').toStdString(), "");
+    // Planted: a dialog with a session beside its plain cancel, by value, in a pointer, as a row's session, and on a
+    // base of its own; a session dialog, one through a kit base, and a pointer to its caller's session are none.
+    const struct {
+        const char* bron;
+        bool fout;
+    } gevallen[] = {
+        {"class TForm : public QDialog {\n    RondeSessie sessie_;\n};", true},
+        {"class TForm : public QDialog {\n    std::unique_ptr<pairing::RondeSessie> sessie_;\n};", true},
+        {"class TForm : public QDialog {\n    RijSessie<TGroepgegRij> sessie_{{}, {}};\n};", true},
+        {"class TBasis : public QDialog {\n};\nclass TForm : public TBasis {\n    std::optional<RondeSessie> sessie_;\n};", true},
+        {"class TForm : public TSessieDialoog {\n    RondeSessie sessie_;\n};", false},
+        {"class TBasis : public TSessieDialoog {\n};\nclass TForm : public TBasis {\n    RondeSessie sessie_;\n};", false},
+        {"class TForm : public QDialog {\n    RondeSessie* sessie_ = nullptr;\n    JaargegSessie& jaar_;\n};", false},
+        {"class Houder {\n    std::unique_ptr<JaargegSessie> eigen_;\n};", false},
+    };
+    for (const auto& g : gevallen) {
+        std::vector<Klasse> k = Klassen(QString::fromUtf8(g.bron));
+        EXPECT_EQ(!SessiesBuitenDeKit(k).isEmpty(), g.fout) << g.bron;
     }
 }
 

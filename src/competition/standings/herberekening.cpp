@@ -14,12 +14,11 @@ namespace club {
 
 namespace {
 
-// What a recalculation of competition `groep` up to round `ronde` reads besides the rows.
-standings::SorteerOpdracht Opdracht(const Omgeving& kern, const TJaargeg& j, int groep, int ronde, Rangschikking wie)
+// What a recalculation of competition `groep` reads besides the rows.
+standings::SorteerOpdracht Opdracht(const Omgeving& kern, const TJaargeg& j, int groep, Rangschikking wie)
 {
     standings::SorteerOpdracht opdracht;
     opdracht.Groep = groep;
-    opdracht.HuidigeRonde = ronde;
     opdracht.AantalGroepen = j.AantalGroepen;
     opdracht.TeamSpelersSorteren = wie == Rangschikking::TeamSpelers;
     opdracht.Dammen = kern.Dammen();
@@ -39,7 +38,7 @@ standings::SorteerOpdracht Opdracht(const Omgeving& kern, const TJaargeg& j, int
 
 bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void(int, int)>& voortgang)
 {
-    const standings::SorteerOpdracht opdracht = Opdracht(o.kern, o.jaar, Groep, o.kern.sel.HuidigeRonde, o.rangschikking);
+    const standings::SorteerOpdracht opdracht = Opdracht(o.kern, o.jaar, Groep, o.rangschikking);
     try {
         const int ronde = standings::SorteerGroep(o.kern.db, o.kern.sel, o.competities, opdracht, voortgang);
         if (ronde >= 0)
@@ -55,9 +54,9 @@ bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void
 
 void HerberekenLaatsteRonde(StandOmgeving& o)
 {
-    o.kern.sel.HuidigeRonde = o.Competitie().LaatstIngevoerdeRonde;
     o.Competitie().Sorteren = true;
     SorteerCompetitieKern(o, o.kern.sel.HuidigeGroep);
+    o.kern.sel.HuidigeRonde = o.Competitie().LaatstIngevoerdeRonde;
 }
 
 std::shared_ptr<const standings::RondeStand> StandNaRonde(const Omgeving& kern, const TJaargeg& jaar, const TCompetitiegeg& competities,
@@ -73,7 +72,7 @@ std::shared_ptr<const standings::RondeStand> StandNaRonde(const Omgeving& kern, 
     if (bekend && bekend->Groep() == groep && bekend->Jaar() == kern.sel.HuidigJaar && bekend->Ronde() == ronde
         && bekend->TeamSpelers() == teamSpelers)
         return bekend;
-    const standings::StandInvoer in = standings::LaadStandInvoer(kern.db, kern.sel, c, Opdracht(kern, jaar, groep, ronde, wie));
+    const standings::StandInvoer in = standings::LaadStandInvoer(kern.db, kern.sel, c, Opdracht(kern, jaar, groep, wie), ronde);
     standings::StandUitvoer uit = standings::BerekenStand(in);
     // Every real as the tables would keep it.
     for (standings::AfgelintRij& r : uit.rijen)

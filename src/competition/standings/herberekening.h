@@ -17,7 +17,8 @@
 
 namespace club {
 
-// Recalculates competition Groep when its flag is set, without a window (the start-up and tests):
+// Recalculates competition Groep when its flag is set, without a window (the start-up and tests), and
+// stores the standings of its last entered round, whatever round the context's selection shows:
 // true when it succeeded or there was nothing to do; a failure is reported through the program's
 // UserInterface. Sets the context's HuidigeRonde to the round the standings describe.
 bool SorteerCompetitieKern(StandOmgeving& o, int Groep, const std::function<void(int, int)>& voortgang = {});

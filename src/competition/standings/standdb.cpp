@@ -76,19 +76,18 @@ Uitslag LeesUitslag(const db::Row& r)
     return LeesUitslag(r, UitslagKolommen(r));
 }
 
-StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o)
+StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o, int gevraagd)
 {
     StandInvoer in;
     in.groep = groep;
     in.Groep = o.Groep;
     in.Jaar = sel.HuidigJaar;
-    in.HuidigeRonde = o.HuidigeRonde;
+    in.HuidigeRonde = gevraagd;
     in.rating = o.rating;
     in.Dammen = o.Dammen;
     in.TeamSpelersSorteren = o.TeamSpelersSorteren;
 
-    const int ronde = std::max(0, std::min(o.HuidigeRonde < 0 ? groep.LaatstIngevoerdeRonde : o.HuidigeRonde,
-                                           groep.LaatstIngevoerdeRonde));
+    const int ronde = std::max(0, std::min(gevraagd, groep.LaatstIngevoerdeRonde));
 
     auto deelnemers = db.query(
         QStringLiteral("Select g.*, l.Spelernummer as LidSpelernummer, l.TypeLid, s.Spelernummer as PersoonNummer, "
@@ -207,7 +206,7 @@ int SorteerGroep(db::Database& db, const Selectie& sel, TCompetitiegeg& competit
     if (!decltype(competities.Gegevens)::inRange(o.Groep) || !competities.Gegevens[o.Groep].Sorteren)
         return -1;
     TGroepgegRij& groep = competities.Gegevens[o.Groep];
-    const StandInvoer in = LaadStandInvoer(db, sel, groep, o);
+    const StandInvoer in = LaadStandInvoer(db, sel, groep, o, groep.LaatstIngevoerdeRonde);
     const StandUitvoer uit = BerekenStand(in);
 
     db::Transaction t(db);
@@ -225,8 +224,7 @@ int SorteerGroep(db::Database& db, const Selectie& sel, TCompetitiegeg& competit
                 continue;
             SorteerOpdracht ander = o;
             ander.Groep = g;
-            ander.HuidigeRonde = nieuw.Gegevens[g].LaatstIngevoerdeRonde;
-            const StandInvoer andereInvoer = LaadStandInvoer(db, sel, nieuw.Gegevens[g], ander);
+            const StandInvoer andereInvoer = LaadStandInvoer(db, sel, nieuw.Gegevens[g], ander, nieuw.Gegevens[g].LaatstIngevoerdeRonde);
             const RatingUitvoer ratings = BerekenRatings(andereInvoer);
             for (const auto& [lid, waarden] : ratings.ratings)
                 db.updateRows(QStringLiteral("Afgelint"), {{QStringLiteral("Lidnummer"), lid}, {QStringLiteral("Groep"), g}},

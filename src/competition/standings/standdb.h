@@ -17,10 +17,10 @@ class Row;
 
 namespace standings {
 
-// What a recalculation needs besides the database and the settings records.
+// What a recalculation needs besides the database and the settings records. It names no round: the
+// standings stored are always those of the competition's last entered round.
 struct SorteerOpdracht {
     int Groep = 0;
-    int HuidigeRonde = 0;          // the round the standings describe; limited to the last entered
     int AantalGroepen = 0;         // competitions of the season
     bool TeamSpelersSorteren = false; // a team competition's players rather than its teams
     bool Dammen = false;
@@ -39,18 +39,20 @@ struct UitslagKolommen {
 };
 Uitslag LeesUitslag(const db::Row& r, const UitslagKolommen& k);
 
-// Everything the engine needs for competition opdracht.Groep of season sel.HuidigJaar: the
-// participants, their results up to the round after the standings' round, the reasons and, for
-// the standings before the first round (the only ones that keep them), the earlier rows.
+// Everything the engine needs for the standings of competition opdracht.Groep of season sel.HuidigJaar
+// after round `ronde` (limited to the last entered): the participants, their results up to the round
+// after it, the reasons and, for the standings before the first round (the only ones that keep them),
+// the earlier rows. Of an earlier round than the last entered, for standings worked out in memory alone.
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep,
-                            const SorteerOpdracht& opdracht);
+                            const SorteerOpdracht& opdracht, int ronde);
 
 // Replaces the competition's standings rows and updates the recomputed result rows, in one
 // transaction. `voortgang` is called once per row written.
 void SchrijfStand(db::Database& db, const StandInvoer& invoer, const StandUitvoer& uitvoer,
                   const Progress& voortgang = {});
 
-// The whole recalculation of one competition whose Sorteren flag is set: the standings, the
+// The whole recalculation of one competition whose Sorteren flag is set: the standings of its last
+// entered round (the only standings the table holds; no caller chooses another), the
 // flag cleared (not while a team competition's players are done: the teams follow), and, when the
 // season shares ratings, the competition ratings of the season's other competitions. All in one
 // transaction; a DbError (or an exception from `voortgang`) propagates and nothing is changed.

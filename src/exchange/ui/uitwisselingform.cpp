@@ -34,7 +34,7 @@ constexpr int EersteJaar = 1980, LaatsteJaar = 2100;
 }
 
 TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const UitwisselingsDialoog& soort, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), seizoen_(&soort), plaats_(soort.plaats), jaar_(p.sel.HuidigJaar)
+    : TSessieDialoog(parent), p_(p), d_(d), seizoen_(&soort), plaats_(soort.plaats), jaar_(p.sel.HuidigJaar)
 {
     Bouw(soort.naam, soort.help);
     keuzeLijst = new TMyComboBox(this);
@@ -59,11 +59,16 @@ TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Uitwisseli
 }
 
 TUitwisselingForm::TUitwisselingForm(Programma& p, Diensten& d, const Bestandsdialoog& soort, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), plaats_(soort.plaats), jaar_(p.sel.HuidigJaar)
+    : TSessieDialoog(parent), p_(p), d_(d), plaats_(soort.plaats), jaar_(p.sel.HuidigJaar)
 {
     Bouw(soort.naam, soort.help);
     // The dialog's own controls take the room the window gives.
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(inhoud_, 1);
+}
+
+SessieSluiter TUitwisselingForm::Sluiter()
+{
+    return SessieSluiter(*this, p_.ui, NietsTeBewerken(), QString());
 }
 
 void TUitwisselingForm::Bouw(const char* naam, HelpOnderwerp help)

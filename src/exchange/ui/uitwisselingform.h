@@ -11,6 +11,7 @@
 #include "app/lists/bestandversturen.h"
 #include "app/records/fields.h"
 #include "app/state/helponderwerpen.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "exchange/engine/conventies.h"
 #include "platform/userinterface.h"
 #include "tekst/competitiedocumenten.h"
@@ -90,7 +91,7 @@ enum class Aanbod {
     Verstuurd,      // saved, mailed or uploaded
 };
 
-class TUitwisselingForm : public QDialog {
+class TUitwisselingForm : public TSessieDialoog {
     Q_OBJECT
 public:
     QWidget* knoppenPaneel = nullptr;     // Panel1: the button row
@@ -121,6 +122,9 @@ public:
     std::function<bool(const QString& bestand, const QString& naam)> BiedExportAan;
 
 protected:
+    // An exchange dialog that edits (the import of the federation's members) closes over its session;
+    // the others edit nothing and close without a question.
+    SessieSluiter Sluiter() override;
     // A season's exchange dialog.
     TUitwisselingForm(Programma& p, Diensten& d, const UitwisselingsDialoog& soort, QWidget* parent);
     // A dialog of a file of its own: the button row alone; its controls go into Inhoud().

@@ -140,7 +140,7 @@ listkit::ListDescription TBoekstuklijstForm::Beschrijving() const
 // ---- The document form ---------------------------------------------------------------------------
 
 TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<BoekstukSessie> sessie, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(std::move(sessie))
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_(std::move(sessie))
 {
     const bool wijzigen = sessie_->Wijzigen();
     setObjectName(wijzigen ? QStringLiteral("BoekstukWijzigenForm") : QStringLiteral("BoekstukToevoegenForm"));
@@ -636,12 +636,11 @@ bool TBoekstukForm::Bewaar()
     return true;
 }
 
-void TBoekstukForm::reject()
+SessieSluiter TBoekstukForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, sessie_->Tekst(Melding::Opslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, sessie_->Tekst(Melding::Opslaan))
         .Opslag([this] { return Bewaar(); })
-        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; })
-        .Sluit();
+        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; });
 }
 
 } // namespace club::financien

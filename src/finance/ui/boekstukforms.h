@@ -3,6 +3,7 @@
 // core's BoekstukSessie: the dialog holds the controls, the session the document.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "finance/boekstukken.h"
 #include "financielijst.h"
 
@@ -48,7 +49,7 @@ private:
     std::vector<BoekstukRij> rijen_;
 };
 
-class TBoekstukForm : public QDialog {
+class TBoekstukForm : public TSessieDialoog {
 public:
     // The entry dialog (TBoekstukToevoegenForm) or, for a session on a stored document, the change
     // dialog (TBoekstukWijzigenForm).
@@ -61,7 +62,7 @@ public:
     void VoegRegelToe();
     void VerwijderRegel();
     void KiesRegel(int regel);
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
     // The buttons at the top: store or close, help, and add the document or cancel the change.
     QPushButton* sluitOfOpslaanKnop = nullptr;    // BitBtn1: close (entry) or store (change)

@@ -19,16 +19,15 @@ public:
     // The boxes of the row's fields, limited as the description asks.
     const Veldbesturing<R>& Velden() const { return *velden_; }
 
-    void reject() override
+protected:
+    SessieSluiter Sluiter() override
     {
-        SessieSluiter(*this, gebruiker_, *sessie_, Sluitvraag())
+        return SessieSluiter(*this, gebruiker_, *sessie_, Sluitvraag())
             .VoorVraag([this] { NeemVakkenOver(); })
             .Opslag([this] { return IsWijziging() ? SlaOp() : VoegToe(); })
-            .Uitkomst([this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; })
-            .Sluit();
+            .Uitkomst([this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; });
     }
 
-protected:
     // `opslag`: the owner's store of the boxes (it tells a refusal).
     TFinancieRijForm(QWidget* parent, UserInterface& ui, bool wijzigen, const QString& naam, typename RijSessie<R>::Opslag opslag)
         : TRijBewerker(parent, ui, wijzigen, naam), sessie_(std::make_unique<RijSessie<R>>(VeldInvoer<R>{}, std::move(opslag))), gebruiker_(ui)

@@ -35,7 +35,7 @@ namespace club {
 using benoemd::Knop;
 
 TWijzigLidForm::TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), leden_(std::move(leden)), sessie_(LedenVan(p))
+    : TSessieDialoog(parent), p_(p), d_(d), leden_(std::move(leden)), sessie_(LedenVan(p))
 {
     rij_ = leden_.empty() ? 0 : qBound(0, rij, int(leden_.size()) - 1);
     setObjectName(QStringLiteral("WijzigLidForm"));
@@ -285,16 +285,15 @@ void TWijzigLidForm::WijzigPersoon()
     }
 }
 
-void TWijzigLidForm::reject()
+SessieSluiter TWijzigLidForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigLid::VraagOpslaan))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigLid::VraagOpslaan))
         .VoorVraag([this] { sessie_.bewerking = Bewerking(); })
         .Opslag([this] { return SlaGegevensOp(); })
         .Uitkomst([this](SluitKeuze k) {
             MaakStartWaardenOpnieuw(p_, startwaarden_);
             return int(k == SluitKeuze::Opgeslagen || stap_.opgeslagen ? Resultaat() : leden::LedenAfloop::Niets);
-        })
-        .Sluit();
+        });
 }
 
 } // namespace club

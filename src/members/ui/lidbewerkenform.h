@@ -2,6 +2,7 @@
 // member in the register's session of one member (LidBewerkSessie).
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "bewerkhulp.h"
 
 #include "members/lidbewerken.h"
@@ -30,7 +31,7 @@ class TMyComboBox;
 
 // Ends with 8 (competitions and federation data changed), 1 (competitions), 6 (federation data),
 // 7 (other data) or 2 (nothing, or cancelled without a save while stepping).
-class TWijzigLidForm : public QDialog {
+class TWijzigLidForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TWijzigLidForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent = nullptr);
@@ -73,7 +74,7 @@ public:
     void Stap(int richting);
     void SlaOpEnSluit();
     void WijzigPersoon();
-    void reject() override;
+    SessieSluiter Sluiter() override;
     leden::LedenAfloop Resultaat() const;
 
 private:

@@ -41,7 +41,7 @@ int LidmaatschapPeriodeRij = 0;
 } // namespace
 
 TLidmaatschapForm::TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(LedenVan(p))
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_(LedenVan(p))
 {
     setObjectName(QStringLiteral("LidmaatschapForm"));
     setWindowTitle(QStringLiteral("Lidmaatschap gegevens  spelers"));
@@ -361,16 +361,15 @@ bool TLidmaatschapForm::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void TLidmaatschapForm::reject()
+SessieSluiter TLidmaatschapForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, meldingen_(tekst::Lidmaatschap::VraagOpslaan))
+    return SessieSluiter(*this, p_.ui, sessie_, meldingen_(tekst::Lidmaatschap::VraagOpslaan))
         .NogInVak([this] { return beginVak->isModified() || eindVak->isModified(); })
         .Opslag([this] {
             if ((beginVak->isModified() || eindVak->isModified()) && !SlaDatumsOp())
                 return false;
             return sessie_.Opslaan();
-        })
-        .Sluit();
+        });
 }
 
 } // namespace club

@@ -3,6 +3,7 @@
 // is open; closing stores them in one transaction, cancelling drops them.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "members/lidmaatschap.h"
 
@@ -22,7 +23,7 @@ class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
-class TLidmaatschapForm : public QDialog {
+class TLidmaatschapForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TLidmaatschapForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -53,7 +54,7 @@ public:
     // they hold is stored first; false when refused (told once).
     bool DatumsOpgeslagen();
     void SlaOpEnSluit();
-    void reject() override;
+    SessieSluiter Sluiter() override;
     int Speler() const;
     // The periods as the dialog changed them.
     const LidmaatschapSessie& Sessie() const { return sessie_; }

@@ -36,7 +36,7 @@ using benoemd::Knop;
 using benoemd::Label;
 
 TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), sessie_({}, [this](const LedenToevoegenVakken& v) {
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_({}, [this](const LedenToevoegenVakken& v) {
           LedenToevoegenInvoer in;
           static_cast<LedenToevoegenVakken&>(in) = v;
           in.personen = GekozenPersonen(personenLijst);
@@ -265,17 +265,16 @@ void TLedenToevoegenForm::SluitAf()
     done(int(Resultaat()));
 }
 
-void TLedenToevoegenForm::reject()
+SessieSluiter TLedenToevoegenForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::LedenToevoegen::VraagToevoegen))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::LedenToevoegen::VraagToevoegen))
         .VoorVraag([this] { sessie_.invoer = Vakken(); })
         .NogInVak([this] { return PersonenGekozen(); })
         .Opslag([this] { return VoegToe(); })
         .Uitkomst([this](SluitKeuze) {
             MaakStartWaardenOpnieuw(p_, startwaarden_);
             return int(Resultaat());
-        })
-        .Sluit();
+        });
 }
 
 } // namespace club

@@ -1,6 +1,7 @@
 // Making persons of the register club members of the season.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "members/lidtoevoegen.h"
 
 #include "app/state/rijsessie.h"
@@ -28,7 +29,7 @@ class TMyListView;
 
 // Ends with 8 (competitions and federation data changed), 1 (competitions), 6 (federation data),
 // 7 (a new person registered) or 2 (none of these).
-class TLedenToevoegenForm : public QDialog {
+class TLedenToevoegenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     // `selectie`: the selection of the dialog that opens it (a list of another competition than the
@@ -72,7 +73,7 @@ public:
     bool PersonenGekozen() const;
     // The close button, Escape and the close box: a box changed or persons chosen and not added ask
     // first; the dialog reports what was done.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     PersoonKeuze keuze_;

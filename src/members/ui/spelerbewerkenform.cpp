@@ -60,7 +60,7 @@ SpelerInvoer ToonbareInvoer(const Veldbesturing<Speler>& velden, const Speler& s
 // -- Adding -------------------------------------------------------------------------------------
 
 TSpelerToevoegenForm::TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_({}, [this](const SpelerInvoer& in) {
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_({}, [this](const SpelerInvoer& in) {
           LedenOmgeving o = LedenVan(p_);
           const std::optional<SpelerUitkomst> u = VoegSpelerToe(FoutMelding{p_.ui, {}}, o, in);
           if (u && !u->gelukt)
@@ -128,15 +128,14 @@ bool TSpelerToevoegenForm::VoegToe()
     return true;
 }
 
-void TSpelerToevoegenForm::reject()
+SessieSluiter TSpelerToevoegenForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::SpelerToevoegen::VraagToevoegen))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::SpelerToevoegen::VraagToevoegen))
         .VoorVraag([this] { sessie_.invoer = Invoer(); })
         .Opslag([this] { return VoegToe(); })
         .Uitkomst([this](SluitKeuze) {
             return int(toegevoegd_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd);
-        })
-        .Sluit();
+        });
 }
 
 // -- Editing ------------------------------------------------------------------------------------
@@ -149,7 +148,7 @@ TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, int speler, QWid
 }
 
 TWijzigSpelerForm::TWijzigSpelerForm(Programma& p, Diensten& d, std::vector<int> personen, int rij, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), personen_(std::move(personen)), sessie_({}, [this](const SpelerInvoer& in) {
+    : TSessieDialoog(parent), p_(p), d_(d), personen_(std::move(personen)), sessie_({}, [this](const SpelerInvoer& in) {
           LedenOmgeving o = LedenVan(p_);
           const std::optional<SpelerUitkomst> u = club::SlaGegevensOp(FoutMelding{p_.ui, {}}, o, speler_, sessie_.BijOpenen(), in);
           if (!u)
@@ -254,15 +253,14 @@ void TWijzigSpelerForm::SlaOpEnSluit()
         done(int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd));
 }
 
-void TWijzigSpelerForm::reject()
+SessieSluiter TWijzigSpelerForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigSpeler::VraagOpslaan))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigSpeler::VraagOpslaan))
         .VoorVraag([this] { sessie_.invoer = Invoer(); })
         .Opslag([this] { return SlaGegevensOp(); })
         .Uitkomst([this](SluitKeuze) {
             return int(geschreven_ ? leden::SpelerAfloop::Gewijzigd : leden::SpelerAfloop::Ongewijzigd);
-        })
-        .Sluit();
+        });
 }
 
 // -- Viewing ------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // caller gives), and viewing one.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "bewerkhulp.h"
 
 #include "members/spelerbewerken.h"
@@ -25,7 +26,7 @@ class Diensten;
 
 // Ends with 6 when at least one person was stored, else 7. The boxes are a session of the person's
 // row, empty again (the title kept) after each person added.
-class TSpelerToevoegenForm : public QDialog {
+class TSpelerToevoegenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TSpelerToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -44,7 +45,7 @@ public:
     SpelerInvoer Invoer() const;
     // The person's boxes as opened (or emptied) and as typed.
     const RijSessie<Speler>& Sessie() const { return sessie_; }
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     void Leeg();
@@ -58,7 +59,7 @@ private:
 // Edits one person, or steps through `personen` (person numbers of the caller's list, starting
 // at row `rij`), each in a session of the person's row. Ends with 6 when person data was written,
 // else 7.
-class TWijzigSpelerForm : public QDialog {
+class TWijzigSpelerForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TWijzigSpelerForm(Programma& p, Diensten& d, int speler, QWidget* parent = nullptr);
@@ -86,7 +87,7 @@ public:
     bool SlaGegevensOp();
     void Stap(int richting);
     void SlaOpEnSluit();
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     void Bouw();

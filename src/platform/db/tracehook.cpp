@@ -92,6 +92,7 @@ void Database::traceWrites(bool on)
         RowWrite row{h, op, before, after, c.layouts.get(), c.hookLastLayout, known ? &s->updates : nullptr};
         if (op == SQLITE_INSERT && c.inserting.statement && c.inserting.statement == c.stepping && sqlite3_preupdate_depth(h) == 0)
             row.bound = &c.inserting;
+        row.running = c.stepping;
         for (WriteTrace* t : db.traces_)
             t->note(table, row);
     };

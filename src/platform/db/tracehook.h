@@ -56,6 +56,9 @@ struct RowWrite {
     const std::shared_ptr<const ColumnsRead>* set;
     // The values a checked insert bound, where this is the row of that insert (not one of a trigger's).
     const InsertKeys* bound = nullptr;
+    // The statement the connection runs (a trigger's rows are those of the statement that fired it); none where the
+    // data layer did not step it.
+    const Statement* running = nullptr;
     // The row's values of columns Jaar and Groep before and after the write, read at the first need: whole numbers
     // alone (`odd`: a group that is none, or a table the layouts lack).
     int seasons[2] = {0, 0}, groups[2] = {0, 0};

@@ -133,8 +133,21 @@ bool WriteTrace::noteKeys(RowWrite& row, bool count)
     return known;
 }
 
+void WriteTrace::noteStatement(const char* table, const RowWrite& row)
+{
+    const void* text = row.running ? static_cast<const void*>(row.running->sql.constData()) : static_cast<const void*>(table);
+    if (row.running == lastStatement_ && text == lastText_)
+        return;
+    lastStatement_ = row.running;
+    lastText_ = text;
+    const QString naam = row.running ? row.running->sql : QString::fromUtf8(table);
+    if (!statements_.contains(naam))
+        statements_.append(naam);
+}
+
 void WriteTrace::note(const char* table, RowWrite& row)
 {
+    noteStatement(table, row);
     schemaKept_ = -1;
     if (row.layouts != layouts_.get())
         blind_ = true; // the schema changed under the trace: every write counts

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <set>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     WriteTrace(const WriteTrace&) = delete;
     WriteTrace& operator=(const WriteTrace&) = delete;
     const QSet<QString>& tables() const { return tables_; }
+    // The text of each statement that wrote a row, in the order of their first row, each once; a write the data layer
+    // did not run as a statement of its own is named by its table. Every row counts here, also one written with the
+    // values it held: a trace that asks whether nothing was written names what was.
+    const QStringList& statements() const { return statements_; }
     // Every season the rows written can reach. Of a table with column Jaar, that value of the rows written: a row's
     // value before an update or a delete and after an insert or an update (a value that is no whole number gives
     // none). A row of a table without the column reaches the seasons of the rows that name it: the rows of the tables
@@ -84,9 +89,14 @@ private:
     void readInserted() const;
     // Reads the seasons that the rows of the tables without a season, written since it was last asked, reach.
     void readReached() const;
+    // Notes the statement that wrote `row` of `table`.
+    void noteStatement(const char* table, const RowWrite& row);
     Database& db_;
     const bool all_; // every write counts
     QSet<QString> tables_;
+    QStringList statements_;
+    const void* lastStatement_ = nullptr; // the statement and the text last noted, that the next row of it is
+    const void* lastText_ = nullptr;      // noted at the cost of a comparison
     mutable std::set<int> seasons_, groups_;
     mutable bool groupsWhole_ = true;
     // The row ids of the rows inserted into the tables with column Jaar or Groep (by their place in `layouts_`),

@@ -55,7 +55,6 @@ bool HerberekenCompetitiesVanSeizoen(Programma& p, int jaar, const std::vector<i
             continue;
         r.competities.Gegevens[g].Sorteren = true;
         o.kern.sel.HuidigeGroep = g;
-        o.kern.sel.HuidigeRonde = r.competities.Gegevens[g].LaatstIngevoerdeRonde;
         gelukt = SorteerCompetitieKern(o, g) && gelukt;
     }
     return gelukt;

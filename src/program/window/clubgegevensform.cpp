@@ -60,7 +60,7 @@ std::vector<Besturingsregel<TClubgeg>> Besturingen()
 } // namespace
 
 TClubgegevensForm::TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(p), sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::Clubgegevens::VraagOpslaan))
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_(p), sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::Clubgegevens::VraagOpslaan))
 {
     sluiter_.VoorVraag([this] { sessie_.invoer = LeesInvoer(); }).Opslag([this] { return Opslaan(); });
     setObjectName(QStringLiteral("ClubgegevensForm"));

@@ -18,7 +18,7 @@ namespace club {
 struct Programma;
 class Diensten;
 
-class TClubgegevensForm : public QDialog {
+class TClubgegevensForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TClubgegevensForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -36,7 +36,7 @@ public:
 
     // Cancel, Escape and the close box: with changes, the user is asked whether to save them (Yes
     // saves and closes, No closes, Cancel stays).
-    void reject() override { sluiter_.Sluit(); }
+    SessieSluiter Sluiter() override { return sluiter_; }
 
     // The edits as they stand: each text with whether the user modified it.
     ClubgegevensInvoer LeesInvoer() const;

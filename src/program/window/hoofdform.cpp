@@ -687,7 +687,7 @@ void THoofdform::SorterenIntern(Rangschikking wie)
                     break;
                 if (!p.Competitiegegevens.Gegevens[g].Sorteren)
                     continue;
-                // Each competition up to its own last entered round, on a selection of its own.
+                // Each competition on a selection of its own, at its last entered round (whose standings it stores).
                 Selectie sel = p.sel;
                 sel.HuidigeGroep = g;
                 sel.HuidigeRonde = p.Competitiegegevens.Gegevens[g].LaatstIngevoerdeRonde;

@@ -309,7 +309,7 @@ void TAfwRedenLijstForm::reject()
 }
 
 TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent, JaargegSessie* sessie)
-    : QDialog(parent), p_(p), d_(d), s_(p, sessie), nr_(nr),
+    : TSessieDialoog(parent), p_(p), d_(d), s_(p, sessie), nr_(nr),
       sessie_(LeegInvoer<AfwReden>(p.Formaatinstellingen), [this](const VeldInvoer<AfwReden>& in) {
           return SlaAfwRedenOp(*s_, p_.sel.HuidigeGroep, nr_, in) && s_.Bewaar();
       })
@@ -362,12 +362,11 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     omschrijving->setFocus();
 }
 
-void TAfwRedenForm::reject()
+SessieSluiter TAfwRedenForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_,
+    return SessieSluiter(*this, p_.ui, sessie_,
                   p_.Bericht(nr_ == 0 ? tekst::AfwRedenToevoegen::VraagToevoegen : tekst::AfwRedenWijzigen::VraagOpslaan))
-        .VoorVraag([this] { velden_->Lees(sessie_.invoer); })
-        .Sluit();
+        .VoorVraag([this] { velden_->Lees(sessie_.invoer); });
 }
 
 bool TAfwRedenForm::Opslaan()
@@ -387,7 +386,7 @@ bool TAfwRedenForm::Opslaan()
 // ---- values per team and board ----
 
 TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie)
-    : QDialog(parent), p_(p), d_(d), s_(p, sessie), sessie_(*s_, p.sel.HuidigeGroep, [this] { return s_.Bewaar(); })
+    : TSessieDialoog(parent), p_(p), d_(d), s_(p, sessie), sessie_(*s_, p.sel.HuidigeGroep, [this] { return s_.Bewaar(); })
 {
     setObjectName(QStringLiteral("ExtKeizerForm"));
     setWindowTitle(QStringLiteral("Waarden per team en bord"));
@@ -462,12 +461,11 @@ void TExtKeizerForm::NeemOver()
         Velden(t).Lees(sessie_.invoer[size_t(t - 1)]);
 }
 
-void TExtKeizerForm::reject()
+SessieSluiter TExtKeizerForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::ExtKeizer::VraagOpslaan))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::ExtKeizer::VraagOpslaan))
         .VoorVraag([this] { NeemOver(); })
-        .Opslag([this] { return Opslaan(); })
-        .Sluit();
+        .Opslag([this] { return Opslaan(); });
 }
 
 void TExtKeizerForm::SlaOpEnSluitAf()

@@ -5,6 +5,7 @@
 // stored); opened on its own, in a session of its own that it stores when its change is made.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/state/rijsessie.h"
@@ -85,7 +86,7 @@ private:
 
 // Adds (nr 0) or changes one absence reason. Its two boxes are the fields of the reason's row; they
 // are edited in a session of the row (adding: opened empty, and empty again after each reason added).
-class TAfwRedenForm : public QDialog {
+class TAfwRedenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
@@ -98,7 +99,7 @@ public:
     // (told).
     bool Opslaan();
     // Closing with changes asks whether to save them first.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     Programma& p_;
@@ -111,7 +112,7 @@ private:
 
 // "Waarden per team en bord": the value of board 1 and the step down per board, per club team. Each
 // team's two boxes are the fields of its values, edited in a session of their own (TeamBordSessie).
-class TExtKeizerForm : public QDialog {
+class TExtKeizerForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr);
@@ -125,7 +126,7 @@ public:
     // Which box edits which field of team t's values.
     const Veldbesturing<TeamBordWaarde>& Velden(int team) const { return *velden_.at(size_t(team - 1)); }
     // Closing with changes asks whether to save them first.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     // What the dialog shows goes into the session.

@@ -29,7 +29,7 @@ namespace club {
 
 TCyclusnaamForm::TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent, JaargegSessie* sessie,
                                  std::optional<int> aantalCycli)
-    : QDialog(parent), p_(p), d_(d), s_(p, sessie),
+    : TSessieDialoog(parent), p_(p), d_(d), s_(p, sessie),
       sessie_(*s_, p.sel.HuidigeGroep, aantalCycli.value_or(s_->Competities().Gegevens[p.sel.HuidigeGroep].AantalCycli),
               [this] { return s_.Bewaar(); })
 {
@@ -120,9 +120,9 @@ void TCyclusnaamForm::SlaOpEnSluitAf()
         accept();
 }
 
-void TCyclusnaamForm::reject()
+SessieSluiter TCyclusnaamForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::Cyclusnaam::VraagOpslaan)).Sluit();
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::Cyclusnaam::VraagOpslaan));
 }
 
 } // namespace club

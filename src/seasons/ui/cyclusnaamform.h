@@ -3,6 +3,7 @@
 // own in a session of its own, stored when the names are.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "seasons/afwezigheid.h"
 #include "seasons/deelsessies.h"
@@ -25,7 +26,7 @@ struct Programma;
 class Diensten;
 class TMyListView;
 
-class TCyclusnaamForm : public QDialog {
+class TCyclusnaamForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TCyclusnaamForm(Programma& p, Diensten& d, QWidget* parent = nullptr, JaargegSessie* sessie = nullptr,
@@ -46,7 +47,7 @@ public:
     // The names as edited, cycle 1 first.
     const CyclusnaamSessie& Sessie() const { return sessie_; }
     // Closing with changed names asks whether to save them first.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     void ToonNaam(const QTreeWidgetItem* cyclus);

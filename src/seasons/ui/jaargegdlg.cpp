@@ -28,7 +28,7 @@ namespace club {
 
 // The season read once; the pages and the dialogs they open change it in memory.
 TPagesJaarGegDlg::TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(std::make_unique<JaargegSessie>(SeizoenVan(p_))), berichten_(sessie_->Kern())
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_(std::make_unique<JaargegSessie>(SeizoenVan(p_))), berichten_(sessie_->Kern())
 {
     setObjectName(QStringLiteral("PagesJaarGegDlg"));
     setWindowTitle(QStringLiteral("Jaargegevens"));
@@ -294,7 +294,7 @@ void TPagesJaarGegDlg::SlaOpEnSluitAf()
 {
     if (jaargeg::Vergrendeld(p_)) {
         berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::GeblokkeerdOpslaan);
-        QDialog::reject();
+        Sluiter().ZonderVraag();
         return;
     }
     if (!SlaRatinggegevensOp(false) || !SlaFinancielegegevensOp(false) || !SlaBondscompetitiegegevensOp(false)
@@ -303,17 +303,16 @@ void TPagesJaarGegDlg::SlaOpEnSluitAf()
     accept();
 }
 
-void TPagesJaarGegDlg::reject()
+SessieSluiter TPagesJaarGegDlg::Sluiter()
 {
     // Yes: the pages into the session, the dialog ends Accepted and stores it (done); No: the session
     // is dropped. The pages' boxes not yet in the session count as changes.
-    SessieSluiter(*this, p_.ui, *sessie_, berichten_(tekst::JaarGeg::VraagOpslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, berichten_(tekst::JaarGeg::VraagOpslaan))
         .NogInVak([this] { return PaginasGewijzigd(); })
         .Opslag([this] {
             return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
                 && SlaGroepgegevensOp(false);
-        })
-        .Sluit();
+        });
 }
 
 bool TPagesJaarGegDlg::Bewaar()

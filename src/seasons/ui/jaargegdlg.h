@@ -14,6 +14,7 @@
 // jaargegseizoen.cpp, both from the rows and the making steps of jaargegbouw.h.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/records/competitiecodes.h"
 #include "app/records/competitiegeg.h"
 #include "app/records/jaargeg.h"
@@ -59,7 +60,7 @@ struct RatingPagina;
 // The dialog's pages, by what they hold.
 enum class JaargegPagina { Competities, Bondscompetitie, Financieel, Rating };
 
-class TPagesJaarGegDlg : public QDialog {
+class TPagesJaarGegDlg : public TSessieDialoog {
     Q_OBJECT
 public:
     TPagesJaarGegDlg(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -119,7 +120,7 @@ public:
     // Accepted, dropped by any other way of closing.
     JaargegSessie& Sessie() const { return *sessie_; }
 
-    void reject() override;
+    SessieSluiter Sluiter() override;
     // Closing Accepted stores the session (a failure is told and keeps the dialog open) and the
     // program takes the season's records; any other way drops it, and nothing was written.
     void done(int r) override;

@@ -32,7 +32,7 @@ using benoemd::Label;
 using namespace toernooien;
 
 TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), sessie_({}, [this](const Vakken& v) {
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_({}, [this](const Vakken& v) {
           ToernooiOmgeving o = ToernooiVan(p_, &sel_);
           uitkomst_ = VoegToernooiSpelersToe(o, {GekozenPersonen(personenLijst), v.speelt, v.toernooien});
           return uitkomst_.gelukt;
@@ -188,17 +188,16 @@ void TToernooiSpelersToevoegenForm::NieuwePersoon()
     getoond_ = GekozenPersonen(personenLijst);
 }
 
-void TToernooiSpelersToevoegenForm::reject()
+SessieSluiter TToernooiSpelersToevoegenForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(toevoegbericht::VraagToevoegen))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(toevoegbericht::VraagToevoegen))
         .VoorVraag([this] { sessie_.invoer = LeesVakken(); })
         .NogInVak([this] { return PersonenGekozen(); })
         .Opslag([this] { return VoegToe(); })
         .Uitkomst([this](SluitKeuze) {
             MaakStartWaardenOpnieuw(p_, startwaarden_);
             return int(toegevoegd_ ? ToevoegAfloop::Toegevoegd : ToevoegAfloop::Geannuleerd);
-        })
-        .Sluit();
+        });
 }
 
 } // namespace club

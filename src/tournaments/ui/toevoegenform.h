@@ -2,6 +2,7 @@
 // tournaments.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/records/selectie.h"
 #include "app/state/rijsessie.h"
 #include "members/ui/persoonkeuze.h"
@@ -26,7 +27,7 @@ class TMyListView;
 
 // Ends as Toegevoegd when a player was added, else Geannuleerd (also when the season has no open
 // tournament: the dialog then says so and closes by itself).
-class TToernooiSpelersToevoegenForm : public QDialog {
+class TToernooiSpelersToevoegenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     // `selectie`: the selection of the dialog that opens it; its competition is ticked at the start.
@@ -61,7 +62,7 @@ public:
     // person just registered), not yet added.
     bool PersonenGekozen() const;
     // The close button, Escape and the close box: boxes set or persons chosen and not added ask first.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     Programma& p_;

@@ -27,7 +27,7 @@ using benoemd::Label;
 using namespace toernooien;
 
 TWijzigToernooispelerForm::TWijzigToernooispelerForm(Programma& p, Diensten& d, std::vector<int> leden, int rij, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), leden_(std::move(leden)), rij_(leden_.empty() ? 0 : std::clamp(rij, 0, int(leden_.size()) - 1))
+    : TSessieDialoog(parent), p_(p), d_(d), leden_(std::move(leden)), rij_(leden_.empty() ? 0 : std::clamp(rij, 0, int(leden_.size()) - 1))
 {
     setObjectName(QStringLiteral("WijzigToernooispelerForm"));
     setWindowTitle(QStringLiteral("Wijzig toernooispeler"));
@@ -154,15 +154,14 @@ void TWijzigToernooispelerForm::SlaOpEnSluitAf()
     done(Uitkomst());
 }
 
-void TWijzigToernooispelerForm::reject()
+SessieSluiter TWijzigToernooispelerForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(wijzigbericht::SluitVraag))
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(wijzigbericht::SluitVraag))
         .Opslag([this] { return Opslaan(); })
         .Uitkomst([this](SluitKeuze) {
             MaakStartWaardenOpnieuw(p_, startwaarden_);
             return Uitkomst();
-        })
-        .Sluit();
+        });
 }
 
 void TWijzigToernooispelerForm::Stap(int richting)

@@ -2,6 +2,7 @@
 // person's data through the register's dialog, and stepping through the rows of the list.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "members/ui/bewerkhulp.h"
 #include "tournaments/spelersessie.h"
 
@@ -25,7 +26,7 @@ class TCheckListBox;
 // only the person's data changed (the list shows them again), or nothing.
 enum class ToernooispelerAfloop : int { Opgeslagen = 1, Niets = 2, PersoonGewijzigd = 7 };
 
-class TWijzigToernooispelerForm : public QDialog {
+class TWijzigToernooispelerForm : public TSessieDialoog {
     Q_OBJECT
 public:
     // `leden`: the member numbers of the list's rows in screen order; `rij` the row to show first.
@@ -51,7 +52,7 @@ public:
     void SlaOpEnSluitAf();
     void Stap(int richting);
     void Persoonsgegevens();
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     void ToonSpeler();

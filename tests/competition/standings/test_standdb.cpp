@@ -59,7 +59,6 @@ struct StandDb : ::testing::Test {
                           .kleur = QString::fromLatin1(kleur), .score = score});
         comp.Gegevens[groep].LaatstIngevoerdeRonde = std::max(comp.Gegevens[groep].LaatstIngevoerdeRonde, ronde);
         comp.Gegevens[groep].Sorteren = true;
-        opdracht.HuidigeRonde = comp.Gegevens[1].LaatstIngevoerdeRonde;
     }
 
     // Every table the recalculation writes, as text, to compare before and after.
@@ -144,6 +143,33 @@ TEST_F(StandDb, DeTaalVerandertDeOpgeslagenStandNiet)
     ASSERT_TRUE(r2);
     EXPECT_EQ(r2->getString(u"ScoreUitAantal"), QStringLiteral("1.5/2"));
     EXPECT_EQ(r2->getString(u"KleurHistorie"), QStringLiteral("ZW"));
+}
+
+// The standings table holds the last entered round's standings alone: a recalculation started while an
+// earlier round is shown stores those of the last round all the same, and tells its caller that round.
+TEST_F(StandDb, EenHerberekeningSlaatDeLaatsteRondeOpWelkeRondeOokGetoondWordt)
+{
+    partij(1, 1, 1, 2, 2);
+    partij(1, 1, 3, 4, 1);
+    partij(1, 2, 1, 3, 0);
+    partij(1, 2, 2, 4, 2);
+    ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 2);
+    const QString laatste = inhoud();
+    TJaargeg jaar;
+    jaar.AantalGroepen = 2;
+    jaar.RatingFactor = 20;
+    TekstTabel teksten{t.db};
+    club::test::ScriptedUi ui;
+    for (const int getoond : {0, 1}) {
+        Omgeving kern{t.db, ui, teksten, sel};
+        kern.sel.HuidigeGroep = 1;
+        kern.sel.HuidigeRonde = getoond;
+        StandOmgeving o{kern, jaar, comp};
+        comp.Gegevens[1].Sorteren = true;
+        ASSERT_TRUE(SorteerCompetitieKern(o, 1));
+        EXPECT_EQ(inhoud(), laatste) << "round " << getoond << " shown";
+        EXPECT_EQ(o.kern.sel.HuidigeRonde, 2);
+    }
 }
 
 // The standings' key holds no season: a row of another season of a member and competition gives
@@ -242,14 +268,12 @@ TEST_F(StandDb, GedeeldeRatingsWerkenDeAndereCompetitieBij)
     deelnemer(2, 2, 1600);
     partij(2, 1, 1, 2, 1);
     opdracht.Groep = 2;
-    opdracht.HuidigeRonde = 1;
     ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
     const int inGroep2 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 2}})->getInt(u"Rating");
 
     // Member 1 wins in competition 1: his rating in competition 2 takes in that change too.
     partij(1, 1, 1, 2, 2);
     opdracht.Groep = 1;
-    opdracht.HuidigeRonde = 1;
     ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 1);
     const auto g1 = t.db.findRow(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}});
     const int winst = g1->getInt(u"CompetitieRating") - 1500;
@@ -297,7 +321,7 @@ TEST_F(StandDb, AlleenDeRijenVanDeDeelnemersWordenGelezen)
     for (auto [lid, tegen, score] : {std::tuple{9, 10, 2}, {10, 9, 0}})
         club.uitslag({.lidnr = lid, .ronde = 1, .soort = WedstrijdType::Partij, .tegenstander = tegen, .kleur = QStringLiteral("W"),
                       .score = score, .jaar = 2025, .overige = {{"Punten", 1.0}}});
-    const StandInvoer in = LaadStandInvoer(t.db, sel, comp.Gegevens[1], opdracht);
+    const StandInvoer in = LaadStandInvoer(t.db, sel, comp.Gegevens[1], opdracht, 1);
     ASSERT_EQ(in.uitslagen.size(), 4u);
     for (const Uitslag& u : in.uitslagen)
         EXPECT_LE(u.Lidnummer, 4);
@@ -307,14 +331,12 @@ TEST_F(StandDb, AlleenDeRijenVanDeDeelnemersWordenGelezen)
     t.db.exec(QStringLiteral("Delete From RndUitsl Where Jaar = 2025"));
     EXPECT_EQ(inhoud(), zonder);
 
-    SorteerOpdracht voorDeEerste = opdracht;
-    voorDeEerste.HuidigeRonde = 0;
-    EXPECT_EQ(LaadStandInvoer(t.db, sel, comp.Gegevens[1], voorDeEerste).vorigeRijen.size(), 4u);
+    EXPECT_EQ(LaadStandInvoer(t.db, sel, comp.Gegevens[1], opdracht, 0).vorigeRijen.size(), 4u);
 }
 
 // A Keizer competition played per cycle over the database: the standings after the first round of
-// the second cycle hold that round alone, scored with the start values; looking back at the first
-// cycle afterwards writes its standings as they were.
+// the second cycle hold that round alone, scored with the start values; with the second cycle's round
+// taken out again, the first cycle's standings are written as they were.
 TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
 {
     test::KeizerPerCyclus(comp.Gegevens[2]);
@@ -325,7 +347,7 @@ TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
     opdracht.Groep = 2;
     auto herbereken = [&](int ronde) {
         comp.Gegevens[2].Sorteren = true;
-        opdracht.HuidigeRonde = ronde;
+        comp.Gegevens[2].LaatstIngevoerdeRonde = ronde;
         ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), ronde);
     };
     auto stand = [&] {

@@ -10,10 +10,15 @@
 // a question). Opened and closed with nothing typed, no dialog asks.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "knopbeelden.h"
+#include "vensterhulp.h"
 
 #include "app/state/programma.h"
+#include "app/state/rijsessie.h"
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/voortgangform.h"
 #include "competition/participants/ui/teamsform.h"
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/participants/ui/deelnemerform.h"
@@ -33,6 +38,8 @@
 #include "members/ui/lidmaatschapform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/persoonkeuze.h"
+#include "platform/db/writetrace.h"
+#include "program/window/dialoogregister.h"
 #include "seasons/seizoen.h"
 #include "tekst/members.h"
 #include "seasons/ui/jaargegdlg.h"
@@ -40,6 +47,7 @@
 #include "tournaments/ui/toevoegenform.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,9 +57,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace club::test {
@@ -550,6 +560,117 @@ TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
         EXPECT_EQ(GekozenPersonen(f.personenLijst), (std::vector<int>{7, 8}));
         f.done(QDialog::Rejected);
     }
+}
+
+// Every dialog of `register_` that holds a session once it is open (a session more exists than before it was
+// made) is found, listed or not: each must be the kit's session dialog, whose every way out asks through the
+// closer over its session. Each is opened over the club and left, nothing typed, by each way out it has (Escape,
+// the close box, each button that says cancel or close): it closes at once, asks nothing and writes nothing.
+// What is wrong, as "class: what"; `gevonden` the session dialogs found.
+QStringList SessieDialoogFouten(Uitwegclub& club, const DialoogRegister& register_, QStringList& gevonden)
+{
+    QStringList fout;
+    StapLijst stappen; // the rows a dialog that steps is handed, as long as it lives
+    const auto maak = [&](const QString& klasse) -> std::unique_ptr<QDialog> {
+        stappen = {{1, 2, 3}, 0};
+        std::unique_ptr<QDialog> d = register_.Fabriek(klasse)(DialoogContext{club.p, club.o.d, nullptr, 1, &stappen, nullptr});
+        if (d && qobject_cast<TVoortgangForm*>(d.get()))
+            return nullptr; // a job, which runs as it is shown and edits nothing
+        return d;
+    };
+    for (const QString& klasse : register_.Klassen()) {
+        SCOPED_TRACE(klasse.toStdString());
+        ModaleWachter wachter;
+        const int voor = BewerkSessie::Bestaand();
+        std::unique_ptr<QDialog> d = maak(klasse);
+        if (!d)
+            continue;
+        d->show();
+        QApplication::processEvents();
+        const bool sessie = BewerkSessie::Bestaand() > voor;
+        const bool open = d->isVisible();
+        d->done(QDialog::Rejected);
+        d.reset();
+        club.o.ui.messages.clear();
+        if (!sessie)
+            continue;
+        gevonden << klasse;
+        if (!open)
+            continue; // it closed itself as it opened: nothing to edit here
+        std::vector<Uitweg> uitwegen{Escape(), Sluitkruis()};
+        std::deque<QByteArray> knoppen; // the names of its buttons, as the ways out name them
+        {
+            std::unique_ptr<QDialog> d = maak(klasse);
+            if (!dynamic_cast<TSessieDialoog*>(d.get())) {
+                fout << klasse + QStringLiteral(": holds a session and is not the kit's session dialog (TSessieDialoog)");
+                continue;
+            }
+            for (const QPushButton* k : d->findChildren<QPushButton*>())
+                if (const KnopBetekenis* b = BetekenisVan(*k); b && (b->naam == std::string_view("cancel") || b->naam == std::string_view("close")))
+                {
+                    knoppen.push_back(k->objectName().toUtf8());
+                    uitwegen.push_back({knoppen.back().constData(), Soort::Sluit, [naam = k->objectName()](QDialog& dlg) {
+                                            dlg.findChild<QPushButton*>(naam)->click();
+                                        }});
+                }
+        }
+        for (const Uitweg& w : uitwegen) {
+            std::unique_ptr<QDialog> d = maak(klasse);
+            d->show();
+            QApplication::processEvents();
+            club.o.ui.questions.clear();
+            const db::WriteTrace spoor(club.p.db);
+            w.neem(*d);
+            QApplication::processEvents();
+            const QString hoe = klasse + QStringLiteral(", ") + QString::fromUtf8(w.naam) + QStringLiteral(": ");
+            if (!club.o.ui.questions.empty())
+                fout << hoe + QStringLiteral("asked ") + club.o.ui.questions.front();
+            if (d->isVisible())
+                fout << hoe + QStringLiteral("stayed open");
+            for (const QString& sql : spoor.statements())
+                fout << hoe + QStringLiteral("wrote ") + sql;
+            club.o.ui.questions.clear();
+            club.o.ui.messages.clear();
+        }
+    }
+    return fout;
+}
+
+// A dialog planted with a session of a row and a plain cancel button, not on the kit's session dialog.
+class GeplanteSessieDialoog : public QDialog {
+public:
+    explicit GeplanteSessieDialoog(const DialoogContext&)
+        : sessie_(VeldInvoer<TGroepgegRij>{}, [](const VeldInvoer<TGroepgegRij>&) { return true; })
+    {
+        auto* annuleer = new QPushButton(QStringLiteral("Annuleer"), this);
+        annuleer->setObjectName(QStringLiteral("BitBtn3"));
+        connect(annuleer, &QPushButton::clicked, this, &QDialog::reject);
+    }
+
+private:
+    RijSessie<TGroepgegRij> sessie_;
+};
+
+// The dialogs of the registry with a session are found without a list: every one closes through the kit, and
+// each way out with nothing typed asks nothing. Those the table above drives with an entry typed are among them,
+// and a dialog planted with a session and a plain cancel is named.
+TEST(Uitwegen, EverySessionDialogOfTheRegistryIsFoundAndClosesThroughTheKit)
+{
+    Uitwegclub club;
+    QStringList gevonden;
+    const DialoogRegister dialogen = ProgrammaDialogen();
+    EXPECT_EQ(SessieDialoogFouten(club, dialogen, gevonden).join(QLatin1Char('\n')).toStdString(), "");
+    for (const char* klasse : {"TUitslagenForm", "TIndelenForm", "TWijzigLidForm", "TLidmaatschapForm", "TPagesJaarGegDlg",
+                               "TAlgemeenForm", "TWyzigRondeGegForm", "TTeamuitslagenForm"})
+        EXPECT_TRUE(gevonden.contains(QLatin1String(klasse))) << klasse << " found among: " << gevonden.join(QStringLiteral(", ")).toStdString();
+
+    DialoogRegister geplant;
+    geplant.Registreer(QStringLiteral("TGeplantForm"), [](const DialoogContext& c) { return std::make_unique<GeplanteSessieDialoog>(c); });
+    QStringList ook;
+    const QStringList fout = SessieDialoogFouten(club, geplant, ook);
+    EXPECT_EQ(ook, QStringList{QStringLiteral("TGeplantForm")});
+    ASSERT_EQ(fout.size(), 1);
+    EXPECT_TRUE(fout[0].startsWith(QStringLiteral("TGeplantForm: holds a session"))) << fout[0].toStdString();
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 namespace club {
 
 TRijBewerker::TRijBewerker(QWidget* parent, UserInterface& ui, bool wijzigen, const QString& naam, bool stappen)
-    : QDialog(parent), ui_(ui), wijzigen_(wijzigen), stappen_(wijzigen && stappen)
+    : TSessieDialoog(parent), ui_(ui), wijzigen_(wijzigen), stappen_(wijzigen && stappen)
 {
     setObjectName(naam);
     kolom_ = new QVBoxLayout(this);
@@ -107,12 +107,11 @@ void TRijBewerker::SlaOpEnSluit()
         done(bewaard_ ? Accepted : Rejected);
 }
 
-void TRijBewerker::reject()
+SessieSluiter TRijBewerker::Sluiter()
 {
     // Rows added or stored before count, also when the user then drops what was typed.
-    SessieSluiter(*this, ui_, bewerking_, Sluitvraag())
-        .Uitkomst([this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; })
-        .Sluit();
+    return SessieSluiter(*this, ui_, bewerking_, Sluitvraag())
+        .Uitkomst([this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; });
 }
 
 } // namespace club

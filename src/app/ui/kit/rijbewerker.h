@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/bewerksessie.h"
+#include "sluitvraag.h"
 
 #include <QDialog>
 #include <QString>
@@ -21,7 +22,7 @@ namespace club {
 class TRegisterLijst;
 class UserInterface;
 
-class TRijBewerker : public QDialog {
+class TRijBewerker : public TSessieDialoog {
 public:
     QPushButton* sluitOfOpslaanKnop = nullptr;    // BitBtn1: close (add) or store (change)
     QPushButton* helpKnop = nullptr;              // BitBtn2
@@ -37,12 +38,13 @@ public:
     int Toegevoegd() const { return toegevoegd_; }
     // The change dialog's first button: stores and closes; stays open on a refusal.
     void SlaOpEnSluit();
-    void reject() override;
     // To the list's row `richting` away (-1 the previous, 1 the next); asks first about what was changed
     // and stays on a refusal.
     void Stap(int richting);
 
 protected:
+    // Closing asks over what the subclass says was typed (Ingevuld()).
+    SessieSluiter Sluiter() override;
     // `stappen`: a change dialog with the buttons that step through its list (shown once it has one).
     TRijBewerker(QWidget* parent, UserInterface& ui, bool wijzigen, const QString& naam, bool stappen = false);
     QVBoxLayout* Kolom() const { return kolom_; }

@@ -5,6 +5,7 @@
 #include "platform/userinterface.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QDialog>
 
 namespace club {
@@ -60,7 +61,7 @@ SluitKeuze SluitMetVraag(QDialog& dialoog, UserInterface& ui, bool gewijzigd, co
     return keuze;
 }
 
-SessieSluiter::SessieSluiter(QDialog& dialoog, UserInterface& ui, BewerkSessie& sessie, QString vraag)
+SessieSluiter::SessieSluiter(TSessieDialoog& dialoog, UserInterface& ui, BewerkSessie& sessie, QString vraag)
     : dialoog_(dialoog), ui_(ui), sessie_(sessie), vraag_(std::move(vraag))
 {
 }
@@ -113,8 +114,47 @@ SluitKeuze SessieSluiter::Sluit()
     if (keuze == SluitKeuze::ZonderOpslaan)
         sessie_.Annuleer();
     if (keuze != SluitKeuze::Blijven)
-        dialoog_.done(uitkomst_ ? uitkomst_(keuze) : keuze == SluitKeuze::Opgeslagen ? QDialog::Accepted : QDialog::Rejected);
+        dialoog_.done(Einde(keuze));
     return keuze;
+}
+
+void SessieSluiter::VerbindAnnuleer(QAbstractButton* knop)
+{
+    club::VerbindAnnuleer(dialoog_, knop);
+}
+
+void SessieSluiter::ZonderVraag()
+{
+    sessie_.Annuleer();
+    dialoog_.done(Einde(SluitKeuze::ZonderOpslaan));
+}
+
+int SessieSluiter::Einde(SluitKeuze keuze) const
+{
+    return uitkomst_ ? uitkomst_(keuze) : keuze == SluitKeuze::Opgeslagen ? QDialog::Accepted : QDialog::Rejected;
+}
+
+void TSessieDialoog::reject()
+{
+    Sluiter().Sluit();
+}
+
+void TSessieDialoog::closeEvent(QCloseEvent* e)
+{
+    // QDialog's: the close box ends in reject().
+    QDialog::closeEvent(e);
+}
+
+BewerkSessie& TSessieDialoog::NietsTeBewerken()
+{
+    class Niets final : public BewerkSessie {
+    public:
+        bool Gewijzigd() const override { return false; }
+        bool Opslaan() override { return true; }
+        void Annuleer() override {}
+    };
+    static Niets niets;
+    return niets;
 }
 
 } // namespace club

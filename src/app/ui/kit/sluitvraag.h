@@ -1,20 +1,22 @@
 // Closing a dialog that holds unsaved changes. Every way of closing a dialog without its save button
 // ends in QDialog::reject(): the close button that calls it, Escape and the close box. A dialog that
-// edits overrides reject() and hands over to its session's SessieSluiter (or, for a dialog without a
-// session, to SluitMetVraag), so no way of closing throws changes away without the question.
+// edits through a session derives from TSessieDialoog, whose reject() is its session's SessieSluiter
+// and cannot be overridden (a dialog without a session hands over to SluitMetVraag), so no way of
+// closing throws changes away without the question.
 #pragma once
 
 #include "platform/userinterface.h"
 
+#include <QDialog>
 #include <QString>
 #include <functional>
 
 class QAbstractButton;
-class QDialog;
 
 namespace club {
 
 class BewerkSessie;
+class TSessieDialoog;
 
 enum class SluitKeuze {
     Opgeslagen,    // Yes, and the save succeeded: the dialog ends Accepted
@@ -43,15 +45,15 @@ bool MagVerder(UserInterface& ui, BewerkSessie& sessie, const QString& vraag, co
 // The cancel button closes as Escape and the close box do: through the dialog's reject().
 void VerbindAnnuleer(QDialog& dialoog, QAbstractButton* knop);
 
-// The close of a dialog that edits through a session, made once from the session: the dialog's
-// reject() calls Sluit() (a dialog that replaces its session makes one there), and its cancel
-// button is wired to that reject() by VerbindAnnuleer. When the session changed,
-// the question is asked: Yes stores through the session's Opslaan() (a failed store keeps the dialog
-// open and the changes in the session), No drops them through Annuleer() and closes, Cancel stays.
-// Without changes the dialog closes at once.
+// The close of a dialog that edits through a session (TSessieDialoog), made from the session each time
+// the dialog closes (its Sluiter()); the dialog's reject() calls Sluit(), and its cancel button is
+// wired to that reject() by VerbindAnnuleer. When the session changed, the question is asked: Yes
+// stores through the session's Opslaan() (a failed store keeps the dialog open and the changes in the
+// session), No drops them through Annuleer() and closes, Cancel stays. Without changes the dialog
+// closes at once.
 class SessieSluiter {
 public:
-    SessieSluiter(QDialog& dialoog, UserInterface& ui, BewerkSessie& sessie, QString vraag);
+    SessieSluiter(TSessieDialoog& dialoog, UserInterface& ui, BewerkSessie& sessie, QString vraag);
 
     // What the dialog's boxes hold goes into the session before the question (for a dialog whose
     // boxes are read only when it stores).
@@ -66,13 +68,17 @@ public:
     // Rejected), for a dialog whose earlier stores count too.
     SessieSluiter& Uitkomst(std::function<int(SluitKeuze)> uitkomst);
     // VerbindAnnuleer for this dialog.
-    void VerbindAnnuleer(QAbstractButton* knop) { club::VerbindAnnuleer(dialoog_, knop); }
+    void VerbindAnnuleer(QAbstractButton* knop);
 
     // For the dialog's reject().
     SluitKeuze Sluit();
+    // For a dialog that cannot store at all (the season locked), after it told why: the changes
+    // dropped, it ends as on No.
+    void ZonderVraag();
 
 private:
-    QDialog& dialoog_;
+    int Einde(SluitKeuze keuze) const;
+    TSessieDialoog& dialoog_;
     UserInterface& ui_;
     BewerkSessie& sessie_;
     QString vraag_;
@@ -80,6 +86,25 @@ private:
     std::function<bool()> nogInVak_;
     std::function<bool()> opslaan_;
     std::function<int(SluitKeuze)> uitkomst_;
+};
+
+// The one base of every dialog that edits through a session. Its ways out without the store (the
+// cancel or close button joined by VerbindAnnuleer, Escape and the close box) all end in its
+// reject(), which asks through the closer the dialog gives; a dialog can override neither reject()
+// nor the close box. The dialog supplies only Sluiter(): the closer over its session.
+class TSessieDialoog : public QDialog {
+public:
+    void reject() final;
+
+protected:
+    using QDialog::QDialog;
+    // The closer over the dialog's session, with its question and what the dialog takes into the
+    // session before it; made at each close (the dialog may have replaced its session, or speak
+    // another language since it opened).
+    virtual SessieSluiter Sluiter() = 0;
+    void closeEvent(QCloseEvent* e) final;
+    // The session of a dialog opened on nothing to edit (its row gone): never changed.
+    static BewerkSessie& NietsTeBewerken();
 };
 
 } // namespace club

@@ -37,7 +37,7 @@ void RegistreerWijzigSpelerDialoog(WijzigSpelerDialoog dialoog)
 }
 
 TEmailadressenForm::TEmailadressenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(Omgeving::Van(p), Adressen, Naam),
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_(Omgeving::Van(p), Adressen, Naam),
       sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::Emailadressen::Overnemen))
 {
     // The selection the picker makes itself on filling is no choice of the user's.
@@ -148,9 +148,9 @@ void TEmailadressenForm::Kies()
     done(sessie_.Opslaan() ? Accepted : Rejected);
 }
 
-void TEmailadressenForm::reject()
+SessieSluiter TEmailadressenForm::Sluiter()
 {
-    sluiter_.Sluit();
+    return sluiter_;
 }
 
 void TEmailadressenForm::WijzigPersoon()

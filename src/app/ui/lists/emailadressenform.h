@@ -25,7 +25,7 @@ class TMyListView;
 using WijzigSpelerDialoog = std::function<std::optional<int>(QWidget* eigenaar, int Spelernummer)>;
 void RegistreerWijzigSpelerDialoog(WijzigSpelerDialoog dialoog);
 
-class TEmailadressenForm : public QDialog {
+class TEmailadressenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TEmailadressenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -49,7 +49,7 @@ public:
     void Kies();
     // "Annuleer", Escape and the close box: asks to take a choice the user made whose addresses the
     // field lacks.
-    void reject() override;
+    SessieSluiter Sluiter() override;
     // The person edit dialog on the chosen row; the list follows what it stored.
     void WijzigPersoon();
     void Help();

@@ -52,7 +52,7 @@ int PuntenSysteemVan(const Programma& p, int groep)
 // ---- the shared editor ----
 
 LijstIndelingEditor::LijstIndelingEditor(Programma& p, Diensten& d, Opzet opzet, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), opzet_(std::move(opzet)),
+    : TSessieDialoog(parent), p_(p), d_(d), opzet_(std::move(opzet)),
       indeling_(Omgeving::Van(p), {opzet_.berichten.NietGelezen, opzet_.berichten.NietOpgeslagen})
 {
     setWindowTitle(QStringLiteral("Samenstellen van lijsten"));
@@ -425,13 +425,12 @@ bool LijstIndelingEditor::OnopgeslagenWijzigingen() const
         && breedteVak->text() != QString::number(indeling_.Item(getoondeRij_).AsciiLengte);
 }
 
-void LijstIndelingEditor::reject()
+SessieSluiter LijstIndelingEditor::Sluiter()
 {
     // Saving takes the fields as leaving them does: a refused field keeps the dialog open.
-    SessieSluiter(*this, p_.ui, indeling_, Bericht(opzet_.berichten.VraagOpslaan))
+    return SessieSluiter(*this, p_.ui, indeling_, Bericht(opzet_.berichten.VraagOpslaan))
         .NogInVak([this] { return OnopgeslagenWijzigingen(); })
-        .Opslag([this] { return SluitVelden() && SlaGegevensOp(); })
-        .Sluit();
+        .Opslag([this] { return SluitVelden() && SlaGegevensOp(); });
 }
 
 void LijstIndelingEditor::Omhoog()

@@ -10,6 +10,7 @@
 // it; saved so, they end with Accepted too.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/navigatietoetsen.h"
@@ -37,7 +38,7 @@ class TMyComboBox;
 class TMyListView;
 
 // What the two editors share: the item list and its fields, the competition controls, saving.
-class LijstIndelingEditor : public QDialog {
+class LijstIndelingEditor : public TSessieDialoog {
     Q_OBJECT
 public:
     ~LijstIndelingEditor() override;
@@ -98,7 +99,7 @@ public:
     void WisselCompetitie(int Groep);
 
     // Every way of closing without saving: asks to save a changed layout first.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 protected:
     // The messages of an editor: both say the same, each at its own place.

@@ -110,7 +110,7 @@ listkit::ListDescription AlsLijst(const QStringList& regels, const QString& basi
 } // namespace
 
 TIndelenForm::TIndelenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
+    : TSessieDialoog(parent), p_(p), d_(d), sel_(p.sel), random_(std::make_unique<ZaadRandom>(std::random_device{}()))
 {
     setObjectName(QStringLiteral("IndelenForm"));
     setWindowTitle(QStringLiteral("Indeling"));
@@ -850,15 +850,14 @@ void TIndelenForm::Annuleer()
     reject();
 }
 
-void TIndelenForm::reject()
+SessieSluiter TIndelenForm::Sluiter()
 {
     // The date (where it reads) and the description as typed count as changes too, and so does a
     // date typed that does not read (the store refuses it); a changed pairing is asked about.
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::Opslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::Opslaan))
         .VoorVraag([this] { NeemKopOver(false); })
         .NogInVak([this] { return !DatumVeld->Datum(); })
-        .Opslag([this] { return Opslaan(); })
-        .Sluit();
+        .Opslag([this] { return Opslaan(); });
 }
 
 bool TIndelenForm::eventFilter(QObject* o, QEvent* e)

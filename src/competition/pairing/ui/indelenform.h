@@ -5,6 +5,7 @@
 // asks first when the pairing has changed; Cancel withdraws a round that was new.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/navigatietoetsen.h"
@@ -42,7 +43,7 @@ struct IndelingAfdruk {
     QString basisnaam;                               // the proposed base name of the JPG pages
 };
 
-class TIndelenForm : public QDialog {
+class TIndelenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TIndelenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -97,7 +98,7 @@ public:
     TDatumVeld* DatumVeld = nullptr;          // the date box with its calendar button
 
 protected:
-    void reject() override;
+    SessieSluiter Sluiter() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -127,7 +127,7 @@ Omgeving KernVan(Programma& p, const Selectie& sel)
 // ---- Forbidden pairings of a member -------------------------------------------------------------------
 
 TVerbodenIndForm::TVerbodenIndForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), sessie_(std::make_unique<pairing::VerbodenSessie>(RegistratieVan(p, selectie), Tag))
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_(std::make_unique<pairing::VerbodenSessie>(RegistratieVan(p, selectie), Tag))
 {
     setObjectName(QStringLiteral("VerbodenIndForm"));
     setWindowTitle(QStringLiteral("Verboden indelingen"));
@@ -196,17 +196,16 @@ bool TVerbodenIndForm::Opslaan()
     return true;
 }
 
-void TVerbodenIndForm::reject()
+SessieSluiter TVerbodenIndForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::VerbodenInd::VraagOpslaan))
-        .VoorVraag([this] { NeemVinkenOver(); })
-        .Sluit();
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::VerbodenInd::VraagOpslaan))
+        .VoorVraag([this] { NeemVinkenOver(); });
 }
 
 // ---- Absences per round -------------------------------------------------------------------------------
 
 TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int Tag, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), sessie_(std::make_unique<pairing::AfwezigheidSessie>(RegistratieVan(p, selectie), Tag))
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_(std::make_unique<pairing::AfwezigheidSessie>(RegistratieVan(p, selectie), Tag))
 {
     setObjectName(QStringLiteral("AfwRondenForm"));
     setWindowTitle(QStringLiteral("Afwezigheid per ronde"));
@@ -363,11 +362,10 @@ bool TAfwRondenForm::Opslaan()
     return true;
 }
 
-void TAfwRondenForm::reject()
+SessieSluiter TAfwRondenForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::AfwRonden::VraagOpslaan))
-        .VoorVraag([this] { sessie_->ZetAangevinkt(Aangevinkt()); })
-        .Sluit();
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::AfwRonden::VraagOpslaan))
+        .VoorVraag([this] { sessie_->ZetAangevinkt(Aangevinkt()); });
 }
 
 // ---- Overview -----------------------------------------------------------------------------------------

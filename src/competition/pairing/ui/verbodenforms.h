@@ -3,6 +3,7 @@
 // the overview of every forbidden pair of the season with its outputs (TVerbodenIndLijstForm).
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/records/selectie.h"
 
 #include "app/ui/kit/competitiekeuze.h"
@@ -39,7 +40,7 @@ struct PrintDocument;
 // The forbidden pairings of one member (Tag) in the current competition: every other participant with a
 // tick, a view over the member's VerbodenSessie. "Sluit af" stores them, in every competition of the
 // season when the user says so.
-class TVerbodenIndForm : public QDialog {
+class TVerbodenIndForm : public TSessieDialoog {
     Q_OBJECT
 public:
     // `selectie`: the competition of the dialog that opens it; none: the program's current one.
@@ -61,7 +62,7 @@ public:
     const pairing::VerbodenSessie& Sessie() const { return *sessie_; }
     // Stores (asking about the other competitions when the season has more than one) and closes.
     bool Opslaan();
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     // The ticks of the list into the session.
@@ -74,7 +75,7 @@ private:
 // The announced absences of one member (Tag) in the current competition: one row per round after the
 // last entered one, ticked with the reason chosen above, a view over the member's AfwezigheidSessie. The
 // reason's code is kept with its row.
-class TAfwRondenForm : public QDialog {
+class TAfwRondenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     // `selectie`: the competition of the dialog that opens it; none: the program's current one.
@@ -98,7 +99,7 @@ public:
     // Ticks or unticks the row of a round, with the chosen reason.
     void VinkRonde(int ronde, bool aan);
     bool Opslaan();
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     void ZetRij(int rij);

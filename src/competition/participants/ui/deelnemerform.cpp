@@ -70,7 +70,7 @@ void LijstweergaveNavigatie::Kies(int rij)
 
 TWijzigIntSpelerForm::TWijzigIntSpelerForm(Programma& p, Diensten& d, int lid, LijstNavigatie* lijst, QWidget* parent,
                                            const Selectie* selectie)
-    : QDialog(parent), p_(p), om_(DeelnemersOmgevingVan(p, selectie ? *selectie : p.sel)), d_(d), lijst_(lijst), lid_(lid)
+    : TSessieDialoog(parent), p_(p), om_(DeelnemersOmgevingVan(p, selectie ? *selectie : p.sel)), d_(d), lijst_(lijst), lid_(lid)
 {
     // The save of the boxes leaves them as it found them fit: after a save nothing modified, after a
     // refused bye round its stored value again.
@@ -489,17 +489,16 @@ bool TWijzigIntSpelerForm::SlaOpNaVraag()
     return SlaGegevensOp();
 }
 
-void TWijzigIntSpelerForm::reject()
+SessieSluiter TWijzigIntSpelerForm::Sluiter()
 {
     // The result says what was stored, also on No after a step stored a member.
-    SessieSluiter(*this, p_.ui, *sessie_, bericht_(editortekst::SluitVraag))
+    return SessieSluiter(*this, p_.ui, *sessie_, bericht_(editortekst::SluitVraag))
         .VoorVraag([this] { NeemVakkenOver(); })
         .Opslag([this] { return SlaOpNaVraag(); })
         .Uitkomst([this](SluitKeuze k) {
             const bool iets = k == SluitKeuze::Opgeslagen || opgeslagenBijStap_;
             return NaSluiten(!iets ? Geannuleerd : startGewijzigd_ ? StartwaardenGewijzigd : dataGewijzigd_ ? DataGewijzigd : Opgeslagen);
-        })
-        .Sluit();
+        });
 }
 
 int TWijzigIntSpelerForm::NaSluiten(int resultaat)

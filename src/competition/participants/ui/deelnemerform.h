@@ -4,6 +4,7 @@
 // 8 start values changed, 6 data changed, 7 saved without need to recalculate, 2 nothing saved.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/navigatietoetsen.h"
@@ -76,7 +77,7 @@ constexpr int DataGewijzigd = int(participants::DeelnemerAfloop::DataGewijzigd);
 constexpr int Opgeslagen = int(participants::DeelnemerAfloop::Opgeslagen);
 constexpr int StartwaardenGewijzigd = int(participants::DeelnemerAfloop::StartwaardenGewijzigd);
 
-class TWijzigIntSpelerForm : public QDialog {
+class TWijzigIntSpelerForm : public TSessieDialoog {
     Q_OBJECT
 public:
     // Shows member `lid` in competition HuidigeGroep of `selectie` (none: the program's current
@@ -130,7 +131,7 @@ public:
     void VorigeSpeler();       // VorigeSpelerKnop
     void VolgendeSpeler();     // VolgendeSpelerKnop
     void KiesCompetitie(int groep);
-    void reject() override;    // Annuleer, Escape and the close box
+    SessieSluiter Sluiter() override;    // Annuleer, Escape and the close box
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

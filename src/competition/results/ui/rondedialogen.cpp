@@ -107,7 +107,7 @@ std::unique_ptr<Veldbesturing<RondeGegevens>> RondeVelden(QDialog& d, const Invo
 // ---- Round dates ------------------------------------------------------------------------------------
 
 TWyzigRondeGegForm::TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), o_(UitslagOmgevingVan(p)),
+    : TSessieDialoog(parent), p_(p), d_(d), o_(UitslagOmgevingVan(p)),
       sessie_({}, [this](const RondegegevensInvoer& in) { return SlaRondegegevensOp(o_, groep_, ronde_, in); }),
       sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::WijzigRondegegevens::VraagOpslaan))
 {

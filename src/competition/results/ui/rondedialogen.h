@@ -33,7 +33,7 @@ class TMyComboBox;
 // competition and round; writes only what the user stores, and every way of closing or moving to
 // another round asks before changes go. The boxes are the round's fields (fieldsOf<RondeGegevens>),
 // edited in a one-row session that the results' core stores.
-class TWyzigRondeGegForm : public QDialog {
+class TWyzigRondeGegForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TWyzigRondeGegForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -49,7 +49,7 @@ public:
     // Stores the boxes as the round's date and description; false (told) when refused.
     bool Opslaan();
     const Veldbesturing<RondeGegevens>& Velden() const { return *velden_; }
-    void reject() override { sluiter_.Sluit(); } // Annuleer, Escape and the close box
+    SessieSluiter Sluiter() override { return sluiter_; } // Annuleer, Escape and the close box
 
 private:
     void Toon();

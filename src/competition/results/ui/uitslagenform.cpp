@@ -63,7 +63,7 @@ int UitslagSchermBreedte()
 } // namespace
 
 TUitslagenForm::TUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d),
+    : TSessieDialoog(parent), p_(p), d_(d),
       sessie_(std::make_unique<UitslagenSessie>(UitslagOmgevingVan(p), UitslagSchermBreedte())), sel_(sessie_->Sel())
 {
     setObjectName(QStringLiteral("UitslagenForm"));
@@ -753,11 +753,11 @@ void TUitslagenForm::Annuleer()
     reject();
 }
 
-void TUitslagenForm::reject()
+SessieSluiter TUitslagenForm::Sluiter()
 {
     // Changes on screen are asked about, as every dialog that edits asks; after No, the rounds
     // stored since the dialog opened.
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::VraagOpslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(bericht::VraagOpslaan))
         .VoorVraag([this] { NeemKopOver(); })
         .NogInVak([this] { return sessie_->Groep() != 0 && !datum_->Datum(); })
         .Opslag([this] { return SlaOp(); })
@@ -771,8 +771,7 @@ void TUitslagenForm::reject()
                 sorterenNodig_ = false;
             }
             return keuze == SluitKeuze::Opgeslagen ? QDialog::Accepted : QDialog::Rejected;
-        })
-        .Sluit();
+        });
 }
 
 bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)

@@ -6,6 +6,7 @@
 // since the dialog opened.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/navigatietoetsen.h"
@@ -30,7 +31,7 @@ class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
-class TUitslagenForm : public QDialog {
+class TUitslagenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TUitslagenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -84,7 +85,7 @@ public:
     const Veldbesturing<RondeGegevens>& Velden() const { return *velden_; }
 
 protected:
-    void reject() override;
+    SessieSluiter Sluiter() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -277,7 +277,7 @@ void TVolgnrVolgordeForm::Voer(int code)
 // ---------------------------------------------------------------------------------------------
 
 TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent, int groep)
-    : QDialog(parent), p_(p), d_(d), groep_(groep > 0 ? groep : p.sel.HuidigeGroep), aantal_(aantalSpelers),
+    : TSessieDialoog(parent), p_(p), d_(d), groep_(groep > 0 ? groep : p.sel.HuidigeGroep), aantal_(aantalSpelers),
       sessie_({},
               [this](const VeldInvoer<TGroepgegRij>& in) {
                   StandOmgeving o = StandOmgevingVan(p_);
@@ -359,10 +359,11 @@ void TTestHoogsteWaardeForm::KenToe()
     done(opgeslagen ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void TTestHoogsteWaardeForm::reject()
+SessieSluiter TTestHoogsteWaardeForm::Sluiter()
 {
+    // Closing without the store answers Cancel, whatever the question then leads to.
     antwoord_ = Answer::Cancel;
-    sluiter_.Sluit();
+    return sluiter_;
 }
 
 } // namespace club

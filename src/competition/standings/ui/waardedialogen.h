@@ -135,7 +135,7 @@ protected:
 // members. Its one box edits the competition's HoogsteWaarde by the field's description, in a one-row
 // session the standings' core stores; closing it otherwise than by its confirm button asks before a
 // typed value goes.
-class TTestHoogsteWaardeForm : public QDialog {
+class TTestHoogsteWaardeForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent = nullptr, int groep = 0);
@@ -160,7 +160,7 @@ public:
     const Veldbesturing<TGroepgegRij>& Velden() const { return *velden_; }
 
     // Escape, the close box and the close button: a typed value is asked about first.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     Programma& p_;

@@ -287,10 +287,10 @@ void TImportKNSBLedenForm::LeesFilterIn()
         LeesFilter(pad);
 }
 
-void TImportKNSBLedenForm::reject()
+SessieSluiter TImportKNSBLedenForm::Sluiter()
 {
     // Players put in the import list are not thrown away unasked.
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(bericht::VraagToevoegen)).Opslag([this] { return SlaOp(); }).Sluit();
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(bericht::VraagToevoegen)).Opslag([this] { return SlaOp(); });
 }
 
 } // namespace club

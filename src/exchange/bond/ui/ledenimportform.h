@@ -43,7 +43,7 @@ public:
 
     const std::vector<bondsbestand::BondsLid>& ImportLijst() const { return sessie_.Lijst(); }
 
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 protected:
     void Uitvoeren() override;

@@ -40,7 +40,7 @@ QString BordTekst(int n)
 } // namespace
 
 TExtSpelersUitslagenForm::TExtSpelersUitslagenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), o_{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens}
+    : TSessieDialoog(parent), p_(p), d_(d), o_{Omgeving::Van(p), p.Jaargegevens, p.ClubTeamGegevens, p.Poulegegevens}
 {
     setObjectName(QStringLiteral("ExtSpelersUitslagenForm"));
     teksten_ = bond::BordTekstenVan(o_.kern, p.Jaargegevens);
@@ -485,12 +485,11 @@ void TExtSpelersUitslagenForm::SlaOpEnSluitAf()
     done(Accepted);
 }
 
-void TExtSpelersUitslagenForm::reject()
+SessieSluiter TExtSpelersUitslagenForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoertekst::Opslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoertekst::Opslaan))
         .VoorVraag([this] { NeemRatingOver(); })
-        .Opslag([this] { return Bewaar(); })
-        .Sluit();
+        .Opslag([this] { return Bewaar(); });
 }
 
 void TExtSpelersUitslagenForm::keyPressEvent(QKeyEvent* e)

@@ -4,6 +4,7 @@
 // competition.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "federation/players/bordinvoer.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ struct Programma;
 class Diensten;
 class TMyListView;
 
-class TExtSpelersUitslagenForm : public QDialog {
+class TExtSpelersUitslagenForm : public TSessieDialoog {
 public:
     TExtSpelersUitslagenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
     ~TExtSpelersUitslagenForm() override;
@@ -53,7 +54,7 @@ public:
     bool Bewaar();
     // Stores, recalculates the federation players and closes.
     void SlaOpEnSluitAf();
-    void reject() override;
+    SessieSluiter Sluiter() override;
     void done(int code) override;
 
 protected:

@@ -22,7 +22,7 @@
 namespace club {
 
 TWijzigExtSpelerForm::TWijzigExtSpelerForm(Programma& p, Diensten& d, QWidget* parent, int lidnummer)
-    : QDialog(parent), p_(p)
+    : TSessieDialoog(parent), p_(p)
 {
     setObjectName(QStringLiteral("WijzigExtSpelerForm"));
     const Schaal S(*this);
@@ -86,12 +86,11 @@ void TWijzigExtSpelerForm::SlaOpEnSluitAf()
         accept();
 }
 
-void TWijzigExtSpelerForm::reject()
+SessieSluiter TWijzigExtSpelerForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::WijzigExtSpeler::Opslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::WijzigExtSpeler::Opslaan))
         .VoorVraag([this] { velden_->Lees(sessie_->invoer); })
-        .Opslag([this] { return Opslaan(); })
-        .Sluit();
+        .Opslag([this] { return Opslaan(); });
 }
 
 } // namespace club

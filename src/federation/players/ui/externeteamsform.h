@@ -3,6 +3,7 @@
 // good; closing with changes asks first.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "federation/players/externeteams.h"
 
@@ -18,7 +19,7 @@ namespace club {
 struct Programma;
 class Diensten;
 
-class TWijzigExtSpelerForm : public QDialog {
+class TWijzigExtSpelerForm : public TSessieDialoog {
 public:
     TWijzigExtSpelerForm(Programma& p, Diensten& d, QWidget* parent, int lidnummer);
 
@@ -35,7 +36,7 @@ public:
     const Veldbesturing<bond::ExterneTeams>& Velden() const { return *velden_; }
     // The session, holding the boxes as typed once they were taken (a store or the close question).
     const RijSessie<bond::ExterneTeams>& Sessie() const { return *sessie_; }
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     // The boxes into the session; then its store, the federation team's box chosen on a refusal.

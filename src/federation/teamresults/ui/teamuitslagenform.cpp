@@ -43,7 +43,7 @@ QLabel* VetKop(QWidget* ouder, int nr, const QString& tekst)
 using invoerform::VetKop;
 
 TTeamuitslagenForm::TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), o_(TeamUitslagOmgevingVan(p))
+    : TSessieDialoog(parent), p_(p), d_(d), o_(TeamUitslagOmgevingVan(p))
 {
     setObjectName(QStringLiteral("TeamuitslagenForm"));
     setWindowTitle(QStringLiteral("Uitslagen invoeren externe teams"));
@@ -389,10 +389,10 @@ void TTeamuitslagenForm::OpslaanEnSluiten()
     accept();
 }
 
-void TTeamuitslagenForm::reject()
+SessieSluiter TTeamuitslagenForm::Sluiter()
 {
     // A date typed and not yet left is taken as leaving its box takes it, before the question.
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan)).VoorVraag([this] { DatumIngevoerd(); }).Sluit();
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan)).VoorVraag([this] { DatumIngevoerd(); });
 }
 
 void TTeamuitslagenForm::done(int r)

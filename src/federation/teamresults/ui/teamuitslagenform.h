@@ -2,6 +2,7 @@
 // board points set by the score keys, match dates; a view over TeamUitslagenSessie.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "federation/teamresults/teamuitslagensessie.h"
 
@@ -22,7 +23,7 @@ class TDatumVeld;
 class TMyComboBox;
 class TMyListView;
 
-class TTeamuitslagenForm : public QDialog {
+class TTeamuitslagenForm : public TSessieDialoog {
 public:
     TTeamuitslagenForm(Programma& p, Diensten& d, QWidget* parent);
     ~TTeamuitslagenForm() override;
@@ -53,7 +54,7 @@ public:
     void NaarPoule(int poule);
     void NaarRonde(int ronde);
     void OpslaanEnSluiten();
-    void reject() override;
+    SessieSluiter Sluiter() override;
     void done(int r) override;
 
 protected:

@@ -27,7 +27,7 @@ using benoemd::Knop;
 using benoemd::Label;
 using namespace bondsteams;
 
-TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* parent) : TSessieDialoog(parent), p_(p), d_(d)
 {
     setObjectName(QStringLiteral("WijzigClubTeamForm"));
     const Schaal S(*this);
@@ -133,11 +133,10 @@ void TWijzigClubTeamForm::SlaOpEnSluit()
         accept();
 }
 
-void TWijzigClubTeamForm::reject()
+SessieSluiter TWijzigClubTeamForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::WijzigClubTeam::Opslaan))
-        .Opslag([this] { return sessie_->MagVerlaten() && sessie_->Opslaan(); })
-        .Sluit();
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(tekst::WijzigClubTeam::Opslaan))
+        .Opslag([this] { return sessie_->MagVerlaten() && sessie_->Opslaan(); });
 }
 
 bool TWijzigClubTeamForm::eventFilter(QObject* o, QEvent* e)

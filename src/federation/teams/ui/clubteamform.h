@@ -1,6 +1,7 @@
 // The club team settings: each club team's captain and its federation team.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "federation/teams/clubteams.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ struct Programma;
 class Diensten;
 class TMyComboBox;
 
-class TWijzigClubTeamForm : public QDialog {
+class TWijzigClubTeamForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -36,7 +37,7 @@ public:
     void NaarTeam(int team);
     void SlaOpEnSluit(); // BitBtn1
     // Every other way of closing asks before changes go.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

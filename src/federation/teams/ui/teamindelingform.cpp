@@ -38,7 +38,7 @@ using namespace bondsteams;
 
 namespace indelingform = tekst::BondsTeamIndeling;
 
-TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent) : TSessieDialoog(parent), p_(p), d_(d)
 {
     setObjectName(QStringLiteral("TeamIndelingForm"));
     const Schaal S(*this);
@@ -348,10 +348,10 @@ void TTeamIndelingForm::SlaOpEnSluit()
     accept();
 }
 
-void TTeamIndelingForm::reject()
+SessieSluiter TTeamIndelingForm::Sluiter()
 {
     // A date typed and not yet left is taken as leaving its box takes it, before the question.
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(indelingform::Opslaan)).VoorVraag([this] { DatumGetypt(); }).Sluit();
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(indelingform::Opslaan)).VoorVraag([this] { DatumGetypt(); });
 }
 
 bool TTeamIndelingForm::eventFilter(QObject* o, QEvent* e)

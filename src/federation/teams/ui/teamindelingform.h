@@ -2,6 +2,7 @@
 // single round robin and the pairing's lists. A view over TeamIndelingSessie.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "federation/teams/teamindeling.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class TMyListView;
 class TDatumVeld;
 class LijstUitvoer;
 
-class TTeamIndelingForm : public QDialog {
+class TTeamIndelingForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -47,7 +48,7 @@ public:
     bool PrintLijst();         // BitBtn17
     void SlaOpEnSluit();       // BitBtn1
     // Cancel and every other way of closing ask before changes go.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -38,7 +38,7 @@ void ZetCode(TMyComboBox* box, int code)
 } // namespace
 
 TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::optional<TransactieSessie> sessie, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), prog_(prog), sessie_(std::move(sessie))
+    : TSessieDialoog(parent), p_(p), d_(d), prog_(prog), sessie_(std::move(sessie))
 {
     const Schaal S(*this);
     auto* v = new QVBoxLayout(this);
@@ -233,18 +233,15 @@ void TTransactieForm::KiesSoort(int soort)
     ToonRichting();
 }
 
-void TTransactieForm::reject()
+SessieSluiter TTransactieForm::Sluiter()
 {
-    if (!sessie_) {
-        QDialog::reject();
-        return;
-    }
+    if (!sessie_)
+        return SessieSluiter(*this, p_.ui, NietsTeBewerken(), QString());
     const bool toegevoegd = sessie_->Toegevoegd() > 0;
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(TekstenVan(prog_).opslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(TekstenVan(prog_).opslaan))
         .VoorVraag([this] { LeesInvoer(); })
         .Opslag([this] { return Bewaar(); })
-        .Uitkomst([toegevoegd](SluitKeuze k) { return k == SluitKeuze::Opgeslagen || toegevoegd ? QDialog::Accepted : QDialog::Rejected; })
-        .Sluit();
+        .Uitkomst([toegevoegd](SluitKeuze k) { return k == SluitKeuze::Opgeslagen || toegevoegd ? QDialog::Accepted : QDialog::Rejected; });
 }
 
 // ---- Adding --------------------------------------------------------------------------------------

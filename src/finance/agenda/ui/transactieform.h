@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ui/kit/dialooghulp.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "finance/agenda/transactie.h"
 
@@ -26,7 +27,7 @@ class TMyComboBox;
 
 namespace club::agenda {
 
-class TTransactieForm : public QDialog {
+class TTransactieForm : public TSessieDialoog {
     Q_OBJECT
 public:
     ~TTransactieForm() override;
@@ -59,7 +60,7 @@ public:
     // The session takes what the controls show.
     void LeesInvoer();
     void KiesSoort(int soort);
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 protected:
     TTransactieForm(Programma& p, Diensten& d, Prog prog, std::optional<TransactieSessie> sessie, QWidget* parent);

@@ -19,7 +19,7 @@
 namespace club::financien {
 
 TWijzigFinSpelerForm::TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), sessie_(FinancieOmgevingVan(p), lid)
+    : TSessieDialoog(parent), p_(p), d_(d), sessie_(FinancieOmgevingVan(p), lid)
 {
     setObjectName(QStringLiteral("WijzigFinSpelerForm"));
     setWindowTitle(QStringLiteral("Wijzig debiteurgegevens"));
@@ -112,13 +112,12 @@ void TWijzigFinSpelerForm::SlaOpEnSluit()
         done(opgeslagen_ ? Accepted : Rejected);
 }
 
-void TWijzigFinSpelerForm::reject()
+SessieSluiter TWijzigFinSpelerForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigFinSpeler::Opslaan))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::WijzigFinSpeler::Opslaan))
         .VoorVraag([this] { LeesInvoer(); })
         .Opslag([this] { return Bewaar(); })
-        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; })
-        .Sluit();
+        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? Accepted : Rejected; });
 }
 
 } // namespace club::financien

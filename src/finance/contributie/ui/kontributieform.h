@@ -3,6 +3,7 @@
 // closing asks first when something was changed.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "finance/contributie/kontributie.h"
 
@@ -21,7 +22,7 @@ class TMyComboBox;
 
 namespace financien {
 
-class TWijzigFinSpelerForm : public QDialog {
+class TWijzigFinSpelerForm : public TSessieDialoog {
 public:
     TWijzigFinSpelerForm(Programma& p, Diensten& d, int lid, QWidget* parent = nullptr);
 
@@ -39,7 +40,7 @@ public:
     const Veldbesturing<KontributieRij>& Velden() const { return *velden_; }
     // Stores what the boxes hold; false when refused (told; the dialog stays open).
     bool Bewaar();
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 private:
     void LeesInvoer();

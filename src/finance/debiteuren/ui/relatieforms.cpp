@@ -89,7 +89,7 @@ QString Datum(const Programma& p, const QDate& d)
 // ---- The add and change dialog -------------------------------------------------------------------
 
 TRelatieForm::TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), smnu_(smnu), relatie_(relatie), sessie_({}, [this](const VeldInvoer<Relatiegegevens>& in) {
+    : TSessieDialoog(parent), p_(p), d_(d), smnu_(smnu), relatie_(relatie), sessie_({}, [this](const VeldInvoer<Relatiegegevens>& in) {
           const FinancieOmgeving om = FinancieOmgevingVan(p_);
           if (relatie_ == 0)
               return VoegRelatieToe(om, smnu_, in).has_value();
@@ -253,13 +253,12 @@ bool TRelatieForm::SlaOp()
     return sessie_.Opslaan();
 }
 
-void TRelatieForm::reject()
+SessieSluiter TRelatieForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(Teksten().opslaan))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(Teksten().opslaan))
         .VoorVraag([this] { NeemVakkenOver(); })
         .Opslag([this] { return relatie_ == 0 ? VoegToe() : SlaOp(); })
-        .Uitkomst([this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; })
-        .Sluit();
+        .Uitkomst([this](SluitKeuze) { return toegevoegd_ || bewaard_ ? Accepted : Rejected; });
 }
 
 // ---- The lists -------------------------------------------------------------------------------------

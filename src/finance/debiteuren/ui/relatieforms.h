@@ -3,6 +3,7 @@
 // acceptgiro forms printed from the debtors list.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/state/rijsessie.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "finance/debiteuren/facturen.h"
@@ -26,7 +27,7 @@ namespace debiteuren {
 
 // The add (`relatie` 0) or change dialog of a creditor or an other debtor, over the session of the
 // relation's boxes: closing asks when any box differs from what the dialog last showed.
-class TRelatieForm : public QDialog {
+class TRelatieForm : public TSessieDialoog {
 public:
     TRelatieForm(Programma& p, Diensten& d, Smnu smnu, int relatie, QWidget* parent = nullptr);
 
@@ -55,7 +56,7 @@ public:
     // may close.
     bool VoegToe();
     bool SlaOp();
-    void reject() override;
+    SessieSluiter Sluiter() override;
     const Veldbesturing<financien::Relatiegegevens>& Velden() const { return *velden_; }
 
 private:

@@ -304,7 +304,7 @@ AlgemeenKiezers AlgemeenKiezers::Standaard()
     return k;
 }
 
-TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : QDialog(parent), p_(p), d_(d)
+TAlgemeenForm::TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent) : TSessieDialoog(parent), p_(p), d_(d)
 {
     const Schaal S(*this);
     setObjectName(QStringLiteral("AlgemeenForm"));
@@ -971,13 +971,12 @@ void TAlgemeenForm::Annuleer()
     reject();
 }
 
-void TAlgemeenForm::reject()
+SessieSluiter TAlgemeenForm::Sluiter()
 {
     // Made at each close: the question speaks the language the dialog's combo may have made current.
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::Algemeen::VraagOpslaan))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(tekst::Algemeen::VraagOpslaan))
         .VoorVraag([this] { sessie_.invoer = LeesInvoer(); })
-        .Opslag([this] { return Opslaan(); })
-        .Sluit();
+        .Opslag([this] { return Opslaan(); });
 }
 
 void TAlgemeenForm::done(int r)

@@ -6,6 +6,7 @@
 // and reads and writes the record's boxes through the kit's field table.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "program/shell/algemeeninstellingen.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/veldbesturing.h"
@@ -50,7 +51,7 @@ struct AlgemeenKiezers {
     static AlgemeenKiezers Standaard();
 };
 
-class TAlgemeenForm : public QDialog {
+class TAlgemeenForm : public TSessieDialoog {
     Q_OBJECT
 public:
     TAlgemeenForm(Programma& p, Diensten& d, QWidget* parent = nullptr);
@@ -97,7 +98,7 @@ public:
     // Cancel, Escape and the close box: with changes, the user is asked whether to save them (Yes
     // saves and closes, No closes, Cancel stays); closing without saving undoes a language chosen
     // meanwhile.
-    void reject() override;
+    SessieSluiter Sluiter() override;
     void done(int r) override;
 
 private:

@@ -201,7 +201,7 @@ void TToernooiTeamslijstForm::reject()
 // ---- Changing a team ------------------------------------------------------------------------------------
 
 TWijzigToernooiTeamForm::TWijzigToernooiTeamForm(Programma& p, Diensten& d, StapLijst& lijst, QWidget* parent)
-    : QDialog(parent), p_(p), d_(d), lijst_(lijst), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens},
+    : TSessieDialoog(parent), p_(p), d_(d), lijst_(lijst), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens},
       sessie_(std::make_unique<ToernooiTeamSessie>(om_))
 {
     setObjectName(QStringLiteral("WijzigToernooiTeamForm"));
@@ -348,13 +348,12 @@ void TWijzigToernooiTeamForm::TeamGegevens()
         naamLabel->setText(sessie_->Team()->team.TeamNaam);
 }
 
-void TWijzigToernooiTeamForm::reject()
+SessieSluiter TWijzigToernooiTeamForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, *sessie_, bericht_(wijzigbericht::Opslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, bericht_(wijzigbericht::Opslaan))
         .VoorVraag([this] { NeemKeuzeOver(); })
         .Opslag([this] { return SlaOp(); })
-        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? int(Accepted) : int(Rejected); })
-        .Sluit();
+        .Uitkomst([this](SluitKeuze) { return opgeslagen_ ? int(Accepted) : int(Rejected); });
 }
 
 } // namespace club

@@ -2,6 +2,7 @@
 // competitions of a team (stepping through the list that opened it).
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/state/diensten.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "competition/participants/omgeving.h"
@@ -59,7 +60,7 @@ private:
 
 // Changes the competitions of one tournament team: the rows of `lijst` (member numbers), starting at its row,
 // a view over the team's ToernooiTeamSessie. Ends Accepted when anything was saved.
-class TWijzigToernooiTeamForm : public QDialog {
+class TWijzigToernooiTeamForm : public TSessieDialoog {
 public:
     TWijzigToernooiTeamForm(Programma& p, Diensten& d, StapLijst& lijst, QWidget* parent = nullptr);
     ~TWijzigToernooiTeamForm() override;
@@ -78,7 +79,7 @@ public:
     void SlaOpEnSluit(); // BitBtn1
     void Stap(int richting);
     void TeamGegevens(); // teamgegevensKnop
-    void reject() override;
+    SessieSluiter Sluiter() override;
     bool Opgeslagen() const { return opgeslagen_; }
 
 private:

@@ -32,7 +32,7 @@ namespace club {
 using namespace toernooiteams;
 
 TToernooiTeamsToevoegenForm::TToernooiTeamsToevoegenForm(Programma& p, Diensten& d, QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, sessie_({}, [this](const Vakken& v) {
+    : TSessieDialoog(parent), p_(p), d_(d), om_{Omgeving::Van(p), p.Competitiegegevens, p.Jaargegevens}, sessie_({}, [this](const Vakken& v) {
           if (gekozen_.Teamnummer == 0) {
               bericht_.Meld(MessageKind::Error, toevoegbericht::GeenTeam);
               return false;
@@ -111,15 +111,14 @@ void TToernooiTeamsToevoegenForm::showEvent(QShowEvent* e)
     }
 }
 
-void TToernooiTeamsToevoegenForm::reject()
+SessieSluiter TToernooiTeamsToevoegenForm::Sluiter()
 {
-    SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(toevoegbericht::VraagToevoegen))
+    return SessieSluiter(*this, p_.ui, sessie_, p_.Bericht(toevoegbericht::VraagToevoegen))
         .VoorVraag([this] { sessie_.invoer = LeesVakken(); })
         .Opslag([this] { return VoegToe(); })
         .Uitkomst([this](SluitKeuze) {
             return int(toegevoegd_ > 0 ? toernooien::ToevoegAfloop::Toegevoegd : toernooien::ToevoegAfloop::Geannuleerd);
-        })
-        .Sluit();
+        });
 }
 
 void TToernooiTeamsToevoegenForm::VulLijst()

@@ -1,6 +1,7 @@
 // Entering competition teams in the season as tournament teams, each in the team competitions ticked.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/records/selectie.h"
 #include "app/state/rijsessie.h"
 #include "app/ui/kit/dialooghulp.h"
@@ -26,7 +27,7 @@ class TMyListView;
 
 // Ends as the port toernooien::TeamsToevoegen says: Toegevoegd when a team was added, Geannuleerd
 // otherwise (also when the season has no team competition: it says so and closes itself).
-class TToernooiTeamsToevoegenForm : public QDialog {
+class TToernooiTeamsToevoegenForm : public TSessieDialoog {
 public:
     TToernooiTeamsToevoegenForm(Programma& p, Diensten& d, QWidget* parent = nullptr, const Selectie* selectie = nullptr);
 
@@ -59,7 +60,7 @@ public:
     int Toegevoegd() const { return toegevoegd_; }
     // Every way of closing asks first when boxes were set for the chosen team and it was not added,
     // and ends with whether a team was added.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -63,7 +63,7 @@ TMyListView* Lijst(QWidget* ouder, const char* naam, const QStringList& koppen, 
 
 TTeamSpelersUitslagenForm::TTeamSpelersUitslagenForm(Programma& p, Diensten& d, int thuis, int uit, StapLijst* wedstrijd,
                                                      QWidget* parent, const Selectie* selectie)
-    : QDialog(parent), p_(p), d_(d), wedstrijd_(wedstrijd)
+    : TSessieDialoog(parent), p_(p), d_(d), wedstrijd_(wedstrijd)
 {
     setObjectName(QStringLiteral("TeamSpelersUitslagenForm"));
     MaakSessie(thuis, uit, selectie);
@@ -365,16 +365,15 @@ void TTeamSpelersUitslagenForm::SlaOpEnSluit()
         done(Accepted);
 }
 
-void TTeamSpelersUitslagenForm::reject()
+SessieSluiter TTeamSpelersUitslagenForm::Sluiter()
 {
     // A date typed goes into the session when the board list is stored.
-    SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(uitslagbericht::Opslaan))
+    return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(uitslagbericht::Opslaan))
         .NogInVak([this] {
             const std::optional<QDate> d = datum->Datum();
             return d && d->isValid() && *d != sessie_->Datum();
         })
-        .Opslag([this] { return SlaOp(); })
-        .Sluit();
+        .Opslag([this] { return SlaOp(); });
 }
 
 bool TTeamSpelersUitslagenForm::eventFilter(QObject* o, QEvent* e)

@@ -2,6 +2,7 @@
 // tournament teams' session of the match.
 #pragma once
 
+#include "app/ui/kit/sluitvraag.h"
 #include "app/records/selectie.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "tournaments/teams/teamspelersuitslagen.h"
@@ -26,7 +27,7 @@ class TMyListView;
 
 // Opened by the results entry for one match: `thuis` and `uit` the teams' member numbers; `wedstrijd`
 // takes the match result back. Ends Accepted after a save, Rejected otherwise.
-class TTeamSpelersUitslagenForm : public QDialog {
+class TTeamSpelersUitslagenForm : public TSessieDialoog {
 public:
     TTeamSpelersUitslagenForm(Programma& p, Diensten& d, int thuis, int uit, StapLijst* wedstrijd, QWidget* parent = nullptr,
                               const Selectie* selectie = nullptr);
@@ -55,7 +56,7 @@ public:
     void SlaOpEnSluit();                           // opslaanKnop
     void ToonBorden();
     // Closing without the save button asks before changes go.
-    void reject() override;
+    SessieSluiter Sluiter() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -2,7 +2,6 @@
 #include "waarden.h"
 
 #include "platform/bedrag.h"
-#include "platform/format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -87,10 +86,24 @@ GelezenDatum LeesDatum(QStringView tekst)
     return uit;
 }
 
+namespace {
+
+// The value as a stored real keeps it: rounded to 15 significant digits.
+double Op15Cijfers(double v)
+{
+    char buffer[64];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 14);
+    double uit = 0.0;
+    std::from_chars(buffer, r.ptr, uit);
+    return uit;
+}
+
+} // namespace
+
 QString PuntenTekst(double punten)
 {
     // As a stored real keeps it (15 significant digits), then the shortest decimal that reads back as that value.
-    double v = std::isfinite(punten) ? RoundTo15Significant(punten) : 0.0;
+    double v = std::isfinite(punten) ? Op15Cijfers(punten) : 0.0;
     if (v == 0.0)
         v = 0.0; // no "-0.0"
     char buffer[400];

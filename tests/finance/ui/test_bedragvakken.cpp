@@ -58,6 +58,8 @@ const Bedraggeval Bedraggevallen[] = {
     {"1.234,50", 12345000, std::nullopt},
     {"1,234.50", std::nullopt, 12345000},
     {"12,5,0", std::nullopt, std::nullopt},
+    {"130,5", 1305000, std::nullopt}, // one decimal
+    {"130.5", std::nullopt, 1305000},
     {"", std::nullopt, std::nullopt},
 };
 

@@ -98,7 +98,10 @@ TEST(GeneralSettingsRow, ANewDatabaseGetsEveryValueOfTheDefaultRow)
         {"ToonWachtwoord", 0}, {"KruistabelMetBordpunten", 0}, {"RanglijstPerRondeOpWebsite", 0},
         {"FTPTLSVerplicht", 1}, // a new installation uploads only over TLS
     };
-    ASSERT_EQ(rij.size(), 75);
+    // Beside the 75 settings the row keeps the highest member number handed out, which the settings never write:
+    // none yet in a new database.
+    ASSERT_EQ(rij.size(), 76);
+    EXPECT_EQ(rij.value(QStringLiteral("HoogsteLidnummer")).toInt(), 0);
     EXPECT_EQ(verwacht.size(), 75);
     for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it) {
         ASSERT_TRUE(rij.contains(it.key())) << it.key().toStdString();

@@ -69,6 +69,21 @@ void AlgemeenOmgeving::zetAlgemeen(const std::function<void(TAlgemeen&)>& wijzig
     p->AlgemeneGegevens.Write(p->db);
 }
 
+void AlgemeenOmgeving::bondsPoule()
+{
+    Programma& q = *p;
+    q.Jaargegevens.AantalPoules = 1;
+    q.Jaargegevens.AantalTeams = 1;
+    q.Jaargegevens.Write(q.db, q.sel);
+    q.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 4;
+    q.Poulegegevens.Gegevens[1].AantalBordenPerTeam = 8;
+    q.Poulegegevens.Write(q.db, q.sel, 1, 0);
+    q.ClubTeamGegevens.Gegevens[1].Poule = 1;
+    q.ClubTeamGegevens.Gegevens[1].ClubTeamNummer = 11;
+    q.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 1;
+    q.ClubTeamGegevens.Write(q.db, q.sel, 1, 0);
+}
+
 void AlgemeenOmgeving::voegCompetitieToe(const QString& naam, bool verantwoordelijk)
 {
     const int jaar = p->sel.HuidigJaar;

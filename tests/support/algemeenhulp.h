@@ -75,6 +75,9 @@ public:
     TAlgemeen opgeslagen() const;
     // Changes the general settings in memory and in the database, as a start on them would find them.
     void zetAlgemeen(const std::function<void(TAlgemeen&)>& wijzig);
+    // Gives the season the federation's poule 1 of four teams of eight boards with club team 1 (the
+    // federation's team 11) in it, its board results entered up to round 1.
+    void bondsPoule();
     // Gives the current season a second competition named `naam` and loads the season again.
     void voegCompetitieToe(const QString& naam, bool verantwoordelijk);
     // Message (1,1,1,0) number nr in the current language.

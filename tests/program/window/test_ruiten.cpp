@@ -41,16 +41,7 @@ struct Ruitclub {
 
     Ruitclub()
     {
-        p.Jaargegevens.AantalPoules = 1;
-        p.Jaargegevens.AantalTeams = 1;
-        p.Jaargegevens.Write(p.db, p.sel);
-        p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 4;
-        p.Poulegegevens.Gegevens[1].AantalBordenPerTeam = 8;
-        p.Poulegegevens.Write(p.db, p.sel, 1, 0);
-        p.ClubTeamGegevens.Gegevens[1].Poule = 1;
-        p.ClubTeamGegevens.Gegevens[1].ClubTeamNummer = 11;
-        p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 1;
-        p.ClubTeamGegevens.Write(p.db, p.sel, 1, 0);
+        o.bondsPoule();
         ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& c) {
             c.competities(2).competitie(1, CompetitieInstellingen(QStringLiteral("Interne")));
             c.competitie(2, CompetitieInstellingen(QStringLiteral("Open"), PuntenSysteem::Zwitsers, IndelingsMethode::Ranglijst,

@@ -80,16 +80,7 @@ struct Uitwegclub {
 
     Uitwegclub()
     {
-        p.Jaargegevens.AantalPoules = 1;
-        p.Jaargegevens.AantalTeams = 1;
-        p.Jaargegevens.Write(p.db, p.sel);
-        p.Poulegegevens.Gegevens[1].AantalTeamsInPoule = 4;
-        p.Poulegegevens.Gegevens[1].AantalBordenPerTeam = 8;
-        p.Poulegegevens.Write(p.db, p.sel, 1, 0);
-        p.ClubTeamGegevens.Gegevens[1].Poule = 1;
-        p.ClubTeamGegevens.Gegevens[1].ClubTeamNummer = 11;
-        p.ClubTeamGegevens.Gegevens[1].LaatstIngevoerdeBordRonde = 1;
-        p.ClubTeamGegevens.Write(p.db, p.sel, 1, 0);
+        o.bondsPoule();
         ClubBouwer(p.db, p.sel.HuidigJaar).samen([](ClubBouwer& c) {
             TGroepgegRij intern = CompetitieInstellingen(QStringLiteral("Interne"));
             intern.LaatstIngevoerdeRonde = 1;

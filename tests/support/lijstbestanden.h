@@ -49,6 +49,20 @@ inline void TidyZonderFouten(const QByteArray& html)
     EXPECT_LT(proc.exitCode(), 2) << proc.readAllStandardError().toStdString();
 }
 
+// The text file a list dialog (`MaakTekstbestand`, its `Uitvoer()`) hands to the save-and-send dialog.
+template <class Form>
+QString Tekstbestand(Form& f)
+{
+    QString inhoud;
+    f.Uitvoer().Overdragen = [&inhoud](const QString& bron, const QString&) {
+        QFile b(bron);
+        if (b.open(QIODevice::ReadOnly))
+            inhoud = QString::fromUtf8(b.readAll());
+    };
+    EXPECT_TRUE(f.MaakTekstbestand());
+    return inhoud;
+}
+
 // UTF-8 pages in Arial with grey headings and shaded even rows.
 inline TAlgemeen HtmlInstellingen()
 {

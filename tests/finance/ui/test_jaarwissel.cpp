@@ -8,6 +8,7 @@
 // same through the dialogs in both languages: the booking document dialog, the balance and the open items
 // window.
 #include "algemeenhulp.h"
+#include "lijstbestanden.h"
 #include "clubbouwer.h"
 
 #include "app/ui/kit/mycontrols.h"
@@ -332,19 +333,6 @@ TEST_F(Jaarovergang, DeBoekenBlijvenHeelOverDrieSeizoenen)
     EXPECT_EQ(Open(j3, SoortOverzicht::OverigeDebiteuren, Volger(Volger(Gemeente, j2), j3)), db::Currency());
     ASSERT_NO_FATAL_FAILURE(Heel("the other debtor's invoice deleted", {j1, j2, j3}, hand));
     o.ui.messages.clear();
-}
-
-// The text file a list hands to the save-and-send dialog.
-QString Tekstbestand(rapporten::OverzichtForm& f)
-{
-    QString inhoud;
-    f.Uitvoer().Overdragen = [&inhoud](const QString& bron, const QString&) {
-        QFile b(bron);
-        if (b.open(QIODevice::ReadOnly))
-            inhoud = QString::fromUtf8(b.readAll());
-    };
-    EXPECT_TRUE(f.MaakTekstbestand());
-    return inhoud;
 }
 
 // Chooses the entry of `lijst` whose item data is `waarde`, as a click would.

@@ -3,6 +3,7 @@
 // the income statement, the open items and the bookings per account; the income statement's period
 // refuses what is no date and a start after the end.
 #include "algemeenhulp.h"
+#include "lijstbestanden.h"
 
 #include "app/ui/kit/datumveld.h"
 #include "app/ui/kit/formteksten.h"
@@ -62,19 +63,6 @@ void Boek(Programma& p)
     SchrijfBoekstuk(p.db, jaar, b);
     VoegRelatieToe(p.db, {.Relatienummer = 1, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
                           .Jaar = jaar, .Naam = QStringLiteral("Gemeente")});
-}
-
-// The text file a list hands to the save-and-send dialog.
-QString Tekstbestand(OverzichtForm& f)
-{
-    QString inhoud;
-    f.Uitvoer().Overdragen = [&inhoud](const QString& bron, const QString&) {
-        QFile b(bron);
-        if (b.open(QIODevice::ReadOnly))
-            inhoud = QString::fromUtf8(b.readAll());
-    };
-    EXPECT_TRUE(f.MaakTekstbestand());
-    return inhoud;
 }
 
 TEST(RapportenUi, DeVierOverzichtenInBeideTalen)

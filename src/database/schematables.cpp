@@ -47,7 +47,7 @@ std::vector<TableDef> build()
         F("Telefoon", FieldType::Text, 11),
     }, {
     }});
-    // Algemeen: 75 fields.
+    // Algemeen: the record's 75 fields and two kept beside it.
     t.push_back(TableDef{QStringLiteral("Algemeen"), {
         F("Maand", FieldType::Short),
         F("Ledenregistratie", FieldType::YesNo),
@@ -126,6 +126,8 @@ std::vector<TableDef> build()
         F("FTPTLSVerplicht", FieldType::YesNo),
         // The highest club member number ever handed out here (members/nummering.h), outside the record.
         F("HoogsteLidnummer", FieldType::Short),
+        // Whether the seasons an older version made have been linked to the seasons before them, outside the record.
+        F("OudeSeizoenenGekoppeld", FieldType::YesNo),
     }, {
     }});
     // Jaargeg: 43 fields.

@@ -479,6 +479,12 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     p.Clubgegevens.Read(p.db);
     d.ToonMenus();
 
+    // The seasons an older version made, linked once to the season before them before any season is loaded.
+    if (!alleenLezen) {
+        Omgeving o = Omgeving::Van(p);
+        upgrade::KoppelOudeSeizoenen(o);
+    }
+
     if (!InitJaar(p, d))
         return false;
 

@@ -18,6 +18,7 @@
 #include "finance/boekstuksessie.h"
 #include "finance/contributie/prolongeren.h"
 #include "finance/debiteuren/relatiebeheer.h"
+#include "finance/debiteuren/ui/relatieforms.h"
 #include "finance/rekeningen.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/rapporten/ui/overzichtforms.h"
@@ -29,6 +30,7 @@
 #include "seasons/nieuwseizoen.h"
 #include "seasons/seizoen.h"
 #include "tekst/finance.h"
+#include "tekst/financedebtors.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -398,6 +400,52 @@ TEST(JaarwisselUi, EenLaatAfschriftEnEenBetalingVanVorigJaarDoorDeDialogen)
         }
         EXPECT_TRUE(w.o.neemMeldingen().isEmpty());
         ASSERT_NO_FATAL_FAILURE(w.Heel("through the dialogs", {j1, j2}));
+    }
+}
+
+// A relation's list of bookings in the new season shows the item it took over as its first row, dated the season's
+// first day, on no day book, document or account, and counts it once in what it still owes; a payment in the new
+// season follows it and settles it.
+TEST(JaarwisselUi, DeBoekingenVanEenRelatieTonenDeOvergenomenPostAlsRij)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        Jaarwissel w(taal);
+        Programma& p = w.p;
+        const int j1 = w.j1, j2 = j1 + 1;
+        const auto bedrag = [&](qint64 euro) { return FinancieOmgevingVan(p).Bedrag(Euro(euro)); };
+        const auto cellen = [](const QTreeWidgetItem* r) {
+            QStringList c;
+            for (int k = 0; k < r->columnCount(); ++k)
+                c << r->text(k).trimmed();
+            return c;
+        };
+        w.Factuur(j1, Jaarwissel::Anna, 25);
+        ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j2));
+        ASSERT_NO_FATAL_FAILURE(w.Huidig(j2));
+        w.o.ui.messages.clear();
+        const int anna = w.Volger(Jaarwissel::Anna, j2);
+        const QStringList overgenomen{QString(), QString(), QString(), FormatDate(QDate(j2, p.sel.BeginMaand, 1), p.Formaatinstellingen),
+                                      bedrag(25), bedrag(0), p.Bericht(tekst::Relatiegegevens::OvergenomenPost)};
+        {
+            debiteuren::TRelatiegegevensForm f(p, w.o.d, anna);
+            ASSERT_EQ(f.boekingen->topLevelItemCount(), 1);
+            EXPECT_EQ(cellen(f.boekingen->topLevelItem(0)), overgenomen);
+            EXPECT_EQ(f.openstaandLabel->text(), bedrag(25));
+        }
+        w.Afschrift(j2, 25, anna);
+        {
+            debiteuren::TRelatiegegevensForm f(p, w.o.d, anna);
+            ASSERT_EQ(f.boekingen->topLevelItemCount(), 2);
+            EXPECT_EQ(cellen(f.boekingen->topLevelItem(0)), overgenomen);
+            EXPECT_EQ(f.boekingen->topLevelItem(1)->text(5).trimmed(), bedrag(25));
+            EXPECT_EQ(f.openstaandLabel->text(), bedrag(0));
+        }
+        // A relation that took over nothing has no such row.
+        {
+            debiteuren::TRelatiegegevensForm f(p, w.o.d, w.Volger(Jaarwissel::Drukkerij, j2));
+            EXPECT_EQ(f.boekingen->topLevelItemCount(), 0);
+        }
+        EXPECT_TRUE(w.o.neemMeldingen().isEmpty());
     }
 }
 

@@ -3,6 +3,7 @@
 // items come along, so that every new season's debtors and creditors are its open items; a late document in the
 // first season then runs down the chain as in seasons made today; a second start changes nothing. A season whose
 // books already hold the open items of the season before, booked in by hand, is left as it was.
+#include "boekjaarhulp.h"
 #include "clubbouwer.h"
 #include "programmateksten.h"
 #include "testsupport.h"
@@ -11,7 +12,6 @@
 #include "database/schema.h"
 #include "database/upgrade/upgrade.h"
 #include "finance/boekstuksessie.h"
-#include "finance/rapporten/overzichten.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/oudeseizoenen.h"
@@ -34,7 +34,8 @@ db::Currency Euro(qint64 euro) { return db::Currency::fromWhole(euro); }
 db::Currency Min(qint64 euro) { return db::Currency() - Euro(euro); }
 
 constexpr int J1 = 2022;
-constexpr qint64 Kas = 1000, Bank = 1100, Debiteuren = 1200, Crediteuren = 1600, EigenVermogen = 500, Kosten = 4000, Opbrengst = 8000;
+// The default chart's accounts the tests book on.
+constexpr qint64 EigenVermogen = 700, Bank = 1100, Debiteuren = 1200, Crediteuren = 1600, Kosten = 4000, Opbrengst = 8000;
 // The relations of the first season: Anna continues, Bert leaves after it.
 constexpr int Anna = 11, Bert = 12, Drukkerij = 13, Gemeente = 14;
 
@@ -60,34 +61,14 @@ struct OudeBoeken {
         o.vandaag = QDate(J1, 6, 1);
         ClubBouwer c(db, J1);
         c.seizoen();
-        const auto rekening = [&c](qint64 nr, SoortRekening soort, db::Currency begin = {}, Verdichting v = Verdichting::VlottendeActiva) {
-            Rekening r;
-            r.Rekeningnummer = nr;
-            r.Omschrijving = QStringLiteral("R%1").arg(nr);
-            r.Soort = int(soort);
-            r.Verdichting = int(v);
-            r.Startbedrag = begin;
-            c.rekening(r);
-        };
-        rekening(EigenVermogen, SoortRekening::Balans, Euro(205), Verdichting::EigenVermogen);
-        rekening(Kas, SoortRekening::Balans);
-        rekening(Bank, SoortRekening::Balans, Min(205));
-        rekening(Debiteuren, SoortRekening::Balans);
-        rekening(Crediteuren, SoortRekening::Balans);
-        rekening(Kosten, SoortRekening::Resultaat);
-        rekening(Opbrengst, SoortRekening::Resultaat);
-        const auto dagboek = [&c](int nr, SoortDagboek soort, qint64 rek) {
-            Dagboek d;
-            d.Dagboeknummer = nr;
-            d.Soort = int(soort);
-            d.GrootboekRekening = rek;
-            d.Omschrijving = QStringLiteral("D%1").arg(nr);
-            c.dagboek(d);
-        };
-        dagboek(1, SoortDagboek::Inkoop, Crediteuren);
-        dagboek(2, SoortDagboek::Verkoop, Debiteuren);
-        dagboek(4, SoortDagboek::BankGiro, Bank);
-        dagboek(5, SoortDagboek::Memoriaal, 0);
+        VulFinancieel(db, J1);
+        TelBijStartbedrag(db, J1, EigenVermogen, Euro(205));
+        TelBijStartbedrag(db, J1, Bank, Min(205));
+        Dagboek memoriaal;
+        memoriaal.Dagboeknummer = 5;
+        memoriaal.Soort = int(SoortDagboek::Memoriaal);
+        memoriaal.Omschrijving = QStringLiteral("Memoriaal");
+        c.dagboek(memoriaal);
         c.persoon({.nummer = 1, .voornaam = QStringLiteral("Anna"), .naam = QStringLiteral("Berg")});
         c.persoon({.nummer = 2, .voornaam = QStringLiteral("Bert"), .naam = QStringLiteral("Dam")});
         c.lid({.lidnr = 1});
@@ -106,40 +87,10 @@ struct OudeBoeken {
         return om;
     }
 
-    // An invoice of the sales day book (a purchase invoice of a creditor), as its dialog stores it.
-    void Factuur(int jaar, int relatie, qint64 bedrag, bool inkoop = false)
-    {
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(Om(jaar), inkoop ? 1 : 2);
-        s->KiesRelatie(relatie, 0);
-        s->kop.omschrijving = QStringLiteral("Factuur");
-        s->kop.bedrag = QString::number(inkoop ? -bedrag : bedrag);
-        RegelInvoer r;
-        r.bedrag = QString::number(bedrag);
-        r.credit = !inkoop;
-        r.rekening = inkoop ? Kosten : Opbrengst;
-        r.omschrijving = QStringLiteral("Factuur");
-        s->regels = {r};
-        ASSERT_TRUE(s->Opslaan());
-    }
-    // A bank statement of one line: revenue of `bedrag`, or a debtor's payment.
-    void Afschrift(int jaar, qint64 bedrag, int betaler = 0)
-    {
-        const FinancieOmgeving om = Om(jaar);
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 4);
-        s->kop.omschrijving = QStringLiteral("Afschrift");
-        s->kop.eind = om.Bedrag(*om.LeesBedrag(s->kop.begin) + Euro(bedrag));
-        RegelInvoer r;
-        r.bedrag = QString::number(bedrag);
-        r.credit = true;
-        r.rekening = betaler ? Debiteuren : Opbrengst;
-        r.omschrijving = QStringLiteral("Afschrift");
-        if (betaler) {
-            r.soort = SoortBoeking::BetalingVanDebiteur;
-            r.relatie = betaler;
-        }
-        s->regels = {r};
-        ASSERT_TRUE(s->Opslaan());
-    }
+    // An invoice of the sales day book (a purchase invoice of a creditor), and a bank statement of one line: revenue
+    // of `bedrag`, or a debtor's payment.
+    void Factuur(int jaar, int relatie, qint64 bedrag, bool inkoop = false) { BoekFactuur(Om(jaar), relatie, bedrag, inkoop ? Kosten : Opbrengst, inkoop); }
+    void Afschrift(int jaar, qint64 bedrag, int betaler = 0) { BoekAfschrift(Om(jaar), bedrag, betaler ? Debiteuren : Opbrengst, betaler); }
 
     // Season `naar` made from season `van` as the older version made it: the day books, the accounts opening at
     // the closing (the year's result in the equity), the creditors and other debtors copied under new numbers,
@@ -192,32 +143,14 @@ struct OudeBoeken {
             .toInt();
     }
 
-    // Debit less credit of account `rekening` on season `jaar`'s balance.
-    db::Currency Stand(int jaar, qint64 rekening)
-    {
-        const rapporten::Boeken b = rapporten::LeesBoeken(Om(jaar));
-        for (const rapporten::RekeningRij& r : rapporten::Balans(b.rekeningen, b.regels).rijen)
-            if (r.rekening == rekening)
-                return r.bedrag.debet - r.bedrag.credit;
-        return {};
-    }
-    // Debit less credit of season `jaar`'s open items of `soort`, of relation `relatie` alone when given.
-    db::Currency Open(int jaar, SoortOverzicht soort, int relatie = 0)
-    {
-        const FinancieOmgeving om = Om(jaar);
-        db::Currency netto;
-        for (const rapporten::OpenPost& r : rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), soort).rijen)
-            if (relatie == 0 || r.relatie == relatie)
-                netto += r.bedrag.debet - r.bedrag.credit;
-        return netto;
-    }
+    db::Currency Open(int jaar, SoortOverzicht soort, int relatie = 0) { return OpenstaandSaldo(Om(jaar), soort, relatie); }
     // Every season's debtors and creditors on its balance are its open items.
     void PostenKloppen(const char* stap, const std::vector<int>& jaren)
     {
         SCOPED_TRACE(stap);
         for (const int jaar : jaren) {
-            EXPECT_EQ(Stand(jaar, Debiteuren), Open(jaar, SoortOverzicht::Debiteuren)) << jaar;
-            EXPECT_EQ(Stand(jaar, Crediteuren), Open(jaar, SoortOverzicht::Crediteuren)) << jaar;
+            EXPECT_EQ(BalansStand(Om(jaar), Debiteuren), Open(jaar, SoortOverzicht::Debiteuren)) << jaar;
+            EXPECT_EQ(BalansStand(Om(jaar), Crediteuren), Open(jaar, SoortOverzicht::Crediteuren)) << jaar;
         }
     }
     // Every season's balance accounts open at the closing of the season before (its result in the equity).
@@ -239,14 +172,7 @@ struct OudeBoeken {
             uit[{r.getInt(0), r.getInt64(1)}] = r.getCurrency(2);
         return uit;
     }
-    QStringList Meldingen()
-    {
-        QStringList uit;
-        for (const auto& [soort, tekst] : ui.messages)
-            uit << tekst;
-        ui.messages.clear();
-        return uit;
-    }
+    QStringList Meldingen() { return ui.neemMeldingen(); }
 };
 
 // The first season's invoices; a season made from it by the older version, in which Anna pays her invoice of the

@@ -8,6 +8,7 @@
 // same through the dialogs in both languages: the booking document dialog, the balance and the open items
 // window.
 #include "algemeenhulp.h"
+#include "boekjaarhulp.h"
 #include "lijstbestanden.h"
 #include "clubbouwer.h"
 
@@ -109,63 +110,14 @@ struct Jaarwissel {
 
     // An invoice of the sales day book (or a purchase invoice of a creditor) of season `jaar`, as its
     // dialog stores it; gives its number.
-    int Factuur(int jaar, int relatie, qint64 bedrag, bool inkoop = false)
-    {
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(Om(jaar), inkoop ? 1 : 2);
-        const int nummer = s->Boekstuknummer();
-        s->KiesRelatie(relatie, 0);
-        s->kop.omschrijving = QStringLiteral("Factuur");
-        s->kop.bedrag = QString::number(inkoop ? -bedrag : bedrag);
-        RegelInvoer r;
-        r.bedrag = QString::number(bedrag);
-        r.credit = !inkoop;
-        r.rekening = inkoop ? 4000 : 8000;
-        r.omschrijving = QStringLiteral("Factuur");
-        s->regels = {r};
-        EXPECT_TRUE(s->Opslaan());
-        return nummer;
-    }
+    int Factuur(int jaar, int relatie, qint64 bedrag, bool inkoop = false) { return BoekFactuur(Om(jaar), relatie, bedrag, inkoop ? 4000 : 8000, inkoop); }
     // A bank statement of season `jaar` with one line: other revenue of `bedrag`, or a debtor's payment.
-    int Afschrift(int jaar, qint64 bedrag, int betaler = 0)
-    {
-        const FinancieOmgeving om = Om(jaar);
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 4);
-        const int nummer = s->Boekstuknummer();
-        s->kop.omschrijving = QStringLiteral("Afschrift");
-        s->kop.eind = om.Bedrag(*om.LeesBedrag(s->kop.begin) + Euro(bedrag));
-        RegelInvoer r;
-        r.bedrag = QString::number(bedrag);
-        r.credit = true;
-        r.rekening = betaler ? Debiteuren : 9000;
-        r.omschrijving = QStringLiteral("Afschrift");
-        if (betaler) {
-            r.soort = SoortBoeking::BetalingVanDebiteur;
-            r.relatie = betaler;
-        }
-        s->regels = {r};
-        EXPECT_TRUE(s->Opslaan());
-        return nummer;
-    }
+    int Afschrift(int jaar, qint64 bedrag, int betaler = 0) { return BoekAfschrift(Om(jaar), bedrag, betaler ? Debiteuren : 9000, betaler); }
 
     // Debit less credit of account `rekening` on season `jaar`'s balance.
-    db::Currency Stand(int jaar, qint64 rekening)
-    {
-        const rapporten::Boeken b = rapporten::LeesBoeken(Om(jaar));
-        for (const rapporten::RekeningRij& r : rapporten::Balans(b.rekeningen, b.regels).rijen)
-            if (r.rekening == rekening)
-                return r.bedrag.debet - r.bedrag.credit;
-        return {};
-    }
+    db::Currency Stand(int jaar, qint64 rekening) { return BalansStand(Om(jaar), rekening); }
     // Debit less credit of season `jaar`'s open items of `soort`, of relation `relatie` alone when given.
-    db::Currency Open(int jaar, SoortOverzicht soort, int relatie = 0)
-    {
-        const FinancieOmgeving om = Om(jaar);
-        db::Currency netto;
-        for (const rapporten::OpenPost& r : rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), soort).rijen)
-            if (relatie == 0 || r.relatie == relatie)
-                netto += r.bedrag.debet - r.bedrag.credit;
-        return netto;
-    }
+    db::Currency Open(int jaar, SoortOverzicht soort, int relatie = 0) { return OpenstaandSaldo(Om(jaar), soort, relatie); }
 
     // Each season of `jaren` opens every balance account at the closing of the season before, as its
     // balance shows it (the profit or loss in the equity), but for what `hand` changed; in every season

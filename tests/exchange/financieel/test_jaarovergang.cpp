@@ -3,6 +3,7 @@
 // from arrive with them, so that "Update debtors/creditors administration" and a late document of the oldest season
 // on both sides leave both installations with the same balances, open items, relation totals and openings, season
 // by season.
+#include "boekstukhulp.h"
 #include "clubbouwer.h"
 #include "programmateksten.h"
 #include "qstringprint.h"
@@ -12,7 +13,6 @@
 #include "app/state/programma.h"
 #include "database/schema.h"
 #include "exchange/financieel/financieeluitwisseling.h"
-#include "finance/boekstuksessie.h"
 #include "finance/contributie/relatietotalen.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/tabellen/boeken.h"
@@ -77,37 +77,10 @@ struct Installatie {
     // An invoice of the sales day book, or a purchase invoice of a creditor, of season `jaar`, as its dialog stores it.
     void Factuur(int jaar, int relatie, qint64 euro, bool inkoop = false)
     {
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(Om(jaar), inkoop ? Inkopen : Verkopen);
-        s->KiesRelatie(relatie, 0);
-        s->kop.omschrijving = QStringLiteral("Factuur");
-        s->kop.bedrag = QString::number(inkoop ? -euro : euro);
-        RegelInvoer r;
-        r.bedrag = QString::number(euro);
-        r.credit = !inkoop;
-        r.rekening = inkoop ? 4100 : 9000;
-        r.omschrijving = QStringLiteral("Factuur");
-        s->regels = {r};
-        ASSERT_TRUE(s->Opslaan()) << (ui.messages.empty() ? std::string() : ui.messages.back().second.toStdString());
+        BoekFactuur(Om(jaar), inkoop ? Inkopen : Verkopen, relatie, euro, inkoop ? 4100 : 9000, inkoop);
     }
     // A bank statement of season `jaar` with one line: a debtor's payment, or other revenue without one.
-    void Afschrift(int jaar, qint64 euro, int betaler = 0)
-    {
-        const FinancieOmgeving om = Om(jaar);
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, BankBoek);
-        s->kop.omschrijving = QStringLiteral("Afschrift");
-        s->kop.eind = om.Bedrag(*om.LeesBedrag(s->kop.begin) + db::Currency::fromWhole(euro));
-        RegelInvoer r;
-        r.bedrag = QString::number(euro);
-        r.credit = true;
-        r.rekening = betaler ? Debiteuren : 9000;
-        r.omschrijving = QStringLiteral("Afschrift");
-        if (betaler) {
-            r.soort = SoortBoeking::BetalingVanDebiteur;
-            r.relatie = betaler;
-        }
-        s->regels = {r};
-        ASSERT_TRUE(s->Opslaan()) << (ui.messages.empty() ? std::string() : ui.messages.back().second.toStdString());
-    }
+    void Afschrift(int jaar, qint64 euro, int betaler = 0) { BoekAfschrift(Om(jaar), BankBoek, euro, betaler ? Debiteuren : 9000, betaler); }
 
     QByteArray Exporteer(int jaar, bool tag)
     {
@@ -201,18 +174,18 @@ void BouwClub(Installatie& c, int seizoenen)
         b.relatie({.Relatienummer = Drukkerij, .SoortRelatie = int(SoortRelatie::Crediteur), .Jaar = J1, .Naam = QStringLiteral("Drukkerij")});
         b.relatie({.Relatienummer = Gemeente, .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = J1, .Naam = QStringLiteral("Gemeente")});
     }
-    ASSERT_NO_FATAL_FAILURE(c.Factuur(J1, Anna, 25));
-    ASSERT_NO_FATAL_FAILURE(c.Factuur(J1, Bert, 30));
-    ASSERT_NO_FATAL_FAILURE(c.Factuur(J1, Gemeente, 15));
-    ASSERT_NO_FATAL_FAILURE(c.Factuur(J1, Drukkerij, 40, true));
-    ASSERT_NO_FATAL_FAILURE(c.Afschrift(J1, 100));
+    c.Factuur(J1, Anna, 25);
+    c.Factuur(J1, Bert, 30);
+    c.Factuur(J1, Gemeente, 15);
+    c.Factuur(J1, Drukkerij, 40, true);
+    c.Afschrift(J1, 100);
     ASSERT_NO_FATAL_FAILURE(c.MaakSeizoen(J1, J1 + 1));
     if (seizoenen < 3)
         return;
     const int gemeente = c.p.db.scalar(QStringLiteral("SELECT Relatienummer FROM Relaties WHERE VorigeRelatie = :v"), {{QStringLiteral("v"), Gemeente}}).toInt();
     ASSERT_NE(gemeente, 0);
-    ASSERT_NO_FATAL_FAILURE(c.Factuur(J1 + 1, gemeente, 20));
-    ASSERT_NO_FATAL_FAILURE(c.Afschrift(J1 + 1, 10, gemeente));
+    c.Factuur(J1 + 1, gemeente, 20);
+    c.Afschrift(J1 + 1, 10, gemeente);
     ASSERT_NO_FATAL_FAILURE(c.MaakSeizoen(J1 + 1, J1 + 2));
 }
 
@@ -249,10 +222,10 @@ TEST_P(Jaarovergang, DeBoekenReizenSeizoenVoorSeizoenMee)
     // carry them down the chain of seasons.
     for (Installatie* i : {&bron, &doel}) {
         i->ui.messages.clear();
-        ASSERT_NO_FATAL_FAILURE(i->Afschrift(J1, 60));
+        i->Afschrift(J1, 60);
         const int sponsor = HoogsteRelatienummer(i->p.db) + 1;
         ClubBouwer(i->p.db, J1).relatie({.Relatienummer = sponsor, .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = J1, .Naam = QStringLiteral("Sponsor")});
-        ASSERT_NO_FATAL_FAILURE(i->Factuur(J1, sponsor, 35));
+        i->Factuur(J1, sponsor, 35);
         ASSERT_EQ(i->ui.messages.size(), 2u);
         EXPECT_EQ(i->ui.messages[0].second, i->ui.messages[1].second);
         for (const int jaar : jaren)

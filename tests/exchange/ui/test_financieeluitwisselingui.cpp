@@ -3,6 +3,7 @@
 // dialog, a season made from another carried through both dialogs into another installation with what it took
 // over, and a damaged file that leaves the database as it was and the dialog open.
 #include "algemeenhulp.h"
+#include "boekstukhulp.h"
 #include "clubbouwer.h"
 
 #include "app/ui/kit/dialoogregister.h"
@@ -12,7 +13,6 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ui/koppelledenform.h"
 #include "members/tabellen/leden.h"
-#include "finance/boekstuksessie.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "finance/ui/financieui.h"
@@ -88,17 +88,7 @@ TEST(FinancieelUitwisselingUi, EenGemaaktSeizoenKomtMetWatHetOvernamAan)
         constexpr int Drukkerij = 13;
         ClubBouwer(p.db, j1).relatie({.Relatienummer = Drukkerij, .SoortRelatie = int(financien::SoortRelatie::Crediteur), .Jaar = j1,
                                       .Naam = QStringLiteral("Drukkerij")});
-        {
-            std::unique_ptr<financien::BoekstukSessie> s = financien::BoekstukSessie::Nieuw(financien::FinancieOmgevingVan(p), 1);
-            s->KiesRelatie(Drukkerij, 0);
-            s->kop.omschrijving = QStringLiteral("Factuur");
-            s->kop.bedrag = QStringLiteral("-40");
-            financien::RegelInvoer r;
-            r.bedrag = QStringLiteral("40");
-            r.rekening = 4100;
-            s->regels = {r};
-            ASSERT_TRUE(s->Opslaan());
-        }
+        BoekFactuur(financien::FinancieOmgevingVan(p), 1, Drukkerij, 40, 4100, true);
         MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, bron.d, j2);
         p.sel.HuidigJaar = j2;
         ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, bron.d));

@@ -8,6 +8,7 @@
 // same through the dialogs in both languages: the booking document dialog, the balance and the open items
 // window.
 #include "algemeenhulp.h"
+#include "boekstukhulp.h"
 #include "lijstbestanden.h"
 #include "clubbouwer.h"
 
@@ -109,41 +110,10 @@ struct Jaarwissel {
     // dialog stores it; gives its number.
     int Factuur(int jaar, int relatie, qint64 bedrag, bool inkoop = false)
     {
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(Om(jaar), inkoop ? 1 : 2);
-        const int nummer = s->Boekstuknummer();
-        s->KiesRelatie(relatie, 0);
-        s->kop.omschrijving = QStringLiteral("Factuur");
-        s->kop.bedrag = QString::number(inkoop ? -bedrag : bedrag);
-        RegelInvoer r;
-        r.bedrag = QString::number(bedrag);
-        r.credit = !inkoop;
-        r.rekening = inkoop ? 4000 : 8000;
-        r.omschrijving = QStringLiteral("Factuur");
-        s->regels = {r};
-        EXPECT_TRUE(s->Opslaan());
-        return nummer;
+        return BoekFactuur(Om(jaar), inkoop ? 1 : 2, relatie, bedrag, inkoop ? 4000 : 8000, inkoop);
     }
     // A bank statement of season `jaar` with one line: other revenue of `bedrag`, or a debtor's payment.
-    int Afschrift(int jaar, qint64 bedrag, int betaler = 0)
-    {
-        const FinancieOmgeving om = Om(jaar);
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 4);
-        const int nummer = s->Boekstuknummer();
-        s->kop.omschrijving = QStringLiteral("Afschrift");
-        s->kop.eind = om.Bedrag(*om.LeesBedrag(s->kop.begin) + Euro(bedrag));
-        RegelInvoer r;
-        r.bedrag = QString::number(bedrag);
-        r.credit = true;
-        r.rekening = betaler ? Debiteuren : 9000;
-        r.omschrijving = QStringLiteral("Afschrift");
-        if (betaler) {
-            r.soort = SoortBoeking::BetalingVanDebiteur;
-            r.relatie = betaler;
-        }
-        s->regels = {r};
-        EXPECT_TRUE(s->Opslaan());
-        return nummer;
-    }
+    int Afschrift(int jaar, qint64 bedrag, int betaler = 0) { return BoekAfschrift(Om(jaar), 4, bedrag, betaler ? Debiteuren : 9000, betaler); }
 
     // Debit less credit of account `rekening` on season `jaar`'s balance.
     db::Currency Stand(int jaar, qint64 rekening)

@@ -50,6 +50,7 @@ struct Veld {
     }
 };
 
+// A field added to its record later (Veld::later).
 template <class T>
 Veld<T> Later(Veld<T> v)
 {

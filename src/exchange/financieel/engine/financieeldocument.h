@@ -207,9 +207,9 @@ Document LeesVast(const QString& bestand, QStringList* secties = nullptr);
 // Whether a document read holds together in itself; throws LeesFout(DubbeleSleutel) with the line of the
 // record at fault and its field for a record whose key (account, day book, booking document, booking line,
 // relation, planned payment, member's contribution) an earlier record of its section holds, or a relation that
-// follows the relation an earlier one follows: one of the two would be lost. What the records name (accounts, day books, documents, relations, members) and whether a
-// document balances are the stored books' rules (finance/invarianten), which the import checks after its
-// writes, before its commit.
+// follows the relation an earlier one follows: one of the two would be lost. What the records name (accounts,
+// day books, documents, relations, members) and whether a document balances are the stored books' rules
+// (finance/invarianten), which the import checks after its writes, before its commit.
 void ControleerSamenhang(const Document& d);
 
 // The members of the season when the document is taken in (those the file's member document brings

@@ -293,13 +293,15 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::CreditGeenGetal) + QStringLiteral(" 1"));
         QTest::keyClicks(t.Datum->Veld, QStringLiteral("a"));
         EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::Datum) + QLatin1Char(' ') + DatumVorm(p));
-        // A fifth decimal is refused as a letter is, with the box's own message.
+        // A fifth decimal stays as typed, never taken for the amount of four, and is told at once with the
+        // box's own message.
         const QString vier = QStringLiteral("25") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("1234");
         t.beginbedragVak->setText(vier);
         t.beginbedragVak->setFocus();
         t.beginbedragVak->end(false);
         QTest::keyClicks(t.beginbedragVak, QStringLiteral("5"));
-        EXPECT_EQ(t.beginbedragVak->text(), vier);
+        EXPECT_EQ(t.beginbedragVak->text(), vier + QLatin1Char('5'));
+        EXPECT_FALSE(noot->isHidden());
         EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::TotaalGeenGetal));
         t.beginbedragVak->setText(QStringLiteral("25"));
         EXPECT_TRUE(o.ui.messages.empty());

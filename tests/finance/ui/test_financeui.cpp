@@ -138,6 +138,48 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
     }
 }
 
+// Typing an opening balance moves nothing: the words beside it that say its side are given their room
+// from the start, so the add and the change dialog keep their width and their buttons their place, a
+// long balance of either side typed key by key.
+TEST(FinanceUi, DeRekeningdialogenHoudenHunBreedteBijEenBeginsaldo)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QString komma = p.Formaatinstellingen.DecimalSeparator;
+        const auto dialogen = [&p, &o]() {
+            std::vector<std::unique_ptr<TRekeningForm>> d;
+            d.push_back(std::make_unique<TRekeningToevoegenForm>(p, o.d));
+            d.push_back(std::make_unique<TRekeningWijzigenForm>(p, o.d, qint64(1100)));
+            return d;
+        };
+        for (const auto& d : dialogen()) {
+            SCOPED_TRACE(d->objectName().toStdString() + (taal == TaalEngels ? ", English" : ", Dutch"));
+            d->show();
+            QApplication::processEvents();
+            const int breedte = d->width();
+            const QRect knop = d->sluitOfOpslaanKnop->geometry();
+            for (const QString& saldo : {QStringLiteral("-1234567") + komma + QStringLiteral("89"),
+                                         QStringLiteral("98765432") + komma + QStringLiteral("10")}) {
+                d->beginsaldoVak->setFocus();
+                d->beginsaldoVak->selectAll();
+                QTest::keyClick(d->beginsaldoVak, Qt::Key_Delete);
+                QTest::keyClicks(d->beginsaldoVak, saldo);
+                QApplication::processEvents();
+                EXPECT_EQ(d->beginsaldoVak->text(), saldo);
+                EXPECT_FALSE(d->kantLabel->text().isEmpty());
+                EXPECT_EQ(d->width(), breedte);
+                EXPECT_EQ(d->sluitOfOpslaanKnop->geometry(), knop);
+                // The words stand whole.
+                EXPECT_GE(d->kantLabel->width(), d->kantLabel->fontMetrics().horizontalAdvance(d->kantLabel->text()));
+            }
+            o.ui.answers = {Answer::No};
+            d->reject();
+        }
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
 TEST(FinanceUi, DagboekenInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {

@@ -228,6 +228,36 @@ TEST(FinanceUi, DagboekenInBeideTalen)
     }
 }
 
+// A new document proposes a date of its season: today while the season runs, else the season's nearest
+// day, so the first bank statement of a season made ahead of it proposes the season's first day, and one
+// entered after it its last.
+TEST(FinanceUi, EenNieuwBoekstukSteltEenDatumVanHetSeizoenVoor)
+{
+    AlgemeenOmgeving o(TaalEngels);
+    Programma& p = *o.p;
+    const QDate begin(p.sel.HuidigJaar, p.sel.BeginMaand, 1);
+    const QDate einde = begin.addYears(1).addDays(-1);
+    const std::pair<QDate, QDate> gevallen[] = {
+        {begin.addDays(-40), begin}, // the season made ahead: its first day
+        {begin.addDays(-1), begin},
+        {begin, begin},
+        {begin.addDays(100), begin.addDays(100)}, // today, within the season
+        {einde, einde},
+        {einde.addDays(1), einde}, // the season over: its last day
+        {einde.addYears(2), einde},
+    };
+    const QDate vandaag = p.Vandaag;
+    for (const auto& [dag, voorgesteld] : gevallen) {
+        SCOPED_TRACE(dag.toString(Qt::ISODate).toStdString());
+        p.Vandaag = dag;
+        TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 4));
+        t.show();
+        EXPECT_EQ(t.Datum->Veld->text(), FormatDate(voorgesteld, p.Formaatinstellingen));
+    }
+    p.Vandaag = vandaag;
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
 TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {

@@ -1,0 +1,30 @@
+// The secondary indexes of a database made before they served the look-ups by number: made again as the
+// schema defines them when the database is opened.
+#include "schema.h"
+
+namespace club {
+
+int MaakIndexenAlsSchema(db::Database& db)
+{
+    int gemaakt = 0;
+    db::Transaction t(db);
+    for (const db::TableDef& tabel : schema::Tables()) {
+        // A missing table or field is not ours to mend here: the check of the database names it.
+        if (!db.hasTable(tabel.name))
+            continue;
+        const db::TableDef opgeslagen = db.describe(tabel.name);
+        for (const db::IndexDef& index : tabel.indexes) {
+            if (index.unique)
+                continue;
+            bool velden = true;
+            for (const QString& veld : index.fields)
+                velden = velden && opgeslagen.field(veld);
+            if (velden && db.remakeIndex(tabel.name, index))
+                ++gemaakt;
+        }
+    }
+    t.commit();
+    return gemaakt;
+}
+
+} // namespace club

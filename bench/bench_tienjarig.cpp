@@ -469,39 +469,11 @@ void TienjarigRanglijst(benchmark::State& state)
 }
 BENCHMARK(TienjarigRanglijst)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The standings list, the cross table and the score table of the last entered round as HTML.
-qsizetype LijstenVanDeRonde(Programma& p)
-{
-    using namespace standingslists;
-    Ranglijst l(LijstOmgeving::Van(p), RanglijstSoortVan(1));
-    l.MaakKolommen(9, 96);
-    qsizetype bytes = listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens).size();
-    TabelVraag vraag;
-    vraag.Jaar = p.sel.HuidigJaar;
-    vraag.Groep = 1;
-    vraag.StartRonde = 1;
-    vraag.EindRonde = p.sel.HuidigeRonde;
-    const TabelGegevens t = LaadTabel(p.db, vraag);
-    KruistabelInvoer kruis;
-    kruis.spelers = t.spelers;
-    kruis.uitslagen = t.uitslagen;
-    kruis.EindRonde = vraag.EindRonde;
-    kruis.opmaak.CijfersPunten = 1;
-    bytes += KruistabelHtml(BouwKruistabel(kruis), kruis.spelers, TabelKop{}, kruis.opmaak, p.AlgemeneGegevens, vraag.EindRonde).size();
-    ScoretabelInvoer score;
-    score.spelers = t.spelers;
-    score.uitslagen = t.uitslagen;
-    score.EindRonde = vraag.EindRonde;
-    score.opmaak.CijfersPunten = 1;
-    bytes += ScoretabelHtml(BouwScoretabel(score), score.spelers, ScoretabelKop{}, score.opmaak, p.AlgemeneGegevens, {}).size();
-    return bytes;
-}
-
 void TienjarigRondelijstenHtml(benchmark::State& state)
 {
     Werkkopie v(ClubVan(10), QStringLiteral("vloer_lijsten.sqlite"), true);
     const double cvloer = bench::CVloer(v.pad).RondeLijsten(LaatsteJaar, 1, v.p.sel.HuidigeRonde);
-    MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) { Eis(LijstenVanDeRonde(w.p) > 0, "no lists"); });
+    MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) { Eis(bench::LijstenVanDeRonde(w.p) > 0, "no lists"); });
 }
 BENCHMARK(TienjarigRondelijstenHtml)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -12,15 +12,16 @@ int MaakIndexenAlsSchema(db::Database& db)
         // A missing table or field is not ours to mend here: the check of the database names it.
         if (!db.hasTable(tabel.name))
             continue;
-        const db::TableDef opgeslagen = db.describe(tabel.name);
         for (const db::IndexDef& index : tabel.indexes) {
             if (index.unique)
                 continue;
-            bool velden = true;
-            for (const QString& veld : index.fields)
-                velden = velden && opgeslagen.field(veld);
-            if (velden && db.remakeIndex(tabel.name, index))
-                ++gemaakt;
+            try {
+                if (db.remakeIndex(tabel, index))
+                    ++gemaakt;
+            } catch (const db::DbError& e) {
+                if (e.kind() != db::ErrorKind::Schema)
+                    throw;
+            }
         }
     }
     t.commit();

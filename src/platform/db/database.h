@@ -212,9 +212,10 @@ public:
     void dropTable(const QString& table);
     void createIndex(const QString& table, const IndexDef& index);
     void dropIndex(const QString& table, const QString& indexName);
-    // Makes secondary index `index` of `table` as createIndex makes it when the file holds it otherwise
-    // (other fields, another collation) or not at all, in one transaction; true when it was made.
-    bool remakeIndex(const QString& table, const IndexDef& index);
+    // Makes secondary index `index` of `table` (as its definition types the fields) as createIndex makes it
+    // when the file holds it otherwise (other fields, another collation) or not at all, in one transaction;
+    // true when it was made.
+    bool remakeIndex(const TableDef& table, const IndexDef& index);
     void addColumn(const QString& table, const FieldDef& field);
     void dropColumn(const QString& table, const QString& field);
     // Changes the type or length of a column by rebuilding the table; rows and indexes are kept.

@@ -195,13 +195,20 @@ void Database::createIndex(const QString& table, const IndexDef& index)
     invalidate();
 }
 
-bool Database::remakeIndex(const QString& table, const IndexDef& index)
+bool Database::remakeIndex(const TableDef& table, const IndexDef& index)
 {
     if (IsPrimary(index) || index.unique)
-        throw DbError(ErrorKind::Schema, QStringLiteral("Index %1 of table %2 is no secondary index").arg(index.name, table));
-    const TableDef def = describe(table);
+        throw DbError(ErrorKind::Schema, QStringLiteral("Index %1 of table %2 is no secondary index").arg(index.name, table.name));
+    // The table's own columns are not read whole: a column of a type this layer does not know stands beside the
+    // index as well as anywhere.
+    TableDef def = table;
+    def.name = tableName(table.name);
+    if (def.name.isEmpty())
+        throw DbError(ErrorKind::Schema, QStringLiteral("There is no table %1").arg(table.name));
     for (const auto& f : index.fields)
-        if (!def.field(f))
+        if (!scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(:tabel) WHERE name = :veld COLLATE NOCASE"),
+                    {{QStringLiteral("tabel"), def.name}, {QStringLiteral("veld"), f}})
+                 .isValid())
             throw DbError(ErrorKind::Schema, QStringLiteral("Table %1 has no field %2").arg(def.name, f));
     const QString sql = createIndexSql(def, index);
     Query q = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND name = :naam COLLATE NOCASE"));

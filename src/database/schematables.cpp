@@ -431,6 +431,8 @@ std::vector<TableDef> build()
         index("RekeningNrIndex", "Rekeningnummer;Jaar"),
         index("RelatieNrIndex", "Relatienummer;Jaar;Dagboeknummer;Regelnummer"),
         index("DatumIndex", "Invoerdatum;Boekstuknummer", true),
+        // A season's bookings, by account: what the balances and the closings of a season read.
+        index("JaarIndex", "Jaar;Rekeningnummer"),
     }});
     // Betalingsagenda: 14 fields.
     t.push_back(TableDef{QStringLiteral("Betalingsagenda"), {
@@ -492,6 +494,8 @@ std::vector<TableDef> build()
         primary("Relatienummer"),
         index("LidNrIndex", "Lidnummer;Jaar"),
         index("NaamIndex", "Naam;Voornaam;Voorvoegsel"),
+        // A season's relations.
+        index("JaarIndex", "Jaar"),
     }});
     // DebCredt: 6 fields.
     t.push_back(TableDef{QStringLiteral("DebCredt"), {
@@ -732,6 +736,8 @@ std::vector<TableDef> build()
     }, {
         primary("LidNummer"),
         index("SpelerNrIndex", "Spelernummer;Jaar;TypeLid"),
+        // A season's members.
+        index("JaarIndex", "Jaar;TypeLid"),
     }});
     // LedenGrp: 21 fields.
     t.push_back(TableDef{QStringLiteral("LedenGrp"), {

@@ -31,7 +31,7 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/ui/financieui.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "program/shell/opstart.h"
 #include "program/shell/seizoenstart.h"
 #include "seasons/nieuwseizoen.h"

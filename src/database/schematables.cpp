@@ -124,7 +124,7 @@ std::vector<TableDef> build()
         F("KruistabelMetBordpunten", FieldType::YesNo),
         F("RanglijstPerRondeOpWebsite", FieldType::YesNo),
         F("FTPTLSVerplicht", FieldType::YesNo),
-        // The highest club member number ever handed out here (members/nummering.h), outside the record.
+        // The highest club member number ever handed out here (members/tabellen/nummering.h), outside the record.
         F("HoogsteLidnummer", FieldType::Short),
         // Whether the seasons an older version made have been linked to the seasons before them, outside the record.
         F("OudeSeizoenenGekoppeld", FieldType::YesNo),

@@ -10,7 +10,7 @@
 #include "federation/tabellen/bordspelers.h"
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
-#include "nummering.h"
+#include "members/tabellen/nummering.h"
 
 namespace club {
 
@@ -51,14 +51,14 @@ void VervangLidnummer(db::Database& db, int oud, int nieuw)
     t.commit();
 }
 
-bool HernummerLid(db::Database& db, int oud, int nieuw)
+bool HernummerLid(db::Database& db, int oud, const ToegekendLidnummer& nieuw)
 {
     if (oud == nieuw)
-        return db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}});
-    if (!db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}}) || LidnummerInGebruik(db, nieuw))
+        return LidBestaat(db, oud);
+    if (!LidBestaat(db, oud) || LidnummerInGebruik(db, nieuw))
         return false;
     db::Transaction t(db);
-    db.exec(QStringLiteral("UPDATE Leden SET LidNummer = :nieuw WHERE LidNummer = :oud"), Paar(oud, nieuw));
+    GeefLidNummer(db, oud, nieuw);
     ZetVerwijzingenOm(db, oud, nieuw);
     t.commit();
     return true;

@@ -2,6 +2,7 @@
 // a provisional member made definitive, a provisional member joined with an imported one.
 #pragma once
 
+#include "members/tabellen/leden.h" // ToegekendLidnummer
 #include "platform/db/database.h"
 
 namespace club {
@@ -13,9 +14,9 @@ namespace club {
 // transaction: a failure changes nothing.
 void VervangLidnummer(db::Database& db, int oud, int nieuw);
 
-// Gives member `oud` the number `nieuw`: its member row and every reference move. Refused (false)
-// when `nieuw` is in use or `oud` has no member row.
-bool HernummerLid(db::Database& db, int oud, int nieuw);
+// Gives member `oud` the number `nieuw`, which the numbering handed out for it: its member row and every
+// reference move. Refused (false) when `nieuw` is in use or `oud` has no member row.
+bool HernummerLid(db::Database& db, int oud, const ToegekendLidnummer& nieuw);
 
 // Joins provisional member `voorlopig` with member `lid` (whose member row the caller wrote):
 // the competition entries of `voorlopig` are taken over by `lid` (its own other columns kept,

@@ -14,6 +14,7 @@
 #include "federation/tabellen/bordspelers.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/nummering.h"
 #include "members/tabellen/uitwisseling.h"
 #include "members/vervangleden.h"
 #include "app/records/clubteamgeg.h"
@@ -746,7 +747,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         if (lidStond)
             WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, [jaar](const SpelerRecord& r) { return LidKolommen(r, jaar); }));
         else
-            SchrijfLid(o.db, LidVan(s, jaar), bestond);
+            SchrijfLid(o.db, OvergenomenLidnummer(o.db, s.Lidnummer), LidVan(s, jaar), bestond);
         // A new row takes the second kind the file gives it.
         if (!lidStond && s.Soort2Lid)
             WijzigLid(o.db, s.Lidnummer, {{QStringLiteral("Soort2Lid"), int(*s.Soort2Lid)}});
@@ -786,7 +787,7 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
             WijzigLid(o.db, tl.Lidnummer, AndersDan(TeamLidRecordVan(*rij), gedragen, tl, d.vorm,
                                                     [jaar](const TeamLidRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
         else
-            SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
+            SchrijfLid(o.db, OvergenomenLidnummer(o.db, tl.Lidnummer), LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);

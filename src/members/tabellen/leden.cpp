@@ -67,20 +67,27 @@ void WijzigLid(db::Database& db, int lid, const db::Values& kolommen)
         db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, kolommen);
 }
 
-void VoegLidToe(db::Database& db, const LidRij& lid)
+void VoegLidToe(db::Database& db, const ToegekendLidnummer& nummer, const LidRij& lid)
 {
-    db::Values rij{{L("LidNummer"), lid.LidNummer}};
+    db::Values rij{{L("LidNummer"), int(nummer)}};
     const db::Values waarden = LidWaarden(lid);
     rij.insert(rij.end(), waarden.begin(), waarden.end());
     db.insertRow(L("Leden"), rij);
 }
 
-void SchrijfLid(db::Database& db, const LidRij& lid, bool bestaat)
+void SchrijfLid(db::Database& db, const ToegekendLidnummer& nummer, const LidRij& lid, bool bestaat)
 {
     if (bestaat)
-        db.updateRows(L("Leden"), {{L("LidNummer"), lid.LidNummer}}, LidWaarden(lid));
+        db.updateRows(L("Leden"), {{L("LidNummer"), int(nummer)}}, LidWaarden(lid));
     else
-        VoegLidToe(db, lid);
+        VoegLidToe(db, nummer, lid);
+}
+
+void GeefLidNummer(db::Database& db, int oud, const ToegekendLidnummer& nummer, const db::Values& kolommen)
+{
+    db::Values w{{L("LidNummer"), int(nummer)}};
+    w.insert(w.end(), kolommen.begin(), kolommen.end());
+    db.updateRows(L("Leden"), {{L("LidNummer"), oud}}, w);
 }
 
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt)

@@ -14,7 +14,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "exchange/members/ledenuitwisseling.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "app/state/omgeving.h"

@@ -14,7 +14,7 @@
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/soortenlid.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/vervangleden.h"
 #include "programmateksten.h"
 #include "testsupport.h"
@@ -583,7 +583,7 @@ TEST_F(Kontributies, HernummerenNeemtBoekenMee)
 {
     ASSERT_TRUE(Prolongeer(om));
     const int r1 = *RelatieVanLid(t.db, 1, 2024);
-    ASSERT_TRUE(HernummerLid(t.db, 1, 11));
+    ASSERT_TRUE(HernummerLid(t.db, 1, OvergenomenLidnummer(t.db, 11)));
     EXPECT_EQ(RelatieVanLid(t.db, 11, 2024), r1);
     EXPECT_FALSE(RelatieVanLid(t.db, 1, 2024));
     EXPECT_EQ(KontributieLidVan(t.db, 11)->Kontributie, Euro(100));

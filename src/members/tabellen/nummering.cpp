@@ -62,12 +62,13 @@ std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot)
     return std::nullopt;
 }
 
-std::optional<int> NieuwToernooinummer(db::Database& db)
+std::optional<ToegekendLidnummer> NieuwToernooinummer(db::Database& db)
 {
-    return EersteVrijLidnummer(db, EersteToernooiNummer, LaatsteToernooiNummer);
+    const std::optional<int> n = EersteVrijLidnummer(db, EersteToernooiNummer, LaatsteToernooiNummer);
+    return n ? std::optional(ToegekendLidnummer(*n)) : std::nullopt;
 }
 
-std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
+std::optional<ToegekendLidnummer> NieuwLidnummer(db::Database& db, bool ledenregistratie)
 {
     // With the register on, the number above the highest handed out is the one unless something still refers to
     // it: one check. The numbers in use are read whole only when it is taken, or past the club's range.
@@ -75,10 +76,26 @@ std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
         const int n = std::max(HoogsteUitgegevenClubLidnummer(db), 0) + 1;
         if (n <= HoogsteClubLidnummer && !LidnummerInGebruik(db, n)) {
             NoteerUitgegevenLidnummer(db, n);
-            return n;
+            return ToegekendLidnummer(n);
         }
     }
     return LidnummerReeks(db, ledenregistratie).Volgende();
+}
+
+std::optional<ToegekendLidnummer> DefinitiefLidnummer(db::Database& db)
+{
+    const std::optional<int> n = EersteVrijLidnummer(db, std::max(HoogsteUitgegevenClubLidnummer(db), 0) + 1, HoogsteClubLidnummer);
+    if (!n)
+        return std::nullopt;
+    NoteerUitgegevenLidnummer(db, *n);
+    return ToegekendLidnummer(*n);
+}
+
+ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer)
+{
+    if (nummer >= 1 && nummer <= HoogsteClubLidnummer)
+        NoteerUitgegevenLidnummer(db, nummer);
+    return ToegekendLidnummer(nummer);
 }
 
 int HoogsteUitgegevenClubLidnummer(db::Database& db)
@@ -104,7 +121,7 @@ LidnummerReeks::LidnummerReeks(db::Database& db, bool ledenregistratie)
 {
 }
 
-std::optional<int> LidnummerReeks::Volgende()
+std::optional<ToegekendLidnummer> LidnummerReeks::Volgende()
 {
     std::optional<int> n;
     if (register_) {
@@ -129,18 +146,20 @@ std::optional<int> LidnummerReeks::Volgende()
         if (n)
             uiterste_ = std::min(uiterste_, *n);
     }
-    if (n)
-        bezet_.insert(*n);
-    return n;
+    if (!n)
+        return std::nullopt;
+    bezet_.insert(*n);
+    return ToegekendLidnummer(*n);
 }
 
-std::optional<int> NieuwTeamLidnummer(db::Database& db)
+std::optional<ToegekendLidnummer> NieuwTeamLidnummer(db::Database& db)
 {
     const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden")).toInt();
     const int n = std::max(hoogste + 1, EersteTeamNummer);
     if (n <= GrootsteNummer)
-        return n;
-    return EersteVrijLidnummer(db, EersteTeamNummer, GrootsteNummer);
+        return ToegekendLidnummer(n);
+    const std::optional<int> vrij = EersteVrijLidnummer(db, EersteTeamNummer, GrootsteNummer);
+    return vrij ? std::optional(ToegekendLidnummer(*vrij)) : std::nullopt;
 }
 
 std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie)

@@ -410,6 +410,8 @@ std::vector<TableDef> build()
     }, {
         primary("Dagboeknummer;Jaar;Boekstuknummer"),
         index("DatumIndex", "Invoerdatum;Boekstuknummer", true),
+        // A season's documents, by day book and number: what the financial document reads and writes.
+        index("JaarIndex", "Jaar;Dagboeknummer;Boekstuknummer"),
     }});
     // Boeking: 12 fields.
     t.push_back(TableDef{QStringLiteral("Boeking"), {
@@ -461,6 +463,8 @@ std::vector<TableDef> build()
         F("Kontributie", FieldType::Currency),
     }, {
         primary("Lidnummer"),
+        // A season's contributions.
+        index("JaarIndex", "Jaar"),
     }});
     // Relaties: 24 fields.
     t.push_back(TableDef{QStringLiteral("Relaties"), {
@@ -507,6 +511,8 @@ std::vector<TableDef> build()
         F("Omschrijving", FieldType::Text, 40),
     }, {
         primary("Relatienummer"),
+        // A season's relations' totals.
+        index("JaarIndex", "Jaar"),
     }});
     // BrdUitsl: 11 fields.
     t.push_back(TableDef{QStringLiteral("BrdUitsl"), {
@@ -605,6 +611,8 @@ std::vector<TableDef> build()
         index("RatingNrIndex", "RatingRangNummer"),
         index("StijgerNrIndex", "StijgerRangNummer"),
         index("TPRIndex", "TPRRangnummer"),
+        // A competition's standings of a season: what the lists and the recalculation read.
+        index("JaarIndex", "Jaar;Groep"),
     }});
     // Afgelext: 33 fields.
     t.push_back(TableDef{QStringLiteral("Afgelext"), {
@@ -764,6 +772,8 @@ std::vector<TableDef> build()
         F("AantalExtraBarrierepunten", FieldType::Short),
     }, {
         primary("LidNummer;Groep"),
+        // A competition's participants of a season.
+        index("JaarIndex", "Jaar;Groep"),
     }});
     // LedenExt: 4 fields.
     t.push_back(TableDef{QStringLiteral("LedenExt"), {

@@ -529,8 +529,8 @@ TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
 
 // The statements of the contribution run, the relations' totals (of a season and of some relations), the
 // closing of a season and a new member number find their rows through an index: none reads the bookings,
-// the documents, the relations or the members of every season (a SCAN in its query plan) to find those of
-// one season, one relation or one member.
+// the documents, the relations, the members, their contributions or the relations' totals of every season (a
+// SCAN in its query plan) to find those of one season, one relation or one member.
 TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
 {
     VulProgrammaTeksten(t.db);
@@ -543,7 +543,8 @@ TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
     EXPECT_TRUE(RelatieGeboekt(t.db, relatie, 2024));
     EXPECT_EQ(NieuwLidnummer(t.db, true), 7);
 
-    const QStringList seizoenstabellen = {QStringLiteral("boeking"), QStringLiteral("boekstuk"), QStringLiteral("relaties"), QStringLiteral("leden")};
+    const QStringList seizoenstabellen = {QStringLiteral("boeking"), QStringLiteral("boekstuk"), QStringLiteral("relaties"),
+                                          QStringLiteral("leden"),   QStringLiteral("ledenfin"), QStringLiteral("debcredt")};
     static const QRegularExpression tabel(QStringLiteral(R"(\b(?:FROM|JOIN|UPDATE|INTO)\s+(\w+)(?:\s+(?:AS\s+)?(\w+))?)"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QStringList geenNaam = {QStringLiteral("where"), QStringLiteral("on"), QStringLiteral("join"), QStringLiteral("left"),

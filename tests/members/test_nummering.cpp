@@ -97,8 +97,14 @@ TEST_F(Nummering, AClubMemberNumberIsHandedOutOnceOverAllSeasons)
     NoteerUitgegevenLidnummer(t.db, 3);
     EXPECT_EQ(UitgegevenLidnummer(t.db), 10) << "never lowered";
     EXPECT_EQ(NieuwLidnummer(t.db, false), -1) << "provisional numbers go as they went";
+    NoteerUitgegevenLidnummer(t.db, 9999);
+    club.uitslag({.lidnr = 3, .soort = WedstrijdType::Partij, .tegenstander = 1}); // 1 and 3 are still referred to
+    LidnummerReeks totHetEinde(t.db, true);
+    EXPECT_EQ(totHetEinde.Volgende(), 10000);
+    EXPECT_EQ(totHetEinde.Volgende(), 2) << "a run that reaches 10000 goes on with the lowest free numbers";
+    EXPECT_EQ(totHetEinde.Volgende(), 4);
     NoteerUitgegevenLidnummer(t.db, HoogsteClubLidnummer);
-    EXPECT_EQ(NieuwLidnummer(t.db, true), 1) << "past 10000 the lowest free number";
+    EXPECT_EQ(NieuwLidnummer(t.db, true), 2) << "past 10000 the lowest free number";
 }
 
 // The numbers a member file brings count as handed out here (a club member number only: tournament players, teams and

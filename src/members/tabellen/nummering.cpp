@@ -116,38 +116,46 @@ LidnummerReeks::LidnummerReeks(db::Database& db, bool ledenregistratie)
     : db_(db),
       register_(ledenregistratie),
       uiterste_(ledenregistratie ? HoogsteUitgegevenClubLidnummer(db)
-                                 : db.scalar(QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden")).toInt()),
-      bezet_(ledenregistratie ? Bezet(db, 1, HoogsteClubLidnummer) : Bezet(db, LaagsteVoorlopigLidnummer, -1))
+                                 : db.scalar(QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden")).toInt())
 {
+    // Only what lies beyond the numbers handed out, where the next ones come from: what the club's history holds
+    // below them is read only when that runs out.
+    if (register_ && uiterste_ < HoogsteClubLidnummer)
+        bezet_ = Bezet(db, std::max(uiterste_, 0) + 1, HoogsteClubLidnummer);
+    else if (!register_)
+        bezet_ = Bezet(db, LaagsteVoorlopigLidnummer, uiterste_ < 0 ? uiterste_ - 1 : -1);
+}
+
+std::optional<int> LidnummerReeks::EersteVrij(int van, int tot) const
+{
+    // Club members' numbers go up, provisional ones down.
+    for (int i = van; register_ ? i <= tot : i >= tot; i += register_ ? 1 : -1)
+        if (!bezet_.count(i))
+            return i;
+    return std::nullopt;
 }
 
 std::optional<ToegekendLidnummer> LidnummerReeks::Volgende()
 {
-    std::optional<int> n;
-    if (register_) {
-        if (uiterste_ < HoogsteClubLidnummer)
-            for (int i = std::max(uiterste_, 0) + 1; i <= HoogsteClubLidnummer && !n; ++i)
-                if (!bezet_.count(i))
-                    n = i;
-        for (int i = 1; i <= HoogsteClubLidnummer && !n; ++i)
-            if (!bezet_.count(i))
-                n = i;
-        if (n && *n > uiterste_) {
-            uiterste_ = *n;
-            NoteerUitgegevenLidnummer(db_, *n);
+    // The numbers beyond those handed out first; once they run out, the free ones of the whole range.
+    const int eerste = register_ ? std::max(uiterste_, 0) + 1 : (uiterste_ < 0 ? uiterste_ - 1 : -1);
+    const int laatste = register_ ? HoogsteClubLidnummer : LaagsteVoorlopigLidnummer;
+    std::optional<int> n = register_ && uiterste_ >= HoogsteClubLidnummer ? std::nullopt : EersteVrij(eerste, laatste);
+    if (!n) {
+        if (!geheel_) {
+            bezet_.merge(register_ ? Bezet(db_, 1, HoogsteClubLidnummer) : Bezet(db_, LaagsteVoorlopigLidnummer, -1));
+            geheel_ = true;
         }
-    } else {
-        for (int i = uiterste_ < 0 ? uiterste_ - 1 : -1; i >= LaagsteVoorlopigLidnummer && !n; --i)
-            if (!bezet_.count(i))
-                n = i;
-        for (int i = -1; i >= LaagsteVoorlopigLidnummer && !n; --i)
-            if (!bezet_.count(i))
-                n = i;
-        if (n)
-            uiterste_ = std::min(uiterste_, *n);
+        n = EersteVrij(register_ ? 1 : -1, laatste);
     }
     if (!n)
         return std::nullopt;
+    if (register_ && *n > uiterste_) {
+        uiterste_ = *n;
+        NoteerUitgegevenLidnummer(db_, *n);
+    } else if (!register_) {
+        uiterste_ = std::min(uiterste_, *n);
+    }
     bezet_.insert(*n);
     return ToegekendLidnummer(*n);
 }

@@ -61,18 +61,22 @@ std::optional<ToegekendLidnummer> DefinitiefLidnummer(db::Database& db);
 ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer);
 
 // The numbers of many new club members in turn, by the rule of NieuwLidnummer, for a run that
-// writes them all before it asks again: what is in use is read once, and every number handed out
-// counts as written.
+// writes them all before it asks again: what is in use beyond the numbers handed out is read once (the
+// whole range only when it runs out there), and every number handed out counts as written.
 class LidnummerReeks {
 public:
     LidnummerReeks(db::Database& db, bool ledenregistratie);
     std::optional<ToegekendLidnummer> Volgende();
 
 private:
+    // The first free number from `van` to `tot`: up for club members, down for provisional members.
+    std::optional<int> EersteVrij(int van, int tot) const;
+
     db::Database& db_;
     bool register_;
     int uiterste_; // the highest club member number handed out with the register on, the lowest number without
-    std::set<int> bezet_;
+    std::set<int> bezet_; // the numbers in use of the range read, and those handed out
+    bool geheel_ = false; // whether the whole range of the kind of number has been read
 };
 
 // The lowest number from `van` to `tot` that nothing refers to; nullopt when all are taken.

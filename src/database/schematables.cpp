@@ -463,8 +463,8 @@ std::vector<TableDef> build()
         F("Kontributie", FieldType::Currency),
     }, {
         primary("Lidnummer"),
-        // A season's contributions.
-        index("JaarIndex", "Jaar"),
+        // A season's contributions; with the number, so that a few members of a season are found by it too.
+        index("JaarIndex", "Jaar;Lidnummer"),
     }});
     // Relaties: 24 fields.
     t.push_back(TableDef{QStringLiteral("Relaties"), {
@@ -498,8 +498,8 @@ std::vector<TableDef> build()
         primary("Relatienummer"),
         index("LidNrIndex", "Lidnummer;Jaar"),
         index("NaamIndex", "Naam;Voornaam;Voorvoegsel"),
-        // A season's relations.
-        index("JaarIndex", "Jaar"),
+        // A season's relations; with the number, so that a few relations of a season are found by it too.
+        index("JaarIndex", "Jaar;Relatienummer"),
     }});
     // DebCredt: 6 fields.
     t.push_back(TableDef{QStringLiteral("DebCredt"), {
@@ -511,8 +511,8 @@ std::vector<TableDef> build()
         F("Omschrijving", FieldType::Text, 40),
     }, {
         primary("Relatienummer"),
-        // A season's relations' totals.
-        index("JaarIndex", "Jaar"),
+        // A season's relations' totals; with the number, so that a few relations of a season are found by it too.
+        index("JaarIndex", "Jaar;Relatienummer"),
     }});
     // BrdUitsl: 11 fields.
     t.push_back(TableDef{QStringLiteral("BrdUitsl"), {

@@ -158,7 +158,10 @@ void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const std:
                            "WHERE o.Jaar = :jaar AND o.Regelnummer = -1 AND o.Relatienummer > 0")
                 + waar("o.Relatienummer")
                 + QStringLiteral("), x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
-                                 "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND b.Rekeningnummer IN ")
+                                 "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND ")
+                // The lines of a few relations are found by their relation; the season's index on account (which the
+                // unary + keeps out of it) would read every line of the season on the accounts of the items.
+                + (alleen ? QStringLiteral("+b.Rekeningnummer IN ") : QStringLiteral("b.Rekeningnummer IN "))
                 + PostrekeningenSql(QStringLiteral("jaar")) + waar("b.Relatienummer")
                 + QStringLiteral(" UNION ALL SELECT r.Relatienummer, MAX(0, -r.Beginsaldo), MAX(0, r.Beginsaldo) FROM Relaties r "
                                  "WHERE r.Jaar = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")

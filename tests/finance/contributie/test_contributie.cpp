@@ -566,10 +566,15 @@ TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
         if (sql.contains(QLatin1String("sjabloon.")))
             continue;
         ++bekeken;
+        // A statement of a few relations (bound as a list) finds their rows by their number, not every row of the
+        // season (or of the season on an account).
+        const bool perRelatie = sql.contains(QLatin1String("json_each(:relaties)"));
         for (const db::Row& r : t.db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).all()) {
             const QString stap = r.getString(3);
             const QString naam = stap.section(QLatin1Char(' '), 1, 1).toLower();
-            if (stap.startsWith(QLatin1String("SCAN ")) && seizoenstabellen.contains(namen.value(naam, naam)))
+            if (!seizoenstabellen.contains(namen.value(naam, naam)))
+                continue;
+            if (stap.startsWith(QLatin1String("SCAN ")) || (perRelatie && !stap.contains(QLatin1String("Relatienummer="))))
                 scans << stap + QStringLiteral(" in: ") + sql;
         }
     }

@@ -112,6 +112,21 @@ std::set<int> BestaandeLeden(db::Database& db, const std::vector<int>& leden)
     return bestaand;
 }
 
+std::map<int, int> SeizoenVanLeden(db::Database& db, const std::vector<int>& leden)
+{
+    std::map<int, int> seizoen;
+    if (leden.empty())
+        return seizoen;
+    QStringList nummers;
+    for (const int l : leden)
+        nummers << QString::number(l);
+    db::Query q = db.query(L("SELECT LidNummer, Jaar FROM Leden WHERE LidNummer IN (SELECT value FROM json_each(:leden))"));
+    q.bind(L("leden"), QLatin1Char('[') + nummers.join(QLatin1Char(',')) + QLatin1Char(']'));
+    while (q.next())
+        seizoen.emplace(q.row().getInt(0), q.row().getInt(1));
+    return seizoen;
+}
+
 bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar)
 {
     return db.scalar(QStringLiteral("Select count(*) From Leden l Where l.Teamnummer = :T and l.Jaar = :J"),

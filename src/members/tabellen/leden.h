@@ -90,6 +90,8 @@ void ZetSpeeltIntern(db::Database& db, int lid, bool speelt);
 bool LidBestaat(db::Database& db, int lid);
 // Those of member numbers `leden` that have a row (in any season), in one query.
 std::set<int> BestaandeLeden(db::Database& db, const std::vector<int>& leden);
+// The season of the row of each of member numbers `leden` that has one, in one query.
+std::map<int, int> SeizoenVanLeden(db::Database& db, const std::vector<int>& leden);
 // Whether team `team` has a member row in season `jaar`.
 bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar);
 // The member row of number `lid`; nullopt when there is none.

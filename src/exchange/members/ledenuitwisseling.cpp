@@ -731,13 +731,14 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         if (lidStond)
             WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, lidKolommen));
         else
-            SchrijfLid(o.db, s.Lidnummer, s.Spelernummer, jaar, lidKolommen(s), bestond);
+            SchrijfLid(o.db, s.Lidnummer, s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
         bestaand.leden.insert(s.Lidnummer);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
             WijzigPersoon(o.db, s.Spelernummer, AndersDan(opgeslagen, gedragen, s, d.vorm, persoonKolommen));
         else
-            SchrijfPersoon(o.db, s.Spelernummer, persoonKolommen(s), bestaand.personen.contains(s.Spelernummer));
+            SchrijfPersoon(o.db, s.Spelernummer, Kolommen(s, SpelerBeschrijving(), Opslag::Persoon, true),
+                           bestaand.personen.contains(s.Spelernummer));
         bestaand.personen.insert(s.Spelernummer);
         if (stoptIntern)
             VerlaatCompetities(o, s.Lidnummer, u.competities);
@@ -1063,11 +1064,12 @@ std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar)
 {
     std::vector<std::pair<KoppelRij, QString>> rijen; // with the full first name for the order
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
-        if (l.getInt(u"LidNummer") >= 0 || AlsTypeLid(l.getInt(u"TypeLid")) != TypeLid::Clublid)
+        const SpelerRecord lid = SpelerRecordVan(&l, nullptr);
+        if (lid.Lidnummer >= 0 || lid.TypeLid != TypeLid::Clublid)
             continue;
         if (const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer"))) {
             const SpelerRecord persoon = SpelerRecordVan(nullptr, &*s);
-            rijen.emplace_back(KoppelRijVan(l.getInt(u"LidNummer"), persoon), persoon.VoorNaam);
+            rijen.emplace_back(KoppelRijVan(lid.Lidnummer, persoon), persoon.VoorNaam);
         }
     }
     std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {

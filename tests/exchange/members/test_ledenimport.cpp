@@ -114,6 +114,17 @@ void VulBron(db::Database& db)
     b.lidmaatschap(2, QDate(1990, 1, 1), QDate(2023, 12, 31));
 }
 
+// A sending installation that holds the club of VulBron and a receiving one, both with the program's texts and the
+// layouts of its lists.
+void VulMetLijsten(Installatie& bron, Installatie& doel)
+{
+    for (Installatie* i : {&bron, &doel}) {
+        VulProgrammaTeksten(i->db);
+        VulProgrammaLijsten(i->db);
+    }
+    VulBron(bron.db);
+}
+
 TEST(LedenImport, RondreisGeeftHetzelfdeBestandInBeideVormen)
 {
     Installatie bron;
@@ -882,11 +893,7 @@ TEST(LedenImport, ElkVeldVanDeBeschrijvingGaatDoorExportEnImport)
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag" : "vast");
         Installatie bron, doel;
-        for (Installatie* i : {&bron, &doel}) {
-            VulProgrammaTeksten(i->db);
-            VulProgrammaLijsten(i->db);
-        }
-        VulBron(bron.db);
+        VulMetLijsten(bron, doel);
         ClubBouwer(bron.db, Jaar).team(2, QStringLiteral("De Lopers"), 0, 6); // a team the team's member row may move to
         doel.Importeer(ExporteerLeden(bron.Omgeving(tag), Jaar, true), tag, metLijsten);
         const leden::LijstItemRecord item = leden::Lees(ExporteerLeden(bron.Omgeving(tag), Jaar, true)).lijsten.front();
@@ -1262,11 +1269,7 @@ TEST(LedenImport, WatHetBestandHetzelfdeZegtWordtNietGeschreven)
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag" : "vast");
         Installatie bron, doel;
-        for (Installatie* i : {&bron, &doel}) {
-            VulProgrammaTeksten(i->db);
-            VulProgrammaLijsten(i->db);
-        }
-        VulBron(bron.db);
+        VulMetLijsten(bron, doel);
         const auto importeer = [&](Installatie& i, const QByteArray& bestand) {
             return Schrijft(i.db, [&] { EXPECT_TRUE(ImporteerLeden(i.Omgeving(tag), bestand, Jaar, metLijsten).Geslaagd()); });
         };

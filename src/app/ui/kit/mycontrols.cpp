@@ -178,6 +178,12 @@ int TMyComboBox::DropDownWidth() const
 void TMyComboBox::showPopup()
 {
     voorKeuze_ = currentIndex();
+    // The open list searches as the closed box does (Qt's own search of a list would find "de Boer"
+    // for "dew", where the box finds "de Wit"); the line it finds is chosen by Enter or a click.
+    if (QAbstractItemView* v = view(); v != lijst_) {
+        lijst_ = v;
+        v->installEventFilter(this);
+    }
     QComboBox::showPopup();
     QWidget* lijst = view()->window();
     if (lijst == window())
@@ -200,8 +206,15 @@ void TMyComboBox::wheelEvent(QWheelEvent* e)
     QComboBox::wheelEvent(e);
 }
 
+int TMyComboBox::Zoek(QChar teken, quint64 tijd, int geselecteerd)
+{
+    NaPauze(stand_, teken, tijd, QApplication::keyboardInputInterval());
+    return VerwerkZoekToets(stand_, teken, count(), geselecteerd, ZoekSoort{}, [this](int i) { return itemText(i); }).selecteer;
+}
+
 void TMyComboBox::keyPressEvent(QKeyEvent* e)
 {
+    // Qt's own keys (arrows, Home, End, page keys) tell the line they choose as `activated`.
     voorKeuze_ = currentIndex();
     const Toets t = leesToets(e);
     if (isEditable() || (t.teken.isNull() && !t.wis)) {
@@ -213,15 +226,41 @@ void TMyComboBox::keyPressEvent(QKeyEvent* e)
         QComboBox::keyPressEvent(e);
         return;
     }
-    NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
-    const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentIndex(), ZoekSoort{},
-                                              [this](int i) { return itemText(i); });
-    if (uit.selecteer >= 0) {
-        // A search selects without a change signal: dialogs read the choice when they need it.
-        const QSignalBlocker stil(this);
-        setCurrentIndex(uit.selecteer);
-    }
+    const int voor = currentIndex();
+    const int keuze = Zoek(t.teken, e->timestamp(), voor);
     e->accept();
+    if (keuze < 0 || keuze == voor)
+        return;
+    // The line found is chosen as one clicked in the list: the dialog follows it, and what it stores
+    // is what the box shows.
+    setCurrentIndex(keuze);
+    const QString tekst = itemText(keuze);
+    emit activated(keuze);
+    emit textActivated(tekst);
+}
+
+bool TMyComboBox::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != lijst_ || e->type() != QEvent::KeyPress || isEditable())
+        return QComboBox::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const Toets t = leesToets(k);
+    if (t.teken.isNull()) {
+        // Enter, Escape and the arrows are the list's; a control character ends the typed text.
+        if (t.wis)
+            StartSearch();
+        return QComboBox::eventFilter(o, e);
+    }
+    // The line found becomes the list's current line; Enter or a click chooses it.
+    const QModelIndex huidig = lijst_->currentIndex();
+    const int keuze = Zoek(t.teken, k->timestamp(), huidig.isValid() ? huidig.row() : -1);
+    if (keuze >= 0) {
+        const QModelIndex regel = model()->index(keuze, modelColumn(), rootModelIndex());
+        lijst_->setCurrentIndex(regel);
+        lijst_->scrollTo(regel);
+    }
+    k->accept();
+    return true;
 }
 
 int VolleRegelHoogte(const QFont& font)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -86,17 +87,23 @@ public:
 
 signals:
     // The user chose another line than the one the box showed when he began to choose (in its list,
-    // with a key or the wheel): a dialog moves on to it. Choosing the line shown once more is no
-    // choice, so that nothing the dialog holds for that line is read again over what was typed.
+    // with a key, by typing its first letters or with the wheel): a dialog moves on to it. Choosing
+    // the line shown once more is no choice, so that nothing the dialog holds for that line is read
+    // again over what was typed. Every choice of the user is also told as Qt tells a click in the
+    // list (`activated`, `textActivated`), so a dialog that follows those meets every way of choosing.
     void AnderGekozen(int index);
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
+    // The line the typed character `teken` finds, searching from line `geselecteerd` (-1: none) as
+    // the closed box and its open list both search; -1 when it finds none.
+    int Zoek(QChar teken, quint64 tijd, int geselecteerd);
     // The width that shows the longest item whole; -1 until asked after a change of the items.
     int ItemsBreedte() const;
     void ItemsGewijzigd();
@@ -111,6 +118,8 @@ private:
     // made otherwise counts as another line).
     static constexpr int GeenKeuze = -2;
     int voorKeuze_ = GeenKeuze;
+    // The open list whose typed characters the box searches.
+    QPointer<QAbstractItemView> lijst_;
 };
 
 class TMyListBox : public QListWidget {

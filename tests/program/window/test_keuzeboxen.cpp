@@ -23,6 +23,7 @@
 #include "program/window/dialoogregister.h"
 #include "finance/ui/boekstukforms.h"
 #include "platform/db/database.h"
+#include "platform/db/writetrace.h"
 #include "platform/nameorder.h"
 #include "seasons/seizoen.h"
 
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -58,7 +60,10 @@ struct Keuzeclub {
     {
         o.bondsPoule();
         ClubBouwer(p.db, p.sel.HuidigJaar).samen([this](ClubBouwer& c) {
-            c.competities(2).competitie(1, CompetitieInstellingen(QStringLiteral("Interne")));
+            TGroepgegRij intern = CompetitieInstellingen(QStringLiteral("Interne"));
+            intern.LaatstIngevoerdeRonde = 1;
+            intern.LaatstIngedeeldeRonde = 2;
+            c.competities(2).competitie(1, intern);
             c.competitie(2, CompetitieInstellingen(QStringLiteral("Snelschaak")));
             const char* namen[][2] = {{"Piet", "de Boer"}, {"Anna", "Bos"}, {"Kees", "Bakker"},
                                       {"Jan", "de Wit"},   {"Ayla", "\u00d6l\u00e7er"}, {"Els", "Visser"}};
@@ -279,6 +284,331 @@ TEST(Keuzeboxen, TheBoardResultsAreStoredUnderTheRoundItsBoxShows)
         EXPECT_EQ(borden(1), 1) << "round 1 as it was";
         EXPECT_TRUE(club.o.ui.messages.empty());
     }
+}
+
+// ---- Every choice box of the registry's dialogs that feeds a store ---------------------------------
+
+// A dialog the sweep opens: one of the registry's, or one a list of theirs opens to edit a row.
+struct Bron {
+    QString naam;
+    std::function<std::unique_ptr<QDialog>(Keuzeclub&)> maak;
+};
+
+// What a choice and the store after it came to: the line the box shows, what was asked and said, and the
+// tables written, as they are after the store.
+struct Afloop {
+    QString getoond;
+    QStringList gevraagd;
+    QStringList gezegd;
+    std::map<QString, QStringList> inhoud;
+};
+
+// Every row of the tables `tabellen` (their names in lower case), as text and sorted: two snapshots are
+// equal when the same was stored.
+std::map<QString, QStringList> Inhoud(db::Database& db, const QSet<QString>& tabellen)
+{
+    std::map<QString, QStringList> m;
+    for (const db::TableDef& t : schema::Tables()) {
+        if (!tabellen.contains(t.name.toLower()))
+            continue;
+        QStringList rijen;
+        for (const db::Row& r : db.query(QStringLiteral("SELECT * FROM %1").arg(t.name)).all()) {
+            QStringList cellen;
+            for (const db::FieldDef& f : t.fields)
+                cellen << r.getString(f.name);
+            rijen << cellen.join(QLatin1Char('|'));
+        }
+        rijen.sort();
+        m[t.name] = rijen;
+    }
+    return m;
+}
+
+// The page a control stands on made the one shown, in every tab widget and stack around it.
+void ToonPagina(QWidget* w)
+{
+    for (QWidget* kind = w, *ouder = w->parentWidget(); ouder; kind = ouder, ouder = ouder->parentWidget()) {
+        if (auto* stapel = qobject_cast<QStackedWidget*>(ouder)) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stapel->parentWidget()))
+                tabs->setCurrentWidget(kind);
+            else
+                stapel->setCurrentWidget(kind);
+        }
+    }
+    QApplication::processEvents();
+}
+
+// The choice boxes of a dialog, in the order it made them.
+QList<TMyComboBox*> Boxen(QDialog& d)
+{
+    return d.findChildren<TMyComboBox*>();
+}
+
+// Whether the user can choose in `box` once its page is shown: shown, enabled, not typed into, with a line to
+// choose besides the one it shows.
+bool Kiesbaar(TMyComboBox* box)
+{
+    ToonPagina(box);
+    return box->isVisible() && box->isEnabled() && !box->isEditable() && box->count() >= 2;
+}
+
+// The button that stores what the dialog holds: one whose texts say it saves or, the default, adds.
+QPushButton* Opslagknop(QDialog& d)
+{
+    for (QPushButton* k : d.findChildren<QPushButton*>())
+        if (const KnopBetekenis* b = BetekenisVan(*k);
+            b && QString::fromLatin1(b->beeld) == QStringLiteral("save") && k->isVisible() && k->isEnabled())
+            return k;
+    return nullptr;
+}
+
+// The sweep over the dialogs of `bronnen`: each choice box (by its place among the dialog's boxes) of a
+// dialog with a store button gets another line chosen by letters and by arrows, in a dialog of its own,
+// and stored; the same line chosen by a click stored in another. What differs is wrong, as "dialog box
+// way: what"; `bekeken` the boxes seen, as "dialog box".
+class Veger {
+public:
+    explicit Veger(Keuzeclub& club) : club_(club) {}
+
+    QStringList Fouten(const std::vector<Bron>& bronnen, QStringList& bekeken)
+    {
+        QStringList fout;
+        for (const Bron& b : bronnen) {
+            SCOPED_TRACE(b.naam.toStdString());
+            std::unique_ptr<QDialog> d = Open(b);
+            if (!d)
+                continue;
+            const QList<TMyComboBox*> boxen = Boxen(*d);
+            std::vector<std::pair<int, int>> doelen; // per box: the line letters find, the line an arrow reaches
+            std::vector<int> kiesbaar;
+            for (int i = 0; i < boxen.size(); ++i) {
+                TMyComboBox* box = boxen[i];
+                if (!Kiesbaar(box) || !Opslagknop(*d))
+                    continue;
+                kiesbaar.push_back(i);
+                const int nu = box->currentIndex();
+                int letters = -1;
+                for (int stap = 1; stap < box->count() && letters < 0; ++stap) {
+                    const int regel = (std::max(nu, 0) + stap) % box->count();
+                    if (regel != nu && !LettersVoor(*box, regel).isEmpty())
+                        letters = regel;
+                }
+                doelen.emplace_back(letters, nu + 1 < box->count() ? nu + 1 : nu - 1);
+            }
+            Sluit(std::move(d));
+            for (size_t k = 0; k < kiesbaar.size(); ++k) {
+                const int i = kiesbaar[k];
+                const auto [letters, pijl] = doelen[k];
+                std::optional<QString> naam;
+                std::map<int, std::optional<Afloop>> muis;
+                for (const auto& [weg, regel] : {std::pair{Weg::Letters, letters}, std::pair{Weg::Pijlen, pijl}}) {
+                    if (regel < 0)
+                        continue;
+                    QString boxnaam;
+                    const std::optional<Afloop> a = Probeer(b, i, regel, weg, boxnaam);
+                    if (!muis.count(regel))
+                        muis[regel] = Probeer(b, i, regel, Weg::Muis, boxnaam);
+                    const QString wie = b.naam + QLatin1Char(' ') + boxnaam + QLatin1Char(' ') + QString::fromLatin1(Naam(weg)) + QStringLiteral(": ");
+                    naam = b.naam + QLatin1Char(' ') + boxnaam;
+                    if (!a || !muis[regel]) {
+                        fout << wie + QStringLiteral("line %1 not reached").arg(regel);
+                        continue;
+                    }
+                    for (const QString& verschil : Verschillen(*a, *muis[regel]))
+                        fout << wie + verschil;
+                }
+                if (naam)
+                    bekeken << *naam;
+            }
+        }
+        return fout;
+    }
+
+private:
+    std::unique_ptr<QDialog> Open(const Bron& b)
+    {
+        std::unique_ptr<QDialog> d = b.maak(club_);
+        if (!d || qobject_cast<TVoortgangForm*>(d.get()))
+            return nullptr; // a job, which runs as it is shown
+        d->show();
+        QApplication::processEvents();
+        if (!d->isVisible())
+            return nullptr;
+        return d;
+    }
+
+    void Sluit(std::unique_ptr<QDialog> d)
+    {
+        if (d && d->isVisible())
+            d->done(QDialog::Rejected);
+        d.reset();
+        club_.o.ui.answers.clear();
+        club_.o.ui.questions.clear();
+        club_.o.ui.messages.clear();
+    }
+
+    // Line `regel` of box `i` of a dialog of `b` chosen the way `w` and stored; the club as it was afterwards.
+    std::optional<Afloop> Probeer(const Bron& b, int i, int regel, Weg w, QString& boxnaam)
+    {
+        Programma& p = club_.p;
+        const Selectie sel = p.sel;
+        const TAlgemeen algemeen = p.AlgemeneGegevens;
+        const TClubgeg clubgegevens = p.Clubgegevens;
+        const FormatSettings formaat = p.Formaatinstellingen;
+        std::optional<Afloop> a;
+        {
+            std::optional<db::Transaction> terug(std::in_place, club_.p.db);
+            const db::WriteTrace spoor(club_.p.db);
+            ModaleWachter wachter;
+            std::unique_ptr<QDialog> d = Open(b);
+            if (d) {
+                TMyComboBox* box = Boxen(*d).value(i);
+                boxnaam = box ? box->objectName() : QString();
+                club_.o.ui.questions.clear();
+                club_.o.ui.messages.clear();
+                // What a store asks of itself (boards left open, a date to confirm) is answered yes.
+                club_.o.ui.answers.assign(20, Answer::Yes);
+                if (box && Kiesbaar(box) && Kies(box, regel, w)) {
+                    QApplication::processEvents();
+                    a.emplace();
+                    a->getoond = box->currentText();
+                    if (QPushButton* opslaan = Opslagknop(*d))
+                        opslaan->click();
+                    QApplication::processEvents();
+                    a->gevraagd = QStringList(club_.o.ui.questions.begin(), club_.o.ui.questions.end());
+                    for (const auto& [soort, tekst] : club_.o.ui.messages)
+                        a->gezegd << tekst;
+                    a->gezegd << wachter.gezien;
+                    a->inhoud = Inhoud(club_.p.db, spoor.tables());
+                }
+            }
+            Sluit(std::move(d));
+        }
+        // Every way starts from the same club: what the store wrote is undone, the settings the program holds
+        // are as before (a language chosen in the general settings is the program's at once), the season read
+        // again.
+        p.sel = sel;
+        p.AlgemeneGegevens = algemeen;
+        p.Clubgegevens = clubgegevens;
+        p.Formaatinstellingen = formaat;
+        EXPECT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, club_.o.d));
+        club_.o.ui.messages.clear();
+        return a;
+    }
+
+    static QStringList Verschillen(const Afloop& a, const Afloop& muis)
+    {
+        QStringList v;
+        if (a.getoond != muis.getoond)
+            v << QStringLiteral("shows \"%1\" where a click shows \"%2\"").arg(a.getoond, muis.getoond);
+        if (a.gevraagd != muis.gevraagd)
+            v << QStringLiteral("asked [%1] where a click asks [%2]").arg(a.gevraagd.join(u'/'), muis.gevraagd.join(u'/'));
+        if (a.gezegd != muis.gezegd)
+            v << QStringLiteral("said [%1] where a click says [%2]").arg(a.gezegd.join(u'/'), muis.gezegd.join(u'/'));
+        QStringList geschreven, muisGeschreven;
+        for (const auto& [tabel, rijen] : a.inhoud)
+            geschreven << tabel;
+        for (const auto& [tabel, rijen] : muis.inhoud)
+            muisGeschreven << tabel;
+        if (geschreven != muisGeschreven)
+            return v << QStringLiteral("wrote [%1] where a click writes [%2]").arg(geschreven.join(u' '), muisGeschreven.join(u' '));
+        for (const auto& [tabel, rijen] : muis.inhoud)
+            if (const auto t = a.inhoud.find(tabel); t->second != rijen) {
+                QStringList anders, alleenMuis;
+                for (const QString& r : t->second)
+                    if (!rijen.contains(r))
+                        anders << r;
+                for (const QString& r : rijen)
+                    if (!t->second.contains(r))
+                        alleenMuis << r;
+                v << QStringLiteral("stored in %1 [%2] where a click stores [%3]").arg(tabel, anders.join(u'/'), alleenMuis.join(u'/'));
+            }
+        return v;
+    }
+
+    Keuzeclub& club_;
+};
+
+// The statement of the bank day book the club holds after it: one line, a debtor's payment of "de Boer".
+void BankafschriftVanDeBoer(Keuzeclub& club)
+{
+    std::unique_ptr<TBoekstukForm> t = NieuwAfschrift(club);
+    ASSERT_TRUE(Kies(t->boekingKeuze, 1, Weg::Muis));
+    ASSERT_TRUE(Kies(t->regelRekeningKeuze, t->regelRekeningKeuze->findData(101), Weg::Muis));
+    t->voegToeOfAnnuleerKnop->click();
+    ASSERT_EQ(Opgeslagen(club, *t).size(), 2u);
+    t->done(QDialog::Accepted);
+    club.o.ui.messages.clear();
+}
+
+// The registry's dialogs, and the document dialog the day books' lists open on a statement of the bank.
+std::vector<Bron> Bronnen(const DialoogRegister& dialogen, StapLijst& stappen)
+{
+    std::vector<Bron> b;
+    for (const QString& klasse : dialogen.Klassen())
+        b.push_back({klasse, [&dialogen, &stappen, klasse](Keuzeclub& c) {
+                         stappen = {{1, 2, 3}, 0};
+                         return dialogen.Fabriek(klasse)(DialoogContext{c.p, c.o.d, nullptr, 1, &stappen, nullptr});
+                     }});
+    b.push_back({QStringLiteral("TBoekstukForm"), [](Keuzeclub& c) -> std::unique_ptr<QDialog> {
+                     return std::make_unique<TBoekstukForm>(
+                         c.p, c.o.d, financien::BoekstukSessie::Bestaand(financien::FinancieOmgevingVan(c.p), Bankboek, 1));
+                 }});
+    return b;
+}
+
+// A dialog planted with a choice box it follows by the clicks in its list alone: what it stores is the line
+// last clicked, whatever the box shows.
+class GeplanteKeuzeDialoog : public QDialog {
+public:
+    explicit GeplanteKeuzeDialoog(Programma& p) : p_(p)
+    {
+        auto* box = new TMyComboBox(this);
+        box->setObjectName(QStringLiteral("MyComboBox1"));
+        box->addItems({QStringLiteral("Bakker"), QStringLiteral("Bos"), QStringLiteral("de Wit")});
+        auto* opslaan = new QPushButton(QStringLiteral("Opslaan"), this);
+        opslaan->setObjectName(QStringLiteral("BitBtn1"));
+        auto* v = new QVBoxLayout(this);
+        v->addWidget(box);
+        v->addWidget(opslaan);
+        connect(box->view(), &QAbstractItemView::pressed, this, [this, box](const QModelIndex& i) { naam_ = box->itemText(i.row()); });
+        connect(opslaan, &QPushButton::clicked, this, [this] {
+            p_.db.exec(QStringLiteral("UPDATE Clubgeg SET Clubnaam = :naam"), {{QStringLiteral("naam"), naam_}});
+        });
+    }
+
+private:
+    Programma& p_;
+    QString naam_;
+};
+
+// Every choice box of a registry dialog that has a store button, found without a list, stores the line it
+// shows whether it was chosen by letters, by arrows or by a click; among them the bank statement's kind of
+// booking and debtor and the board results' round. A dialog planted with a box it follows by clicks alone is
+// named for both other ways.
+TEST(Keuzeboxen, EveryChoiceBoxThatFeedsAStoreStoresTheLineItShowsHoweverItWasChosen)
+{
+    Keuzeclub club;
+    BankafschriftVanDeBoer(club);
+    const DialoogRegister dialogen = ProgrammaDialogen();
+    StapLijst stappen;
+    QStringList bekeken;
+    Veger veger(club);
+    const QStringList fout = veger.Fouten(Bronnen(dialogen, stappen), bekeken);
+    EXPECT_EQ(fout.join(QLatin1Char('\n')).toStdString(), "");
+    // The bank statement's debtor, kind of booking and side, the board results' round, the results entry's round
+    // and the club team's captain.
+    for (const char* box : {"TBoekstukForm MyComboBox3", "TBoekstukForm MyComboBox4", "TBoekstukForm MyComboBox2",
+                            "TExtSpelersUitslagenForm MyComboBox2", "TUitslagenForm MyComboBox2", "TWijzigClubTeamForm MyComboBox1"})
+        EXPECT_TRUE(bekeken.contains(QLatin1String(box))) << box << " among: " << bekeken.join(QStringLiteral(", ")).toStdString();
+
+    QStringList geplantBekeken;
+    const QStringList geplant = veger.Fouten(
+        {{QStringLiteral("TGeplantForm"), [](Keuzeclub& c) { return std::make_unique<GeplanteKeuzeDialoog>(c.p); }}}, geplantBekeken);
+    EXPECT_EQ(geplantBekeken, QStringList{QStringLiteral("TGeplantForm MyComboBox1")});
+    ASSERT_EQ(geplant.size(), 2) << geplant.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(geplant[0].startsWith(QStringLiteral("TGeplantForm MyComboBox1 typed letters: stored in Clubgeg"))) << geplant[0].toStdString();
+    EXPECT_TRUE(geplant[1].startsWith(QStringLiteral("TGeplantForm MyComboBox1 arrow keys: stored in Clubgeg"))) << geplant[1].toStdString();
 }
 
 } // namespace

@@ -14,7 +14,12 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/voortgangform.h"
 #include "database/schema.h"
+#include "competition/pairing/ui/indelenform.h"
+#include "competition/roundlists/ui/rondelijstforms.h"
 #include "federation/players/ui/borduitslagenform.h"
+#include "federation/teams/ui/clubteamform.h"
+#include "members/ui/lidmaatschapform.h"
+#include "members/ui/lidtoevoegenform.h"
 #include "finance/boekstuksessie.h"
 #include "finance/ui/financieui.h"
 #include "finance/tabellen/boeken.h"
@@ -124,7 +129,7 @@ QString LettersVoor(const TMyComboBox& box, int regel)
 {
     ZoekStand stand;
     stand.StartPos = box.StartPos();
-    const auto zoektekst = [&](int i) { return NameFold(ZoekTekst(stand, box.itemText(i), false)); };
+    const auto zoektekst = [&](int i) { return NameFold(ZoekTekst(stand, box.ItemZoekTekst(i), false)); };
     const QString doel = zoektekst(regel);
     for (qsizetype n = 1; n <= doel.size(); ++n) {
         const QString getypt = doel.left(n);
@@ -132,7 +137,7 @@ QString LettersVoor(const TMyComboBox& box, int regel)
             return {};
         int eerste = -1;
         for (int i = 0; i < box.count() && eerste < 0; ++i)
-            if (ZoekTekstPast(ZoekTekst(stand, box.itemText(i), false), getypt))
+            if (ZoekTekstPast(ZoekTekst(stand, box.ItemZoekTekst(i), false), getypt))
                 eerste = i;
         if (eerste == regel)
             return getypt;
@@ -284,6 +289,93 @@ TEST(Keuzeboxen, TheBoardResultsAreStoredUnderTheRoundItsBoxShows)
         EXPECT_EQ(borden(1), 1) << "round 1 as it was";
         EXPECT_TRUE(club.o.ui.messages.empty());
     }
+}
+
+// ---- Persons found by their surname --------------------------------------------------------------
+
+// A list or a box of persons, as the user types in it: what it shows of the person it stands on.
+struct Namenlijst {
+    const char* naam;
+    std::function<std::unique_ptr<QDialog>(Keuzeclub&)> maak;
+    std::function<QWidget*(QDialog&)> besturing;
+};
+
+template <class D>
+D& Als(QDialog& d)
+{
+    return static_cast<D&>(d);
+}
+
+// The person a list or a box stands on, as its row or line shows him.
+QString Getoond(QWidget* w)
+{
+    if (auto* box = qobject_cast<QComboBox*>(w))
+        return box->currentText();
+    auto* lijst = qobject_cast<QTreeWidget*>(w);
+    QStringList cellen;
+    if (const QTreeWidgetItem* rij = lijst ? lijst->currentItem() : nullptr)
+        for (int k = 0; k < lijst->columnCount(); ++k)
+            cellen << rij->text(k);
+    return cellen.join(QLatin1Char(' '));
+}
+
+// Typing a surname's first letters in a list or a box of persons finds the person by surname, then first
+// name, as the lists stand ("ol" finds Ölçer, "vis" Visser, "dew" de Wit; among persons "vis" finds Vera
+// Vis before Els Visser, and "viss" her), whether it shows first names first or not: the membership periods' players found only first
+// names, and so did the persons to add as members, the players of the board results and the club team's
+// captains.
+TEST(Namen, TypingASurnameFindsThePersonInEveryListAndBoxOfPersons)
+{
+    Keuzeclub club;
+    ClubBouwer(club.p.db, club.jaar()).samen([](ClubBouwer& c) {
+        c.persoon({.nummer = 7, .voornaam = QStringLiteral("Vera"), .naam = QStringLiteral("Vis")});
+        c.persoon({.nummer = 8, .voornaam = QStringLiteral("Otto"), .naam = QStringLiteral("Oldenburg")});
+        // First names a search of first names would stop at.
+        c.persoon({.nummer = 9, .voornaam = QStringLiteral("Olaf"), .naam = QStringLiteral("Zwart")});
+        c.persoon({.nummer = 10, .voornaam = QStringLiteral("Vincent"), .naam = QStringLiteral("Aal")});
+    });
+    struct Gezocht {
+        const char* getypt;
+        const char* vindt;
+    };
+    const Namenlijst lijsten[] = {
+        {"membership periods, the players", [](Keuzeclub& c) { return std::make_unique<TLidmaatschapForm>(c.p, c.o.d); },
+         [](QDialog& d) -> QWidget* { return Als<TLidmaatschapForm>(d).spelerLijst; }},
+        {"member add, the persons", [](Keuzeclub& c) { return std::make_unique<TLedenToevoegenForm>(c.p, c.o.d); },
+         [](QDialog& d) -> QWidget* { return Als<TLedenToevoegenForm>(d).personenLijst; }},
+        {"board results, the players", [](Keuzeclub& c) { return std::make_unique<TExtSpelersUitslagenForm>(c.p, c.o.d); },
+         [](QDialog& d) -> QWidget* { return Als<TExtSpelersUitslagenForm>(d).spelers; }},
+        {"club team, the captain", [](Keuzeclub& c) { return std::make_unique<TWijzigClubTeamForm>(c.p, c.o.d); },
+         [](QDialog& d) -> QWidget* { return Als<TWijzigClubTeamForm>(d).aanvoerderKeuze; }},
+        {"pairing, the members", [](Keuzeclub& c) { return std::make_unique<TIndelenForm>(c.p, c.o.d); },
+         [](QDialog& d) -> QWidget* { return Als<TIndelenForm>(d).LedenLijst; }},
+        {"round overview, the members", [](Keuzeclub& c) { return std::make_unique<TRondegegevensForm>(c.p, c.o.d); },
+         [](QDialog& d) -> QWidget* { return Als<TRondegegevensForm>(d).Leden; }},
+    };
+    // The members, and the persons who are no members yet where a list offers those.
+    const std::vector<Gezocht> leden{{"ol", "\u00d6l\u00e7er"}, {"vis", "Els Visser"}, {"dew", "de Wit"}, {"bos", "Anna Bos"}};
+    const std::vector<Gezocht> personen{{"ol", "Oldenburg"}, {"vis", "Vera Vis"}};
+    const std::vector<Gezocht> allen{{"ol", "\u00d6l\u00e7er"}, {"old", "Oldenburg"}, {"vis", "Vera Vis"}, {"viss", "Els Visser"}};
+    for (const Namenlijst& l : lijsten) {
+        SCOPED_TRACE(l.naam);
+        std::unique_ptr<QDialog> d = l.maak(club);
+        d->show();
+        QWidget* w = l.besturing(*d);
+        const std::string naam = l.naam;
+        const std::vector<Gezocht>& gevallen = naam.starts_with("member add") ? personen : naam.starts_with("club team") ? allen : leden;
+        for (const Gezocht& g : gevallen) {
+            if (auto* box = qobject_cast<TMyComboBox*>(w))
+                box->StartSearch();
+            else
+                static_cast<TMyListView*>(w)->StartSearch();
+            QTest::keyClicks(w, QString::fromLatin1(g.getypt));
+            const QString getoond = Getoond(w);
+            EXPECT_TRUE(getoond.contains(QString::fromUtf8(g.vindt))) << g.getypt << " finds " << getoond.toStdString();
+        }
+        d->done(QDialog::Rejected);
+        club.o.ui.questions.clear();
+    }
+    EXPECT_TRUE(club.o.ui.messages.empty());
 }
 
 // ---- Every choice box of the registry's dialogs that feeds a store ---------------------------------

@@ -1,6 +1,8 @@
 // The own controls.
 #include "mycontrols.h"
 
+#include "platform/nameorder.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
@@ -206,10 +208,16 @@ void TMyComboBox::wheelEvent(QWheelEvent* e)
     QComboBox::wheelEvent(e);
 }
 
+QString TMyComboBox::ItemZoekTekst(int index) const
+{
+    const QVariant eigen = itemData(index, ZoekTekstRol);
+    return eigen.isValid() ? eigen.toString() : itemText(index);
+}
+
 int TMyComboBox::Zoek(QChar teken, quint64 tijd, int geselecteerd)
 {
     NaPauze(stand_, teken, tijd, QApplication::keyboardInputInterval());
-    return VerwerkZoekToets(stand_, teken, count(), geselecteerd, ZoekSoort{}, [this](int i) { return itemText(i); }).selecteer;
+    return VerwerkZoekToets(stand_, teken, count(), geselecteerd, ZoekSoort{}, [this](int i) { return ItemZoekTekst(i); }).selecteer;
 }
 
 void TMyComboBox::keyPressEvent(QKeyEvent* e)
@@ -514,7 +522,8 @@ TMyListView::TMyListView(QWidget* parent) : QTreeWidget(parent)
 
 QString TMyListView::ZoekKolomTekst(const QTreeWidgetItem* item) const
 {
-    return item->text(SearchColumn < 2 ? 0 : SearchColumn - 1);
+    const QString tekst = item->text(SearchColumn < 2 ? 0 : SearchColumn - 1);
+    return voornaamKolom_ > 0 ? PersonSearchText(tekst, item->text(voornaamKolom_ - 1)) : tekst;
 }
 
 int TMyListView::VerbreedKolommen()

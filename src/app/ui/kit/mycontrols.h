@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 class QAbstractItemView;
@@ -66,6 +67,9 @@ public:
     void SetStartPos(int Pos) { stand_.StartPos = Pos; }
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
+    // The text typing compares for line `index`: its own search text (ZoekTekstRol) where it has one, else
+    // its text.
+    QString ItemZoekTekst(int index) const;
 
     // A positive width is the width of the drop-down list where its items fit; 0 computes it from them.
     int DropDownFixedWidth() const { return FDropDownFixedWidth; }
@@ -179,6 +183,15 @@ public:
     {
         SearchColumn = Col;
         stand_.StartPos = Pos;
+        voornaamKolom_ = 0;
+    }
+    // Typing finds a row by its person's name in the order of names, whatever order its columns show:
+    // the surname of column NaamCol, then the first name of column VoornaamCol (counted as SetStartPos
+    // counts them), so "vis" finds "Els | Visser" (PersonSearchText).
+    void ZoekOpNaam(int NaamCol, int VoornaamCol)
+    {
+        SetStartPos(NaamCol, 1);
+        voornaamKolom_ = std::max(VoornaamCol, 1);
     }
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
@@ -226,6 +239,7 @@ private:
     void Vertel(bool gekozen);
     void selecteer(QTreeWidgetItem* item, bool bovenaan);
     ZoekStand stand_;
+    int voornaamKolom_ = 0; // the first name's column after the surname's (ZoekOpNaam); 0: none
     FormatSettings formaat_;
     RijKeuze keuze_;
 };

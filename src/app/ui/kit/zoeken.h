@@ -5,11 +5,17 @@
 #include "platform/format.h"
 
 #include <QChar>
+#include <QtGlobal>
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace club {
+
+// The data role of a choice box's line's own search text, for a line that shows a name otherwise than in the
+// order of names ("Jan de Wit": PersonSearchText of platform/nameorder.h); without it typing compares the
+// line's text. A list view finds its persons by their columns (TMyListView::ZoekOpNaam).
+constexpr int ZoekTekstRol = Qt::UserRole + 64;
 
 // What a typed character does to the search.
 enum class ZoekToets {

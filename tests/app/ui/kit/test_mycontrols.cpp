@@ -3,6 +3,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/programmastijl.h"
+#include "platform/nameorder.h"
 #include "kithulp.h"
 
 #include <QAbstractItemView>
@@ -122,6 +123,42 @@ TEST(KitMyListView, TypingSearchesTheChosenColumn)
     test::ctrlA(&lv);
     EXPECT_EQ(lv.selectedItems().size(), 4);
     EXPECT_EQ(lv.SearchString(), QStringLiteral("1"));
+}
+
+// A list of persons finds them by surname, then first name, whatever order its columns show; a choice box's
+// line that shows a person first name first, by its own search text. Typing the first name finds nothing
+// there; a search column set afterwards searches that column alone again.
+TEST(KitMyListView, APersonIsFoundBySurnameThenFirstName)
+{
+    TMyListView lv;
+    lv.setColumnCount(3);
+    vul(lv, {{"Olaf", "Zwart", "1"}, {"Els", "Visser", "2"}, {"Vera", "Vis", "3"}, {"Jan", "de Wit", "4"}, {"Ayla", "\u00d6l\u00e7er", "5"}});
+    lv.ZoekOpNaam(2, 1);
+    const auto vind = [&lv](const char* getypt) {
+        lv.StartSearch();
+        typ(&lv, QString::fromLatin1(getypt));
+        return lv.currentItem() ? lv.currentItem()->text(2) : QString();
+    };
+    EXPECT_EQ(vind("ol"), QStringLiteral("5"));
+    EXPECT_EQ(vind("vis"), QStringLiteral("2")) << "the first in the list";
+    EXPECT_EQ(vind("visv"), QStringLiteral("3")) << "surname and first name typed on";
+    EXPECT_EQ(vind("dew"), QStringLiteral("4"));
+    EXPECT_EQ(vind("olaf"), QStringLiteral("5")) << "a first name is no surname";
+    lv.SetStartPos(1, 1);
+    EXPECT_EQ(vind("olaf"), QStringLiteral("1"));
+
+    TMyComboBox cb;
+    cb.addItems({QStringLiteral("Geen"), QStringLiteral("Olaf Zwart"), QStringLiteral("Els Visser")});
+    cb.setItemData(1, PersonSearchText(u"Zwart", u"Olaf"), ZoekTekstRol);
+    cb.setItemData(2, PersonSearchText(u"Visser", u"Els"), ZoekTekstRol);
+    typ(&cb, QStringLiteral("vis"));
+    EXPECT_EQ(cb.currentIndex(), 2);
+    cb.StartSearch();
+    typ(&cb, QStringLiteral("g"));
+    EXPECT_EQ(cb.currentIndex(), 0) << "a line without a search text of its own is found by its text";
+    cb.StartSearch();
+    typ(&cb, QStringLiteral("o"));
+    EXPECT_EQ(cb.currentIndex(), 0) << "nor by a first name";
 }
 
 namespace {

@@ -83,6 +83,7 @@ TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent)
 
 void TMyComboBox::ItemsGewijzigd()
 {
+    geheugen_.Vergeet();
     itemsBreedte_ = -1;
     NeemMinimumOver();
     updateGeometry();
@@ -217,7 +218,8 @@ QString TMyComboBox::ItemZoekTekst(int index) const
 int TMyComboBox::Zoek(QChar teken, quint64 tijd, int geselecteerd)
 {
     NaPauze(stand_, teken, tijd, QApplication::keyboardInputInterval());
-    return VerwerkZoekToets(stand_, teken, count(), geselecteerd, ZoekSoort{}, [this](int i) { return ItemZoekTekst(i); }).selecteer;
+    return VerwerkZoekToets(stand_, teken, count(), geselecteerd, ZoekSoort{}, [this](int i) { return ItemZoekTekst(i); }, &geheugen_)
+        .selecteer;
 }
 
 void TMyComboBox::keyPressEvent(QKeyEvent* e)
@@ -434,8 +436,24 @@ bool RijKeuze::Gebruiker(QAbstractItemView& lijst, const std::function<void()>& 
 
 // ---- TMyListBox ----
 
+namespace {
+
+// `vergeet` runs whenever the entries of `model` or their texts change.
+void BijWijziging(QObject* ontvanger, QAbstractItemModel* model, const std::function<void()>& vergeet)
+{
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::modelReset, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, ontvanger, vergeet);
+}
+
+} // namespace
+
 TMyListBox::TMyListBox(QWidget* parent) : QListWidget(parent)
 {
+    BijWijziging(&geheugenWacht_, model(), [this] { geheugen_.Vergeet(); });
     connect(this, &QListWidget::currentRowChanged, this, [this](int rij) {
         if (!keuze_.Bezig())
             emit Gekozen(rij);
@@ -480,7 +498,7 @@ void TMyListBox::Zoek(QKeyEvent* e)
     const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
     NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentRow(), ZoekSoort{false, meervoudig},
-                                              [this](int i) { return item(i)->text(); });
+                                              [this](int i) { return item(i)->text(); }, &geheugen_);
     if (uit.allesSelecteren) {
         selectAll();
     } else if (uit.selecteer >= 0) {
@@ -504,6 +522,7 @@ void TMyListBox::Zoek(QKeyEvent* e)
 
 TMyListView::TMyListView(QWidget* parent) : QTreeWidget(parent)
 {
+    BijWijziging(&geheugenWacht_, model(), [this] { geheugen_.Vergeet(); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!keuze_.Bezig())
             emit Gekozen(item);
@@ -582,12 +601,20 @@ void TMyListView::MyColumnclick(int Column)
     scrollToItem(eerste);
 }
 
+int TMyListView::EersteGekozen() const
+{
+    // From the ranges chosen, not row by row: a long list is not walked at every key.
+    int eerste = -1;
+    if (const QItemSelectionModel* m = selectionModel())
+        for (const QItemSelectionRange& r : m->selection())
+            if (!r.parent().isValid() && (eerste < 0 || r.top() < eerste))
+                eerste = r.top();
+    return eerste;
+}
+
 void TMyListView::selecteer(QTreeWidgetItem* match, bool bovenaan)
 {
-    QTreeWidgetItem* vorige = nullptr;
-    for (int i = 0; i < topLevelItemCount() && !vorige; ++i)
-        if (topLevelItem(i)->isSelected())
-            vorige = topLevelItem(i);
+    QTreeWidgetItem* vorige = topLevelItem(EersteGekozen());
     if (match == vorige)
         return;
 
@@ -629,14 +656,11 @@ void TMyListView::Zoek(QKeyEvent* e)
         return;
     }
     const int aantal = topLevelItemCount();
-    int geselecteerd = -1;
-    for (int i = 0; i < aantal && geselecteerd < 0; ++i)
-        if (topLevelItem(i)->isSelected())
-            geselecteerd = i;
+    const int geselecteerd = EersteGekozen();
     const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
     NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, aantal, geselecteerd, ZoekSoort{true, meervoudig},
-                                              [this](int i) { return ZoekKolomTekst(topLevelItem(i)); });
+                                              [this](int i) { return ZoekKolomTekst(topLevelItem(i)); }, &geheugen_);
     if (uit.allesSelecteren) {
         selectAll();
     } else if (uit.selecteer >= 0) {

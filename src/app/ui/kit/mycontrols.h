@@ -64,7 +64,11 @@ public:
     // The next letter starts a new search.
     void StartSearch() { stand_.SearchString.clear(); }
     // Typing matches the items from character position Pos (from 1).
-    void SetStartPos(int Pos) { stand_.StartPos = Pos; }
+    void SetStartPos(int Pos)
+    {
+        stand_.StartPos = Pos;
+        geheugen_.Vergeet();
+    }
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
     // The text typing compares for line `index`: its own search text (ZoekTekstRol) where it has one, else
@@ -117,6 +121,7 @@ private:
     mutable int itemsBreedte_ = -1;
     int vloer_ = 0; // the least width the dialog set
     ZoekStand stand_;
+    ZoekGeheugen geheugen_;
     int FDropDownFixedWidth = 0;
     // The line shown when the user began to choose; GeenKeuze while no choice was begun (a choice
     // made otherwise counts as another line).
@@ -132,7 +137,11 @@ public:
     explicit TMyListBox(QWidget* parent = nullptr);
 
     void StartSearch() { stand_.SearchString.clear(); }
-    void SetStartPos(int Pos) { stand_.StartPos = Pos; }
+    void SetStartPos(int Pos)
+    {
+        stand_.StartPos = Pos;
+        geheugen_.Vergeet();
+    }
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
 
@@ -163,6 +172,10 @@ private:
     void Zoek(QKeyEvent* e);
     void Vertel(bool gekozen);
     ZoekStand stand_;
+    ZoekGeheugen geheugen_;
+    // The receiver of the changes of the entries, gone before the memory it clears (the model tells its
+    // clearing as the list is destroyed).
+    QObject geheugenWacht_;
     RijKeuze keuze_;
 };
 
@@ -184,6 +197,7 @@ public:
         SearchColumn = Col;
         stand_.StartPos = Pos;
         voornaamKolom_ = 0;
+        geheugen_.Vergeet();
     }
     // Typing finds a row by its person's name in the order of names, whatever order its columns show:
     // the surname of column NaamCol, then the first name of column VoornaamCol (counted as SetStartPos
@@ -192,6 +206,7 @@ public:
     {
         SetStartPos(NaamCol, 1);
         voornaamKolom_ = std::max(VoornaamCol, 1);
+        geheugen_.Vergeet();
     }
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
@@ -238,7 +253,11 @@ private:
     void Zoek(QKeyEvent* e);
     void Vertel(bool gekozen);
     void selecteer(QTreeWidgetItem* item, bool bovenaan);
+    // The first row chosen (in the order of the rows), -1 for none.
+    int EersteGekozen() const;
     ZoekStand stand_;
+    ZoekGeheugen geheugen_;
+    QObject geheugenWacht_; // as the list box's
     int voornaamKolom_ = 0; // the first name's column after the surname's (ZoekOpNaam); 0: none
     FormatSettings formaat_;
     RijKeuze keuze_;

@@ -214,6 +214,9 @@ TEST(Keuzeboxen, ABankStatementsPaymentStoresTheKindAndTheDebtorItsBoxesShow)
         ASSERT_TRUE(Kies(t->regelRekeningKeuze, boer, Weg::Muis));
         ASSERT_TRUE(Kies(t->regelRekeningKeuze, bos, w));
         EXPECT_EQ(t->regelRekeningKeuze->currentText(), QStringLiteral("Bos, Anna"));
+        // Set TM_SCHERMEN to a folder to keep a picture of the statement as it is stored.
+        if (const QString map = qEnvironmentVariable("TM_SCHERMEN"); !map.isEmpty())
+            t->grab().save(QStringLiteral("%1/afschrift-%2.png").arg(map, w == Weg::Letters ? QStringLiteral("letters") : QStringLiteral("pijlen")));
         t->voegToeOfAnnuleerKnop->click();
         const std::vector<financien::Boekingsregel> regels = Opgeslagen(club, *t);
         ASSERT_EQ(regels.size(), 2u);

@@ -4,6 +4,7 @@
 // it (the goal: within 1.5).
 #include "app/ui/kit/mycontrols.h"
 #include "klok.h"
+#include "widgettoepassing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,21 +15,6 @@
 using namespace club;
 
 namespace {
-
-// Widgets need a QApplication; the main window's benchmarks, registered before these, make it where they run.
-bool KitApplicatie()
-{
-    static int argc = 1;
-    static char naam[] = "tm_bench";
-    static char* argv[] = {naam, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Made once and never destroyed, as the other benchmarks' application.
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 // A surname of four letters that stands at place `i` of `n` in the alphabet, so that the rows stand in the
 // order of names and every first letter has its share of them.
@@ -82,7 +68,7 @@ double Typ(TMyListView& l)
 
 void BM_KitTypNaam(benchmark::State& state)
 {
-    if (!KitApplicatie()) {
+    if (!bench::WidgetToepassing()) {
         state.SkipWithError("needs a QApplication");
         return;
     }

@@ -98,17 +98,7 @@ struct Keuzeclub {
             c.relatie({.Relatienummer = 105, .SoortRelatie = int(financien::SoortRelatie::Crediteur), .Jaar = jaar,
                        .Naam = QStringLiteral("Schaakbond"), .StandGrootboekRekening = 4000});
         });
-        leesSeizoen();
-    }
-
-    // The season as the database holds it, the first competition, poule and club team chosen.
-    void leesSeizoen()
-    {
-        EXPECT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, o.d));
-        p.sel.HuidigeGroep = 1;
-        p.sel.HuidigePoule = 1;
-        p.sel.HuidigTeam = 1;
-        o.ui.messages.clear();
+        o.leesSeizoen();
     }
 
     int jaar() const { return p.sel.HuidigJaar; }

@@ -380,38 +380,6 @@ void RanglijstOpenen(benchmark::State& state)
 }
 BENCHMARK(RanglijstOpenen)->Unit(benchmark::kMillisecond);
 
-// The standings list, the cross table and the score table of the last entered round as HTML pages,
-// each read from the database as its dialog reads it; the size of the pages.
-[[gnu::noinline]] qsizetype LijstenVanDeRonde(Programma& p)
-{
-    using namespace standingslists;
-    Ranglijst l(LijstOmgeving::Van(p), RanglijstSoortVan(1));
-    l.MaakKolommen(9, 96);
-    qsizetype bytes = listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens).size();
-
-    TabelVraag vraag;
-    vraag.Jaar = p.sel.HuidigJaar;
-    vraag.Groep = 1;
-    vraag.StartRonde = 1;
-    vraag.EindRonde = p.sel.HuidigeRonde;
-    const TabelGegevens t = LaadTabel(p.db, vraag);
-    KruistabelInvoer kruis;
-    kruis.spelers = t.spelers;
-    kruis.uitslagen = t.uitslagen;
-    kruis.EindRonde = vraag.EindRonde;
-    kruis.opmaak.CijfersPunten = 1;
-    bytes += KruistabelHtml(BouwKruistabel(kruis), kruis.spelers, TabelKop{}, kruis.opmaak, p.AlgemeneGegevens,
-                            vraag.EindRonde).size();
-    ScoretabelInvoer score;
-    score.spelers = t.spelers;
-    score.uitslagen = t.uitslagen;
-    score.EindRonde = vraag.EindRonde;
-    score.opmaak.CijfersPunten = 1;
-    bytes += ScoretabelHtml(BouwScoretabel(score), score.spelers, ScoretabelKop{}, score.opmaak, p.AlgemeneGegevens, {})
-                 .size();
-    return bytes;
-}
-
 void RondeLijstenHtml(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("lijsten.sqlite"));
@@ -420,7 +388,7 @@ void RondeLijstenHtml(benchmark::State& state)
     qsizetype bytes = 0;
     for (auto _ : state) {
         w.start();
-        bytes = LijstenVanDeRonde(k.p);
+        bytes = bench::LijstenVanDeRonde(k.p);
         w.stop();
     }
     state.counters["html_bytes"] = double(bytes);

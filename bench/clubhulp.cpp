@@ -1,6 +1,10 @@
 #include "clubhulp.h"
 
+#include "app/listkit/listwriters.h"
 #include "app/state/programma.h"
+#include "competition/standingslists/ranglijsten.h"
+#include "competition/standingslists/tabeldb.h"
+#include "competition/standingslists/tabeluitvoer.h"
 #include "competition/results/uitslagrijen.h"
 #include "app/records/competitiecodes.h"
 #include "program/shell/databasebestand.h"
@@ -102,6 +106,38 @@ void SpeelRonden(test::ClubBouwer& club, const TGroepgegRij& comp, int g, const 
                                           {"RatingTegenstander", u.RatingTegenstander}}});
         }
     }
+}
+
+// The standings list, the cross table and the score table of the last entered round as HTML pages,
+// each read from the database as its dialog reads it; the size of the pages.
+qsizetype LijstenVanDeRonde(Programma& p)
+{
+    using namespace standingslists;
+    Ranglijst l(LijstOmgeving::Van(p), RanglijstSoortVan(1));
+    l.MaakKolommen(9, 96);
+    qsizetype bytes = listkit::htmlList(l.Beschrijving(listkit::Output::Html), p.AlgemeneGegevens).size();
+
+    TabelVraag vraag;
+    vraag.Jaar = p.sel.HuidigJaar;
+    vraag.Groep = 1;
+    vraag.StartRonde = 1;
+    vraag.EindRonde = p.sel.HuidigeRonde;
+    const TabelGegevens t = LaadTabel(p.db, vraag);
+    KruistabelInvoer kruis;
+    kruis.spelers = t.spelers;
+    kruis.uitslagen = t.uitslagen;
+    kruis.EindRonde = vraag.EindRonde;
+    kruis.opmaak.CijfersPunten = 1;
+    bytes += KruistabelHtml(BouwKruistabel(kruis), kruis.spelers, TabelKop{}, kruis.opmaak, p.AlgemeneGegevens,
+                            vraag.EindRonde).size();
+    ScoretabelInvoer score;
+    score.spelers = t.spelers;
+    score.uitslagen = t.uitslagen;
+    score.EindRonde = vraag.EindRonde;
+    score.opmaak.CijfersPunten = 1;
+    bytes += ScoretabelHtml(BouwScoretabel(score), score.spelers, ScoretabelKop{}, score.opmaak, p.AlgemeneGegevens, {})
+                 .size();
+    return bytes;
 }
 
 } // namespace club::bench

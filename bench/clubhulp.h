@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace club {
+struct Programma;
 struct UitslagRegel;
 struct TGroepgegRij;
 } // namespace club
@@ -35,5 +36,10 @@ void CompetitieRij(db::Database& db, int jaar, int g, int puntenSysteem, int max
 // `deelnemers`: each round's date, pairing and result rows (Partijen).
 void SpeelRonden(test::ClubBouwer& club, const TGroepgegRij& comp, int g, const std::vector<int>& deelnemers, int ronden,
                  std::mt19937& gen);
+
+// The standings list, the cross table and the score table of the program's last entered round of
+// competition 1 as HTML pages, each read from the database as its dialog reads it; the size of the pages.
+// Not inlined, so that a profiler names it.
+[[gnu::noinline]] qsizetype LijstenVanDeRonde(Programma& p);
 
 } // namespace club::bench

@@ -27,6 +27,8 @@ constexpr LatereKolom LatereKolommen[] = {
     {"Relaties", "Beginsaldo"},
     // The highest club member number ever handed out, which deleting a season does not lower.
     {"Algemeen", "HoogsteLidnummer"},
+    // Whether the seasons an older version made have been linked to the seasons before them (once).
+    {"Algemeen", "OudeSeizoenenGekoppeld"},
 };
 
 } // namespace

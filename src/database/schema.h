@@ -47,6 +47,12 @@ int OntbrekendeLatereKolommen(db::Database& db);
 // Whether "Tabel.Kolom" (any case) is one of those columns.
 bool IsLatereKolom(const QString& tabelEnKolom);
 
+// Makes every secondary index of the schema that the database holds otherwise or lacks: a database of an
+// earlier version compares every column of its indexes without regard to case, numbers too, so that no
+// look-up by number used them, and lacks the indexes that find a season's rows. One transaction; a
+// database that holds them all is not written. Returns the number of indexes made.
+int MaakIndexenAlsSchema(db::Database& db);
+
 // Writes the default chart of 21 ledger accounts and four day books for season `jaar`, in one
 // transaction. Accounts and day books the season holds already (from a converted database) are
 // left as they are. Returns the number of rows written.

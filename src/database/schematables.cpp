@@ -47,7 +47,7 @@ std::vector<TableDef> build()
         F("Telefoon", FieldType::Text, 11),
     }, {
     }});
-    // Algemeen: 75 fields.
+    // Algemeen: the record's 75 fields and two kept beside it.
     t.push_back(TableDef{QStringLiteral("Algemeen"), {
         F("Maand", FieldType::Short),
         F("Ledenregistratie", FieldType::YesNo),
@@ -126,6 +126,8 @@ std::vector<TableDef> build()
         F("FTPTLSVerplicht", FieldType::YesNo),
         // The highest club member number ever handed out here (members/nummering.h), outside the record.
         F("HoogsteLidnummer", FieldType::Short),
+        // Whether the seasons an older version made have been linked to the seasons before them, outside the record.
+        F("OudeSeizoenenGekoppeld", FieldType::YesNo),
     }, {
     }});
     // Jaargeg: 43 fields.
@@ -429,6 +431,8 @@ std::vector<TableDef> build()
         index("RekeningNrIndex", "Rekeningnummer;Jaar"),
         index("RelatieNrIndex", "Relatienummer;Jaar;Dagboeknummer;Regelnummer"),
         index("DatumIndex", "Invoerdatum;Boekstuknummer", true),
+        // A season's bookings, by account: what the balances and the closings of a season read.
+        index("JaarIndex", "Jaar;Rekeningnummer"),
     }});
     // Betalingsagenda: 14 fields.
     t.push_back(TableDef{QStringLiteral("Betalingsagenda"), {
@@ -490,6 +494,8 @@ std::vector<TableDef> build()
         primary("Relatienummer"),
         index("LidNrIndex", "Lidnummer;Jaar"),
         index("NaamIndex", "Naam;Voornaam;Voorvoegsel"),
+        // A season's relations.
+        index("JaarIndex", "Jaar"),
     }});
     // DebCredt: 6 fields.
     t.push_back(TableDef{QStringLiteral("DebCredt"), {
@@ -730,6 +736,8 @@ std::vector<TableDef> build()
     }, {
         primary("LidNummer"),
         index("SpelerNrIndex", "Spelernummer;Jaar;TypeLid"),
+        // A season's members.
+        index("JaarIndex", "Jaar;TypeLid"),
     }});
     // LedenGrp: 21 fields.
     t.push_back(TableDef{QStringLiteral("LedenGrp"), {

@@ -206,7 +206,9 @@ std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenCrediteuren));
     if (soort == SoortDagboek::Verkoop && s->Relaties(SoortRelatie::Debiteur).empty())
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenDebiteuren));
-    s->kop.datum = FormatDate(om.kern.vandaag, om.kern.formaat);
+    // A date of the season: today while the season runs, else its nearest day (its first, for the first
+    // statement of a season made ahead of it).
+    s->kop.datum = FormatDate(DagInSeizoen(om), om.kern.formaat);
     s->MaakLeeg();
     s->kopBijOpenen_ = s->kop;
     s->regelsBijOpenen_ = s->regels;

@@ -102,7 +102,8 @@ struct BoekstukOpslag {
 
 class BoekstukSessie : public BewerkSessie {
 public:
-    // A session that enters new documents into day book `dagboek`; nullptr (told) when it is missing.
+    // A session that enters new documents into day book `dagboek`; nullptr (told) when it is missing. The
+    // first document proposes a date of the season (DagInSeizoen); the next ones keep the date typed.
     static std::unique_ptr<BoekstukSessie> Nieuw(const FinancieOmgeving& om, int dagboek);
     // A session that changes document `boekstuk` of day book `dagboek`; nullptr (told) when missing.
     static std::unique_ptr<BoekstukSessie> Bestaand(const FinancieOmgeving& om, int dagboek, int boekstuk);

@@ -4,6 +4,8 @@
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/soortenlid.h"
 
+#include <algorithm>
+
 namespace club::financien {
 
 std::optional<db::Currency> FinancieOmgeving::LeesBedrag(QStringView tekst) const
@@ -19,6 +21,21 @@ QString FinancieOmgeving::Bedrag(db::Currency bedrag) const
 qint64 FinancieOmgeving::ContributieRekening(SoortLid soortLid) const
 {
     return financien::ContributieRekening(jaar, soortLid);
+}
+
+QDate SeizoenBegin(const FinancieOmgeving& om)
+{
+    return QDate(om.Jaar(), std::clamp(om.kern.sel.BeginMaand, 1, 12), 1);
+}
+
+QDate SeizoenEinde(const FinancieOmgeving& om)
+{
+    return SeizoenBegin(om).addYears(1).addDays(-1);
+}
+
+QDate DagInSeizoen(const FinancieOmgeving& om)
+{
+    return std::clamp(om.kern.vandaag, SeizoenBegin(om), SeizoenEinde(om));
 }
 
 qint64 ContributieRekening(const TJaargeg& jaar, SoortLid soortLid)

@@ -9,6 +9,7 @@
 #include "members/woorden/ledencodes.h"
 #include "platform/db/currency.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -29,6 +30,14 @@ struct FinancieOmgeving {
     // the kind has none or the account is not set.
     qint64 ContributieRekening(SoortLid soortLid) const;
 };
+
+// The first day of the season (the first of its start month in its year) and its last (the day before
+// the next season's first).
+QDate SeizoenBegin(const FinancieOmgeving& om);
+QDate SeizoenEinde(const FinancieOmgeving& om);
+// The date a new document proposes: today while it lies within the season, else the season's day
+// nearest to it (its first day before the season has begun, its last once it is over).
+QDate DagInSeizoen(const FinancieOmgeving& om);
 
 // The contribution account of season `jaar` for a member of kind `soortLid`, as SoortLidTabel names it;
 // 0 when the kind has none or the account is not set.

@@ -69,6 +69,15 @@ std::optional<int> NieuwToernooinummer(db::Database& db)
 
 std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
 {
+    // With the register on, the number above the highest handed out is the one unless something still refers to
+    // it: one check. The numbers in use are read whole only when it is taken, or past the club's range.
+    if (ledenregistratie) {
+        const int n = std::max(HoogsteUitgegevenClubLidnummer(db), 0) + 1;
+        if (n <= HoogsteClubLidnummer && !LidnummerInGebruik(db, n)) {
+            NoteerUitgegevenLidnummer(db, n);
+            return n;
+        }
+    }
     return LidnummerReeks(db, ledenregistratie).Volgende();
 }
 

@@ -88,7 +88,7 @@ bool LeesAantal(const Omgeving& p, const VeldInvoer<JR>& in, const Field<JR>& f,
     const QString t = in.Tekst(f).tekst.trimmed();
     const GeheelGetal g = t.isEmpty() ? GeheelGetal{0, true} : LeesGeheelGetal(t);
     if (!g.geldig) {
-        p.ui.message(MessageKind::Warning, VeldBericht(f, t, Vakoordeel::Onleesbaar, JaargegRegels(p).bericht));
+        p.ui.message(MessageKind::Warning, VeldBericht(f, t, Vakoordeel::Onleesbaar, JaargegRegels(p).bericht, in.Tekst(f).naam));
         return false;
     }
     uit = int(std::clamp<qint64>(g.waarde, -1, MaxTeamsPoules + 1));

@@ -34,7 +34,7 @@ TEST_F(Schema, HasThe39TablesInCreationOrderWithTheirFieldCounts)
 {
     // Creation order and field counts as the schema fixes them.
     const std::pair<const char*, int> expected[] = {
-        {"Clubgeg", 8}, {"Algemeen", 76}, {"Jaargeg", 43}, {"Groepgeg", 127}, {"CyclusGeg", 4},
+        {"Clubgeg", 8}, {"Algemeen", 77}, {"Jaargeg", 43}, {"Groepgeg", 127}, {"CyclusGeg", 4},
         {"AfwReden", 5}, {"AfwRonden", 5}, {"ClubTeam", 7}, {"Poulegeg", 8}, {"Rekening", 11},
         {"Dagboek", 8}, {"Boekstuk", 9}, {"Boeking", 12}, {"Betalingsagenda", 14}, {"LedenFin", 4},
         {"Relaties", 24}, {"DebCredt", 6}, {"BrdUitsl", 11}, {"Afgelint", 72}, {"Afgelext", 33},
@@ -57,7 +57,7 @@ TEST_F(Schema, KeysAndIndexesAsDefined)
     EXPECT_TRUE(db.indexes(s("Algemeen")).isEmpty());
     const TableDef boeking = db.describe(s("Boeking"));
     EXPECT_EQ(db.indexes(s("Boeking")), (QStringList{s("Primary"), s("BoekstukNrIndex"), s("RekeningNrIndex"),
-                                                     s("RelatieNrIndex"), s("DatumIndex")}));
+                                                     s("RelatieNrIndex"), s("DatumIndex"), s("JaarIndex")}));
     EXPECT_TRUE(boeking.index(s("Primary"))->unique);
     EXPECT_EQ(boeking.index(s("Primary"))->fields.size(), 4);
     EXPECT_TRUE(boeking.index(s("DatumIndex"))->descending);
@@ -188,6 +188,38 @@ TEST_F(Schema, DefaultAccountsAndDayBooks)
     EXPECT_EQ(db.scalar(s("select count(*) from Rekening where Startbedrag <> 0")).toInt(), 0);
     EXPECT_EQ(db.scalar(s("select count(*) from Rekening where Soort = 1")).toInt(), 13);
     EXPECT_EQ(VulFinancieel(db, 2026), 0); // a second run adds nothing
+}
+
+// A database of an earlier version compared every column of its indexes without regard to case, so that a
+// look-up by number read the whole table, and lacked the index of a season's bookings: its indexes are made
+// again as the schema defines them, its rows kept, once; an index over text keeps comparing without case.
+TEST_F(Schema, AnOlderDatabasesIndexesAreMadeAgainOnce)
+{
+    db.exec(s("DROP INDEX Boeking_RelatieNrIndex"));
+    db.exec(s("CREATE INDEX Boeking_RelatieNrIndex ON Boeking (Relatienummer COLLATE NOCASE, Jaar COLLATE NOCASE, "
+              "Dagboeknummer COLLATE NOCASE, Regelnummer COLLATE NOCASE)"));
+    db.exec(s("DROP INDEX Boeking_JaarIndex"));
+    db.insertRow(s("Boeking"), {{s("Dagboeknummer"), 4}, {s("Jaar"), 2024}, {s("Boekstuknummer"), 1}, {s("Regelnummer"), 1},
+                                {s("Rekeningnummer"), 1200}, {s("Relatienummer"), 5}});
+    const auto plan = [&](const QString& sql) {
+        QStringList stappen;
+        for (const Row& r : db.query(s("EXPLAIN QUERY PLAN ") + sql).all())
+            stappen << r.getString(3);
+        return stappen.join(s("; "));
+    };
+    const QString perRelatie = s("SELECT * FROM Boeking WHERE Relatienummer = 5 AND Jaar = 2024");
+    const QString perSeizoen = s("SELECT Rekeningnummer, SUM(Debet) FROM Boeking WHERE Jaar = 2024 GROUP BY Rekeningnummer");
+    ASSERT_TRUE(plan(perRelatie).startsWith(s("SCAN"))) << plan(perRelatie).toStdString();
+
+    EXPECT_EQ(MaakIndexenAlsSchema(db), 2);
+    EXPECT_TRUE(plan(perRelatie).contains(s("USING INDEX Boeking_RelatieNrIndex"))) << plan(perRelatie).toStdString();
+    EXPECT_TRUE(plan(perSeizoen).contains(s("Boeking_JaarIndex"))) << plan(perSeizoen).toStdString();
+    EXPECT_EQ(db.count(s("Boeking"), {{s("Relatienummer"), 5}}), 1);
+    EXPECT_TRUE(db.scalar(s("SELECT sql FROM sqlite_master WHERE name = 'Spelers_NaamIndex'")).toString().contains(s("NOCASE")));
+
+    db.exec(s("PRAGMA query_only = 1"));
+    EXPECT_EQ(MaakIndexenAlsSchema(db), 0) << "a database whose indexes are as defined is not written";
+    db.exec(s("PRAGMA query_only = 0"));
 }
 
 // A database made before a column joined the schema gets it at start, empty, with its rows kept; one

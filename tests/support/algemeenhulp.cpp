@@ -109,11 +109,7 @@ void AlgemeenOmgeving::voegCompetitieToe(const QString& naam, bool verantwoordel
 
 QStringList AlgemeenOmgeving::neemMeldingen()
 {
-    QStringList teksten;
-    for (const auto& [soort, tekst] : ui.messages)
-        teksten << tekst;
-    ui.messages.clear();
-    return teksten;
+    return ui.neemMeldingen();
 }
 
 } // namespace club::test

@@ -26,6 +26,15 @@ QStringList& Waarschuwingen::lijst()
     return l;
 }
 
+QStringList ScriptedUi::neemMeldingen()
+{
+    QStringList teksten;
+    for (const auto& [soort, tekst] : messages)
+        teksten << tekst;
+    messages.clear();
+    return teksten;
+}
+
 Answer ScriptedUi::question(MessageKind kind, const QString& text, Buttons buttons)
 {
     questions.push_back(text);

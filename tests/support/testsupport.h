@@ -37,6 +37,8 @@ public:
     std::vector<QString> statuses;
 
     void message(MessageKind kind, const QString& text) override { messages.emplace_back(kind, text); }
+    // The texts of the messages shown so far, which it then forgets.
+    QStringList neemMeldingen();
     Answer question(MessageKind, const QString& text, Buttons buttons) override;
     void status(const QString& text) override { statuses.push_back(text); }
 };

@@ -132,6 +132,16 @@ void NoteerUitgegevenLidnummer(db::Database& db, int nummer)
             {{QStringLiteral("n"), nummer}, {QStringLiteral("grens"), nummer}});
 }
 
+bool OudeSeizoenenGekoppeld(db::Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(OudeSeizoenenGekoppeld), 0) FROM Algemeen")).toBool();
+}
+
+void NoteerOudeSeizoenenGekoppeld(db::Database& db)
+{
+    db.exec(QStringLiteral("UPDATE Algemeen SET OudeSeizoenenGekoppeld = 1"));
+}
+
 bool TAlgemeen::Write(db::Database& db) const
 {
     const FieldTable<TAlgemeen>& t = fieldsOf<TAlgemeen>();

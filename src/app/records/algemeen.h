@@ -118,4 +118,10 @@ int UitgegevenLidnummer(db::Database& db);
 // Raises it to `nummer`, never lowers it; a database without the settings row notes nothing.
 void NoteerUitgegevenLidnummer(db::Database& db, int nummer);
 
+// Whether the seasons an older version made have been linked to the seasons before them (upgrade/upgrade.h:
+// KoppelOudeSeizoenen), once per database. It stands in the settings row beside the record's fields.
+bool OudeSeizoenenGekoppeld(db::Database& db);
+// Notes that they have been; a database without the settings row notes nothing.
+void NoteerOudeSeizoenenGekoppeld(db::Database& db);
+
 } // namespace club

@@ -85,6 +85,12 @@ Decimaaloordeel BeoordeelBedrag(QStringView tekst, Decimaalveld veld, const Form
     return Decimaaloordeel::Genomen;
 }
 
+bool KanNogWorden(QStringView tekst, Decimaalveld veld, const FormatSettings& fs)
+{
+    const TypedNumber g = ReadTypedNumber(tekst, fs);
+    return g.partial && g.significantDecimals <= veld.decimalen && g.integerDigits <= veld.geheleCijfers();
+}
+
 QString ToonDecimaal(double waarde, Decimaalveld veld, const FormatSettings& fs)
 {
     return NumberText(waarde, veld.decimalen, fs, !veld.vast);

@@ -27,10 +27,12 @@ namespace club {
 struct Omgeving;
 
 // An edit box: its text and whether the user typed in it or a chooser set it. Only a modified box
-// is taken by a save.
+// is taken by a save. A dialog whose field messages do not say which box they refuse names its boxes
+// (its labels' words): a save's refusal then says the box by that name.
 struct InvoerTekst {
     QString tekst;
     bool gewijzigd = false;
+    QString naam; // the box's name where its dialog gives one
 
     void zet(const QString& t)
     {
@@ -103,6 +105,11 @@ Decimaaloordeel BeoordeelDecimaal(QStringView tekst, Decimaalveld veld, const Fo
 // The same rule for an amount, read exactly to ten-thousandths (LeesBedrag, never through floating
 // point): at most the box's decimals other than trailing zeros and its integer digits.
 Decimaaloordeel BeoordeelBedrag(QStringView tekst, Decimaalveld veld, const FormatSettings& fs, db::Currency& bedrag);
+// Whether `tekst` is a number such a box takes or may still become one as more is typed: the start of
+// a number (ReadTypedNumber) within the box's decimals and digits ("1.23" on the way to "1.234" with a
+// decimal comma). What it is not, no key typed after it mends ("1.234" with a decimal point in a box of
+// two decimals, "12,5,0").
+bool KanNogWorden(QStringView tekst, Decimaalveld veld, const FormatSettings& fs);
 // The text a box shows for a number: `veld.decimalen` decimals, or with `vast` off those the value
 // needs (at most `veld.decimalen`).
 QString ToonDecimaal(double waarde, Decimaalveld veld, const FormatSettings& fs);
@@ -254,23 +261,31 @@ constexpr Vakoordeel VakVan(Decimaaloordeel o)
 // for the other where the description gives one only); "%1" in it is the field's name where the
 // description names one, the text typed otherwise. A number or an amount with too many decimals is
 // told so with the message every box shares (tekst::Woorden: "%1" the decimals the box takes, "%2"
-// the text typed), or with the field's refusal where the text table has no such message.
+// the text typed), or with the field's refusal where the text table has no such message. A box its
+// dialog names (`vak`) where the description names no field is said before the message, with the words
+// every box shares (tekst::Woorden::InVak: "%1" the box, "%2" the message).
 template <class R>
 QString VeldBericht(const Field<R>& f, const QString& tekst, Vakoordeel oordeel,
-                    const std::function<QString(tekst::Bericht)>& bericht)
+                    const std::function<QString(tekst::Bericht)>& bericht, const QString& vak = {})
 {
+    const auto inVak = [&](const QString& b) {
+        if (f.name || vak.isEmpty())
+            return b;
+        const QString voor = bericht ? bericht(tekst::Woorden::InVak) : QString();
+        return voor.isEmpty() ? vak + QStringLiteral(": ") + b : voor.arg(vak, b);
+    };
     if (oordeel == Vakoordeel::TeVeelDecimalen) {
         const tekst::Bericht gedeeld =
             f.kind == FieldKind::Money ? tekst::Woorden::BedragTeVeelDecimalen : tekst::Woorden::GetalTeVeelDecimalen;
         const QString b = bericht ? bericht(gedeeld) : QString();
         if (!b.isEmpty())
-            return b.arg(QString::number(f.decimals), tekst.trimmed());
+            return inVak(b.arg(QString::number(f.decimals), tekst.trimmed()));
         oordeel = Vakoordeel::Onleesbaar;
     }
     const std::optional<tekst::Bericht>& weigering =
         oordeel == Vakoordeel::Buiten ? (f.message ? f.message : f.refusal) : (f.refusal ? f.refusal : f.message);
     const QString b = bericht && weigering ? bericht(*weigering) : QString();
-    return MetWaarde(b, f.name && bericht ? bericht(*f.name) : tekst.trimmed(), ZonderPlaats::Weglaten);
+    return inVak(MetWaarde(b, f.name && bericht ? bericht(*f.name) : tekst.trimmed(), ZonderPlaats::Weglaten));
 }
 
 // Reads the text of the box of `f` by the field's rule into `r`; when the field cannot take it, says
@@ -362,7 +377,8 @@ QString WeigeringsBericht(const Field<R>& f, const QString& getypt, const Invoer
 // Takes the input of an editor over into `r`, in the order of the description: every modified box
 // (every box with `alles`, as a new row takes the boxes it starts with), every check box and every
 // choice. The first box its field refuses is told (its message, as a warning) and ends the take-over:
-// that field is returned, and `r` holds what was taken before it. nullptr: everything was taken.
+// that field is returned, and `r` holds what was taken before it. nullptr: everything was taken. A box
+// its dialog named is said by its name (VeldBericht).
 template <class R>
 const Field<R>* NeemOver(const VeldInvoer<R>& in, R& r, const Invoerregels& regels, bool alles = false)
 {
@@ -373,7 +389,7 @@ const Field<R>* NeemOver(const VeldInvoer<R>& in, R& r, const Invoerregels& rege
             const Vakoordeel o = LeesVak(f, t->second.tekst, r, regels.formaat, regels.vandaag);
             if (o != Vakoordeel::Genomen) {
                 if (regels.ui)
-                    regels.ui->message(MessageKind::Warning, VeldBericht(f, t->second.tekst, o, regels.bericht));
+                    regels.ui->message(MessageKind::Warning, VeldBericht(f, t->second.tekst, o, regels.bericht, t->second.naam));
                 return &f;
             }
         } else if (const auto v = in.Vinkjes.find(&f); v != in.Vinkjes.end()) {

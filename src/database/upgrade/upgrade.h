@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace club::upgrade {
 
@@ -49,6 +50,25 @@ Uitkomst WerkDatabaseBij(Omgeving& o, const Progress& voortgang);
 // the steps, before the texts); the readers write nothing. Reads first and writes only what it mends, in one
 // transaction; returns the number of rows mended.
 int HerstelOudeGegevens(db::Database& db);
+
+// What the linking of the seasons an older version made did.
+struct OudeSeizoenen {
+    std::vector<int> gekoppeld;      // linked to the season with books before them
+    std::vector<int> alGeboekt;      // left as they were: they hold the open items of the season before already
+    QString kopie;                   // the copy made before ("" when nothing was linked)
+    bool gelukt = true;              // false: no copy could be made (told); nothing changed
+};
+
+// Links once (a mark in the settings row) every season with books that an older version made to the season with
+// books before it by year, as if it had been made from it today: its openings as they stand count as taken over
+// (nothing moves now), its relations follow theirs, and the open items of the season before are carried into
+// them, so that every later change to the books of the season before carries on into it
+// (financien::KoppelOudSeizoen); a season that already holds those items, booked in by hand, is left as it was.
+// Where there is something to link, a copy of the file is made beside it first ("<name>.v<version>.bak"), one
+// transaction links every season and sets the mark, and the user is told once which seasons were linked and which
+// not. A database with nothing to link only gets the mark; a marked one is not read further. A copy that cannot
+// be made is told, nothing changes, and the next start tries again.
+OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o);
 
 // The name of the copy made before upgrading `databaseBestand` from version `versie`.
 QString KopieNaam(const QString& databaseBestand, int versie);

@@ -7,6 +7,7 @@
 #include "exchange/competitie/engine/bron.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/engine/conventies.h"
+#include "exchange/engine/vastekolommen.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -192,16 +193,10 @@ void MeldAfgerond(const Omgeving& o, const ExportTeksten& teksten, const std::ve
 {
     if (afgerond.empty())
         return;
-    // As the other lists of an export: the first twenty, then how many more.
-    constexpr size_t Getoond = 20;
-    QString t = o.Bericht(teksten.afgerond);
-    for (size_t i = 0; i < afgerond.size() && i < Getoond; ++i) {
-        const Afgerond& a = afgerond[i];
-        t += QLatin1Char('\n') + o.Bericht(teksten.afgerondeWaarde).arg(a.kolom, a.sleutel, a.sectie, a.waarde, a.geschreven);
-    }
-    if (afgerond.size() > Getoond)
-        t += QStringLiteral("\n(+%1)").arg(afgerond.size() - Getoond);
-    o.ui.message(MessageKind::Information, t);
+    const QString regel = o.Bericht(teksten.afgerondeWaarde);
+    o.ui.message(MessageKind::Information, uitwisseling::NoemNietHeel(o.Bericht(teksten.afgerond), afgerond, [&regel](const Afgerond& a) {
+                     return regel.arg(a.kolom, a.sleutel, a.sectie, a.waarde, a.geschreven);
+                 }));
 }
 
 std::optional<QByteArray> Bestand(const Omgeving& o, const ExportTeksten& teksten, const std::variant<QStringList, TeLangeWaarde>& regels)

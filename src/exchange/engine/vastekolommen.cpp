@@ -46,6 +46,19 @@ QString LeesKolom(QStringView regel, Kolom kolom)
     return uit.trimmed();
 }
 
+QString NoemNietHeel(const QString& kop, const std::vector<NietHeel>& waarden, const std::function<QString(const NietHeel&)>& regel)
+{
+    if (waarden.empty())
+        return {};
+    constexpr size_t Getoond = 20;
+    QString t = kop;
+    for (size_t i = 0; i < waarden.size() && i < Getoond; ++i)
+        t += QLatin1Char('\n') + regel(waarden[i]);
+    if (waarden.size() > Getoond)
+        t += QStringLiteral("\n(+%1)").arg(waarden.size() - Getoond);
+    return t;
+}
+
 bool IsScheiding(QStringView regel) { return regel.startsWith(u"//"); }
 
 void ControleerVasteRegel(QStringView regel, int nummer, int nodig, int eind, const QString& veld)

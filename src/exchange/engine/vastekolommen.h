@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace club::uitwisseling {
 
@@ -33,6 +35,24 @@ private:
 
 // Whether `waarde` fits its column (a writer checks numbers with it: a number is never cut).
 constexpr bool Past(Kolom kolom, qsizetype lengte) { return lengte <= kolom.breedte; }
+
+// A value the fixed-column form does not hold as it stands, which the export names (the tag form carries every
+// value whole): written rounded to the positions of its column (points with more decimals than fit), or left out
+// where its column cannot hold it at all (a field added to its record later, which the other installation then keeps
+// as it holds it). The section's comment line, the column, the record's key (its key columns with their values), the
+// value as held and as written (empty: left out).
+struct NietHeel {
+    QString sectie;
+    QString kolom;
+    QString sleutel;
+    QString waarde;
+    QString geschreven;
+    friend bool operator==(const NietHeel&, const NietHeel&) = default;
+};
+
+// The text that names them, as every list of an export: `kop`, then a line per value (`regel` makes it in the
+// export's words), the first twenty, then how many more. Empty when there are none.
+QString NoemNietHeel(const QString& kop, const std::vector<NietHeel>& waarden, const std::function<QString(const NietHeel&)>& regel);
 
 // The value of a column, blanks removed at both ends and control characters (line breaks too) left
 // out, a tab read as a blank; empty when the line is shorter.

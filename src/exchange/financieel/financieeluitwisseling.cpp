@@ -5,6 +5,7 @@
 #include "app/state/importbestand.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/overschrijven.h"
+#include "exchange/engine/vastekolommen.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "finance/jaarovergang.h"
@@ -21,6 +22,7 @@
 #include <QSet>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -93,6 +95,8 @@ QVariant Geld(db::Currency c) { return QVariant::fromValue(c); }
 QVariant Datum(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 // A number that is stored empty when it is 0 (a relation without member or own account).
 QVariant Leeg0(qint64 n) { return n == 0 ? QVariant() : QVariant(n); }
+// An amount stored empty when it is 0 (a relation without a taken-over item), as the carry stores it.
+QVariant Geld0(db::Currency c) { return c == db::Currency() ? QVariant() : Geld(c); }
 QString L(const char* s) { return QString::fromLatin1(s); }
 
 // The season's contribution settings as the document carries them: each of its fields from the season record's
@@ -131,7 +135,8 @@ QStringList NeemSeizoenOver(TJaargeg& seizoen, const Jaargegevens& bestand, bool
 Rekening RekeningUit(const db::Row& r)
 {
     const financien::Rekening x = financien::RekeningVanRij(r);
-    return {x.Rekeningnummer, x.Soort, x.Omschrijving.trimmed(), x.Startbedrag, x.CreditStandaard, x.Verdichting, x.BTWStandaard};
+    return {x.Rekeningnummer, x.Soort, x.Omschrijving.trimmed(), x.Startbedrag, x.CreditStandaard, x.Verdichting, x.BTWStandaard,
+            r.getInt(u"OvergedragenVan"), r.getCurrency(u"Overgedragen")};
 }
 Boeking BoekingUit(const db::Row& r)
 {
@@ -178,6 +183,8 @@ Relatie RelatieUit(const db::Row& r)
     x.VoorvoegselContactpersoon = r.getString(u"VoorvoegselContactpersoon");
     x.VoorlettersContactpersoon = r.getString(u"VoorLettersContactpersoon");
     x.NaamContactpersoon = r.getString(u"NaamContactpersoon");
+    x.VorigeRelatie = r.getInt(u"VorigeRelatie");
+    x.Beginsaldo = r.getCurrency(u"Beginsaldo");
     return x;
 }
 Betaling BetalingUit(const db::Row& r)
@@ -191,7 +198,9 @@ db::Values Waarden(int jaar, const Rekening& x)
 {
     return {{L("Rekeningnummer"), x.Rekeningnummer}, {L("Jaar"), jaar}, {L("Soort"), x.Soort},
             {L("Omschrijving"), x.Omschrijving}, {L("Startbedrag"), Geld(x.Startbedrag)}, {L("CreditStandaard"), x.CreditStandaard},
-            {L("Verdichting"), x.Verdichting}, {L("BTWStandaard"), x.BTWStandaard}};
+            {L("Verdichting"), x.Verdichting}, {L("BTWStandaard"), x.BTWStandaard}, {L("OvergedragenVan"), Leeg0(x.OvergedragenVan)},
+            // What an account of a season made from another took over, 0 too; none for one not made so.
+            {L("Overgedragen"), x.OvergedragenVan == 0 ? QVariant() : Geld(x.Overgedragen)}};
 }
 db::Values Waarden(int jaar, const Boeking& x)
 {
@@ -240,7 +249,9 @@ db::Values Waarden(int jaar, const Relatie& x)
             {L("NaamContactpersoon"), x.NaamContactpersoon},
             {L("VoornaamContactpersoon"), x.VoorNaamContactpersoon},
             {L("VoorvoegselContactpersoon"), x.VoorvoegselContactpersoon},
-            {L("VoorLettersContactpersoon"), x.VoorlettersContactpersoon}};
+            {L("VoorLettersContactpersoon"), x.VoorlettersContactpersoon},
+            {L("VorigeRelatie"), Leeg0(x.VorigeRelatie)},
+            {L("Beginsaldo"), Geld0(x.Beginsaldo)}};
 }
 db::Values Waarden(int jaar, const Betaling& x)
 {
@@ -418,6 +429,39 @@ void SchrijfKontributies(db::Database& db, int jaar, const std::vector<Lid>& led
     }
 }
 
+// The seasons the season's accounts take over from once the file is read (a season made from another marks each of its
+// accounts with that season): the file's accounts where it carries them, the stored ones where it does not.
+std::set<int> Oorsprong(db::Database& db, int jaar, const Document& d, bool rekeningen, bool tagVorm)
+{
+    std::map<qint64, int> opgeslagen;
+    for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Rekening, jaar))
+        opgeslagen[r.getInt64(u"Rekeningnummer")] = r.getInt(u"OvergedragenVan");
+    std::set<int> uit;
+    if (rekeningen) {
+        for (const Rekening& r : d.rekeningen) {
+            const auto stond = opgeslagen.find(r.Rekeningnummer);
+            uit.insert(Draagt(r, u"OvergedragenVan", tagVorm) ? r.OvergedragenVan : stond != opgeslagen.end() ? stond->second : 0);
+        }
+    } else {
+        for (const auto& [rekening, van] : opgeslagen)
+            uit.insert(van);
+    }
+    uit.erase(0);
+    uit.erase(jaar);
+    return uit;
+}
+
+// Tells in one message the values the fixed-column file leaves out, as their columns cannot hold them.
+void MeldNietInKolom(const Omgeving& o, const std::vector<uitwisseling::NietHeel>& waarden)
+{
+    if (waarden.empty())
+        return;
+    const QString regel = o.Bericht(tekst::ExportFinancieel::NietInKolomWaarde);
+    o.ui.message(MessageKind::Information,
+                 uitwisseling::NoemNietHeel(o.Bericht(tekst::ExportFinancieel::NietInKolom), waarden,
+                                            [&regel](const uitwisseling::NietHeel& w) { return regel.arg(w.kolom, w.sleutel, w.sectie, w.waarde); }));
+}
+
 // What the import would store that the season may never hold: the first breach in the program's words,
 // with the line of the file its row came from (where it came from the file).
 QString OnmogelijkeMelding(const Omgeving& o, const Document& d, const invariant::Schending& s)
@@ -478,8 +522,9 @@ std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmge
     });
     weg.Neem(nietLeden);
     QStringList regels;
+    std::vector<uitwisseling::NietHeel> nietInKolom;
     try {
-        regels = o.algemeen.ExportXML ? SchrijfTag(d) : SchrijfVast(d);
+        regels = o.algemeen.ExportXML ? SchrijfTag(d) : SchrijfVast(d, &nietInKolom);
     } catch (const TeBreed& t) {
         o.kern.ui.message(MessageKind::Error,
                           o.kern.Bericht(tekst::ExportFinancieel::TeBreed).arg(t.veld, t.waarde, t.record));
@@ -487,6 +532,7 @@ std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmge
     }
     QByteArray bestand = kop + uitwisseling::NaarBestand(regels);
     invariant::MeldWeggelaten(o.kern, weg);
+    MeldNietInKolom(o.kern, nietInKolom);
     return bestand;
 }
 
@@ -558,6 +604,25 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         for (const Betaling& r : d.betalingen)
             if (r.Relatienummer != 0 && !eigen(r.Relatienummer, r.bron))
                 return false;
+    // A relation follows one of the season this season was made from: the carry out of that season finds it by its
+    // number, and would take the relation of any other season here (this one's among them) for that season's.
+    if (heeft("Relaties")) { // not a table
+        const std::set<int> oorsprong = Oorsprong(k.db, jaar, d, heeft("Rekeninggegevens"), b.tagVorm);
+        std::set<int> inBestand;
+        for (const Relatie& r : d.relaties)
+            inBestand.insert(r.Relatienummer);
+        for (const Relatie& r : d.relaties) {
+            if (r.VorigeRelatie == 0)
+                continue;
+            const auto daar = elders.find(r.VorigeRelatie);
+            const int seizoen = inBestand.contains(r.VorigeRelatie) ? jaar : daar != elders.end() ? daar->second : 0;
+            if (seizoen == 0 || oorsprong.contains(seizoen))
+                continue;
+            k.ui.message(MessageKind::Error, k.Bericht(importbericht::VorigeRelatieElders).arg(r.Relatienummer).arg(r.VorigeRelatie).arg(seizoen)
+                                                 + QLatin1Char(' ') + k.Bericht(importbericht::Plaats).arg(r.bron.regel).arg(QStringLiteral("VorigeRelatie")));
+            return false;
+        }
+    }
 
     // The season's settings take what the file says otherwise than they would say written by it.
     TJaargeg seizoen = o.jaar;

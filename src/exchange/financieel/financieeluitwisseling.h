@@ -50,7 +50,8 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving&
 // stored (an amount finer than cents, an empty text) stays as it is, and a table it says the same of is not
 // written (uitwisseling::Verschil). Refused, with nothing changed, for a file
 // of another season, a contribution of a member who is not one of the season, a relation number that a
-// relation of another season holds here, a database failure, or books that would hold what the season may
+// relation of another season holds here, a relation that follows one of another season here than the season its
+// season was made from (or one of its own), a database failure, or books that would hold what the season may
 // never hold (SeizoensRegels: the first breach the file brings is told, with the line of the file its row
 // came from; one the season held before and the file left as it was is none). True when it was applied;
 // the context's season record then holds the imported settings.

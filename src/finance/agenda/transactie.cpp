@@ -169,9 +169,13 @@ std::optional<qint64> TransactieSessie::Tegenrekening(int relatie) const
     return Betalingsrekening(o_, *r);
 }
 
-std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
+std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog)
 {
+    geweigerd_ = TransactieVak::Datum;
     if (invoer.datum.trimmed().isEmpty() || invoer.bedrag.trimmed().isEmpty() || invoer.omschrijving.trimmed().isEmpty()) {
+        geweigerd_ = invoer.datum.trimmed().isEmpty()    ? TransactieVak::Datum
+                   : invoer.bedrag.trimmed().isEmpty() ? TransactieVak::Bedrag
+                                                       : TransactieVak::Omschrijving;
         o_.kern.ui.message(MessageKind::Information, o_.Bericht(TekstenVan(prog).leeg));
         return std::nullopt;
     }
@@ -184,11 +188,13 @@ std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
     g.datum = *datum;
     const std::optional<db::Currency> bedrag = o_.LeesBedrag(invoer.bedrag);
     if (!bedrag) {
+        geweigerd_ = TransactieVak::Bedrag;
         o_.kern.ui.message(MessageKind::Error, o_.Bericht(TekstenVan(prog).bedragOngeldig));
         return std::nullopt;
     }
     g.bedrag = GetekendBedrag(*bedrag, invoer.kant, credit_);
     if (Keuzes().empty() || !HeeftKeuze(Keuzes(), invoer.keuze)) {
+        geweigerd_ = TransactieVak::Keuze;
         o_.kern.ui.message(MessageKind::Error, o_.Bericht(TekstenVan(prog).geenKeuze));
         return std::nullopt;
     }
@@ -198,6 +204,7 @@ std::optional<TransactieSessie::Gelezen> TransactieSessie::Lees(Prog prog) const
         g.relatie = int(invoer.keuze);
         const std::optional<qint64> tegen = Tegenrekening(g.relatie);
         if (!tegen) {
+            geweigerd_ = TransactieVak::Keuze;
             o_.kern.ui.message(MessageKind::Error, o_.Bericht(TekstenVan(prog).geenTegenrekening));
             return std::nullopt;
         }

@@ -64,6 +64,10 @@ VeldInvoer<financien::AgendaRij> TransactieVelden(const TransactieInvoer& in);
 // The input takes those fields back from the boxes.
 void NeemVeldenOver(const VeldInvoer<financien::AgendaRij>& v, TransactieInvoer& in);
 
+// The box a refused store points at: the first empty one, or the one whose text does not read, the
+// account or relation that cannot be chosen, or the date outside the season the user did not confirm.
+enum class TransactieVak { Datum, Bedrag, Omschrijving, Keuze };
+
 class TransactieSessie : public BewerkSessie {
 public:
     // A new transaction on the agenda's account `rekening`: today, the account's raising side, once.
@@ -109,6 +113,8 @@ public:
     bool Opslaan() override;
     // The input as it was read, or as it was left after the last addition.
     void Annuleer() override { invoer = bijOpenen_; }
+    // The box the last refusal of VoegToe or Opslaan pointed at, for the dialog to put the focus there.
+    TransactieVak Geweigerd() const { return geweigerd_; }
 
 private:
     TransactieSessie(const AgendaOmgeving& o, qint64 rekening);
@@ -118,7 +124,8 @@ private:
         qint64 tegenrekening = 0;
         int relatie = 0;
     };
-    std::optional<Gelezen> Lees(Prog prog) const;
+    // The input read and checked; nothing when refused (told, with the box it points at noted).
+    std::optional<Gelezen> Lees(Prog prog);
     std::optional<qint64> Tegenrekening(int relatie) const;
     financien::AgendaRij Vul(financien::AgendaRij rij, const Gelezen& g) const;
     // Writes the repeats of the series `oorsprong` from the date of `g`, numbered after `na`; how many.
@@ -135,6 +142,7 @@ private:
     int boekstuk_ = 0;
     QString dagboekNaam_;
     int toegevoegd_ = 0;
+    TransactieVak geweigerd_ = TransactieVak::Datum;
 };
 
 } // namespace club::agenda

@@ -1,5 +1,6 @@
 #include "relatiebeheer.h"
 
+#include "finance/rapporten/overzichten.h"
 #include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
@@ -407,10 +408,19 @@ RelatieOverzicht Overzicht(const FinancieOmgeving& om, int relatie)
         }
     // What it owed or was owed at the end of the season before counts as much.
     const db::Currency overgenomen = OvergenomenPost(om.kern.db, relatie);
+    if (overgenomen == db::Currency())
+        return o;
+    Boekingsregel post;
+    post.Invoerdatum = rapporten::SeizoenBegin(om);
+    post.Relatienummer = relatie;
+    post.Omschrijving = om.Bericht(tekst::Relatiegegevens::OvergenomenPost);
     if (overgenomen < db::Currency())
-        o.debet -= overgenomen;
+        post.Debet = db::Currency() - overgenomen;
     else
-        o.credit += overgenomen;
+        post.Credit = overgenomen;
+    o.debet += post.Debet;
+    o.credit += post.Credit;
+    o.overgenomen = post;
     return o;
 }
 

@@ -134,6 +134,9 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
 struct RelatieOverzicht {
     bool bestaat = false;
     QString naam; // "Voornaam voorvoegsel Naam" (a member's debtor: of his person)
+    // The open item it took over from the season before, as a row of its own dated the season's first day
+    // (no day book, document or account; its side as the item's); none when it took over nothing.
+    std::optional<Boekingsregel> overgenomen;
     std::vector<Boekingsregel> regels;
     db::Currency debet, credit; // the sums of the sides of its items (its lines on Postrekeningen and the
                                 // item it took over from the season before)

@@ -172,11 +172,6 @@ std::vector<Relatie> LeesRelaties(const FinancieOmgeving& om)
     return uit;
 }
 
-QDate SeizoenBegin(const FinancieOmgeving& om)
-{
-    return QDate(om.Jaar(), std::clamp(om.kern.sel.BeginMaand, 1, 12), 1);
-}
-
 Lijst BalansLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoorden& w)
 {
     return RekeningenOverzicht(om, o, w, QLatin1Char(' ') + w.titel);

@@ -36,8 +36,8 @@ std::vector<Regel> LeesRelatieBedragen(const FinancieOmgeving& om);
 // name (the relation's own when his member or person row is missing).
 std::vector<Relatie> LeesRelaties(const FinancieOmgeving& om);
 
-// The first day of the season (the season's first month in its year).
-QDate SeizoenBegin(const FinancieOmgeving& om);
+// The first day of the season (the season's first month in its year): the books' own.
+using financien::SeizoenBegin;
 
 // A statement as the kit writes it, with per row the account or relation it is about (0 for the
 // closing rows and for rows of no account).

@@ -216,6 +216,14 @@ Overgang DraagOver(db::Database& db, int van, int naar, const LedenOvergang& led
         MarkeerOvergedragen(db, naar, r, van, n);
     }
 
+    uit.relaties = DraagPostenOver(db, van, naar, leden, vandaag);
+    return uit;
+}
+
+std::vector<int> DraagPostenOver(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag)
+{
+    std::vector<int> uit;
+
     // The relations: each follower's item is its predecessor's item now.
     const std::map<int, db::Currency> posten = Relatiesaldi(db, van);
     std::map<int, Volger> volgers = Volgers(db, naar);
@@ -224,7 +232,7 @@ Overgang DraagOver(db::Database& db, int van, int naar, const LedenOvergang& led
             continue;
         if (const int nummer = MaakVolger(db, vorige, naar, leden)) {
             volgers[vorige] = Volger{nummer, db::Currency()};
-            uit.relaties.push_back(nummer);
+            uit.push_back(nummer);
         }
     }
     for (const auto& [vorige, v] : volgers) {
@@ -234,10 +242,10 @@ Overgang DraagOver(db::Database& db, int van, int naar, const LedenOvergang& led
             continue;
         db.updateRows(Ov("Relaties"), {{Ov("Relatienummer"), v.relatie}},
                       {{Ov("Beginsaldo"), saldo == db::Currency() ? QVariant() : QVariant::fromValue(saldo)}});
-        if (std::find(uit.relaties.begin(), uit.relaties.end(), v.relatie) == uit.relaties.end())
-            uit.relaties.push_back(v.relatie);
+        if (std::find(uit.begin(), uit.end(), v.relatie) == uit.end())
+            uit.push_back(v.relatie);
     }
-    HerbouwRelatieTotalen(db, naar, vandaag, uit.relaties);
+    HerbouwRelatieTotalen(db, naar, vandaag, uit);
     return uit;
 }
 

@@ -67,5 +67,8 @@ struct Overgang {
 // or creditor under a new number). The relations' totals (DebCredt) of what moved are made again.
 // The caller holds the transaction.
 Overgang DraagOver(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag);
+// The relations' half of DraagOver alone: each relation's taken-over item, its totals made again; gives
+// the relations whose item moved (or that were added). The accounts are left as they stand.
+std::vector<int> DraagPostenOver(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag);
 
 } // namespace club::financien

@@ -136,23 +136,36 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
 
 namespace {
 
-// The totals of the relations of season `jaar` that `alleen` limits ("" for all of them): their lines
-// on the accounts of the items and the item each took over from the season before.
-void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const QString& alleen)
+// The totals of the relations of season `jaar` (of the relations `alleen` alone when given, bound as a list)
+// in one pass over the season's lines: per relation the sums of its lines on the accounts of the items with
+// the item it took over from the season before, and the description of its latest line -1.
+void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>* alleen)
 {
-    const db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), vandaag}};
-    db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + alleen, w);
-    db.exec(QStringLiteral("INSERT OR REPLACE INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
-                           "SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), "
-                           "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = x.Relatienummer AND o.Jaar = :jaar "
-                           "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
-                           "FROM (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
-                           "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND b.Rekeningnummer IN ")
-                + PostrekeningenSql(QStringLiteral("jaar"))
+    db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), vandaag}};
+    QString lijst;
+    if (alleen) {
+        QStringList nummers;
+        for (const int r : *alleen)
+            nummers << QString::number(r);
+        w.emplace_back(QStringLiteral("relaties"), QLatin1Char('[') + nummers.join(QLatin1Char(',')) + QLatin1Char(']'));
+    }
+    const auto waar = [alleen](const char* kolom) {
+        return alleen ? QStringLiteral(" AND %1 IN (SELECT value FROM json_each(:relaties))").arg(QLatin1String(kolom)) : QString();
+    };
+    db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + waar("Relatienummer"), w);
+    db.exec(QStringLiteral("WITH laatste AS (SELECT o.Relatienummer, o.Omschrijving, ROW_NUMBER() OVER (PARTITION BY o.Relatienummer "
+                           "ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC) AS n FROM Boeking o "
+                           "WHERE o.Jaar = :jaar AND o.Regelnummer = -1 AND o.Relatienummer > 0")
+                + waar("o.Relatienummer")
+                + QStringLiteral("), x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
+                                 "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND b.Rekeningnummer IN ")
+                + PostrekeningenSql(QStringLiteral("jaar")) + waar("b.Relatienummer")
                 + QStringLiteral(" UNION ALL SELECT r.Relatienummer, MAX(0, -r.Beginsaldo), MAX(0, r.Beginsaldo) FROM Relaties r "
-                                 "WHERE r.Jaar = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0) x WHERE 1 = 1")
-                + QString(alleen).replace(QStringLiteral("Relatienummer"), QStringLiteral("x.Relatienummer"))
-                + QStringLiteral(" GROUP BY x.Relatienummer"),
+                                 "WHERE r.Jaar = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")
+                + waar("r.Relatienummer")
+                + QStringLiteral(") INSERT OR REPLACE INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
+                                 "SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), l.Omschrijving FROM x "
+                                 "LEFT JOIN laatste l ON l.Relatienummer = x.Relatienummer AND l.n = 1 GROUP BY x.Relatienummer"),
             w);
 }
 
@@ -160,13 +173,13 @@ void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const QStr
 
 void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag)
 {
-    HerbouwTotalen(db, jaar, vandaag, QString());
+    HerbouwTotalen(db, jaar, vandaag, nullptr);
 }
 
 void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>& relaties)
 {
     if (!relaties.empty())
-        HerbouwTotalen(db, jaar, vandaag, QStringLiteral(" AND Relatienummer IN ") + db::inList(relaties));
+        HerbouwTotalen(db, jaar, vandaag, &relaties);
 }
 
 } // namespace club::financien

@@ -11,6 +11,7 @@
 #include "tekst/finance.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,9 +91,15 @@ TRekeningForm::TRekeningForm(Programma& p, Diensten& d, QWidget* parent, const Q
     Rij(QStringLiteral("Rekeninggroep:"), groepKeuze);
     Rij(QStringLiteral("Standaard:"), standaardKeuze);
     beginsaldoLabel = Rij(QStringLiteral("Beginsaldo:"), beginsaldoVak);
-    // Beside the opening balance: on which side the amount typed lands (positive is credit).
+    // Beside the opening balance: on which side the amount typed lands (positive is credit), given the
+    // room of its longer words from the start, so that typing a balance neither widens the dialog nor
+    // moves its buttons.
     kantLabel = Label(this, 7, QString());
     Rooster()->addWidget(kantLabel, 5, 2);
+    int kantBreedte = 0;
+    for (const QString& saldo : {QStringLiteral("1"), QStringLiteral("-1")})
+        kantBreedte = std::max(kantBreedte, kantLabel->fontMetrics().horizontalAdvance(BeginsaldoKant(FinancieOmgevingVan(p), wijzigen, saldo)));
+    kantLabel->setMinimumWidth(kantBreedte);
     Knoppenbalk();
     LeesObjectTekst(p, wijzigen ? tekst::RekeningWijzigen::plaats : tekst::RekeningToevoegen::plaats, this);
     // Every box over its field of the account, limited as the field asks, telling a refused character at

@@ -179,6 +179,9 @@ public:
     Query query(const QString& sql);
     int exec(const QString& sql, const Values& params = {}); // returns the rows changed
     QVariant scalar(const QString& sql, const Values& params = {});
+    // The texts of the statements this connection prepared and keeps (the query plans of the program's
+    // statements are looked at through them).
+    QStringList preparedStatements() const { return statements_.keys(); }
     // The tables a statement reads, by their names in lower case, as SQLite names them when it prepares it
     // (those its subqueries read too). Throws DbError where the statement does not prepare.
     QSet<QString> tablesRead(const QString& sql);
@@ -209,6 +212,10 @@ public:
     void dropTable(const QString& table);
     void createIndex(const QString& table, const IndexDef& index);
     void dropIndex(const QString& table, const QString& indexName);
+    // Makes secondary index `index` of `table` (as its definition types the fields) as createIndex makes it
+    // when the file holds it otherwise (other fields, another collation) or not at all, in one transaction;
+    // true when it was made.
+    bool remakeIndex(const TableDef& table, const IndexDef& index);
     void addColumn(const QString& table, const FieldDef& field);
     void dropColumn(const QString& table, const QString& field);
     // Changes the type or length of a column by rebuilding the table; rows and indexes are kept.
@@ -291,8 +298,9 @@ private:
 // so nothing of the caller's text reaches the SQL.
 QString inList(const std::vector<int>& numbers);
 
-// Creation SQL of a table and of its indexes, as createTable() runs them.
+// Creation SQL of a table and of its indexes, as createTable() runs them (an index of table `table`,
+// whose fields say which columns hold text).
 QString createTableSql(const TableDef& def);
-QString createIndexSql(const QString& table, const IndexDef& index);
+QString createIndexSql(const TableDef& table, const IndexDef& index);
 
 } // namespace club::db

@@ -29,7 +29,7 @@ struct FieldDef {
 };
 
 // A named index over fields. The primary key is the unique index named "Primary"; secondary
-// indexes are not unique and compare text without regard to case.
+// indexes are not unique and compare their text columns without regard to case.
 struct IndexDef {
     QString name;
     QStringList fields;

@@ -137,16 +137,31 @@ QString createTableSql(const TableDef& def)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(def.name), cols.join(QLatin1String(", ")));
 }
 
-QString createIndexSql(const QString& table, const IndexDef& index)
+namespace {
+
+bool IsPrimary(const IndexDef& index)
 {
-    const bool primary = index.name.compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0;
+    return index.name.compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString createIndexSql(const TableDef& table, const IndexDef& index)
+{
+    // A secondary index compares its text columns without regard to case. A column of another type keeps
+    // its own collation: an index over a number under another one serves no look-up of that number, for
+    // SQLite compares the number with the column's own collation.
+    const bool primary = IsPrimary(index);
     QStringList cols;
-    for (const auto& f : index.fields)
-        cols << quoted(f) + (primary ? QString() : QStringLiteral(" COLLATE NOCASE"))
+    for (const auto& f : index.fields) {
+        const FieldDef* veld = table.field(f);
+        const bool tekst = !primary && veld && (veld->type == FieldType::Text || veld->type == FieldType::Memo);
+        cols << quoted(f) + (tekst ? QStringLiteral(" COLLATE NOCASE") : QString())
                     + (index.descending ? QStringLiteral(" DESC") : QString());
+    }
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(storedIndexName(table, index.name)),
-             quoted(table), cols.join(QLatin1String(", ")));
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(storedIndexName(table.name, index.name)),
+             quoted(table.name), cols.join(QLatin1String(", ")));
 }
 
 void Database::createTable(const TableDef& def)
@@ -156,7 +171,7 @@ void Database::createTable(const TableDef& def)
     Transaction t(*this);
     exec(createTableSql(def));
     for (const auto& idx : def.indexes)
-        exec(createIndexSql(def.name, idx));
+        exec(createIndexSql(def, idx));
     t.commit();
     invalidate();
 }
@@ -176,8 +191,41 @@ void Database::createIndex(const QString& table, const IndexDef& index)
     for (const auto& f : index.fields)
         if (!def.field(f))
             throw DbError(ErrorKind::Schema, QStringLiteral("Table %1 has no field %2").arg(def.name, f));
-    exec(createIndexSql(def.name, index));
+    exec(createIndexSql(def, index));
     invalidate();
+}
+
+bool Database::remakeIndex(const TableDef& table, const IndexDef& index)
+{
+    if (IsPrimary(index) || index.unique)
+        throw DbError(ErrorKind::Schema, QStringLiteral("Index %1 of table %2 is no secondary index").arg(index.name, table.name));
+    // The table's own columns are not read whole: a column of a type this layer does not know stands beside the
+    // index as well as anywhere.
+    TableDef def = table;
+    def.name = tableName(table.name);
+    if (def.name.isEmpty())
+        throw DbError(ErrorKind::Schema, QStringLiteral("There is no table %1").arg(table.name));
+    for (const auto& f : index.fields)
+        if (!scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(:tabel) WHERE name = :veld COLLATE NOCASE"),
+                    {{QStringLiteral("tabel"), def.name}, {QStringLiteral("veld"), f}})
+                 .isValid())
+            throw DbError(ErrorKind::Schema, QStringLiteral("Table %1 has no field %2").arg(def.name, f));
+    const QString sql = createIndexSql(def, index);
+    Query q = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND name = :naam COLLATE NOCASE"));
+    q.bind(QStringLiteral("naam"), storedIndexName(def.name, index.name));
+    std::optional<Row> stored;
+    if (q.next())
+        stored = q.row();
+    q.finish();
+    if (stored && stored->getString(1) == sql)
+        return false;
+    Transaction t(*this);
+    if (stored)
+        exec(QStringLiteral("DROP INDEX %1").arg(quoted(stored->getString(0))));
+    exec(sql);
+    t.commit();
+    invalidate();
+    return true;
 }
 
 void Database::dropIndex(const QString& table, const QString& indexName)
@@ -254,8 +302,9 @@ void Database::rebuild(const QString& table, TableDef newDef, const QHash<QStrin
                  .arg(quoted(temp), target.join(QLatin1Char(',')), source.join(QLatin1Char(',')), quoted(oldDef.name)));
     exec(QStringLiteral("DROP TABLE %1").arg(quoted(oldDef.name)));
     exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(temp), quoted(oldDef.name)));
+    newDef.name = oldDef.name;
     for (const auto& idx : newDef.indexes)
-        exec(createIndexSql(oldDef.name, idx));
+        exec(createIndexSql(newDef, idx));
     t.commit();
     invalidate();
 }

@@ -372,6 +372,14 @@ QString AlleenLezenTekst(const Programma& p)
     return OpstartBericht(OpstartTekst::AlleenLezenBestand, taal).arg(p.db.path(), werking);
 }
 
+// The indexes of a database of an earlier version made as this version makes them, once, and the user
+// told; a database read alone is used with the indexes it has.
+void MaakIndexen(Programma& p)
+{
+    if (!p.db.isReadOnly() && MaakIndexenAlsSchema(p.db) > 0)
+        p.ui.message(MessageKind::Information, OpstartBericht(OpstartTekst::IndexenVernieuwd, OpstartTaal(p)));
+}
+
 bool OpenDataBaseStappen(Programma& p, Diensten& d)
 {
     bool bijgewerkt = false; // the database was upgraded: recalculate everything afterwards
@@ -440,6 +448,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     }
     if (actueel) {
         VoegLatereKolommenToe(p.db);
+        MaakIndexen(p);
         a.Read(p.db);
     } else {
         p.sel.HuidigeTaal = a.Taal;
@@ -448,6 +457,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         VoegLatereKolommenToe(p.db);
         if (opwaarderen && !SchemaVolledig(p, false))
             return false;
+        MaakIndexen(p);
         // What earlier versions left that the readers take as it stands, once, before the versions are raised.
         upgrade::HerstelOudeGegevens(p.db);
         if (!d.ImporteerLijstenDialoog())
@@ -478,6 +488,12 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         recordtabellen::VoegClubRijToe(p.db);
     p.Clubgegevens.Read(p.db);
     d.ToonMenus();
+
+    // The seasons an older version made, linked once to the season before them before any season is loaded.
+    if (!alleenLezen) {
+        Omgeving o = Omgeving::Van(p);
+        upgrade::KoppelOudeSeizoenen(o);
+    }
 
     if (!InitJaar(p, d))
         return false;

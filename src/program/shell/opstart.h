@@ -78,7 +78,8 @@ bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map, co
 // settings row of a new database, the upgrade of an older database, and the re-import of list layouts
 // and texts when the database or the texts of its language are older than the program or the text
 // table holds fewer texts of its language than the program ships (DatabaseActueel), with the old data
-// mended once before them (upgrade::HerstelOudeGegevens); the general settings and club data, the season (InitJaar), the round counters, the
+// mended once before them (upgrade::HerstelOudeGegevens); the general settings and club data, the seasons an older version made
+// linked once to the season before them (upgrade::KoppelOudeSeizoenen), the season (InitJaar), the round counters, the
 // recalculations any season still owes (HerberekenOpenstaande), the main picture, the menu states,
 // the recalculation, the next-season reminder, the caption and the version check. Before anything is written the database is compared with the schema (after the
 // upgrade step for an older database): a database that lacks a table or a field the program reads
@@ -95,8 +96,9 @@ bool ZetOudeDatabaseOm(Programma& p, db::Database& nieuw, const QString& map, co
 // recalculation runs. One that would need a write first is refused in the start-up's words, which say what it
 // needs (AlleenLezenGeweigerd: an upgrade or a column added later, its texts and list layouts, its general
 // settings row, a season to show) and that nothing changed. A start that may write and finds the database up
-// to date imports and mends nothing, and writes only what its own steps find changed (a club row missing, a
-// round counter behind, a tournament player to renumber, a recalculation owed), so that a database one start
+// to date imports and mends nothing, and writes only what its own steps find changed (a club row missing, the
+// older seasons not yet linked, a round counter behind, a tournament player to renumber, a recalculation owed),
+// so that a database one start
 // of this version brought up to date opens to be read alone as well.
 bool OpenDataBase(Programma& p, Diensten& d);
 

@@ -146,6 +146,11 @@ constexpr Tekst Teksten[] = {
      "blijven zoals ze waren.",
      "The old database in %1 cannot be taken over: %2\nThe new database stays empty; the old files stay as "
      "they were."},
+    {OpstartTekst::IndexenVernieuwd,
+     "De database is bijgewerkt: de indexen zijn opnieuw gemaakt, zodat het programma de gegevens van een seizoen "
+     "sneller vindt. Er is geen gegeven veranderd.",
+     "The database has been brought up to date: its indexes were made again, so that the program finds the data of "
+     "a season faster. No data was changed."},
 };
 
 } // namespace

@@ -44,7 +44,8 @@ enum class OpstartTekst {
     KnopNieuweDatabase,
     KnopStoppen,
     KiesDatabaseMap,         // caption of the folder picker
-    ConversieMislukt         // %1 the folder of the old database, %2 the reason
+    ConversieMislukt,        // %1 the folder of the old database, %2 the reason
+    IndexenVernieuwd         // the indexes of a database of an earlier version made again at start
 };
 
 // The text in language Taal (2 English, anything else Dutch); its %n places are left to the caller.

@@ -343,6 +343,7 @@ TAfwRedenForm::TAfwRedenForm(Programma& p, Diensten& d, int nr, QWidget* parent,
     velden_ = std::make_unique<Veldbesturing<AfwReden>>(*this, std::vector<Besturingsregel<AfwReden>>{
         Bestuur<&AfwReden::Omschrijving>("Edit1"), Bestuur<&AfwReden::Punten>("Edit2")});
     velden_->Beperk(JaargegRegels(s_->Kern()));
+    NoemVak(punten, [l = factor ? factorLabel : puntenLabel] { return LabelNaam(*l); });
     // A new reason starts with empty boxes; a reason changed with what it holds.
     if (nr != 0) {
         VeldInvoer<AfwReden> reden = sessie_.BijOpenen();
@@ -401,9 +402,11 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
     boven->addStretch(1);
     v->addLayout(boven);
     auto* raster = new QGridLayout();
-    raster->addWidget(Label(this, 2, QStringLiteral("Team:")), 0, 0, Qt::AlignRight);
-    raster->addWidget(Label(this, 3, QStringLiteral("Waarde 1e bord:")), 1, 0, Qt::AlignRight);
-    raster->addWidget(Label(this, 4, QStringLiteral("Waardeverschil:")), 2, 0, Qt::AlignRight);
+    QLabel* teamKop = Label(this, 2, QStringLiteral("Team:"));
+    QLabel* rijKoppen[] = {Label(this, 3, QStringLiteral("Waarde 1e bord:")), Label(this, 4, QStringLiteral("Waardeverschil:"))};
+    raster->addWidget(teamKop, 0, 0, Qt::AlignRight);
+    raster->addWidget(rijKoppen[0], 1, 0, Qt::AlignRight);
+    raster->addWidget(rijKoppen[1], 2, 0, Qt::AlignRight);
     for (int t = 1; t <= MaxTeamBordTeams; ++t) {
         QLabel* l = Label(this, 4 + t, QString::number(t));
         l->setAlignment(Qt::AlignCenter);
@@ -413,6 +416,8 @@ TExtKeizerForm::TExtKeizerForm(Programma& p, Diensten& d, QWidget* parent, Jaarg
             auto* e = new QLineEdit(this);
             e->setObjectName(QStringLiteral("Edit%1").arg(rij == 1 ? t : 10 + t));
             e->setFixedWidth(50);
+            // Named by its row and its team: "Waarde 1e bord (Team 3)".
+            NoemVak(e, [r = rijKoppen[rij - 1], teamKop, t] { return TabelNaam(*r, LabelNaam(*teamKop) + QLatin1Char(' ') + QString::number(t)); });
             (rij == 1 ? waarden : verschillen).push_back(e);
             raster->addWidget(e, rij, t);
         }

@@ -106,6 +106,11 @@ void TPagesJaarGegDlg::maakVeldtabellen()
         poules_[k - 1] = std::make_unique<Veldbesturing<PR>>(*this, std::move(pouleRegels_[k - 1]));
         poules_[k - 1]->Beperk(regels(true));
     }
+    // A refused box is said by its label, in the words the dialog shows: the messages of the season's
+    // fields say what is wrong, not where. The tables of the contributions and the poules named theirs.
+    for (QLineEdit* e : vakken_)
+        if (const QLabel* label = LabelVan(e); label && VakNaam(e).isEmpty())
+            NoemVak(e, [label] { return LabelNaam(*label); });
 }
 
 void TPagesJaarGegDlg::vulVasteOpties()

@@ -48,9 +48,11 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
     raster->setHorizontalSpacing(2);
     raster->setVerticalSpacing(3);
     const char* koppen[] = {"Team:", "Poule:", "Aantal teams:", "Aantal borden:", "Klasse:", "Kleur 1e bord:"};
-    for (int i = 0; i < 6; ++i)
-        raster->addWidget(benoemd::Label(teamsPaneel, 441 + i, QString::fromUtf8(koppen[i])), i == 0 ? 1 : i + 2, 0,
-                          Qt::AlignRight);
+    std::array<QLabel*, 6> kopLabels{};
+    for (int i = 0; i < 6; ++i) {
+        kopLabels[i] = benoemd::Label(teamsPaneel, 441 + i, QString::fromUtf8(koppen[i]));
+        raster->addWidget(kopLabels[i], i == 0 ? 1 : i + 2, 0, Qt::AlignRight);
+    }
     for (int k = 1; k <= MaxTeamsPoules; ++k) {
         const Kolom n = KolomNummers(k);
         teamLabels_[k - 1] = benoemd::Label(teamsPaneel, n.teamLabel, QString::number(k));
@@ -66,12 +68,15 @@ void TPagesJaarGegDlg::bouwBonds(QWidget* pagina)
         raster->addWidget(teamLabels_[k - 1], 0, k);
         raster->addWidget(teamPoules[k - 1], 1, k);
         raster->addWidget(pouleLabels_[k - 1], 3, k);
-        // The poule's fields down its column.
+        // The poule's fields down its column, each box named by its row and its poule ("Aantal teams (Poule 3)").
         int rij = 4;
         for (const JaargegRij<PR>& r : {JgVeld<&PR::AantalTeamsInPoule>("", n.teams), JgVeld<&PR::AantalBordenPerTeam>("", n.borden),
                                         JgVeld<&PR::Klasse>("", n.klasse), JgVeld<&PR::Kleur1eBord>("", n.kleur)}) {
             QWidget* w = maakBesturing(r, teamsPaneel, pouleRegels_[k - 1]);
             w->setFixedWidth(62);
+            const QLabel* regel = kopLabels[size_t(rij - 2)];
+            const QLabel* poule = kopLabels[1];
+            NoemVak(w, [regel, poule, k] { return TabelNaam(*regel, LabelNaam(*poule) + QLatin1Char(' ') + QString::number(k)); });
             raster->addWidget(w, rij++, k);
         }
     }
@@ -93,14 +98,13 @@ void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
         QLabel* l = benoemd::Label(bedragenGroep, nr, QString::fromUtf8(tekst));
         l->setAlignment(a);
         raster->addWidget(l, rij, kolom);
+        return l;
     };
     const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
-    kop(451, "Senioren:", 0, 1, Qt::AlignCenter);
-    kop(452, "Jeugd:", 0, 2, Qt::AlignCenter);
-    kop(453, "Overige:", 0, 3, Qt::AlignCenter);
-    kop(454, "Normale contributie:", 1, 0, rechts);
-    kop(455, "Speciale contributie:", 2, 0, rechts);
-    kop(456, "Dubbellid contributie:", 3, 0, rechts);
+    const QLabel* kolommen[3] = {kop(451, "Senioren:", 0, 1, Qt::AlignCenter), kop(452, "Jeugd:", 0, 2, Qt::AlignCenter),
+                                 kop(453, "Overige:", 0, 3, Qt::AlignCenter)};
+    const QLabel* rijen[3] = {kop(454, "Normale contributie:", 1, 0, rechts), kop(455, "Speciale contributie:", 2, 0, rechts),
+                              kop(456, "Dubbellid contributie:", 3, 0, rechts)};
     // The contributions: seniors, youth and others across, normal, special and double membership down.
     const JaargegRij<JR> geen{JaargegVorm::Veld}; // a cell without a field
     const JaargegRij<JR> bedragen[3][3] = {
@@ -114,6 +118,10 @@ void TPagesJaarGegDlg::bouwFinancieel(QWidget* pagina)
             if (!bedragen[r][k].veld)
                 continue;
             auto* e = static_cast<QLineEdit*>(maakBesturing(bedragen[r][k], bedragenGroep, seizoenRegels_));
+            // Named by its row and its column: "Normale contributie (Seniorleden)".
+            const QLabel* rij = rijen[r];
+            const QLabel* kolom = kolommen[k];
+            NoemVak(e, [rij, kolom] { return TabelNaam(*rij, LabelNaam(*kolom)); });
             e->setFixedWidth(80);
             e->setAlignment(Qt::AlignRight);
             raster->addWidget(e, r + 1, k + 1, Qt::AlignCenter);

@@ -151,8 +151,9 @@ TEST_F(RecordClubAlgemeen, EveryGeneralSettingRoundTripsThroughItsOwnColumn)
 {
     const auto members = algemeenMembers();
     ASSERT_EQ(members.size(), 75u);
-    // The highest member number handed out stands beside the record, written by the numbering alone.
-    test::expectCoversTable(members, Algemeen, {QStringLiteral("HoogsteLidnummer")});
+    // The highest member number handed out stands beside the record, written by the numbering alone, and so does
+    // the mark of the older seasons linked, written by the start alone.
+    test::expectCoversTable(members, Algemeen, {QStringLiteral("HoogsteLidnummer"), QStringLiteral("OudeSeizoenenGekoppeld")});
     test::expectRoundTrips<TAlgemeen>(
         members, Algemeen, [&](const TAlgemeen& r) { EXPECT_TRUE(r.Write(db)); },
         [&] { return test::storedRow(db, Algemeen, {}); },

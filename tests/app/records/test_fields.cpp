@@ -80,8 +80,10 @@ void ExpectAgreesWithSchema()
         EXPECT_FALSE(f.message && !f.ranged) << "a message without a range";
     }
     for (const db::FieldDef& kolom : def->fields) {
-        // The highest member number handed out stands beside the general settings, written by the numbering alone.
-        if (t.table == QLatin1String("Algemeen") && kolom.name == QLatin1String("HoogsteLidnummer"))
+        // The highest member number handed out and the mark of the older seasons linked stand beside the general
+        // settings, written by the numbering and the start alone.
+        if (t.table == QLatin1String("Algemeen")
+            && (kolom.name == QLatin1String("HoogsteLidnummer") || kolom.name == QLatin1String("OudeSeizoenenGekoppeld")))
             continue;
         if (t.keys.contains(kolom.name, Qt::CaseInsensitive)) {
             EXPECT_TRUE(kolom.type == FieldType::Short || kolom.type == FieldType::Long) << kolom.name.toStdString();

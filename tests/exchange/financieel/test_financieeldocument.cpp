@@ -16,7 +16,8 @@ namespace {
 
 db::Currency E(qint64 centen) { return db::Currency::fromUnits(centen * 100); }
 
-// A season of every kind of row, with texts that a file must carry unharmed.
+// A season of every kind of row, with texts that a file must carry unharmed, made from the season before (an account
+// took over its closing, a relation follows one of it with the item it took over).
 Document Voorbeeld()
 {
     Document d;
@@ -24,7 +25,8 @@ Document Voorbeeld()
     d.taal = 1;
     d.jaargegevens = {E(15000), E(7500), E(10000), E(6000), E(3000), E(4000), E(2500), 8000, 8100, 9000, 1};
     d.leden = {{7, 0, E(15000)}, {12, 3, E(6000)}};
-    d.rekeningen = {{1000, 0, QStringLiteral("Kas"), E(-25000), false, 1, 0}, {8000, 1, QStringLiteral("Contributie <senioren> & co"), {}, true, 3, 0}};
+    d.rekeningen = {{1000, 0, QStringLiteral("Kas"), E(-25000), false, 1, 0, 2023, E(-24000)},
+                    {8000, 1, QStringLiteral("Contributie <senioren> & co"), {}, true, 3, 0, 2023}};
     d.boekingen = {{2, 1, -1, 1200, QDate(2024, 9, 10), 3, E(15000), {}, QStringLiteral("Contributie Jan de Vries"), 0},
                    {2, 1, 1, 8000, QDate(2024, 9, 10), 0, {}, E(15000), QStringLiteral("Bijdrage ëén €"), 0},
                    {5, 1, -1, 0, QDate(), 0, {}, {}, QString(), 0}};
@@ -33,7 +35,7 @@ Document Voorbeeld()
     d.debcrediteuren = {{3, QDate(2024, 10, 15), E(15000), E(10000), QStringLiteral("Contributie")}};
     d.relaties = {{3, 0, 0, 7, QStringLiteral("Jan"), QStringLiteral("de"), QStringLiteral("J."), QStringLiteral("Vries"), 1,
                    QStringLiteral("Dorpsstraat 1"), QStringLiteral("1234 AB"), QStringLiteral("Ons Dorp"), QStringLiteral("010-1234567"), {}, {},
-                   QStringLiteral("jan@example.org"), 0, {}, {}, {}, {}},
+                   QStringLiteral("jan@example.org"), 0, {}, {}, {}, {}, 2, E(-5000)},
                   {4, 1, 1, 0, {}, {}, {}, QStringLiteral("Drukkerij Bos & Zn"), 0, {}, {}, {}, {}, {}, {}, {}, 4000, QStringLiteral("Piet"), {},
                    QStringLiteral("P."), QStringLiteral("Bos")}};
     d.betalingen = {{1, 1100, QDate(2024, 11, 1), 4, 4050, E(-12000), QStringLiteral("Clubblad"), 1, 2, 3, 0, 0, 1}};
@@ -113,11 +115,20 @@ TEST(FinancieelDocument, DeRegelsVanBeideVormen)
     EXPECT_TRUE(tag.contains(QStringLiteral("      <Invoerdatum></Invoerdatum>")));
     EXPECT_TRUE(tag.contains(QStringLiteral("      <Omschrijving>Contributie &#60;senioren&#62; &#38; co</Omschrijving>")));
     EXPECT_TRUE(tag.contains(QStringLiteral("    <KontributieSenioren>150.00</KontributieSenioren>")));
+    EXPECT_TRUE(tag.contains(QStringLiteral("      <OvergedragenVan>2023</OvergedragenVan>")));
+    EXPECT_TRUE(tag.contains(QStringLiteral("      <Beginsaldo>-50.00</Beginsaldo>")));
 
     const QStringList vast = SchrijfVast(d);
     EXPECT_EQ(vast[0], QStringLiteral("2024 fin  556  1"));
     EXPECT_EQ(vast[1], QStringLiteral("// jaargegevens financiele registratie"));
     EXPECT_EQ(vast[2].size(), 105);
+    // What a season made from another took over, at the end of its account and relation lines.
+    const QString rekening = vast[vast.indexOf(QStringLiteral("//  de rekeninggegevens")) + 1];
+    EXPECT_EQ(rekening.size(), 95);
+    EXPECT_EQ(rekening.mid(80), QStringLiteral("2023 -240.00   "));
+    const QString relatie = vast[vast.indexOf(QStringLiteral("//  de relaties")) + 1];
+    EXPECT_EQ(relatie.size(), 315);
+    EXPECT_EQ(relatie.mid(300), QStringLiteral("2    -50.00    "));
     const QString boeking = vast[vast.indexOf(QStringLiteral("//  de boekingsgegevens")) + 1];
     EXPECT_EQ(boeking.mid(41, 10), QStringLiteral("10.12     "));
     EXPECT_EQ(boeking.mid(26, 10), QStringLiteral("10-09-2024"));
@@ -142,6 +153,85 @@ TEST(FinancieelDocument, EenTeBreedGetalWordtGeweigerd)
         EXPECT_EQ(f.veld, QStringLiteral("Credit"));
     }
     EXPECT_EQ(LeesTag(UitBestand(NaarBestand(SchrijfTag(d)))).boekingen[1].Credit, E(1234567890));
+}
+
+// A field added to its record later (what a season made from another took over) is carried only by a record that
+// gives it a value: an older file's tag record without it, its fixed-column line that ends before it, or a value left
+// empty, say nothing of it, in both forms. One the fixed-column form cannot hold is left empty there and noted, not
+// refused; the tag form carries it whole.
+TEST(FinancieelDocument, EenLaterVeldDraagtAlleenWatHetGeeft)
+{
+    const Document d = Voorbeeld();
+    const QStringList tag = TagLeden + SchrijfTag(d);
+    const QStringList vast = VasteLeden + SchrijfVast(d);
+    const auto zonder = [](QStringList regels, const QString& weg) {
+        regels.removeIf([&weg](const QString& r) { return r.contains(weg); });
+        return regels;
+    };
+    const auto leeg = [](QStringList regels, const QString& veld) {
+        for (QString& r : regels)
+            if (r.contains(u'<' + veld + u'>'))
+                r = QStringLiteral("      <%1></%1>").arg(veld);
+        return regels;
+    };
+    const auto vastTot = [&vast](int rekening, int relatie) {
+        QStringList regels = vast;
+        for (const auto& [kop, lengte] : {std::pair(QStringLiteral("//  de rekeninggegevens"), rekening), std::pair(QStringLiteral("//  de relaties"), relatie)})
+            for (qsizetype i = regels.indexOf(kop) + 1; i < regels.size() && !regels[i].startsWith(u"//"); ++i)
+                regels[i] = regels[i].left(lengte);
+        return regels;
+    };
+    struct Geval {
+        const char* wat;
+        QStringList regels;
+        bool tagVorm, draagt;
+    };
+    const Geval gevallen[] = {
+        {"whole tag records", tag, true, true},
+        {"tag records without them", zonder(zonder(zonder(zonder(tag, QStringLiteral("<OvergedragenVan>")), QStringLiteral("<Overgedragen>")),
+                                                   QStringLiteral("<VorigeRelatie>")),
+                                            QStringLiteral("<Beginsaldo>")),
+         true, false},
+        {"tag records with them empty", leeg(leeg(leeg(leeg(tag, QStringLiteral("OvergedragenVan")), QStringLiteral("Overgedragen")), QStringLiteral("VorigeRelatie")),
+                                             QStringLiteral("Beginsaldo")),
+         true, false},
+        {"whole fixed-column lines", vast, false, true},
+        {"fixed-column lines of an older writer", vastTot(80, 300), false, false},
+        {"fixed-column lines with them blank", vastTot(95, 315).replaceInStrings(QStringLiteral("2023 -240.00   "), QString(15, u' '))
+                                                   .replaceInStrings(QStringLiteral("2    -50.00    "), QString(15, u' ')),
+         false, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const QString tekst = g.regels.join(QStringLiteral("\r\n"));
+        const Document gelezen = g.tagVorm ? LeesTag(tekst) : LeesVast(tekst);
+        const Rekening& kas = gelezen.rekeningen.at(0);
+        const Relatie& jan = gelezen.relaties.at(0);
+        for (const char* veld : {"OvergedragenVan", "Overgedragen"})
+            EXPECT_EQ(Draagt(kas, QString::fromLatin1(veld), g.tagVorm), g.draagt) << veld;
+        for (const char* veld : {"VorigeRelatie", "Beginsaldo"})
+            EXPECT_EQ(Draagt(jan, QString::fromLatin1(veld), g.tagVorm), g.draagt) << veld;
+        // What the records do give is read as ever.
+        EXPECT_EQ(kas.Startbedrag, E(-25000));
+        EXPECT_EQ(jan.Naam, QStringLiteral("Vries"));
+        if (g.draagt) {
+            EXPECT_EQ(std::tuple(kas.OvergedragenVan, kas.Overgedragen), std::tuple(2023, E(-24000)));
+            EXPECT_EQ(std::tuple(jan.VorigeRelatie, jan.Beginsaldo), std::tuple(2, E(-5000)));
+        }
+    }
+
+    // An item of 12345678.90 has no place in ten columns: left empty and named, where the opening's amount is refused.
+    Document groot = Voorbeeld();
+    groot.relaties[0].Beginsaldo = E(-1234567890);
+    std::vector<NietHeel> niet;
+    const QStringList regels = SchrijfVast(groot, &niet);
+    EXPECT_EQ(niet, (std::vector<NietHeel>{{QStringLiteral("//  de relaties"), QStringLiteral("Beginsaldo"), QStringLiteral("Relatienummer 3"),
+                                            QStringLiteral("-12345678.90"), {}}}));
+    EXPECT_EQ(regels[regels.indexOf(QStringLiteral("//  de relaties")) + 1].mid(300), QStringLiteral("2              "));
+    const Document terug = LeesVast((VasteLeden + regels).join(QStringLiteral("\r\n")));
+    EXPECT_FALSE(Draagt(terug.relaties[0], u"Beginsaldo", false));
+    EXPECT_TRUE(Draagt(terug.relaties[0], u"VorigeRelatie", false));
+    EXPECT_EQ(LeesTag(UitBestand(NaarBestand(TagLeden + SchrijfTag(groot)))).relaties[0].Beginsaldo, E(-1234567890));
 }
 
 // The fault a reader finds in `bestand`: its reason, line and field.
@@ -243,6 +333,8 @@ TEST(FinancieelDocument, EenDocumentDatZichzelfOfHetSeizoenTegensprekt)
          "Regelnummer", "-1"},
         {"relatie twee keer", [](Document& d) { d.relaties.push_back(d.relaties[1]); }, LeesReden::DubbeleSleutel, "Relatie", 3,
          "Relatienummer", "4"},
+        {"twee relaties volgen een relatie", [](Document& d) { d.relaties[1].VorigeRelatie = 2; }, LeesReden::DubbeleSleutel, "Relatie", 2,
+         "VorigeRelatie", "2"},
         {"contributie van een niet-lid", [](Document& d) { d.leden[1].Lidnummer = 99; }, LeesReden::OnbekendLid, "Lid", 2,
          "Lidnummer", "99"},
         {"contributie van een wachtend voorlopig lid", [](Document& d) { d.leden[1].Lidnummer = -3; }, LeesReden::WachtendLid, "Lid", 2,

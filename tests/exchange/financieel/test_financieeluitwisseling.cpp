@@ -13,6 +13,7 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/tabellen/agenda.h"
+#include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "members/tabellen/leden.h"
@@ -30,13 +31,15 @@ namespace {
 
 constexpr int Jaar = 2024;
 
-// One installation with the season's row; `gevuld`: its members and books.
+// One installation with the season's row; `gevuld`: its members and books, of a season made from the one before
+// (`overgang`: its accounts marked as carried from it, the member's relation following one of it with the item it
+// took over) or not.
 struct Installatie {
     ScriptedUi ui;
     TempDb t;
     Programma p{TProgramma::Schaken, ui};
 
-    explicit Installatie(bool gevuld)
+    explicit Installatie(bool gevuld, bool overgang = true)
     {
         ClubBouwer::NieuweDatabase(p.db, t.path(QStringLiteral("club.sqlite")));
         VulProgrammaTeksten(p.db);
@@ -46,13 +49,20 @@ struct Installatie {
         b.seizoen();
         EXPECT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
         if (gevuld)
-            Vul(b);
+            Vul(b, overgang);
     }
 
-    void Vul(ClubBouwer& b)
+    void Vul(ClubBouwer& b, bool overgang)
     {
         b.spelers(3);
         ASSERT_NO_FATAL_FAILURE(RijkeBoeken(b));
+        if (overgang) {
+            for (const auto& [rekening, bedrag] : {std::pair<qint64, db::Currency>(1000, Euro(-2500)), {1300, Euro(-1200)}, {4400, {}}, {8000, {}}})
+                financien::MarkeerOvergedragen(p.db, Jaar, rekening, Jaar - 1, bedrag);
+            financien::ZetVorigeRelatie(p.db, 101, 90);
+            financien::WijzigRij(p.db, financien::SeizoensTabel::Relaties, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
+                                 {{QStringLiteral("Beginsaldo"), QVariant::fromValue(Euro(-1200))}});
+        }
         EXPECT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
     }
 
@@ -173,7 +183,7 @@ TEST_P(Vorm, RondreisGeeftHetzelfdeBestand)
     bron.p.AlgemeneGegevens.ExportXML = GetParam();
     doel.p.AlgemeneGegevens.ExportXML = GetParam();
     const QByteArray eerste = Exporteer(bron);
-    VergelijkGolden(eerste, GetParam() ? QStringLiteral("exchange/Financ24_tag.exp") : QStringLiteral("exchange/Financ24_vast.exp"));
+    VergelijkGolden(eerste, GetParam() ? QStringLiteral("exchange/overgang/Financ24_tag.exp") : QStringLiteral("exchange/overgang/Financ24_vast.exp"));
     ASSERT_TRUE(Importeer(doel, eerste)) << doel.Melding();
     EXPECT_EQ(Exporteer(doel).toStdString(), eerste.toStdString());
     // The season's record in memory holds the imported settings, so that its next write keeps them.
@@ -181,6 +191,33 @@ TEST_P(Vorm, RondreisGeeftHetzelfdeBestand)
     EXPECT_EQ(doel.p.Jaargegevens.RekeningJeugd, 8010);
     // The members came with the file's member document.
     EXPECT_TRUE(ZoekLidRij(doel.p.db, 3).has_value());
+}
+
+// A file this version wrote before its accounts and relations carried the season they were made from (the golden
+// files of that version) reads as it did: into a new installation it stores what it stored then, the carried values
+// none; over a season whose accounts and relations carry them, it leaves them as they are.
+TEST_P(Vorm, EenOuderBestandLeestZoalsToen)
+{
+    QFile f(testData(GetParam() ? QStringLiteral("exchange/Financ24_tag.exp") : QStringLiteral("exchange/Financ24_vast.exp")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ouder = f.readAll();
+    Installatie zonder(true, false), met(true);
+    for (Installatie* i : {&zonder, &met})
+        i->p.AlgemeneGegevens.ExportXML = GetParam();
+    ASSERT_TRUE(QString::fromLatin1(ouder).contains(QStringLiteral("Contributie 2024")));
+    ASSERT_FALSE(ouder.contains("VorigeRelatie"));
+
+    Installatie nieuw(false);
+    nieuw.p.AlgemeneGegevens.ExportXML = GetParam();
+    ASSERT_TRUE(Importeer(nieuw, ouder)) << nieuw.Melding();
+    EXPECT_EQ(Exporteer(nieuw).toStdString(), Exporteer(zonder).toStdString());
+
+    Installatie gemaakt(false);
+    gemaakt.p.AlgemeneGegevens.ExportXML = GetParam();
+    const QByteArray metOvergang = Exporteer(met);
+    ASSERT_TRUE(Importeer(gemaakt, metOvergang)) << gemaakt.Melding();
+    EXPECT_EQ(Schrijft(gemaakt, ouder), Geschreven{});
+    EXPECT_EQ(Exporteer(gemaakt).toStdString(), metOvergang.toStdString());
 }
 
 // The file's provisional member -3 waits while this season has provisional members of its own (the member
@@ -424,7 +461,7 @@ TEST(FinancieelUitwisseling, BeschadigdeVasteRegelVerandertNiets)
     };
     const std::string erna = "holds text past its last field", teKort = "ends before a field that every line of its kind holds";
     const Geval gevallen[] = {
-        {"two accounts on one line", Samengevoegd(vast, rekening), erna, waar(rekening, "81")},
+        {"two accounts on one line", Samengevoegd(vast, rekening), erna, waar(rekening, "96")},
         {"an account broken in its description", Gebroken(vast, rekening, 30), teKort, waar(rekening, "Omschrijving")},
         {"a letter in an account number", Veranderd(vast, rekening, 2, 'x'), "account number in the file is not a number", waar(rekening, "Rekeningnummer")},
         {"two members on one line", Samengevoegd(vast, lid), erna, waar(lid, "302")},
@@ -489,13 +526,16 @@ TEST(FinancieelUitwisseling, TegenstrijdigDocumentWordtGeweigerd)
         };
     };
     const auto zonder = [](const char* begin) -> Wijziging { return [=](QByteArray b) { return ZonderRecord(b, begin); }; };
-    // A copy of the record that begins at `begin` after it, `van` in it become `naar`.
-    const auto kopie = [](const char* begin, const char* van, const char* naar) -> Wijziging {
+    // A copy of the record that begins at `begin` after it, `van` in it become `naar` (and `van2` `naar2`).
+    const auto kopie = [](const char* begin, const char* van, const char* naar, const char* van2 = "", const char* naar2 = "") -> Wijziging {
         return [=](QByteArray b) {
             const QByteArray zonder = ZonderRecord(b, begin);
             const qsizetype plaats = b.indexOf(begin);
             const QByteArray record = b.mid(plaats, b.size() - zonder.size());
-            return b.insert(plaats + record.size(), QByteArray(record).replace(van, naar));
+            QByteArray nieuw = QByteArray(record).replace(van, naar);
+            if (*van2)
+                nieuw.replace(van2, naar2);
+            return b.insert(plaats + record.size(), nieuw);
         };
     };
     struct Geval {
@@ -538,8 +578,9 @@ TEST(FinancieelUitwisseling, TegenstrijdigDocumentWordtGeweigerd)
         {"relatie van een niet-lid", vervang("<LidNummer>1</LidNummer>", "<LidNummer>77</LidNummer>"),
          vervang("101  0    1    1    Jan", "101  0    1    77   Jan"), "Relation 101 (Jan van Eerste) is of member number 77, who is no member of this season.",
          "<LidNummer>77<", "101  0    1    77"},
-        {"twee relaties van een lid", kopie("    <Relatie>\r\n      <Relatienummer>101<", ">101<", ">105<"),
-         kopie("101  0    1    1    Jan", "101  0", "105  0"), "Member number 1 has two relations in this season: 101 and 105.", ">105<",
+        // (The copy follows no relation of the season before: the original does.)
+        {"twee relaties van een lid", kopie("    <Relatie>\r\n      <Relatienummer>101<", ">101<", ">105<", ">90<", ">0<"),
+         kopie("101  0    1    1    Jan", "101  0", "105  0", "90   -12.00", "0    0.00 "), "Member number 1 has two relations in this season: 101 and 105.", ">105<",
          "105  0    1    1"},
         {"betaling op een onbekende rekening",
          vervang("<Rekeningnummer>1000</Rekeningnummer>\r\n      <Invoerdatum>01-10-2024", "<Rekeningnummer>9999</Rekeningnummer>\r\n      <Invoerdatum>01-10-2024"),
@@ -706,6 +747,84 @@ TEST(FinancieelUitwisseling, RelatieVanAnderSeizoenWordtNietGenomen)
     EXPECT_FALSE(Importeer(doel, bestand));
     EXPECT_EQ(doel.DatabaseBytes(), voor);
     EXPECT_NE(doel.Melding().find("Relation number 102"), std::string::npos) << doel.Melding();
+}
+
+// An item taken over that the fixed-column form cannot hold in its ten columns: the file leaves it out and the export
+// names it with its column, relation and section, and the installation that reads the file keeps what it holds there.
+// The tag form carries it whole, and says nothing.
+TEST(FinancieelUitwisseling, EenWaardeDieNietInZijnKolomPastWordtGenoemd)
+{
+    Installatie bron(true), doel(false);
+    bron.p.sel.HuidigeTaal = TaalEngels;
+    financien::WijzigRij(bron.p.db, financien::SeizoensTabel::Relaties, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
+                         {{QStringLiteral("Beginsaldo"), QVariant::fromValue(Euro(-123456789000))}});
+    bron.p.AlgemeneGegevens.ExportXML = true;
+    ASSERT_TRUE(Importeer(doel, Exporteer(bron))) << doel.Melding();
+    EXPECT_TRUE(bron.ui.messages.empty()) << bron.Melding();
+    bron.p.AlgemeneGegevens.ExportXML = false;
+    const QByteArray vast = Exporteer(bron);
+    ASSERT_EQ(bron.ui.messages.size(), 1u);
+    EXPECT_EQ(bron.ui.messages[0].first, MessageKind::Information);
+    EXPECT_EQ(bron.ui.messages[0].second.toStdString(),
+              "In fixed columns the file does not hold these values, as they do not fit their column: the other installation keeps "
+              "what it holds there (a file with tags carries them as they stand here):\n"
+              "Beginsaldo of Relatienummer 101 (//  de relaties): -1234567890.00");
+    financien::WijzigRij(doel.p.db, financien::SeizoensTabel::Relaties, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
+                         {{QStringLiteral("Naam"), QStringLiteral("Anders")}});
+    ASSERT_TRUE(Importeer(doel, vast)) << doel.Melding();
+    const std::optional<db::Row> r = doel.p.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 101}});
+    EXPECT_EQ(r->getString(u"Naam"), QStringLiteral("Eerste"));
+    EXPECT_EQ(r->getCurrency(u"Beginsaldo"), Euro(-123456789000));
+    EXPECT_EQ(r->getInt(u"VorigeRelatie"), 90);
+}
+
+// A relation follows a relation of the season its season was made from (its accounts say which): the carry out of
+// that season finds it by the number. One that follows a relation of another season here, or of its own season, would
+// have its item made that relation's at the next carry: the file is refused, in both forms, with the record's line,
+// and nothing changes. Following one of the season it was made from, or one this installation does not hold, reads.
+TEST(FinancieelUitwisseling, EenRelatieVolgtAlleenEenRelatieVanHetSeizoenWaaruitHetIsGemaakt)
+{
+    Installatie bron(true);
+    struct Geval {
+        const char* wat;
+        std::optional<int> seizoen; // the season of relation 90 here
+        bool eigen;                 // the file's relation 101 follows relation 102 of the file
+        const char* melding;        // none: read
+    };
+    const Geval gevallen[] = {
+        {"a relation of another season", Jaar - 2, false, "Relation 101 of the file follows relation 90, which belongs here to season 2022"},
+        {"a relation of its own season", std::nullopt, true, "Relation 101 of the file follows relation 102, which belongs here to season 2024"},
+        {"a relation of the season it was made from", Jaar - 1, false, nullptr},
+        {"a relation this installation does not hold", std::nullopt, false, nullptr},
+    };
+    for (const bool isTag : {true, false}) {
+        bron.p.AlgemeneGegevens.ExportXML = isTag;
+        const QByteArray bestand = Exporteer(bron);
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.wat) + (isTag ? " (tag)" : " (vast)"));
+            Installatie doel(false);
+            doel.p.sel.HuidigeTaal = TaalEngels;
+            if (g.seizoen)
+                ClubBouwer(doel.p.db, *g.seizoen).relatie({.Relatienummer = 90, .SoortRelatie = 1, .Jaar = *g.seizoen, .Naam = QStringLiteral("Oud")});
+            const QByteArray b = !g.eigen ? bestand
+                                 : isTag  ? QByteArray(bestand).replace("<VorigeRelatie>90<", "<VorigeRelatie>102<")
+                                          : QByteArray(bestand).replace("90   -12.00", "102  -12.00");
+            ASSERT_NE(b.indexOf(g.eigen ? "102" : "90"), -1);
+            if (!g.melding) {
+                ASSERT_TRUE(Importeer(doel, b)) << doel.Melding();
+                EXPECT_EQ(doel.p.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 101}})->getInt(u"VorigeRelatie"), 90);
+                continue;
+            }
+            const QByteArray voor = doel.DatabaseBytes();
+            EXPECT_FALSE(Importeer(doel, b));
+            EXPECT_EQ(doel.DatabaseBytes(), voor);
+            EXPECT_NE(doel.Melding().find(g.melding), std::string::npos) << doel.Melding();
+            // The line the message names holds the relation.
+            const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(line (\\d+), field VorigeRelatie\\)")).match(QString::fromStdString(doel.Melding()));
+            ASSERT_TRUE(plek.hasMatch()) << doel.Melding();
+            EXPECT_TRUE(RecordOp(b, plek.captured(1).toInt(), isTag).contains(isTag ? "<Relatienummer>101<" : "101  0    1")) << doel.Melding();
+        }
+    }
 }
 
 } // namespace

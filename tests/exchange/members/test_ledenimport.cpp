@@ -864,7 +864,8 @@ TEST(LedenImport, WieAlsOpgeslagenNietSpeeldeStoptNiet)
 TEST(LedenImport, ElkExportbestandDoorstaatDeControles)
 {
     int gecontroleerd = 0;
-    // (The round trips' golden copies: "Leden24_tag.exp" ... "Financ24_vast.exp".)
+    // (The round trips' golden copies: "Leden24_tag.exp" ... "Financ24_vast.exp", those of the financial document an earlier
+    // version wrote among them.)
     QDirIterator it(testData(QStringLiteral("exchange")), {QStringLiteral("*[0-9][0-9]_tag.exp"), QStringLiteral("*[0-9][0-9]_vast.exp")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -894,7 +895,7 @@ TEST(LedenImport, ElkExportbestandDoorstaatDeControles)
         EXPECT_TRUE(u.Geslaagd()) << ImportMelding(u, [](tekst::Bericht b) { return QString::number(b.VolgNr()); }).toStdString();
         ++gecontroleerd;
     }
-    EXPECT_EQ(gecontroleerd, 6);
+    EXPECT_EQ(gecontroleerd, 8);
 }
 
 // What the import writes is held against the rules in every season whose rows it wrote: the provisional member

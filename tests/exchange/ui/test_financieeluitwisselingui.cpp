@@ -1,7 +1,9 @@
 // The financial document's dialogs offscreen over a started program: their captions in both languages
 // and their registration, an export handed to the save-and-send dialog and read back through the import
-// dialog, and a damaged file that leaves the database as it was and the dialog open.
+// dialog, a season made from another carried through both dialogs into another installation with what it took
+// over, and a damaged file that leaves the database as it was and the dialog open.
 #include "algemeenhulp.h"
+#include "boekjaarhulp.h"
 #include "clubbouwer.h"
 
 #include "app/ui/kit/dialoogregister.h"
@@ -12,6 +14,11 @@
 #include "exchange/members/ui/koppelledenform.h"
 #include "members/tabellen/leden.h"
 #include "finance/tabellen/boeken.h"
+#include "finance/tabellen/uitwisseling.h"
+#include "finance/ui/financieui.h"
+#include "program/shell/seizoenstart.h"
+#include "seasons/nieuwseizoen.h"
+#include "seasons/seizoen.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -62,6 +69,59 @@ TEST(FinancieelUitwisselingUi, ExporterenEnWeerImporteren)
     EXPECT_EQ(i.result(), QDialog::Accepted) << (o.ui.messages.empty() ? std::string() : o.ui.messages.back().second.toStdString());
     EXPECT_TRUE(financien::RekeningBestaat(p.db, p.sel.HuidigJaar, 4711));
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("VulBoekingsItems")));
+}
+
+// The season after a purchase invoice, made from the season it came in, goes through the export dialog and the other
+// installation's import dialog in either form with what it took over: the creditors' opening and the creditor's open
+// item, each with the season or relation it came from.
+TEST(FinancieelUitwisselingUi, EenGemaaktSeizoenKomtMetWatHetOvernamAan)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        AlgemeenOmgeving bron(TaalNederlands), doel(TaalNederlands);
+        bron.zetAlgemeen([tag](TAlgemeen& a) {
+            a.Ledenregistratie = true;
+            a.ExportXML = tag;
+        });
+        Programma& p = *bron.p;
+        const int j1 = p.sel.HuidigJaar, j2 = j1 + 1;
+        constexpr int Drukkerij = 13;
+        ClubBouwer(p.db, j1).relatie({.Relatienummer = Drukkerij, .SoortRelatie = int(financien::SoortRelatie::Crediteur), .Jaar = j1,
+                                      .Naam = QStringLiteral("Drukkerij")});
+        BoekFactuur(financien::FinancieOmgevingVan(p), Drukkerij, 40, 4100, true);
+        MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, bron.d, j2);
+        p.sel.HuidigJaar = j2;
+        ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, bron.d));
+        const QString pad = doel.dir.filePath(QStringLiteral("Financ.exp"));
+        TExportFinancieelForm e(p, bron.d);
+        e.BiedExportAan = [&](const QString& kladblad, const QString&) {
+            QFile::remove(pad);
+            return QFile::copy(kladblad, pad);
+        };
+        e.uitvoerKnop->click();
+        ASSERT_EQ(e.result(), QDialog::Accepted);
+
+        Programma& q = *doel.p;
+        ClubBouwer(q.db, j2).seizoen();
+        q.sel.HuidigJaar = j2;
+        ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(q), q.sel, doel.d));
+        TImportFinancieelForm i(q, doel.d);
+        i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+        i.uitvoerKnop->click();
+        EXPECT_EQ(i.result(), QDialog::Accepted) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+        const std::optional<financien::Rekening> crediteuren = financien::LeesRekening(q.db, j2, 1600);
+        ASSERT_TRUE(crediteuren);
+        EXPECT_EQ(crediteuren->Startbedrag, db::Currency::fromWhole(40));
+        const std::vector<db::Row> rekeningen = financien::RijenVanSeizoen(q.db, financien::SeizoensTabel::Rekening, j2);
+        const auto rekening = std::find_if(rekeningen.begin(), rekeningen.end(), [](const db::Row& r) { return r.getInt(u"Rekeningnummer") == 1600; });
+        ASSERT_NE(rekening, rekeningen.end());
+        EXPECT_EQ(rekening->getInt(u"OvergedragenVan"), j1);
+        EXPECT_EQ(rekening->getCurrency(u"Overgedragen"), db::Currency::fromWhole(40));
+        const std::optional<db::Row> volger =
+            q.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("VorigeRelatie"), Drukkerij}, {QStringLiteral("Jaar"), j2}});
+        ASSERT_TRUE(volger);
+        EXPECT_EQ(volger->getCurrency(u"Beginsaldo"), db::Currency::fromWhole(40));
+    }
 }
 
 TEST(FinancieelUitwisselingUi, BeschadigdBestandLaatAllesZoalsHetWas)

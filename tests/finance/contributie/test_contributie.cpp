@@ -10,14 +10,17 @@
 #include "finance/contributie/relatietotalen.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/contributie.h"
+#include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/soortenlid.h"
+#include "members/nummering.h"
 #include "members/vervangleden.h"
 #include "programmateksten.h"
 #include "testsupport.h"
 #include "bedragen.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -522,6 +525,55 @@ TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
     const QStringList eens = Inhoud();
     ASSERT_TRUE(HerbouwTotalen(om));
     EXPECT_EQ(Inhoud(), eens) << "twice in a row gives the same rows";
+}
+
+// The statements of the contribution run, the relations' totals (of a season and of some relations), the
+// closing of a season and a new member number find their rows through an index: none reads the bookings,
+// the documents, the relations or the members of every season (a SCAN in its query plan) to find those of
+// one season, one relation or one member.
+TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
+{
+    VulProgrammaTeksten(t.db);
+    ASSERT_TRUE(Prolongeer(om));
+    const int relatie = *RelatieVanLid(t.db, 1, 2024);
+    HerbouwRelatieTotalen(t.db, 2024, om.kern.vandaag);
+    HerbouwRelatieTotalen(t.db, 2024, om.kern.vandaag, {relatie});
+    EXPECT_FALSE(Slotsaldi(t.db, 2024).empty());
+    EXPECT_FALSE(Relatiesaldi(t.db, 2024).empty());
+    EXPECT_TRUE(RelatieGeboekt(t.db, relatie, 2024));
+    EXPECT_EQ(NieuwLidnummer(t.db, true), 7);
+
+    const QStringList seizoenstabellen = {QStringLiteral("boeking"), QStringLiteral("boekstuk"), QStringLiteral("relaties"), QStringLiteral("leden")};
+    static const QRegularExpression tabel(QStringLiteral(R"(\b(?:FROM|JOIN|UPDATE|INTO)\s+(\w+)(?:\s+(?:AS\s+)?(\w+))?)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QStringList geenNaam = {QStringLiteral("where"), QStringLiteral("on"), QStringLiteral("join"), QStringLiteral("left"),
+                                         QStringLiteral("set"), QStringLiteral("values"), QStringLiteral("group"), QStringLiteral("order")};
+    QStringList scans;
+    int bekeken = 0;
+    for (const QString& sql : t.db.preparedStatements()) {
+        if (!QRegularExpression(QStringLiteral("^\\s*(SELECT|WITH|UPDATE|DELETE|INSERT)"), QRegularExpression::CaseInsensitiveOption).match(sql).hasMatch())
+            continue;
+        // The tables the statement names, by the names it gives them.
+        QHash<QString, QString> namen;
+        for (auto m = tabel.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch g = m.next();
+            namen.insert(g.captured(1).toLower(), g.captured(1).toLower());
+            if (!g.captured(2).isEmpty() && !geenNaam.contains(g.captured(2).toLower()))
+                namen.insert(g.captured(2).toLower(), g.captured(1).toLower());
+        }
+        // A statement of a file attached for a while (the program's texts read in) is no look-up of the season.
+        if (sql.contains(QLatin1String("sjabloon.")))
+            continue;
+        ++bekeken;
+        for (const db::Row& r : t.db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).all()) {
+            const QString stap = r.getString(3);
+            const QString naam = stap.section(QLatin1Char(' '), 1, 1).toLower();
+            if (stap.startsWith(QLatin1String("SCAN ")) && seizoenstabellen.contains(namen.value(naam, naam)))
+                scans << stap + QStringLiteral(" in: ") + sql;
+        }
+    }
+    EXPECT_GT(bekeken, 20);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
 }
 
 // Renumbering a member carries his relation with its bookings and totals; where the new number had a

@@ -138,6 +138,48 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
     }
 }
 
+// Typing an opening balance moves nothing: the words beside it that say its side are given their room
+// from the start, so the add and the change dialog keep their width and their buttons their place, a
+// long balance of either side typed key by key.
+TEST(FinanceUi, DeRekeningdialogenHoudenHunBreedteBijEenBeginsaldo)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QString komma = p.Formaatinstellingen.DecimalSeparator;
+        const auto dialogen = [&p, &o]() {
+            std::vector<std::unique_ptr<TRekeningForm>> d;
+            d.push_back(std::make_unique<TRekeningToevoegenForm>(p, o.d));
+            d.push_back(std::make_unique<TRekeningWijzigenForm>(p, o.d, qint64(1100)));
+            return d;
+        };
+        for (const auto& d : dialogen()) {
+            SCOPED_TRACE(d->objectName().toStdString() + (taal == TaalEngels ? ", English" : ", Dutch"));
+            d->show();
+            QApplication::processEvents();
+            const int breedte = d->width();
+            const QRect knop = d->sluitOfOpslaanKnop->geometry();
+            for (const QString& saldo : {QStringLiteral("-1234567") + komma + QStringLiteral("89"),
+                                         QStringLiteral("98765432") + komma + QStringLiteral("10")}) {
+                d->beginsaldoVak->setFocus();
+                d->beginsaldoVak->selectAll();
+                QTest::keyClick(d->beginsaldoVak, Qt::Key_Delete);
+                QTest::keyClicks(d->beginsaldoVak, saldo);
+                QApplication::processEvents();
+                EXPECT_EQ(d->beginsaldoVak->text(), saldo);
+                EXPECT_FALSE(d->kantLabel->text().isEmpty());
+                EXPECT_EQ(d->width(), breedte);
+                EXPECT_EQ(d->sluitOfOpslaanKnop->geometry(), knop);
+                // The words stand whole.
+                EXPECT_GE(d->kantLabel->width(), d->kantLabel->fontMetrics().horizontalAdvance(d->kantLabel->text()));
+            }
+            o.ui.answers = {Answer::No};
+            d->reject();
+        }
+        EXPECT_TRUE(o.ui.messages.empty());
+    }
+}
+
 TEST(FinanceUi, DagboekenInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
@@ -184,6 +226,36 @@ TEST(FinanceUi, DagboekenInBeideTalen)
         }
         EXPECT_EQ(LeesDagboek(p.db, Jaar(p), voor + 1)->IBAN, QStringLiteral("NL99BANK0123456789"));
     }
+}
+
+// A new document proposes a date of its season: today while the season runs, else the season's nearest
+// day, so the first bank statement of a season made ahead of it proposes the season's first day, and one
+// entered after it its last.
+TEST(FinanceUi, EenNieuwBoekstukSteltEenDatumVanHetSeizoenVoor)
+{
+    AlgemeenOmgeving o(TaalEngels);
+    Programma& p = *o.p;
+    const QDate begin(p.sel.HuidigJaar, p.sel.BeginMaand, 1);
+    const QDate einde = begin.addYears(1).addDays(-1);
+    const std::pair<QDate, QDate> gevallen[] = {
+        {begin.addDays(-40), begin}, // the season made ahead: its first day
+        {begin.addDays(-1), begin},
+        {begin, begin},
+        {begin.addDays(100), begin.addDays(100)}, // today, within the season
+        {einde, einde},
+        {einde.addDays(1), einde}, // the season over: its last day
+        {einde.addYears(2), einde},
+    };
+    const QDate vandaag = p.Vandaag;
+    for (const auto& [dag, voorgesteld] : gevallen) {
+        SCOPED_TRACE(dag.toString(Qt::ISODate).toStdString());
+        p.Vandaag = dag;
+        TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 4));
+        t.show();
+        EXPECT_EQ(t.Datum->Veld->text(), FormatDate(voorgesteld, p.Formaatinstellingen));
+    }
+    p.Vandaag = vandaag;
+    EXPECT_TRUE(o.ui.messages.empty());
 }
 
 TEST(FinanceUi, BoekstukkenInvoerenWijzigenVerwijderen)
@@ -293,13 +365,15 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::CreditGeenGetal) + QStringLiteral(" 1"));
         QTest::keyClicks(t.Datum->Veld, QStringLiteral("a"));
         EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::Datum) + QLatin1Char(' ') + DatumVorm(p));
-        // A fifth decimal is refused as a letter is, with the box's own message.
+        // A fifth decimal stays as typed, never taken for the amount of four, and is told at once with the
+        // box's own message.
         const QString vier = QStringLiteral("25") + p.Formaatinstellingen.DecimalSeparator + QStringLiteral("1234");
         t.beginbedragVak->setText(vier);
         t.beginbedragVak->setFocus();
         t.beginbedragVak->end(false);
         QTest::keyClicks(t.beginbedragVak, QStringLiteral("5"));
-        EXPECT_EQ(t.beginbedragVak->text(), vier);
+        EXPECT_EQ(t.beginbedragVak->text(), vier + QLatin1Char('5'));
+        EXPECT_FALSE(noot->isHidden());
         EXPECT_EQ(noot->text(), p.Bericht(tekst::BoekstukToevoegen::TotaalGeenGetal));
         t.beginbedragVak->setText(QStringLiteral("25"));
         EXPECT_TRUE(o.ui.messages.empty());

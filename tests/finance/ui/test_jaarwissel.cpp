@@ -8,6 +8,7 @@
 // same through the dialogs in both languages: the booking document dialog, the balance and the open items
 // window.
 #include "algemeenhulp.h"
+#include "boekjaarhulp.h"
 #include "lijstbestanden.h"
 #include "clubbouwer.h"
 
@@ -18,6 +19,7 @@
 #include "finance/boekstuksessie.h"
 #include "finance/contributie/prolongeren.h"
 #include "finance/debiteuren/relatiebeheer.h"
+#include "finance/debiteuren/ui/relatieforms.h"
 #include "finance/rekeningen.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/rapporten/ui/overzichtforms.h"
@@ -29,6 +31,7 @@
 #include "seasons/nieuwseizoen.h"
 #include "seasons/seizoen.h"
 #include "tekst/finance.h"
+#include "tekst/financedebtors.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -107,63 +110,14 @@ struct Jaarwissel {
 
     // An invoice of the sales day book (or a purchase invoice of a creditor) of season `jaar`, as its
     // dialog stores it; gives its number.
-    int Factuur(int jaar, int relatie, qint64 bedrag, bool inkoop = false)
-    {
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(Om(jaar), inkoop ? 1 : 2);
-        const int nummer = s->Boekstuknummer();
-        s->KiesRelatie(relatie, 0);
-        s->kop.omschrijving = QStringLiteral("Factuur");
-        s->kop.bedrag = QString::number(inkoop ? -bedrag : bedrag);
-        RegelInvoer r;
-        r.bedrag = QString::number(bedrag);
-        r.credit = !inkoop;
-        r.rekening = inkoop ? 4000 : 8000;
-        r.omschrijving = QStringLiteral("Factuur");
-        s->regels = {r};
-        EXPECT_TRUE(s->Opslaan());
-        return nummer;
-    }
+    int Factuur(int jaar, int relatie, qint64 bedrag, bool inkoop = false) { return BoekFactuur(Om(jaar), relatie, bedrag, inkoop ? 4000 : 8000, inkoop); }
     // A bank statement of season `jaar` with one line: other revenue of `bedrag`, or a debtor's payment.
-    int Afschrift(int jaar, qint64 bedrag, int betaler = 0)
-    {
-        const FinancieOmgeving om = Om(jaar);
-        std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 4);
-        const int nummer = s->Boekstuknummer();
-        s->kop.omschrijving = QStringLiteral("Afschrift");
-        s->kop.eind = om.Bedrag(*om.LeesBedrag(s->kop.begin) + Euro(bedrag));
-        RegelInvoer r;
-        r.bedrag = QString::number(bedrag);
-        r.credit = true;
-        r.rekening = betaler ? Debiteuren : 9000;
-        r.omschrijving = QStringLiteral("Afschrift");
-        if (betaler) {
-            r.soort = SoortBoeking::BetalingVanDebiteur;
-            r.relatie = betaler;
-        }
-        s->regels = {r};
-        EXPECT_TRUE(s->Opslaan());
-        return nummer;
-    }
+    int Afschrift(int jaar, qint64 bedrag, int betaler = 0) { return BoekAfschrift(Om(jaar), bedrag, betaler ? Debiteuren : 9000, betaler); }
 
     // Debit less credit of account `rekening` on season `jaar`'s balance.
-    db::Currency Stand(int jaar, qint64 rekening)
-    {
-        const rapporten::Boeken b = rapporten::LeesBoeken(Om(jaar));
-        for (const rapporten::RekeningRij& r : rapporten::Balans(b.rekeningen, b.regels).rijen)
-            if (r.rekening == rekening)
-                return r.bedrag.debet - r.bedrag.credit;
-        return {};
-    }
+    db::Currency Stand(int jaar, qint64 rekening) { return BalansStand(Om(jaar), rekening); }
     // Debit less credit of season `jaar`'s open items of `soort`, of relation `relatie` alone when given.
-    db::Currency Open(int jaar, SoortOverzicht soort, int relatie = 0)
-    {
-        const FinancieOmgeving om = Om(jaar);
-        db::Currency netto;
-        for (const rapporten::OpenPost& r : rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), soort).rijen)
-            if (relatie == 0 || r.relatie == relatie)
-                netto += r.bedrag.debet - r.bedrag.credit;
-        return netto;
-    }
+    db::Currency Open(int jaar, SoortOverzicht soort, int relatie = 0) { return OpenstaandSaldo(Om(jaar), soort, relatie); }
 
     // Each season of `jaren` opens every balance account at the closing of the season before, as its
     // balance shows it (the profit or loss in the equity), but for what `hand` changed; in every season
@@ -398,6 +352,52 @@ TEST(JaarwisselUi, EenLaatAfschriftEnEenBetalingVanVorigJaarDoorDeDialogen)
         }
         EXPECT_TRUE(w.o.neemMeldingen().isEmpty());
         ASSERT_NO_FATAL_FAILURE(w.Heel("through the dialogs", {j1, j2}));
+    }
+}
+
+// A relation's list of bookings in the new season shows the item it took over as its first row, dated the season's
+// first day, on no day book, document or account, and counts it once in what it still owes; a payment in the new
+// season follows it and settles it.
+TEST(JaarwisselUi, DeBoekingenVanEenRelatieTonenDeOvergenomenPostAlsRij)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        Jaarwissel w(taal);
+        Programma& p = w.p;
+        const int j1 = w.j1, j2 = j1 + 1;
+        const auto bedrag = [&](qint64 euro) { return FinancieOmgevingVan(p).Bedrag(Euro(euro)); };
+        const auto cellen = [](const QTreeWidgetItem* r) {
+            QStringList c;
+            for (int k = 0; k < r->columnCount(); ++k)
+                c << r->text(k).trimmed();
+            return c;
+        };
+        w.Factuur(j1, Jaarwissel::Anna, 25);
+        ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j2));
+        ASSERT_NO_FATAL_FAILURE(w.Huidig(j2));
+        w.o.ui.messages.clear();
+        const int anna = w.Volger(Jaarwissel::Anna, j2);
+        const QStringList overgenomen{QString(), QString(), QString(), FormatDate(QDate(j2, p.sel.BeginMaand, 1), p.Formaatinstellingen),
+                                      bedrag(25), bedrag(0), p.Bericht(tekst::Relatiegegevens::OvergenomenPost)};
+        {
+            debiteuren::TRelatiegegevensForm f(p, w.o.d, anna);
+            ASSERT_EQ(f.boekingen->topLevelItemCount(), 1);
+            EXPECT_EQ(cellen(f.boekingen->topLevelItem(0)), overgenomen);
+            EXPECT_EQ(f.openstaandLabel->text(), bedrag(25));
+        }
+        w.Afschrift(j2, 25, anna);
+        {
+            debiteuren::TRelatiegegevensForm f(p, w.o.d, anna);
+            ASSERT_EQ(f.boekingen->topLevelItemCount(), 2);
+            EXPECT_EQ(cellen(f.boekingen->topLevelItem(0)), overgenomen);
+            EXPECT_EQ(f.boekingen->topLevelItem(1)->text(5).trimmed(), bedrag(25));
+            EXPECT_EQ(f.openstaandLabel->text(), bedrag(0));
+        }
+        // A relation that took over nothing has no such row.
+        {
+            debiteuren::TRelatiegegevensForm f(p, w.o.d, w.Volger(Jaarwissel::Drukkerij, j2));
+            EXPECT_EQ(f.boekingen->topLevelItemCount(), 0);
+        }
+        EXPECT_TRUE(w.o.neemMeldingen().isEmpty());
     }
 }
 

@@ -4,6 +4,9 @@
 #include "program/shell/afsluiten.h"
 #include "app/texts/teksten.h"
 #include "clubbouwer.h"
+#include "database/upgrade/upgrade.h"
+#include "finance/tabellen/boeken.h"
+#include "tekst/upgrade.h"
 #include "app/records/recordtabellen.h"
 #include "program/shell/algemeeninstellingen.h"
 #include "program/shell/opstart.h"
@@ -99,9 +102,12 @@ TEST(GeneralSettingsRow, ANewDatabaseGetsEveryValueOfTheDefaultRow)
         {"FTPTLSVerplicht", 1}, // a new installation uploads only over TLS
     };
     // Beside the 75 settings the row keeps the highest member number handed out, which the settings never write:
-    // none yet in a new database.
-    ASSERT_EQ(rij.size(), 76);
+    // none yet in a new database; and the mark of the seasons an older version made linked, which the start sets
+    // once it has looked: a new database has none to link.
+    ASSERT_EQ(rij.size(), 77);
     EXPECT_EQ(rij.value(QStringLiteral("HoogsteLidnummer")).toInt(), 0);
+    EXPECT_EQ(rij.value(QStringLiteral("OudeSeizoenenGekoppeld")).toInt(), 0);
+    EXPECT_EQ(Rij(i.db(), Algemeen).value(QStringLiteral("OudeSeizoenenGekoppeld")).toInt(), 1);
     EXPECT_EQ(verwacht.size(), 75);
     for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it) {
         ASSERT_TRUE(rij.contains(it.key())) << it.key().toStdString();
@@ -758,6 +764,40 @@ TEST(StartUp, ADatabaseFromBeforeALaterColumnGetsItAtStart)
     EXPECT_TRUE(o.p->db.describe(QStringLiteral("Algemeen")).field(QStringLiteral("FTPTLSVerplicht")));
     EXPECT_EQ(o.p->AlgemeneGegevens.Gebruiker, QStringLiteral("club"));
     EXPECT_FALSE(o.p->AlgemeneGegevens.FTPTLSVerplicht);
+}
+
+// A database whose books an older version carried into the current season from the season before, without linking
+// them: the start links them once, leaves a copy beside the file and tells it in the
+// database's language; the next start finds the mark and says nothing.
+TEST(StartUp, TheSeasonsAnOlderVersionMadeAreLinkedOnceAndTold)
+{
+    Opstart o;
+    ASSERT_TRUE(o.start());
+    const int jaar = o.p->sel.HuidigJaar;
+    financien::Rekening bank;
+    bank.Rekeningnummer = 1100;
+    bank.Soort = int(financien::SoortRekening::Balans);
+    for (const int j : {jaar - 1, jaar})
+        if (!financien::RekeningBestaat(o.p->db, j, bank.Rekeningnummer))
+            ClubBouwer(o.p->db, j).rekening(bank);
+    o.p->db.exec(QStringLiteral("UPDATE Rekening SET OvergedragenVan = NULL, Overgedragen = NULL"));
+    o.p->db.exec(QStringLiteral("UPDATE Algemeen SET OudeSeizoenenGekoppeld = NULL"));
+    o.volgendeRun();
+    o.ui.messages.clear();
+    ASSERT_TRUE(o.start());
+    const QString gekoppeld = o.p->Bericht(tekst::DatabaseBijwerken::SeizoenenGekoppeld).arg(SeizoenTekst(jaar, o.p->sel.BeginMaand).trimmed());
+    ASSERT_EQ(o.ui.messages.size(), 1u);
+    EXPECT_TRUE(o.ui.messages[0].second.startsWith(gekoppeld)) << o.ui.messages[0].second.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(upgrade::KopieNaam(o.standaardBestand(), upgrade::LaatsteStap)));
+    db::Database& db = o.p->db;
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rekening WHERE Jaar = :j AND OvergedragenVan = :v"),
+                        {{QStringLiteral("j"), jaar}, {QStringLiteral("v"), jaar - 1}})
+                  .toInt(),
+              db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rekening WHERE Jaar = :j"), {{QStringLiteral("j"), jaar - 1}}).toInt());
+    o.volgendeRun();
+    o.ui.messages.clear();
+    ASSERT_TRUE(o.start());
+    EXPECT_TRUE(o.ui.messages.empty());
 }
 
 TEST(StartUp, AFileThatIsNoDatabaseOfTheProgramIsExplainedAndLeftAlone)

@@ -7,6 +7,7 @@
 #include "seasons/ui/cyclusnaamform.h"
 #include "seasons/ui/jaargegdlg.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include "seasons/ui/seizoenkeuze.h"
 
@@ -74,6 +75,20 @@ int main(int argc, char** argv)
             }
         }
         o.p->SoortApplicatie = TProgramma::Schaken;
+        {
+            // The financial page with an amount in the other language's separators in the senior members'
+            // normal contribution: it stays as typed, and the note by the box says it is no number.
+            TPagesJaarGegDlg jg(*o.p, o.d);
+            jg.show();
+            jg.KiesPagina(JaargegPagina::Financieel);
+            QLineEdit* vak = jg.Seizoenvelden().Vak<&TJaargeg::KontributieSenioren>();
+            const QString getypt = taal == TaalNederlands ? QStringLiteral("1,234.50") : QStringLiteral("1.234,50");
+            vak->setFocus();
+            vak->setText(getypt);
+            vak->setModified(true);
+            emit vak->textEdited(getypt);
+            schermen.Bewaar(jg, QStringLiteral("Jaargeg_financieel_geweigerd_") + t);
+        }
     }
     return 0;
 }

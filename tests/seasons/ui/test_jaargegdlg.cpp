@@ -166,18 +166,21 @@ TEST(SeasonsUiJaargeg, EveryPageInBothLanguagesWithTheirTexts)
         EXPECT_EQ(Lijst<&G::PuntenSysteem>(f)->itemText(1), o.p->teksten.Lees(taal, 1, 3, 1, 0, 11, 101).Tekst.section(QLatin1Char(';'), 1, 1));
         EXPECT_EQ(Lijst<&G::IndelenOp>(f)->itemData(7).toInt(), 7);
         EXPECT_EQ(Vak<&G::CompetitieNaam>(f)->text(), o.p->Competitiegegevens.Gegevens[1].CompetitieNaam);
-        // A contribution amount refuses as typed what it cannot hold, in the language's own separators: a
-        // letter, a third decimal.
+        // A contribution amount refuses as typed a letter, in the language's own separators; a third
+        // decimal stays as typed, never taken for the amount of two (the store refuses it), and both are
+        // told at once by the box.
         const bool nl = taal == TaalNederlands;
         for (int i = 0; i < f.paginas->count(); ++i)
             if (f.paginas->widget(i)->isAncestorOf(Vak<&JR::KontributieSenioren>(f)))
                 f.paginas->setCurrentIndex(i);
         for (const auto& [getypt, staat] : {std::pair{nl ? "12,5x0" : "12.5x0", nl ? "12,50" : "12.50"},
-                                            std::pair{nl ? "7,255" : "7.255", nl ? "7,25" : "7.25"}}) {
+                                            std::pair{nl ? "7,255" : "7.255", nl ? "7,255" : "7.255"}}) {
             SCOPED_TRACE(getypt);
             Vak<&JR::KontributieSenioren>(f)->clear();
             QTest::keyClicks(Vak<&JR::KontributieSenioren>(f), QString::fromLatin1(getypt));
             EXPECT_EQ(Vak<&JR::KontributieSenioren>(f)->text(), QString::fromLatin1(staat));
+            const QLabel* noot = f.findChild<QLabel*>(QStringLiteral("Weigering"), Qt::FindDirectChildrenOnly);
+            EXPECT_TRUE(noot && noot->isVisible());
         }
         EXPECT_TRUE(o.ui.questions.empty());
         EXPECT_TRUE(o.ui.messages.empty());
@@ -597,6 +600,41 @@ TEST(SeasonsUiJaargeg, AFailingStoreKeepsTheDialogOpenAndTheDatabaseAsItWas)
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 2);
     EXPECT_EQ(OpgeslagenCompetitie(p, 1).CompetitieNaam, QStringLiteral("Najaar"));
     EXPECT_EQ(OpgeslagenCompetitie(p, 2).CompetitieNaam, p.Competitiegegevens.Gegevens[2].CompetitieNaam);
+}
+
+// A whole number its column cannot hold is refused by the store with the box said by the words the
+// page shows by it: its label, or its row and its pool in the pools' table. Nothing is stored.
+TEST(SeasonsUiJaargeg, ARefusedBoxIsSaidByItsLabelOrItsRowAndPool)
+{
+    struct Geval {
+        JaargegPagina pagina;
+        std::function<QLineEdit*(const TPagesJaarGegDlg&)> vak;
+        const char* nl;
+        const char* en;
+    };
+    const Geval gevallen[] = {
+        {JaargegPagina::Competities, [](const TPagesJaarGegDlg& f) { return Vak<&G::MaxAantalRonden>(f); }, "Max aantal ronden",
+         "Max. number of rounds"},
+        {JaargegPagina::Bondscompetitie, [](const TPagesJaarGegDlg& f) { return f.Poulevelden(1).Vak<&TPoulegegRij::AantalBordenPerTeam>(); },
+         "Aantal borden (Poule 1)", "Boards (Pool 1)"},
+    };
+    for (int taal : {TaalNederlands, TaalEngels})
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.en);
+            AlgemeenOmgeving o(taal);
+            TPagesJaarGegDlg f(*o.p, o.d);
+            f.show();
+            f.KiesPagina(g.pagina);
+            JaargegTyp(g.vak(f), QStringLiteral("99999"));
+            f.SlaOpEnSluitAf();
+            EXPECT_NE(f.result(), QDialog::Accepted);
+            ASSERT_EQ(o.ui.messages.size(), 1u);
+            const QString naam = QLatin1Char('"') + QString::fromUtf8(taal == TaalEngels ? g.en : g.nl) + QLatin1Char('"');
+            EXPECT_TRUE(o.ui.messages[0].second.contains(naam)) << o.ui.messages[0].second.toStdString();
+            EXPECT_TRUE(o.ui.messages[0].second.contains(QStringLiteral("99999")));
+            EXPECT_EQ(OpgeslagenCompetitie(*o.p, 1).MaxAantalRonden, o.p->Competitiegegevens.Gegevens[1].MaxAantalRonden);
+            o.ui.messages.clear();
+        }
 }
 
 // A federation page taken into the session counts as unchanged: leaving it again asks nothing, and the

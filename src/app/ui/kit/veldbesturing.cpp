@@ -9,10 +9,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <algorithm>
 #include <functional>
@@ -61,10 +63,16 @@ DecimaalValidator::DecimaalValidator(Decimaalveld veld, const FormatSettings& fs
 
 QValidator::State DecimaalValidator::validate(QString& invoer, int&) const
 {
-    const TypedNumber g = ReadTypedNumber(invoer, fs_);
-    if (!g.partial || g.significantDecimals > veld_.decimalen || g.integerDigits > veld_.geheleCijfers())
-        return Invalid;
-    return g.valid ? Acceptable : Intermediate;
+    if (KanNogWorden(invoer, veld_, fs_))
+        return ReadTypedNumber(invoer, fs_).valid ? Acceptable : Intermediate;
+    // The characters of a number in either language stand as typed, for the save to refuse them whole.
+    for (QChar c : invoer) {
+        const bool getalteken = c.isDigit() || c.isSpace() || c == QLatin1Char('.') || c == QLatin1Char(',')
+            || c == QLatin1Char('-') || c == QLatin1Char('+') || c == fs_.DecimalSeparator || c == fs_.ThousandSeparator;
+        if (!getalteken)
+            return Invalid;
+    }
+    return Intermediate;
 }
 
 namespace {
@@ -188,8 +196,8 @@ void HoofdlettersBijTypen(QWidget* besturing)
     });
 }
 
-Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<QString(const QString&)> bericht)
-    : QObject(vak), vak_(vak), bericht_(std::move(bericht))
+Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<QString(const QString&)> bericht, Oordeel staand)
+    : QObject(vak), vak_(vak), bericht_(std::move(bericht)), staand_(std::move(staand))
 {
     vak_->installEventFilter(this);
     connect(vak_, &QLineEdit::inputRejected, this, [this] {
@@ -202,6 +210,7 @@ Invoerbewaker::Invoerbewaker(QLineEdit* vak, std::function<QString(const QString
         if (!toetsBezig_)
             VerbergNoot();
     });
+    connect(vak_, &QLineEdit::textEdited, this, [this] { Beoordeel(false); });
 }
 
 void Invoerbewaker::Geweigerd(const QString& getypt)
@@ -211,13 +220,32 @@ void Invoerbewaker::Geweigerd(const QString& getypt)
         VerbergNoot(); // what the note said of an earlier key no longer holds
         return;
     }
+    ToonNoot(tekst);
+    nootVanTekst_ = false;
+}
+
+void Invoerbewaker::ToonNoot(const QString& tekst)
+{
     noot_ = WeigeringsNoot(*vak_->window());
     noot_->setProperty("vak", QVariant::fromValue<QObject*>(vak_));
     ToonWeigeringsNoot(*noot_, *vak_, tekst);
 }
 
+void Invoerbewaker::Beoordeel(bool verlaten)
+{
+    const QString tekst = staand_ ? staand_(vak_->text(), verlaten) : QString();
+    if (!tekst.isEmpty()) {
+        ToonNoot(tekst);
+        nootVanTekst_ = true;
+    } else if (nootVanTekst_ || verlaten) {
+        // The text it told is mended; a refused key's note stays while the keys after it land.
+        VerbergNoot();
+    }
+}
+
 void Invoerbewaker::VerbergNoot()
 {
+    nootVanTekst_ = false;
     // Only this box's refusal: another box's note stays until that box is left.
     if (noot_ && noot_->property("vak").value<QObject*>() == vak_)
         noot_->hide();
@@ -243,6 +271,13 @@ bool Invoerbewaker::eventFilter(QObject* object, QEvent* event)
     }
     case QEvent::KeyRelease: toetsBezig_ = false; break;
     case QEvent::FocusOut:
+        // Left holding what its save refuses, the box keeps a note saying why; else its note goes. A
+        // menu or list popping up over it leaves no box.
+        if (vak_->isVisible() && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            Beoordeel(true);
+        else
+            VerbergNoot();
+        break;
     case QEvent::Hide: VerbergNoot(); break;
     default: break;
     }
@@ -329,6 +364,55 @@ void Spiegel(QWidget* van, QWidget* naar)
     });
 }
 
+namespace {
+
+// The name a dialog gave a box, kept by the box.
+class Vaknaam : public QObject {
+public:
+    Vaknaam(QWidget* vak, std::function<QString()> naam) : QObject(vak), naam_(std::move(naam)) {}
+    QString operator()() const { return naam_ ? naam_() : QString(); }
+
+private:
+    std::function<QString()> naam_;
+};
+
+const Vaknaam* VaknaamVan(const QWidget* vak)
+{
+    for (const QObject* o : vak->children())
+        if (const auto* n = dynamic_cast<const Vaknaam*>(o))
+            return n;
+    return nullptr;
+}
+
+} // namespace
+
+void NoemVak(QWidget* vak, std::function<QString()> naam)
+{
+    delete VaknaamVan(vak);
+    new Vaknaam(vak, std::move(naam));
+}
+
+QString VakNaam(const QWidget* vak)
+{
+    const Vaknaam* n = vak ? VaknaamVan(vak) : nullptr;
+    return n ? (*n)().trimmed() : QString();
+}
+
+QString LabelNaam(const QLabel& label)
+{
+    QString t = label.text();
+    t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    t = t.trimmed();
+    while (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.trimmed();
+}
+
+QString TabelNaam(const QLabel& rij, const QString& kolom)
+{
+    return LabelNaam(rij) + QStringLiteral(" (") + kolom + QLatin1Char(')');
+}
+
 void ToonTekst(QWidget* besturing, const InvoerTekst& tekst)
 {
     if (auto* e = qobject_cast<QLineEdit*>(besturing)) {
@@ -365,9 +449,9 @@ void ToonKeuze(QWidget* besturing, int keuze)
 InvoerTekst LeesTekst(const QWidget* besturing)
 {
     if (auto* e = qobject_cast<const QLineEdit*>(besturing))
-        return InvoerTekst{e->text(), e->isModified()};
+        return InvoerTekst{e->text(), e->isModified(), VakNaam(e)};
     if (auto* m = qobject_cast<const QPlainTextEdit*>(besturing))
-        return InvoerTekst{m->toPlainText(), m->document()->isModified()};
+        return InvoerTekst{m->toPlainText(), m->document()->isModified(), VakNaam(m)};
     return {};
 }
 

@@ -42,7 +42,10 @@ private:
 // A number with a fraction as the user types it, by the rule of the saves (BeoordeelDecimaal): the
 // program's separators, at most the box's decimals other than trailing zeros and its digits before
 // the separator. What may still become such a number stands (Intermediate: empty, "-", "1.23" on the
-// way to "1.234" with a decimal comma); a character that no number of the box can hold is refused.
+// way to "1.234" with a decimal comma), and so does every text of the characters a number is written
+// with (digits, either separator, a sign, blanks) that is none ("1.234,50" with a decimal point, "12,5,0"):
+// what was typed stays as typed, never a part of it taken for another number, and the save refuses it. A
+// character that no number is written with is refused.
 class DecimaalValidator : public QValidator {
 public:
     DecimaalValidator(Decimaalveld veld, const FormatSettings& fs, QObject* ouder);
@@ -111,9 +114,17 @@ void BeperkInvoer(QWidget* besturing, const Field<R>& f, const FormatSettings& f
 // and asks nothing: the box keeps the focus and the characters typed after the refused one land as
 // usual ("12ab34" stands as "1234", the note saying what was refused last). The note goes when the box
 // is left or set by the program. Owned by the box.
+//
+// A box whose text may stand as typed though its save refuses it (a number with a fraction, see
+// DecimaalValidator) is judged as it stands by `staand` (empty: the box can take it): the note tells it
+// as soon as no key typed after it can mend it ("1.234" in a box of two decimals) and when the box is
+// left holding it ("99,99" with a decimal point, which "99,999" would still have made a number); that
+// note stays by the box until the box is typed in or set again.
 class Invoerbewaker : public QObject {
 public:
-    Invoerbewaker(QLineEdit* vak, std::function<QString(const QString& getypt)> bericht);
+    // `staand` with `verlaten` false: as typed, only what no further key mends; true: as the box is left.
+    using Oordeel = std::function<QString(const QString& tekst, bool verlaten)>;
+    Invoerbewaker(QLineEdit* vak, std::function<QString(const QString& getypt)> bericht, Oordeel staand = {});
     // The window's note (objectName "Weigering", which its boxes share): shown while it tells this box's
     // refusal; nullptr until the box's first refusal.
     QLabel* Noot() const { return noot_; }
@@ -123,10 +134,15 @@ protected:
 
 private:
     void Geweigerd(const QString& getypt);
+    void ToonNoot(const QString& tekst);
+    // The judgement of the text as it stands, told or, where it told the text before, taken away.
+    void Beoordeel(bool verlaten);
     void VerbergNoot();
     QLineEdit* vak_;
     std::function<QString(const QString&)> bericht_;
+    Oordeel staand_;
     QPointer<QLabel> noot_;
+    bool nootVanTekst_ = false; // the note tells the text as it stands, not a refused key
     bool toetsBezig_ = false;
     QString voor_;
     int cursor_ = 0;
@@ -139,14 +155,24 @@ private:
 // The calls for one dialog count together, in their order: of several tables the first one's box wins.
 void BeginInEersteVak(QWidget& dialoog, std::function<std::vector<QWidget*>()> vakken, std::function<QWidget*()> genoemd = {});
 
+// The name by which a save's refusal says box `vak` (InvoerTekst::naam), where the dialog's field
+// messages do not say the box themselves: `naam` gives it when it is asked, in the words the dialog
+// shows then. LabelNaam: a label's words without its accelerator and its closing colon. TabelNaam: a box
+// in a table of rows and columns, by its row's label and, in brackets, its column ("Normale contributie
+// (Seniorleden)").
+void NoemVak(QWidget* vak, std::function<QString()> naam);
+QString VakNaam(const QWidget* vak);
+QString LabelNaam(const QLabel& label);
+QString TabelNaam(const QLabel& rij, const QString& kolom);
+
 // An edit box or memo from its input, not modified; a check box (or item `item` of a check list, or a
 // choice of two items whose second says yes: "Debet", "Credit"); a choice: the item holding `keuze` as its data where the items hold codes, else the item at that
 // position; a radio group's item (-1: none).
 void ToonTekst(QWidget* besturing, const InvoerTekst& tekst);
 void ToonVink(QWidget* besturing, bool aan, int item = -1);
 void ToonKeuze(QWidget* besturing, int keuze);
-// Back: the text with whether the user (or a chooser) modified it, the tick, the choice (a list
-// without a chosen item: its first item's position, 0).
+// Back: the text with whether the user (or a chooser) modified it and the box's name (NoemVak), the
+// tick, the choice (a list without a chosen item: its first item's position, 0).
 InvoerTekst LeesTekst(const QWidget* besturing);
 bool LeesVink(const QWidget* besturing, int item = -1);
 int LeesKeuze(const QWidget* besturing);
@@ -241,14 +267,28 @@ public:
     }
 
     // Limits every control as its field's description says; a box that refuses a character tells it
-    // beside the box with the message its save would give (WeigeringsBericht under `regels`).
+    // beside the box with the message its save would give (WeigeringsBericht under `regels`). A box of a
+    // number with a fraction or an amount keeps what is typed in the characters of a number and tells
+    // what its save would refuse of it as the box stands (Invoerbewaker).
     void Beperk(const Invoerregels& regels)
     {
         for (size_t i = 0; i < tabel_.size(); ++i) {
             const Field<R>& f = tabel_[i].veld;
             BeperkInvoer(besturingen_[i], f, regels.formaat);
-            if (auto* e = qobject_cast<QLineEdit*>(besturingen_[i]))
-                new Invoerbewaker(e, [regels, &f](const QString& getypt) { return WeigeringsBericht(f, getypt, regels); });
+            auto* e = qobject_cast<QLineEdit*>(besturingen_[i]);
+            if (!e)
+                continue;
+            Invoerbewaker::Oordeel staand;
+            if (f.kind == FieldKind::Decimal || f.kind == FieldKind::Money)
+                staand = [regels, &f](const QString& tekst, bool verlaten) {
+                    if (tekst.trimmed().isEmpty() || (!verlaten && KanNogWorden(tekst, DecimaalveldVan(f), regels.formaat)))
+                        return QString();
+                    R kladblok{};
+                    const Vakoordeel o = LeesVak(f, tekst, kladblok, regels.formaat, regels.vandaag);
+                    return o == Vakoordeel::Genomen ? QString() : VeldBericht(f, tekst, o, regels.bericht);
+                };
+            new Invoerbewaker(e, [regels, &f](const QString& getypt) { return WeigeringsBericht(f, getypt, regels); },
+                              std::move(staand));
         }
     }
     // The dialog opens with the focus in the control of `f` rather than in the table's first.

@@ -6,6 +6,8 @@
 
 #include "kolommen.h"
 
+#include "exchange/engine/vastekolommen.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -85,16 +87,8 @@ struct TeLangeWaarde {
 };
 
 // A value the fixed-column form holds only rounded to its column: points with more decimals than its
-// positions take ("0.125" in five positions is written "0.13"). The section's comment, the column, the record's
-// key (its key columns with their values), the value as held and as written. The tag form carries them whole.
-struct Afgerond {
-    QString sectie;
-    QString kolom;
-    QString sleutel;
-    QString waarde;
-    QString geschreven;
-    friend bool operator==(const Afgerond&, const Afgerond&) = default;
-};
+// positions take ("0.125" in five positions is written "0.13"). The tag form carries them whole.
+using Afgerond = uitwisseling::NietHeel;
 
 // The documents as lines (a file holds each ended by CR LF: uitwisseling::NaarBestand). `leden` is the
 // member document that stands at its head (none: empty); the internal fixed-column form carries none. The

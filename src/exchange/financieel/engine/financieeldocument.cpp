@@ -30,7 +30,10 @@ using Lidveld = std::variant<int T::*, qint64 T::*, db::Currency T::*, QDate T::
 
 // A field: its tag name, its columns in the fixed-column form (no width: that form does not carry it), the
 // member it fills, for a text the width the books store it in (a longer text of a file is refused where it
-// stands, not cut) and, where it differs from the tag name, the column it is stored in.
+// stands, not cut) and, where it differs from the tag name, the column it is stored in. A field added to its record
+// after the form's first version (`later`, at the end of its line) is carried only by a record that gives it a
+// value: a file of an earlier version leaves it out, and the fixed-column writer leaves it empty where its columns
+// cannot hold the value.
 template <class T>
 struct Veld {
     const char* naam;
@@ -38,6 +41,7 @@ struct Veld {
     Lidveld<T> lid;
     int breedte = 0;
     const char* opgeslagen = nullptr;
+    bool later = false;
     QString Kolomnaam() const { return QString::fromLatin1(opgeslagen ? opgeslagen : naam); }
     // Whether `veld` names this field, by its tag or its column, in any letter case (as the data layer takes a column).
     bool Heet(QStringView veld) const
@@ -45,6 +49,14 @@ struct Veld {
         return veld.compare(QLatin1String(naam), Qt::CaseInsensitive) == 0 || veld.compare(Kolomnaam(), Qt::CaseInsensitive) == 0;
     }
 };
+
+// A field added to its record later (Veld::later).
+template <class T>
+Veld<T> Later(Veld<T> v)
+{
+    v.later = true;
+    return v;
+}
 
 // The books store their numbers (but for account numbers) in 16 bits: a number of a file beyond them
 // is damage, not a value.
@@ -58,9 +70,11 @@ struct Sectie {
     QString commentaar; // the fixed-column form's comment line
     int lengte = 0;     // the fixed-column line's length
     int vast = 0;       // the positions every such line holds, an older writer's too (its later fields it leaves out)
+    int sleutelvelden = 1; // the fields of a record's key, its first
 
     virtual void SchrijfTag(TagSchrijver& s, const Document& d) const = 0;
-    virtual void SchrijfVast(QStringList& regels, const Document& d) const = 0;
+    // A value of a later field its columns cannot hold is noted in `nietGeschreven` (when given).
+    virtual void SchrijfVast(QStringList& regels, const Document& d, std::vector<NietHeel>* nietGeschreven) const = 0;
     // A new record (for a section of one record, that record) read from line `regel`, whose fields are
     // set after it.
     virtual void Nieuw(Document& d, int regel) const = 0;
@@ -173,19 +187,33 @@ struct SectieVan : Sectie {
         }
         s.Sluit(naam);
     }
-    void SchrijfVast(QStringList& regels, const Document& d) const override
+    void SchrijfVast(QStringList& regels, const Document& d, std::vector<NietHeel>* nietGeschreven) const override
     {
         regels << commentaar;
         for (const T& rij : rijen(d)) {
             VasteRegel r(lengte);
             for (const Veld<T>& v : velden) {
                 const QString w = Waarde(rij, v);
-                if (!IsTekst(v) && !Past(v.kolom, w.size()))
-                    throw TeBreed(record.isEmpty() ? naam : record, Tekst(v.naam), w);
+                if (!IsTekst(v) && !Past(v.kolom, w.size())) {
+                    if (!v.later)
+                        throw TeBreed(record.isEmpty() ? naam : record, Tekst(v.naam), w);
+                    // Left empty, the line says nothing of it: the other installation keeps what it holds.
+                    if (nietGeschreven)
+                        nietGeschreven->push_back({commentaar, Tekst(v.naam), Sleutel(rij), w, {}});
+                    continue;
+                }
                 r.Zet(v.kolom, w);
             }
             regels << r.Tekst();
         }
+    }
+    // The record's key as its fields and values ("Relatienummer 103").
+    QString Sleutel(const T& rij) const
+    {
+        QStringList delen;
+        for (size_t i = 0; i < velden.size() && int(i) < sleutelvelden; ++i)
+            delen << Tekst(velden[i].naam) + u' ' + Waarde(rij, velden[i]);
+        return delen.join(QStringLiteral(", "));
     }
     // A record read: none of its fields carried until the file gives it.
     void Nieuw(Document& d, int regel) const override
@@ -201,7 +229,8 @@ struct SectieVan : Sectie {
             if (veld == QLatin1String(velden[i].naam)) {
                 T& rij = laatste(d);
                 LeesWaarde(rij, velden[i], waarde, regel);
-                rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
+                if (!velden[i].later || !waarde.trimmed().isEmpty())
+                    rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
                 return true;
             }
         return false;
@@ -225,8 +254,8 @@ struct SectieVan : Sectie {
             const Veld<T>& v = velden[i];
             const QString waarde = LeesKolom(regel, v.kolom);
             LeesWaarde(rij, v, waarde, nummer);
-            // A field with a place in the line that the line reaches.
-            if (uitwisseling::Draagt(regel, v.kolom))
+            // A field with a place in the line that the line reaches (and, added later, gives a value).
+            if (uitwisseling::Draagt(regel, v.kolom) && (!v.later || !waarde.isEmpty()))
                 rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
         }
     }
@@ -282,7 +311,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                    {"Kontributie", {11, 10}, &Lid::Kontributie}}));
         s.push_back(std::make_unique<SectieVan<Rekening>>(
             "Rekeninggegevens", "Rekening", // not a table
-            "//  de rekeninggegevens", 80, Lijst<Rekening, &Document::rekeningen>,
+            "//  de rekeninggegevens", 95, Lijst<Rekening, &Document::rekeningen>,
             Voeg<Rekening, &Document::rekeningen>, Laatste<Rekening, &Document::rekeningen>,
             std::vector<Veld<Rekening>>{{"Rekeningnummer", {1, 10}, &Rekening::Rekeningnummer},
                                         {"Soort", {11, 5}, &Rekening::Soort},
@@ -290,7 +319,10 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                         {"Startbedrag", {56, 10}, &Rekening::Startbedrag},
                                         {"CreditStandaard", {66, 5}, &Rekening::CreditStandaard},
                                         {"Verdichting", {71, 5}, &Rekening::Verdichting},
-                                        {"BTWStandaard", {76, 5}, &Rekening::BTWStandaard}}));
+                                        {"BTWStandaard", {76, 5}, &Rekening::BTWStandaard},
+                                        Later(Veld<Rekening>{"OvergedragenVan", {81, 5}, &Rekening::OvergedragenVan}),
+                                        Later(Veld<Rekening>{"Overgedragen", {86, 10}, &Rekening::Overgedragen})},
+            80)); // an older writer's line ends before the season it was carried from
         s.push_back(std::make_unique<SectieVan<B>>(
             "Boekingsgegevens", "Boeking", // not a table
             "//  de boekingsgegevens", 106, Lijst<B, &Document::boekingen>, Voeg<B, &Document::boekingen>, Laatste<B, &Document::boekingen>,
@@ -304,6 +336,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"Credit", {52, 10}, &B::Credit},
                                  {"Omschrijving", {62, 40}, &B::Omschrijving, 40},
                                  {"SoortBoeking", {102, 5}, &B::SoortBoeking}}));
+        s.back()->sleutelvelden = 3;
         s.push_back(std::make_unique<SectieVan<Dagboek>>(
             "Dagboekgegevens", "Dagboek", // not a table
             "//  de dagboekgegevens", 105, Lijst<Dagboek, &Document::dagboeken>,
@@ -328,6 +361,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                         {"Eindbedrag", {42, 10}, &Boekstuk::Eindbedrag},
                                         {"Valuta", {52, 5}, &Boekstuk::Valuta},
                                         {"Afschriftnummer", {57, 5}, &Boekstuk::Afschriftnummer}}));
+        s.back()->sleutelvelden = 2;
         s.push_back(std::make_unique<SectieVan<DebCrediteur>>(
             "DebCrediteurgegevens", "DebCrediteur", "//  de debiteur/crediteuradmninstratie", 75,
             Lijst<DebCrediteur, &Document::debcrediteuren>, Voeg<DebCrediteur, &Document::debcrediteuren>, Laatste<DebCrediteur, &Document::debcrediteuren>,
@@ -338,7 +372,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                             {"Omschrijving", {36, 40}, &DebCrediteur::Omschrijving, 40}}));
         s.push_back(std::make_unique<SectieVan<R>>(
             "Relaties", "Relatie", // not a table
-            "//  de relaties", 300, Lijst<R, &Document::relaties>, Voeg<R, &Document::relaties>, Laatste<R, &Document::relaties>,
+            "//  de relaties", 315, Lijst<R, &Document::relaties>, Voeg<R, &Document::relaties>, Laatste<R, &Document::relaties>,
             std::vector<Veld<R>>{{"Relatienummer", {1, 5}, &R::Relatienummer},
                                  {"SoortRelatie", {6, 5}, &R::SoortRelatie},
                                  {"SoortDebiteur", {11, 5}, &R::SoortDebiteur},
@@ -359,7 +393,9 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"VoorNaamContactpersoon", {235, 16}, &R::VoorNaamContactpersoon, 16},
                                  {"VoorvoegselContactpersoon", {251, 10}, &R::VoorvoegselContactpersoon, 10},
                                  {"VoorlettersContactpersoon", {261, 10}, &R::VoorlettersContactpersoon, 10},
-                                 {"NaamContactpersoon", {271, 30}, &R::NaamContactpersoon, 30}},
+                                 {"NaamContactpersoon", {271, 30}, &R::NaamContactpersoon, 30},
+                                 Later(Veld<R>{"VorigeRelatie", {301, 5}, &R::VorigeRelatie}),
+                                 Later(Veld<R>{"Beginsaldo", {306, 10}, &R::Beginsaldo})},
             234)); // and before the contact person
         s.push_back(std::make_unique<SectieVan<P>>(
             "Betalingsagendagegevens", "Betalingsagenda", // not a table
@@ -518,11 +554,11 @@ QStringList SchrijfTag(const Document& d)
     return s.Regels();
 }
 
-QStringList SchrijfVast(const Document& d)
+QStringList SchrijfVast(const Document& d, std::vector<NietHeel>* nietGeschreven)
 {
     QStringList regels{VasteKop(Soort::Financieel, d.jaar, d.taal)};
     for (const auto& sectie : Secties())
-        sectie->SchrijfVast(regels, d);
+        sectie->SchrijfVast(regels, d, nietGeschreven);
     return regels;
 }
 
@@ -683,6 +719,11 @@ void ControleerSamenhang(const Document& d)
     Eenmaal(d.debcrediteuren, [](const DebCrediteur& r) { return r.Relatienummer; }, "Relatienummer",
             [](const DebCrediteur& r) { return r.Relatienummer; });
     Eenmaal(d.relaties, [](const Relatie& r) { return r.Relatienummer; }, "Relatienummer", [](const Relatie& r) { return r.Relatienummer; });
+    // A relation of the season before is followed by one relation: the carry finds its follower by it.
+    std::set<int> gevolgd;
+    for (const Relatie& r : d.relaties)
+        if (r.VorigeRelatie != 0 && !gevolgd.insert(r.VorigeRelatie).second)
+            throw LeesFout(LeesReden::DubbeleSleutel, r.bron.regel, QStringLiteral("VorigeRelatie"), GetalTekst(r.VorigeRelatie));
     Eenmaal(d.betalingen, [](const Betaling& r) { return r.Volgnummer; }, "Volgnummer", [](const Betaling& r) { return r.Volgnummer; });
 }
 

@@ -7,6 +7,7 @@
 
 #include "exchange/engine/leesfout.h"
 #include "exchange/engine/overschrijven.h"
+#include "exchange/engine/vastekolommen.h"
 #include "platform/db/currency.h"
 
 #include <QDate>
@@ -23,8 +24,8 @@ namespace club::uitwisseling::financieel {
 
 // The line of the file a record was read from (0: made, not read), for a refusal to say where, and the fields of
 // its section (a bit by each field's place) the file's record does not carry (Draagt): absent from a record of the
-// tag form, beyond the end of a fixed-column line (none where the record was made). It is no part of the record's
-// value: records compare equal whatever lines they stood on.
+// tag form, beyond the end of a fixed-column line, and a field added to its record later left empty (none where the
+// record was made). It is no part of the record's value: records compare equal whatever lines they stood on.
 struct Herkomst {
     int regel = 0;
     std::uint32_t ontbrekend = 0;
@@ -56,6 +57,9 @@ struct Rekening {
     db::Currency Startbedrag;
     bool CreditStandaard = false;
     int Verdichting = 0, BTWStandaard = 0;
+    // In a season made from another: that season (0: none), and the closing the opening took over from it last.
+    int OvergedragenVan = 0;
+    db::Currency Overgedragen;
     Herkomst bron;
     friend bool operator==(const Rekening&, const Rekening&) = default;
 };
@@ -109,6 +113,10 @@ struct Relatie {
     QString Adres, Postcode, Plaats, Telefoon, Faxnummer, TelefoonPrive, EMail;
     qint64 StandGrootboekrekening = 0;
     QString VoorNaamContactpersoon, VoorvoegselContactpersoon, VoorlettersContactpersoon, NaamContactpersoon;
+    // In a season made from another: the relation of that season it follows (0: none), and the open item it took
+    // over from it (credit side positive).
+    int VorigeRelatie = 0;
+    db::Currency Beginsaldo;
     Herkomst bron;
     friend bool operator==(const Relatie&, const Relatie&) = default;
 };
@@ -151,11 +159,14 @@ struct TeBreed : std::exception {
 };
 
 // The financial document's lines in the tag form: its marker with the version and general blocks, then
-// its sections in their order. Texts are coded so that they read back as written.
+// its sections in their order. Texts are coded so that they read back as written, and every value is whole.
 QStringList SchrijfTag(const Document& d);
 // In the fixed-column form: its header line, then every section after its comment line. Texts longer
-// than their field are cut; throws TeBreed for a number or amount that does not fit.
-QStringList SchrijfVast(const Document& d);
+// than their field are cut; throws TeBreed for a number or amount that does not fit. A field added to its record
+// later (an account's season of origin and the amount it took over, a relation's predecessor and taken-over item, at
+// the end of their lines) whose value does not fit its columns is left empty, which carries nothing, and noted in
+// `nietGeschreven` (when given), for the export to name.
+QStringList SchrijfVast(const Document& d, std::vector<uitwisseling::NietHeel>* nietGeschreven = nullptr);
 
 // A record as the document of the tag form (`tagVorm`) or the fixed-column form carries it: each field written by
 // its writer (an amount with two decimals, a text cut to its field) and read back by its reader (a text of the
@@ -195,10 +206,10 @@ Document LeesVast(const QString& bestand, QStringList* secties = nullptr);
 
 // Whether a document read holds together in itself; throws LeesFout(DubbeleSleutel) with the line of the
 // record at fault and its field for a record whose key (account, day book, booking document, booking line,
-// relation, planned payment, member's contribution) an earlier record of its section holds: one of the two
-// would be lost. What the records name (accounts, day books, documents, relations, members) and whether a
-// document balances are the stored books' rules (finance/invarianten), which the import checks after its
-// writes, before its commit.
+// relation, planned payment, member's contribution) an earlier record of its section holds, or a relation that
+// follows the relation an earlier one follows: one of the two would be lost. What the records name (accounts,
+// day books, documents, relations, members) and whether a document balances are the stored books' rules
+// (finance/invarianten), which the import checks after its writes, before its commit.
 void ControleerSamenhang(const Document& d);
 
 // The members of the season when the document is taken in (those the file's member document brings

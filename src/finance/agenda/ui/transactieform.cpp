@@ -215,6 +215,20 @@ void TTransactieForm::ToonInvoer()
     }
 }
 
+void TTransactieForm::NaarGeweigerdVak()
+{
+    using financien::AgendaRij;
+    QWidget* vak = velden_->Vak<&AgendaRij::Invoerdatum>();
+    if (sessie_)
+        switch (sessie_->Geweigerd()) {
+        case TransactieVak::Datum: break;
+        case TransactieVak::Bedrag: vak = velden_->Vak<&AgendaRij::TotaalBedrag>(); break;
+        case TransactieVak::Omschrijving: vak = velden_->Vak<&AgendaRij::Omschrijving>(); break;
+        case TransactieVak::Keuze: vak = rekeningKeuze; break;
+        }
+    vak->setFocus();
+}
+
 void TTransactieForm::LeesInvoer()
 {
     TransactieInvoer& in = sessie_->invoer;
@@ -276,9 +290,8 @@ bool TBetalingsagendaToevoegenForm::Bewaar()
 
 void TBetalingsagendaToevoegenForm::VoegToe()
 {
-    QLineEdit* datum = velden_->Vak<&financien::AgendaRij::Invoerdatum>();
     if (!sessie_ || !Bewaar()) {
-        datum->setFocus();
+        NaarGeweigerdVak();
         return;
     }
     // Planned for a document: one transaction, then back to the documents.
@@ -288,7 +301,7 @@ void TBetalingsagendaToevoegenForm::VoegToe()
     }
     // The next one: the session keeps its input without amount and description.
     velden_->Toon(TransactieVelden(sessie_->invoer));
-    datum->setFocus();
+    velden_->Vak<&financien::AgendaRij::Invoerdatum>()->setFocus();
 }
 
 // ---- Changing ------------------------------------------------------------------------------------
@@ -309,8 +322,12 @@ bool TBetalingsagendaWijzigenForm::Bewaar()
 
 void TBetalingsagendaWijzigenForm::SlaOpEnSluit()
 {
-    if (sessie_ && Bewaar())
+    if (!sessie_)
+        return;
+    if (Bewaar())
         done(QDialog::Accepted);
+    else
+        NaarGeweigerdVak();
 }
 
 } // namespace club::agenda

@@ -67,6 +67,8 @@ protected:
     // What the close question's Yes does: add or store; true when done.
     virtual bool Bewaar() = 0;
     void ToonInvoer();
+    // After a refused add or store: the focus in the box the refusal points at.
+    void NaarGeweigerdVak();
     Programma& p_;
     Diensten& d_;
     const Prog prog_;

@@ -484,13 +484,17 @@ TRelatiegegevensForm::TRelatiegegevensForm(Programma& p, Diensten& d, int relati
     const RelatieOverzicht o = Overzicht(om, relatie);
     if (o.bestaat)
         setWindowTitle(windowTitle() + QLatin1Char(' ') + o.naam + QStringLiteral("   ") + p.Seizoen());
-    for (const Boekingsregel& b : o.regels) {
-        auto* item = new QTreeWidgetItem(boekingen, {QString::number(b.Dagboeknummer).rightJustified(6), QString::number(b.Boekstuknummer),
-                                                       QString::number(b.Rekeningnummer), Datum(p, b.Invoerdatum), om.Bedrag(b.Debet),
-                                                       om.Bedrag(b.Credit), b.Omschrijving});
+    const auto rij = [&](const QStringList& cellen) {
+        auto* item = new QTreeWidgetItem(boekingen, cellen);
         for (int k = 0; k < 6; ++k)
             item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    };
+    // The item taken over from the season before opens the list, on no day book, document or account.
+    if (const std::optional<Boekingsregel>& b = o.overgenomen)
+        rij({QString(), QString(), QString(), Datum(p, b->Invoerdatum), om.Bedrag(b->Debet), om.Bedrag(b->Credit), b->Omschrijving});
+    for (const Boekingsregel& b : o.regels)
+        rij({QString::number(b.Dagboeknummer).rightJustified(6), QString::number(b.Boekstuknummer), QString::number(b.Rekeningnummer),
+             Datum(p, b.Invoerdatum), om.Bedrag(b.Debet), om.Bedrag(b.Credit), b.Omschrijving});
     openstaandLabel->setText(om.Bedrag(o.Openstaand()));
     if (boekingen->topLevelItemCount() > 0)
         KiesRij(boekingen, 0);

@@ -77,6 +77,7 @@ struct Vak {
     // The message that refuses `getypt` (what the box would have held): a number outside the range
     // (`buiten`), or what does not read or is too long.
     std::function<QString(bool buiten, const QString& getypt)> bericht;
+    QString vaknaam; // the name the dialog gave the box, which the save's refusal says before its message
 };
 
 template <class R>
@@ -87,7 +88,7 @@ Vak VakVan(const Field<R>& f, QWidget* besturing, Veldbericht<R> bericht)
 {
     return Vak{f.column, qobject_cast<QLineEdit*>(besturing), f.kind,
                f.kind == FieldKind::Number ? Bereik(f) : Getalbereik{}, f.length, f.decimals, f.upper,
-               [&f, bericht](bool buiten, const QString& getypt) { return bericht(f, buiten, getypt); }};
+               [&f, bericht](bool buiten, const QString& getypt) { return bericht(f, buiten, getypt); }, VakNaam(besturing)};
 }
 
 // The boxes of an editor's table, each refused with the message `bericht` gives.
@@ -180,8 +181,11 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
                 v.vak->setModified(true);
                 EXPECT_FALSE(sla());
                 EXPECT_EQ(o.ui.messages.size(), 1u);
+                // The save says a box its dialog named by that name, before the field's message.
+                const QString bericht = v.vaknaam.isEmpty() ? v.bericht(true, teGroot)
+                                                            : o.p->Bericht(tekst::Woorden::InVak).arg(v.vaknaam, v.bericht(true, teGroot));
                 if (!o.ui.messages.empty())
-                    EXPECT_EQ(o.ui.messages[0].second, v.bericht(true, teGroot));
+                    EXPECT_EQ(o.ui.messages[0].second, bericht);
                 o.ui.messages.clear();
             }
             break;
@@ -193,15 +197,16 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
             EXPECT_EQ(v.vak->text(), QString());
             EXPECT_EQ(Typ(o, v.vak, QStringLiteral("1x5")), QStringList{v.bericht(false, QStringLiteral("1x"))});
             EXPECT_EQ(v.vak->text(), QStringLiteral("15"));
-            // One decimal more than the box takes, and then another: the note says of the latest that it
-            // has too many decimals, and how many the box takes.
+            // One decimal more than the box takes, and then another: the box keeps them, so that no part of
+            // what is typed is taken for another number, and the note says that it has too many decimals,
+            // and how many the box takes.
             if (v.decimalen > 0) {
-                const QString binnen = QStringLiteral("1,") + QString(v.decimalen, QLatin1Char('5'));
+                const QString teVeelGetypt = QStringLiteral("1,") + QString(v.decimalen, QLatin1Char('5')) + QStringLiteral("56");
                 const tekst::Bericht teVeel =
                     v.soort == FieldKind::Money ? tekst::Woorden::BedragTeVeelDecimalen : tekst::Woorden::GetalTeVeelDecimalen;
-                const QString bericht = o.p->Bericht(teVeel).arg(QString::number(v.decimalen), binnen + QLatin1Char('6'));
-                EXPECT_EQ(Typ(o, v.vak, binnen + QStringLiteral("56")), QStringList{bericht});
-                EXPECT_EQ(v.vak->text(), binnen);
+                const QString bericht = o.p->Bericht(teVeel).arg(QString::number(v.decimalen), teVeelGetypt);
+                EXPECT_EQ(Typ(o, v.vak, teVeelGetypt), QStringList{bericht});
+                EXPECT_EQ(v.vak->text(), teVeelGetypt);
             }
             // The Dutch program's decimal comma.
             const QString komma = v.decimalen > 0 ? QStringLiteral("1,5") : QStringLiteral("15");
@@ -248,6 +253,10 @@ TEST(FieldWalk, SeasonSettingsCompetitionPage)
                                                       return b;
                                                   return b.arg(v.name ? p.Bericht(*v.name) : getypt);
                                               }));
+    // Every box is named, so that a refusal says which of the page's boxes it refuses.
+    for (const Vak& v : vakken)
+        if (v.vak && !v.vak->isReadOnly())
+            EXPECT_FALSE(v.vaknaam.isEmpty()) << v.naam.toStdString();
     const Telling t = Wandel(o, vakken, [&f] { return f.SlaGroepgegevensOp(false); });
     EXPECT_GT(t.getallen, 20);
     EXPECT_GT(t.decimalen, 10);
@@ -285,6 +294,13 @@ TEST(FieldWalk, SeasonSettingsFederationFinancialAndRatingPages)
             vakken.push_back(VakVan<TPoulegegRij>(poule.Tabel()[i].veld, poule.Besturing(i),
                                                   [&bericht](const Field<TPoulegegRij>& v, bool buiten,
                                                              const QString& getypt) { return bericht(v, buiten, getypt); }));
+    }
+    for (Vak& v : vakken) {
+        if (v.vak && !v.vak->isReadOnly())
+            EXPECT_FALSE(v.vaknaam.isEmpty()) << v.naam.toStdString();
+        // The page's own messages of the counts say the count themselves.
+        if (v.naam == QLatin1String("AantalTeams") || v.naam == QLatin1String("AantalPoules"))
+            v.vaknaam.clear();
     }
     const Telling t = Wandel(o, vakken, [&f] {
         return f.SlaBondscompetitiegegevensOp(false) && f.SlaFinancielegegevensOp(false) && f.SlaRatinggegevensOp(false);

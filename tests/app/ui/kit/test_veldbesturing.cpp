@@ -272,16 +272,82 @@ TEST(KitInvoerbewaker, TheNoteFollowsTheLatestRefusedKey)
     BeperkDecimaal(vak, Bedragveld, nl);
     new Invoerbewaker(vak, [](const QString& getypt) { return getypt.contains(QLatin1Char('q')) ? QString() : getypt; });
     venster.show();
-    QTest::keyClicks(vak, QStringLiteral("3,257"));
+    QTest::keyClicks(vak, QStringLiteral("3,2x"));
     QLabel* noot = test::Noot(venster);
     ASSERT_NE(noot, nullptr);
-    EXPECT_EQ(noot->text(), QStringLiteral("3,257"));
-    QTest::keyClicks(vak, QStringLiteral("8"));
-    EXPECT_EQ(noot->text(), QStringLiteral("3,258"));
+    EXPECT_EQ(noot->text(), QStringLiteral("3,2x"));
+    QTest::keyClicks(vak, QStringLiteral("y"));
+    EXPECT_EQ(noot->text(), QStringLiteral("3,2y"));
     EXPECT_TRUE(noot->isVisible());
     QTest::keyClicks(vak, QStringLiteral("q"));
     EXPECT_FALSE(noot->isVisible()) << "no earlier refusal stays told";
-    EXPECT_EQ(vak->text(), QStringLiteral("3,25"));
+    EXPECT_EQ(vak->text(), QStringLiteral("3,2"));
+}
+
+// A box of a number with a fraction keeps what is typed in a number's characters, so that no part of it
+// is taken for another number: a refused letter goes, "1.234,50" with a decimal point stays whole. What
+// its save refuses is told by the box as soon as no key mends it and when the box is left (a thousands
+// group still open, "99,99" on its way to "99,999", only then); the note goes once the text is mended,
+// and a refused key's note stays while the keys after it land.
+TEST(KitInvoerbewaker, ANumberWithAFractionStaysAsTypedAndIsToldByItsBox)
+{
+    FormatSettings en;
+    en.DecimalSeparator = QLatin1Char('.');
+    en.ThousandSeparator = QLatin1Char(',');
+    struct Geval {
+        const char* getypt;
+        const char* staat;
+        const char* getypt_noot; // the note once typed: the text it tells, "" none
+        const char* verlaten_noot; // the note once the box is left
+    };
+    const Geval gevallen[] = {
+        {"12.50", "12.50", "", ""},
+        {"1,234.5", "1,234.5", "", ""},
+        {"99,99", "99,99", "", "99,99"},          // a thousands group still open: told once left
+        {"1.234,50", "1.234,50", "1.234,50", "1.234,50"}, // past mending as typed
+        {"7.255", "7.255", "7.255", "7.255"},      // a third decimal: no key mends it
+        {"12,5,0", "12,5,0", "12,5,0", "12,5,0"},
+        {"1.2a5", "1.25", "a", ""},                // a letter refused; the number typed after it lands
+        {"", "", "", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        QWidget venster;
+        venster.resize(400, 200);
+        auto* vak = new QLineEdit(&venster);
+        vak->setGeometry(10, 10, 100, 24);
+        auto* ander = new QLineEdit(&venster);
+        ander->setGeometry(10, 100, 100, 24);
+        BeperkDecimaal(vak, Bedragveld, en);
+        new Invoerbewaker(
+            vak, [](const QString&) { return QStringLiteral("a"); },
+            [&en](const QString& tekst, bool verlaten) {
+                double w = 0;
+                if (tekst.isEmpty() || BeoordeelDecimaal(tekst, Bedragveld, en, w) == Decimaaloordeel::Genomen
+                    || (!verlaten && KanNogWorden(tekst, Bedragveld, en)))
+                    return QString();
+                return tekst;
+            });
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+        vak->setFocus();
+        QTest::keyClicks(vak, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(vak->text(), QString::fromLatin1(g.staat));
+        const auto noot = [&venster]() -> QString {
+            const QLabel* n = test::Noot(venster);
+            return n && n->isVisible() ? n->text() : QString();
+        };
+        EXPECT_EQ(noot(), QString::fromLatin1(g.getypt_noot));
+        ander->setFocus();
+        EXPECT_EQ(noot(), QString::fromLatin1(g.verlaten_noot));
+        if (*g.verlaten_noot == '\0')
+            continue;
+        // Mended, the note goes.
+        vak->setFocus();
+        vak->selectAll();
+        QTest::keyClicks(vak, QStringLiteral("5"));
+        EXPECT_EQ(noot(), QString());
+    }
 }
 
 // Typed at speed in a shown dialog: the focus never leaves the box, no modal box opens, and the note goes

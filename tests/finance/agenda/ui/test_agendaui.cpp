@@ -241,6 +241,51 @@ TEST(AgendaUi, ElkVakTeltBijSluiten)
     EXPECT_EQ(financien::LeesBetaling(p.db, p.sel.HuidigJaar, 1)->Omschrijving, QStringLiteral("Zaalhuur"));
 }
 
+// A refused add puts the focus in the box the refusal speaks of, so that the user types there again: an
+// amount that does not read or is missing, a description missing, a date that is none.
+TEST(AgendaUi, NaEenWeigeringStaatDeFocusInHetGeweigerdeVak)
+{
+    using agenda::TTransactieForm;
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const QString datum = FormatDate(AgendaDatum(p, 14), p.Formaatinstellingen);
+        struct Geval {
+            const char* naam;
+            QString datum, bedrag, omschrijving;
+            QLineEdit* TTransactieForm::*vak;
+        };
+        const Geval gevallen[] = {
+            {"an amount that does not read", datum, QStringLiteral("12,5,0"), QStringLiteral("Zaalhuur"), &TTransactieForm::bedragVak},
+            {"no amount", datum, QString(), QStringLiteral("Zaalhuur"), &TTransactieForm::bedragVak},
+            {"no description", datum, QStringLiteral("10"), QString(), &TTransactieForm::omschrijvingVak},
+            {"a date that is none", QStringLiteral("31-02-") + QString::number(p.sel.HuidigJaar), QStringLiteral("10"),
+             QStringLiteral("Zaalhuur"), &TTransactieForm::datumVak},
+        };
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (taal == TaalEngels ? ", English" : ", Dutch"));
+            agenda::TBetalingsagendaToevoegenForm t(p, o.d, AgendaBank);
+            t.show();
+            t.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+            for (const auto& [vak, tekst] : {std::pair{t.datumVak, g.datum}, std::pair{t.bedragVak, g.bedrag},
+                                             std::pair{t.omschrijvingVak, g.omschrijving}}) {
+                vak->setFocus();
+                vak->selectAll();
+                QTest::keyClick(vak, Qt::Key_Delete);
+                QTest::keyClicks(vak, tekst);
+            }
+            // The add button pressed, as a click gives it the focus.
+            t.voegToeOfAnnuleerKnop->setFocus();
+            o.ui.messages.clear();
+            t.voegToeOfAnnuleerKnop->click();
+            EXPECT_EQ(o.ui.messages.size(), 1u);
+            EXPECT_EQ(QApplication::focusWidget(), t.*g.vak);
+            EXPECT_EQ(Rijen(p), 0);
+        }
+    }
+}
+
 TEST(AgendaUi, WijzigenBlijftOpenBijEenWeigeringEnSluitenVraagtEerst)
 {
     AlgemeenOmgeving o;

@@ -1,0 +1,75 @@
+// The seasons an older version made, linked once to the season before them as the start brings the database up
+// to date.
+#include "upgrade.h"
+
+#include "app/records/algemeen.h"
+#include "finance/tabellen/oudeseizoenen.h"
+#include "members/tabellen/boekenovergang.h"
+#include "tekst/upgrade.h"
+
+#include <QStringList>
+
+namespace club::upgrade {
+
+namespace {
+
+namespace koppeltekst = tekst::DatabaseBijwerken;
+
+// The seasons named as the books name them ("23/24"), in their order.
+QString SeizoenenTekst(const Omgeving& o, const std::vector<int>& jaren)
+{
+    QStringList namen;
+    for (const int j : jaren)
+        namen << SeizoenTekst(j, o.sel.BeginMaand).trimmed();
+    return namen.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o)
+{
+    OudeSeizoenen uit;
+    if (OudeSeizoenenGekoppeld(o.db))
+        return uit;
+    const std::vector<financien::OudeOvergang> overgangen = financien::OngekoppeldeSeizoenen(o.db);
+    if (overgangen.empty()) {
+        NoteerOudeSeizoenenGekoppeld(o.db);
+        return uit;
+    }
+
+    uit.kopie = KopieNaam(o.db.path(), OpgeslagenVersie(o.db).value_or(LaatsteStap));
+    try {
+        o.db.backupTo(uit.kopie);
+    } catch (const db::DbError& e) {
+        o.ui.message(MessageKind::Error, o.Bericht(koppeltekst::GeenKopieVoorKoppelen).arg(uit.kopie, e.message()));
+        uit.kopie.clear();
+        uit.gelukt = false;
+        return uit;
+    }
+
+    {
+        db::Transaction t(o.db);
+        const financien::LedenOvergang leden = BoekenLedenOvergang(o.db);
+        // By year: a season takes over the items of the season before as the linking of that one left them.
+        for (const financien::OudeOvergang& g : overgangen) {
+            if (financien::KoppelOudSeizoen(o.db, g.van, g.naar, leden, o.vandaag) == financien::Koppeling::Gekoppeld)
+                uit.gekoppeld.push_back(g.naar);
+            else
+                uit.alGeboekt.push_back(g.naar);
+        }
+        NoteerOudeSeizoenenGekoppeld(o.db);
+        t.commit();
+    }
+
+    QStringList delen;
+    if (!uit.gekoppeld.empty())
+        delen << o.Bericht(koppeltekst::SeizoenenGekoppeld).arg(SeizoenenTekst(o, uit.gekoppeld)) + QLatin1Char('\n')
+                     + o.Bericht(koppeltekst::GekoppeldVoortaan);
+    if (!uit.alGeboekt.empty())
+        delen << o.Bericht(koppeltekst::NietGekoppeld).arg(SeizoenenTekst(o, uit.alGeboekt));
+    delen << o.Bericht(koppeltekst::KopieVoorKoppelen).arg(uit.kopie);
+    o.ui.message(MessageKind::Information, delen.join(QStringLiteral("\n\n")));
+    return uit;
+}
+
+} // namespace club::upgrade

@@ -74,13 +74,13 @@ struct LidRij {
 
 // Adds member row `lid` under `nummer` (its own LidNummer is not written).
 void VoegLidToe(db::Database& db, const ToegekendLidnummer& nummer, const LidRij& lid);
-// The columns of member row `lid` beside its number, as VoegLidToe and SchrijfLid write them.
-db::Values LidWaarden(const LidRij& lid);
 // These columns of member `lid`'s row get these values; nothing is written when none is given.
 void WijzigLid(db::Database& db, int lid, const db::Values& kolommen);
-// Writes member row `lid` under `nummer`: over the stored row of that number when `bestaat` (the caller read
-// which rows are there), else added. One statement.
-void SchrijfLid(db::Database& db, const ToegekendLidnummer& nummer, const LidRij& lid, bool bestaat);
+// Writes member row `nummer` of season `jaar` and person `speler` (0 for a competition team's, which has none) with
+// the columns `kolommen` beside them (those a member document carries, by the columns its description names): over
+// the stored row of that number when `bestaat` (the caller read which rows are there), else added. One statement.
+void SchrijfLid(db::Database& db, const ToegekendLidnummer& nummer, int speler, int jaar, const db::Values& kolommen,
+                bool bestaat);
 // Member row `oud` goes on under `nummer`, with these columns changed beside it; what refers to `oud` is the
 // caller's to move (members/vervangleden.h).
 void GeefLidNummer(db::Database& db, int oud, const ToegekendLidnummer& nummer, const db::Values& kolommen = {});

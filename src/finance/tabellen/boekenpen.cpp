@@ -10,14 +10,19 @@
 
 namespace club::financien {
 
-bool Boekenpen::HeeftVolgers(int jaar)
+const std::vector<Boekenpen::Volger>& Boekenpen::Volgers(int jaar)
 {
-    const auto v = volgers_.find(jaar);
-    if (v != volgers_.end())
-        return v->second;
-    const bool heeft = !SeizoenenUit(db_, jaar).empty();
-    volgers_.emplace(jaar, heeft);
-    return heeft;
+    auto v = volgers_.find(jaar);
+    if (v == volgers_.end()) {
+        std::vector<Volger> uit;
+        db::Query q = db_.query(QStringLiteral("SELECT Jaar, MAX(Overgedragen IS NULL) FROM Rekening WHERE OvergedragenVan = :jaar AND Jaar <> :jaar "
+                                               "GROUP BY Jaar ORDER BY Jaar"));
+        q.bind(QStringLiteral("jaar"), jaar);
+        for (const db::Row& r : q.all())
+            uit.push_back({r.getInt(0), r.getInt(1) != 0});
+        v = volgers_.emplace(jaar, std::move(uit)).first;
+    }
+    return v->second;
 }
 
 Seizoensverschil* Boekenpen::Verschil(int jaar)
@@ -76,12 +81,12 @@ void Boekenpen::Vouw(int jaar, Seizoensverschil& v)
     // debit less credit) goes to the first equity account.
     std::set<qint64> balans;
     std::optional<qint64> eigenVermogen;
-    for (const Rekening& r : Rekeningen(db_, jaar)) {
-        if (r.Soort != int(SoortRekening::Balans))
-            continue;
-        balans.insert(r.Rekeningnummer);
-        if (!eigenVermogen && r.Verdichting == int(Verdichting::EigenVermogen))
-            eigenVermogen = r.Rekeningnummer;
+    db::Query q = db_.query(QStringLiteral("SELECT Rekeningnummer, Verdichting FROM Rekening WHERE Jaar = :jaar AND COALESCE(Soort, 0) = :balans ORDER BY Rekeningnummer"));
+    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("balans"), int(SoortRekening::Balans));
+    for (const db::Row& r : q.all()) {
+        balans.insert(r.getInt64(0));
+        if (!eigenVermogen && r.getInt(1) == int(Verdichting::EigenVermogen))
+            eigenVermogen = r.getInt64(0);
     }
     db::Currency resultaat;
     for (const auto& [rekening, saldo] : v.regels)

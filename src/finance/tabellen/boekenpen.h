@@ -77,7 +77,14 @@ public:
     void OvergangenGewijzigd() { volgers_.clear(); }
 
     // Whether a season was made from season `jaar` (whose writes note what they change).
-    bool HeeftVolgers(int jaar);
+    bool HeeftVolgers(int jaar) { return !Volgers(jaar).empty(); }
+    // The seasons made from season `jaar`, by year, each with whether it was linked at start and takes the
+    // closings over whole once (MarkeerGekoppeld).
+    struct Volger {
+        int jaar = 0;
+        bool gekoppeld = false;
+    };
+    const std::vector<Volger>& Volgers(int jaar);
     // Whether season `jaar` holds a difference not carried yet.
     bool Onverwerkt(int jaar) const
     {
@@ -104,7 +111,7 @@ private:
     db::Database& db_;
     QDate vandaag_;
     std::map<int, Seizoensverschil> verschillen_;
-    std::map<int, bool> volgers_;
+    std::map<int, std::vector<Volger>> volgers_;
 };
 
 // Books that nothing was made from: the first books of a new database (its default accounts and day books). A

@@ -130,18 +130,14 @@ std::map<int, Volger> VolgersVan(db::Database& db, int naar, const std::vector<i
 }
 
 // Season `naar`, made from season `van`, takes over what season `van`'s closings (`slot`) and items (`posten`)
-// moved; whether its openings or items moved.
-bool DraagVerschilOver(Boekenpen& pen, int van, int naar, const std::map<qint64, db::Currency>& slot,
+// moved (its closings whole when it was `gekoppeld` at start); whether its openings or items moved.
+bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const std::map<qint64, db::Currency>& slot,
                        const std::map<int, db::Currency>& posten, const LedenOvergang& leden)
 {
     db::Database& db = pen.db();
     bool gewijzigd = false;
 
     // A season linked at start and not carried into since takes over the closings whole, once.
-    const bool gekoppeld =
-        db.scalar(Ov("SELECT EXISTS(SELECT 1 FROM Rekening WHERE Jaar = :naar AND OvergedragenVan = :van AND Overgedragen IS NULL)"),
-                  {{Ov("naar"), naar}, {Ov("van"), van}})
-            .toBool();
     if (gekoppeld) {
         gewijzigd = DraagRekeningenOver(pen, van, naar);
     } else if (!slot.empty()) {
@@ -443,12 +439,15 @@ std::vector<int> DraagDoor(Boekenpen& pen, const LedenOvergang& leden)
         const auto [slot, posten] = pen.NeemVerschil(*van);
         if (slot.empty() && posten.empty())
             continue;
-        for (const int naar : SeizoenenUit(pen.db(), *van)) {
+        // A copy: the carry's own marks may make the pen read them again.
+        const std::vector<Boekenpen::Volger> volgers = pen.Volgers(*van);
+        for (const Boekenpen::Volger& naar : volgers) {
             // A season made from one made from itself (a season deleted and made again) ends the chain.
-            if (gedaan.count(naar))
+            if (gedaan.count(naar.jaar))
                 continue;
-            if (DraagVerschilOver(pen, *van, naar, slot, posten, leden) && std::find(uit.begin(), uit.end(), naar) == uit.end())
-                uit.push_back(naar);
+            if (DraagVerschilOver(pen, *van, naar.jaar, naar.gekoppeld, slot, posten, leden)
+                && std::find(uit.begin(), uit.end(), naar.jaar) == uit.end())
+                uit.push_back(naar.jaar);
         }
     }
     return uit;

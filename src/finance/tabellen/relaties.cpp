@@ -164,9 +164,10 @@ namespace {
 // the item it took over from the season before, and the description of its latest line -1. The relations of a
 // list are found by their numbers (the season's lines on the accounts of the items, or its relations, are
 // many more), and each relation's latest line -1 by its own lines alone.
-void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>* alleen)
+void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
 {
-    db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), vandaag}};
+    db::Database& db = pen.db();
+    db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), pen.vandaag()}};
     if (alleen) {
         QStringList nummers;
         for (const int r : *alleen)
@@ -199,13 +200,13 @@ void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const std:
 
 void HerbouwRelatieTotalen(Boekenpen& pen, int jaar)
 {
-    HerbouwTotalen(pen.db(), jaar, pen.vandaag(), nullptr);
+    HerbouwTotalen(pen, jaar, nullptr);
 }
 
 void HerbouwRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<int>& relaties)
 {
     if (!relaties.empty())
-        HerbouwTotalen(pen.db(), jaar, pen.vandaag(), &relaties);
+        HerbouwTotalen(pen, jaar, &relaties);
 }
 
 } // namespace club::financien

@@ -32,6 +32,7 @@
 #include "finance/ui/boekstukforms.h"
 #include "finance/ui/financieui.h"
 #include "members/tabellen/boekenovergang.h"
+#include "members/vervangleden.h"
 #include "program/shell/seizoenstart.h"
 #include "seasons/nieuwseizoen.h"
 #include "seasons/seizoen.h"
@@ -293,6 +294,39 @@ TEST_F(Jaarovergang, DeBoekenBlijvenHeelOverDrieSeizoenen)
     EXPECT_EQ(Open(j3, SoortOverzicht::OverigeDebiteuren, Volger(Volger(Gemeente, j2), j3)), db::Currency());
     ASSERT_NO_FATAL_FAILURE(Heel("the other debtor's invoice deleted", {j1, j2, j3}, hand));
     o.ui.messages.clear();
+}
+
+// A provisional member of the middle season replaced by the member he is: the member's relation there, which took
+// over last year's debt, joins the provisional one, which takes over that item with its predecessor; the season made
+// from it follows, and the user is told.
+TEST_F(Jaarovergang, EenVoorlopigLidVervangenDraagtDoor)
+{
+    const int j2 = j1 + 1, j3 = j1 + 2;
+    Factuur(j1, Anna, 25);
+    ASSERT_NO_FATAL_FAILURE(MaakSeizoen(j2));
+    ASSERT_NO_FATAL_FAILURE(Huidig(j2));
+    ASSERT_NO_FATAL_FAILURE(MaakSeizoen(j3));
+    const int anna = Volger(Anna, j2);
+    const int lid = *LidVanRelatie(db, anna);
+    constexpr int Voorlopig = 70;
+    ClubBouwer(db, j2)
+        .persoon({.nummer = -7, .voornaam = QStringLiteral("Anna"), .naam = QStringLiteral("Berg")})
+        .lid({.lidnr = -7, .spelernummer = -7, .soortLid = 0})
+        .relatie({.Relatienummer = Voorlopig, .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = -7, .Jaar = j2});
+    Factuur(j2, Voorlopig, 10);
+    o.ui.messages.clear();
+
+    {
+        BoekenTransactie t(Om(j2).kern);
+        VervangVoorlopigeLeden(t, j2, -7, lid);
+        t.commit();
+    }
+    EXPECT_EQ(o.neemMeldingen(), QStringList{Doorgedragen(QString::number(j3))});
+    EXPECT_EQ(RelatieVanLid(db, lid, j2), Voorlopig);
+    EXPECT_EQ(Open(j2, SoortOverzicht::LedenDebiteuren, Voorlopig), Euro(35));
+    EXPECT_EQ(Volger(Anna, j2), Voorlopig);
+    EXPECT_EQ(Open(j3, SoortOverzicht::Debiteuren), Euro(35));
+    ASSERT_NO_FATAL_FAILURE(Heel("provisional member replaced", {j1, j2, j3}));
 }
 
 // Everything the carry writes, over every season: the accounts' openings and what they took over from where, the

@@ -109,6 +109,18 @@ int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
     return nummer;
 }
 
+// Each relation of `vorigen` (by number) of the season before gets a follower in season `naar` (MaakVolger), taking
+// over nothing yet; the followers made join `volgers` and `uit`.
+void MaakVolgers(Boekenpen& pen, int naar, const std::vector<int>& vorigen, const LedenOvergang& leden, std::map<int, Volger>& volgers,
+                 std::vector<int>& uit)
+{
+    for (const int vorige : vorigen)
+        if (const int nummer = MaakVolger(pen, vorige, naar, leden)) {
+            volgers[vorige] = Volger{nummer, db::Currency()};
+            uit.push_back(nummer);
+        }
+}
+
 // Relation `relatie` of season `jaar` took over `nieuw` where it held `oud`.
 void ZetBeginsaldo(Boekenpen& pen, int jaar, int relatie, db::Currency oud, db::Currency nieuw)
 {
@@ -190,20 +202,15 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
         for (const int r : vorigen)
             if (!volgers.count(r))
                 zonder.push_back(r);
-        // A relation without a follower gets one with its whole item, in the order of the relations.
+        // A relation without a follower that has an item gets one with its whole item, in the order of the relations.
         std::vector<int> uit;
         std::map<int, db::Currency> heel;
         if (!zonder.empty())
             heel = Relatiesaldi(db, van, &zonder);
-        for (const int r : zonder) {
-            const auto h = heel.find(r);
-            if (h == heel.end())
-                continue;
-            if (const int nummer = MaakVolger(pen, r, naar, leden)) {
-                volgers[r] = Volger{nummer, db::Currency()};
-                uit.push_back(nummer);
-            }
-        }
+        std::vector<int> metPost;
+        for (const auto& [r, saldo] : heel)
+            metPost.push_back(r);
+        MaakVolgers(pen, naar, metPost, leden, volgers, uit);
         for (const auto& [r, d] : posten) {
             const auto v = volgers.find(r);
             if (v == volgers.end())
@@ -387,14 +394,11 @@ std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenO
     // The relations: each follower's item is its predecessor's item now.
     const std::map<int, db::Currency> posten = Relatiesaldi(db, van);
     std::map<int, Volger> volgers = Volgers(db, naar);
-    for (const auto& [vorige, saldo] : posten) {
-        if (volgers.count(vorige))
-            continue;
-        if (const int nummer = MaakVolger(pen, vorige, naar, leden)) {
-            volgers[vorige] = Volger{nummer, db::Currency()};
-            uit.push_back(nummer);
-        }
-    }
+    std::vector<int> zonder;
+    for (const auto& [vorige, saldo] : posten)
+        if (!volgers.count(vorige))
+            zonder.push_back(vorige);
+    MaakVolgers(pen, naar, zonder, leden, volgers, uit);
     for (const auto& [vorige, v] : volgers) {
         const auto p = posten.find(vorige);
         const db::Currency saldo = p == posten.end() ? db::Currency() : p->second;

@@ -7,6 +7,7 @@
 #include "program/shell/seizoenstart.h"
 #include "program/window/hoofdform.h"
 #include "database/schema.h"
+#include "widgettoepassing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,22 +19,6 @@
 using namespace club;
 
 namespace {
-
-// Widgets need a QApplication. Whoever makes the application object first decides its kind; the
-// benchmarks of this file run before the list kit's, which then use this one.
-bool MaakApplicatie()
-{
-    static int argc = 1;
-    static char naam[] = "tm_bench";
-    static char* argv[] = {naam, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Made once and never destroyed: destroyed at exit, after Qt's own statics made since, it would fault.
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 // A home folder of its own for the settings file, the documents and the database.
 class Thuis {
@@ -74,7 +59,7 @@ bool StartEnToon(THoofdform& venster)
 
 void StartNieuweInstallatie(benchmark::State& state)
 {
-    if (!MaakApplicatie()) {
+    if (!bench::WidgetToepassing()) {
         state.SkipWithError("another benchmark made a QGuiApplication first; run this one with a filter");
         return;
     }
@@ -118,7 +103,7 @@ void VulTienSeizoenen(Programma& p)
 
 void StartTienSeizoenen(benchmark::State& state)
 {
-    if (!MaakApplicatie()) {
+    if (!bench::WidgetToepassing()) {
         state.SkipWithError("another benchmark made a QGuiApplication first; run this one with a filter");
         return;
     }

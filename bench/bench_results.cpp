@@ -10,6 +10,7 @@
 #include "competition/results/ui/uitslagui.h"
 #include "database/schema.h"
 #include "clubbouwer.h"
+#include "widgettoepassing.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -127,16 +128,7 @@ BENCHMARK(BM_RondeRijenRauw)->Unit(benchmark::kMillisecond);
 
 void BM_UitslagenDialoogOpenen(benchmark::State& state)
 {
-    static int argc = 1;
-    static char naam[] = "tm_bench";
-    static char* argv[] = {naam, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Made once and never destroyed: destroyed at exit, after Qt's own statics made since, it would fault.
-        new QApplication(argc, argv);
-    }
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (!bench::WidgetToepassing()) {
         state.SkipWithError("no widget application");
         return;
     }

@@ -316,6 +316,11 @@ int ComparePersons(QStringView naamA, QStringView voornaamA, QStringView naamB, 
     return CompareNames(voornaamA, voornaamB);
 }
 
+QString PersonSearchText(QStringView naam, QStringView voornaam)
+{
+    return naam.trimmed().toString() + QLatin1Char(' ') + voornaam.trimmed().toString();
+}
+
 QString NameFold(QStringView s)
 {
     QString uit;

@@ -36,6 +36,11 @@ inline bool NameBefore(QStringView a, QStringView b)
 // next key, a number, decides.
 int ComparePersons(QStringView naamA, QStringView voornaamA, QStringView naamB, QStringView voornaamB);
 
+// The text by which a person is looked up as the user types in a list or a choice box: the surname, then the
+// first name, the order the lists stand in ("Visser Els": typing "VIS" finds her, "VISSERE" her among the
+// Vissers), whatever order the list shows them in.
+QString PersonSearchText(QStringView naam, QStringView voornaam);
+
 // The letters by which a name is looked up: capitals, accents, blanks and punctuation dropped, "ß" as
 // "SS". Two names have the same letters in the order exactly when their folds are the same; typing "OLC"
 // finds "Ölçer" and "DEW" finds "de Wit", where the list puts them.

@@ -84,6 +84,15 @@ void AlgemeenOmgeving::bondsPoule()
     q.ClubTeamGegevens.Write(q.db, q.sel, 1, 0);
 }
 
+void AlgemeenOmgeving::leesSeizoen()
+{
+    EXPECT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(*p), p->sel, d));
+    p->sel.HuidigeGroep = 1;
+    p->sel.HuidigePoule = 1;
+    p->sel.HuidigTeam = 1;
+    ui.messages.clear();
+}
+
 void AlgemeenOmgeving::voegCompetitieToe(const QString& naam, bool verantwoordelijk)
 {
     const int jaar = p->sel.HuidigJaar;

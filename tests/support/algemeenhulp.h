@@ -78,6 +78,9 @@ public:
     // Gives the season the federation's poule 1 of four teams of eight boards with club team 1 (the
     // federation's team 11) in it, its board results entered up to round 1.
     void bondsPoule();
+    // The season as the database holds it, loaded again, with the first competition, poule and club team
+    // chosen and nothing said yet.
+    void leesSeizoen();
     // Gives the current season a second competition named `naam` and loads the season again.
     void voegCompetitieToe(const QString& naam, bool verantwoordelijk);
     // Message (1,1,1,0) number nr in the current language.

@@ -7,7 +7,9 @@
 // of one, or in a dialog a Yes/No question so followed where its function tests `Gewijzigd()` before
 // it: that is the kit's MagVerder, and on closing its SessieSluiter), or follows a list's current row
 // by Qt's change signal, which comes before a clicked row is selected (a pane follows the kit list's
-// `Gekozen`). No dialog steps through
+// `Gekozen`), or follows a choice box by what the mouse alone does in its open list (its list's own
+// signals or keys, the line highlighted): a choice by keys or letters never comes that way, so a dialog
+// follows the box's choice (`activated`, `AnderGekozen`) or what it shows. No dialog steps through
 // the competitions by hand (the one shown plus or minus one, or a `VorigeCompetitie` of its own): the
 // kit's CompetitieStap does. A control is
 // named by number only where it is made (`setObjectName`, the kit's `benoemd::` makers), as the form
@@ -54,6 +56,7 @@ const QString Kit = QStringLiteral("src/app/ui/kit/");
 // rule fails the check, so that it is taken off.
 const std::map<QString, QStringList> Uitzonderingen = {
     {QStringLiteral("row change"), {}},
+    {QStringLiteral("choice by the mouse"), {}},
     {QStringLiteral("numbered name"), {}},
     {QStringLiteral("control by number"), {}},
     {QStringLiteral("button lambda"), {}},
@@ -272,6 +275,11 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
     // Qt's change of the current row, which comes before the row is selected under a mouse press.
     static const QRegularExpression rijWissel(
         QStringLiteral(R"(&\s*Q(?:TreeWidget|ListWidget|AbstractItemView)\s*::\s*(?:currentItemChanged|currentRowChanged|currentChanged)\b)"));
+    // What the mouse alone does in a choice box's open list (a line clicked or passed over): a choice made by
+    // keys or letters never comes that way. A dialog follows the choice (`activated`, the kit's `AnderGekozen`)
+    // or what the box shows (`currentIndexChanged`).
+    static const QRegularExpression muisKeuze(QStringLiteral(
+        R"(\bview\s*\(\s*\)\s*(?:,|->\s*installEventFilter\b)|&\s*\w+\s*::\s*(?:text)?[hH]ighlighted\b)"));
     static const QRegularExpression genummerd(QStringLiteral(R"re("(%1)"\s*\+|"(%1)%\d)re").arg(Soorten));
     static const QRegularExpression opNummer(QStringLiteral(R"((?<![\w:.>])(%1)\s*\(\s*[\w+\-* ]+\s*\))").arg(Soorten));
     static const QRegularExpression lambda(QStringLiteral(R"(\bauto\s+\w+\s*=\s*\[[^\]]*\]\s*\(([^)]*)\)[^{;]*\{)"));
@@ -306,6 +314,8 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
         meld(it.next().capturedStart(), "findChild");
     for (auto it = rijWissel.globalMatch(code); it.hasNext();)
         meld(it.next().capturedStart(), "row change");
+    for (auto it = muisKeuze.globalMatch(code); it.hasNext();)
+        meld(it.next().capturedStart(), "choice by the mouse");
 
     // A numbered name is the name a control is made with; built anywhere else it reaches a control by number.
     for (auto it = genummerd.globalMatch(code); it.hasNext();) {
@@ -455,6 +465,10 @@ TEST(KitRules, EveryPlantedBreachIsFound)
     const std::set<std::tuple<std::string, int, std::string>> verwacht = {
         {"src/leden/ui/ruit.cpp", 3, "row change"},
         {"src/leden/ui/ruit.cpp", 4, "row change"},
+        {"src/leden/ui/keuze.cpp", 3, "choice by the mouse"},
+        {"src/leden/ui/keuze.cpp", 4, "choice by the mouse"},
+        {"src/leden/ui/keuze.cpp", 5, "choice by the mouse"},
+        {"src/leden/ui/keuze.cpp", 6, "choice by the mouse"},
         {g, 4, "findChild"},
         {g, 5, "findChild"},
         {g, 7, "numbered name"},

@@ -157,11 +157,37 @@ bool SchrijfItem(db::Database& db, const LijstSleutel& lijst, const ItemRij& ite
         != 0;
 }
 
+std::vector<db::Row> ItemRijen(db::Database& db, const LijstSleutel& lijst)
+{
+    db::Query q = db.query(QStringLiteral("SELECT ItemsInLijst.*") + ItemsVanLijst
+                           + QStringLiteral("AND (ItemsInLijst.InLijst = 1 OR (ItemsInLijst.InLijst = 0 AND LijstItems.ItemNr > -1)) "
+                                            "ORDER BY ItemsInLijst.VolgNr"));
+    bindSleutel(q, lijst);
+    return q.all();
+}
+
+void WijzigItem(db::Database& db, const LijstSleutel& lijst, int itemNr, const db::Values& kolommen)
+{
+    db::Values waar = sleutelVan(lijst);
+    waar.emplace_back(QStringLiteral("VolgNr"), itemNr);
+    db.updateRows(ItemsInLijstTabel, waar, kolommen);
+}
+
 std::optional<QString> KolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr)
 {
-    if (const auto r = db.findRow(Teksten, kolomTekstSleutel(taal, lijst, itemNr)))
+    if (const auto r = KolomTekstRij(db, taal, lijst, itemNr))
         return r->getString(u"Tekst");
     return std::nullopt;
+}
+
+std::optional<db::Row> KolomTekstRij(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr)
+{
+    return db.findRow(Teksten, kolomTekstSleutel(taal, lijst, itemNr));
+}
+
+void WijzigKolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr, const db::Values& kolommen)
+{
+    db.updateRows(Teksten, kolomTekstSleutel(taal, lijst, itemNr), kolommen);
 }
 
 void SchrijfKolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr, const QString& tekst)

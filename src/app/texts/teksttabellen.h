@@ -55,8 +55,19 @@ std::vector<ItemRij> ItemsBuitenLijstBoven(db::Database& db, const LijstSleutel&
 // Writes an item's place and format; false when the list has no such item.
 bool SchrijfItem(db::Database& db, const LijstSleutel& lijst, const ItemRij& item);
 
+// The items of the list as their rows hold them (every column of ItemsInLijst): those it shows and those it does not
+// (ItemsInLijst and ItemsBuitenLijstBoven of -1 together), by number. For the member document, whose description names
+// the columns it carries.
+std::vector<db::Row> ItemRijen(db::Database& db, const LijstSleutel& lijst);
+// These columns of item `itemNr` of the list get these values; nothing is written when none is given.
+void WijzigItem(db::Database& db, const LijstSleutel& lijst, int itemNr, const db::Values& kolommen);
+
 // The column heading of an item in language `taal`, if it has a row.
 std::optional<QString> KolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr);
+// The same heading's row, every column; and these columns of it get these values (nothing is written when none is
+// given, nor where the item has no heading in that language).
+std::optional<db::Row> KolomTekstRij(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr);
+void WijzigKolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr, const db::Values& kolommen);
 
 // Writes the column heading of an item, adding its row when it has none.
 void SchrijfKolomTekst(db::Database& db, int taal, const LijstSleutel& lijst, int itemNr, const QString& tekst);

@@ -378,13 +378,13 @@ void NeemTeamleidersOp(db::Database& db, int jaar, const std::vector<OnbekendeTe
     std::set<int> gedaan;
     for (const OnbekendeTeamleider& t : opgenomen)
         if (gedaan.insert(t.leider).second) {
-            BestandsPersoon p;
+            uitwisseling::leden::SpelerRecord p;
             p.Spelernummer = t.leider;
-            p.Voornaam = t.voornaam;
+            p.VoorNaam = t.voornaam;
             p.Voorvoegsel = t.voorvoegsel;
             p.Naam = t.naam;
             p.BeginJaar = jaar;
-            SchrijfPersoon(db, p, false);
+            uitwisseling::VoegPersoonToe(db, p);
         }
 }
 

@@ -10,7 +10,6 @@
 #include "competition/soortranglijst.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/members/ledenuitwisseling.h"
-#include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "seasons/tabellen/seizoensredenen.h"
 #include "tekst/competitiedocumenten.h"
@@ -20,7 +19,6 @@
 #include <array>
 #include <limits>
 #include <map>
-#include <unordered_map>
 
 namespace club {
 
@@ -464,20 +462,11 @@ ImportUitkomst PasInternToe(CompetitieDocumentOmgeving& o, const InternDocument&
         // A player who plays in a competition of the fixed-column form plays in the internal competition: written
         // where his member row says otherwise.
         if (!d.tagVorm) {
-            std::unordered_map<int, bool> speeltIntern;
-            for (const db::Row& r : LedenVanSeizoen(k.db, d.jaar))
-                speeltIntern.emplace(r.getInt(u"LidNummer"), r.getBool(u"SpeeltIntern"));
-            const QString kolom = QStringLiteral("SpeeltIntern");
-            for (const Rij& r : d.deelnemers.rijen) {
-                if (!MagVervangen(o, Waarde(r, ds, "Groep")) || !r[ds.Plek("Speelt")].toBool())
-                    continue;
-                const int lid = Waarde(r, ds, "LidNummer");
-                const auto stond = speeltIntern.find(lid);
-                if (!uitwisseling::Verschil({{kolom, stond == speeltIntern.end() ? QVariant() : QVariant(stond->second)}}, {{kolom, true}}).empty()) {
-                    ZetSpeeltIntern(k.db, lid, true);
-                    speeltIntern[lid] = true;
-                }
-            }
+            std::vector<int> spelen;
+            for (const Rij& r : d.deelnemers.rijen)
+                if (MagVervangen(o, Waarde(r, ds, "Groep")) && r[ds.Plek("Speelt")].toBool())
+                    spelen.push_back(Waarde(r, ds, "LidNummer"));
+            uitwisseling::SpelenIntern(LedenOmgevingVan(o), d.jaar, spelen);
         }
         // A competition the file changed owes its recalculation (every one it replaces, where the season's rating
         // settings changed): the mark goes with its settings row. One the file leaves as it is owes nothing.

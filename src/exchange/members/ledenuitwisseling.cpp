@@ -11,6 +11,7 @@
 #include "exchange/engine/waarden.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/invarianten/uitvoer.h"
+#include "exchange/members/engine/ledenbeschrijving.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/jaarovergang/boekentransactie.h"
 #include "finance/woorden/financiecodes.h"
@@ -33,6 +34,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace club::uitwisseling {
 
@@ -51,17 +53,66 @@ std::optional<QDate> DatumVan(const db::Row& r, QStringView kolom)
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-// The member row's columns a player record and a competition team's member record both carry.
-template <class Record>
-void LidRijIn(const db::Row& l, Record& r)
+// ---- The records over their stored rows, walked by their descriptions (ledenbeschrijving.h) -------
+
+// A stored column's value as a record's member takes it.
+void LeesKolom(int& w, const db::Row& r, QStringView k) { w = r.getInt(k); }
+void LeesKolom(QString& w, const db::Row& r, QStringView k) { w = r.getString(k); }
+void LeesKolom(bool& w, const db::Row& r, QStringView k) { w = r.getBool(k); }
+void LeesKolom(std::optional<QDate>& w, const db::Row& r, QStringView k) { w = DatumVan(r, k); }
+void LeesKolom(QDate& w, const db::Row& r, QStringView k) { w = r.getDate(k); }
+void LeesKolom(SoortLid& w, const db::Row& r, QStringView k) { w = AlsSoortLid(r.getInt(k)); }
+void LeesKolom(TypeLid& w, const db::Row& r, QStringView k) { w = AlsTypeLid(r.getInt(k)); }
+void LeesKolom(std::optional<QString>& w, const db::Row& r, QStringView k) { w = r.getString(k); }
+void LeesKolom(std::optional<Soort2Lid>& w, const db::Row& r, QStringView k)
 {
-    r.Lidnummer = l.getInt(u"LidNummer");
-    r.SoortLid = AlsSoortLid(l.getInt(u"SoortLid"));
-    r.SpeeltIntern = l.getBool(u"SpeeltIntern");
-    r.SpeeltExtern = l.getBool(u"SpeeltExtern");
-    r.Opgezegd = l.getBool(u"Opgezegd");
-    r.TypeLid = AlsTypeLid(l.getInt(u"TypeLid"));
-    r.Teamnummer = l.getInt(u"Teamnummer");
+    w = r.isNull(k) ? std::nullopt : std::optional<Soort2Lid>(AlsSoort2Lid(r.getInt(k)));
+}
+
+// The fields of record `r` stored in row `opslag`, read from that row `rij` by their columns.
+template <class R>
+void LeesOpgeslagen(R& r, const Beschrijving<R>& velden, Opslag opslag, const db::Row& rij)
+{
+    for (const Veld<R>& v : velden)
+        if (v.opslag == opslag)
+            std::visit([&](auto lid) { LeesKolom(r.*lid, rij, v.kolomnaam); }, v.lid);
+}
+
+// A member's value as its stored column takes it; none where the record gives none (a date, a second kind of member,
+// a heading it leaves empty), which leaves the stored value as it is.
+std::optional<QVariant> Kolomwaarde(int w) { return QVariant(w); }
+std::optional<QVariant> Kolomwaarde(const QString& w) { return QVariant(w); }
+std::optional<QVariant> Kolomwaarde(bool w) { return QVariant(w); }
+std::optional<QVariant> Kolomwaarde(const QDate& w) { return w.isValid() ? QVariant(w) : QVariant(); }
+std::optional<QVariant> Kolomwaarde(SoortLid w) { return QVariant(int(w)); }
+std::optional<QVariant> Kolomwaarde(TypeLid w) { return QVariant(int(w)); }
+std::optional<QVariant> Kolomwaarde(Soort2Lid w) { return QVariant(int(w)); }
+template <class T>
+std::optional<QVariant> Kolomwaarde(const std::optional<T>& w)
+{
+    return w ? Kolomwaarde(*w) : std::nullopt;
+}
+
+// What record `r` says of the columns of its stored row `opslag` beside the row's key, by the columns its description
+// names: what an import writes into a stored row where it says otherwise (the fields an import does not take left
+// out), or (`nieuw`) into a row it adds (those, as nothing).
+template <class R>
+db::Values Kolommen(const R& r, const Beschrijving<R>& velden, Opslag opslag, bool nieuw = false)
+{
+    db::Values uit;
+    uit.reserve(velden.size());
+    for (const Veld<R>& v : velden) {
+        if (v.opslag != opslag || v.Is(Sleutelkolom) || (v.Is(NietOvergenomen) && !nieuw))
+            continue;
+        std::visit(
+            [&](auto lid) {
+                using M = std::remove_cvref_t<decltype(r.*lid)>;
+                if (const std::optional<QVariant> w = Kolomwaarde(v.Is(NietOvergenomen) ? M{} : r.*lid))
+                    uit.emplace_back(v.kolomnaam, *w);
+            },
+            v.lid);
+    }
+    return uit;
 }
 
 // A player record as the export reads it from his member row and his person (either may be missing: its
@@ -69,79 +120,55 @@ void LidRijIn(const db::Row& l, Record& r)
 SpelerRecord SpelerRecordVan(const db::Row* l, const db::Row* s)
 {
     SpelerRecord r;
-    if (s) {
-        r.Spelernummer = s->getInt(u"Spelernummer");
-        r.VoorNaam = s->getString(u"Voornaam");
-        r.Voorvoegsel = s->getString(u"Voorvoegsel");
-        r.Voorletters = s->getString(u"VoorLetters");
-        r.Naam = s->getString(u"Naam");
-        r.Geslacht = s->getInt(u"Geslacht");
-        r.Titel = s->getInt(u"Titel");
-        r.Adres = s->getString(u"Adres");
-        r.Postcode = s->getString(u"Postcode");
-        r.Plaats = s->getString(u"Plaats");
-        r.Telefoon = s->getString(u"Telefoon");
-        r.Faxnummer = s->getString(u"Faxnummer");
-        r.Bondsnummer = s->getString(u"Bondsnummer");
-        r.EMail = s->getString(u"EMail");
-        r.Geboortedatum = DatumVan(*s, u"Geboortedatum");
-        r.Afgevoerd = s->getBool(u"Afgevoerd");
-        r.MobieleTelefoonnummer = s->getString(u"MobieleTelefoonnummer");
-        r.Datumbondslid = DatumVan(*s, u"DatumBondslid");
-        r.Bondsrating = s->getInt(u"BondsRating");
-        r.BeginJaar = s->getInt(u"BeginJaar");
-        r.Bijzonderheden = s->getString(u"Bijzonderheden");
-    }
+    if (s)
+        LeesOpgeslagen(r, SpelerBeschrijving(), Opslag::Persoon, *s);
     if (l)
-        LidRijIn(*l, r);
+        LeesOpgeslagen(r, SpelerBeschrijving(), Opslag::Lid, *l);
     return r;
 }
 
-// A competition team's member row and a competition team as the export reads them.
+// A competition team's member row, a competition team and a membership period as the export reads them.
 TeamLidRecord TeamLidRecordVan(const db::Row& l)
 {
     TeamLidRecord t;
-    LidRijIn(l, t);
+    LeesOpgeslagen(t, TeamLidBeschrijving(), Opslag::Lid, l);
     return t;
 }
 
 TeamRecord TeamRecordVan(const db::Row& t)
 {
     TeamRecord r;
-    r.Teamnummer = t.getInt(u"Teamnummer");
-    r.Teamnaam = t.getString(u"TeamNaam");
-    r.AantalBorden = t.getInt(u"AantalBorden");
-    r.BeginJaar = t.getInt(u"BeginJaar");
+    LeesOpgeslagen(r, TeamBeschrijving(), Opslag::Team, t);
     return r;
 }
 
-// The items of a member list's layout, those it shows and those it does not, by number.
-std::vector<teksttabellen::ItemRij> ItemsVanLijst(const LedenOmgeving& o, const teksttabellen::LijstSleutel& k)
+LidmaatschapRecord LidmaatschapRecordVan(const db::Row& m)
 {
-    std::vector<teksttabellen::ItemRij> items = teksttabellen::ItemsInLijst(o.db, k);
-    const std::vector<teksttabellen::ItemRij> verder = teksttabellen::ItemsBuitenLijstBoven(o.db, k, -1);
-    items.insert(items.end(), verder.begin(), verder.end());
-    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.ItemNr < b.ItemNr; });
-    return items;
+    LidmaatschapRecord r;
+    LeesOpgeslagen(r, LidmaatschapBeschrijving(), Opslag::Periode, m);
+    return r;
 }
 
-// An item of list `k` as the member document carries it, with its heading in the context's language.
-LijstItemRecord ItemRecordVan(const LedenOmgeving& o, const teksttabellen::LijstSleutel& k, const teksttabellen::ItemRij& i)
+// An item of a member list's layout as the export reads it, and (KopIn) its heading in the context's language, where
+// one is stored.
+LijstItemRecord ItemRecordVan(const db::Row& item)
 {
     LijstItemRecord r;
-    r.HoofdMenu = k.Hoofdmenu;
-    r.Menu = k.Menu;
-    r.SubMenu = k.Submenu;
-    r.Programma = k.Prog;
-    r.Volgnummer = i.ItemNr;
-    r.InLijst = i.InLijst;
-    r.Verplicht = i.Verplicht;
-    r.Uitlijnen = i.Uitlijnen;
-    r.AsciiLengte = i.AsciiLengte;
-    r.VolgNrInLijst = i.VolgNrInLijst;
-    r.AantalCijfersAchterKomma = i.AantalCijfersAchterKomma;
-    r.Tekst = teksttabellen::KolomTekst(o.db, o.Taal, k, i.ItemNr);
+    LeesOpgeslagen(r, LijstItemBeschrijving(), Opslag::Item, item);
     return r;
+}
+
+void KopIn(const LedenOmgeving& o, LijstItemRecord& r)
+{
+    r.Tekst.reset();
+    if (const std::optional<db::Row> kop = teksttabellen::KolomTekstRij(o.db, o.Taal, {r.HoofdMenu, r.Menu, r.SubMenu, r.Programma}, r.Volgnummer))
+        LeesOpgeslagen(r, LijstItemBeschrijving(), Opslag::Kop, *kop);
+}
+
+// A person's name as the messages give it: first name, prefix and surname joined with single blanks.
+QString NaamVan(const SpelerRecord& s)
+{
+    return QStringList{s.VoorNaam, s.Voorvoegsel, s.Naam}.join(QLatin1Char(' ')).simplified();
 }
 
 } // namespace
@@ -191,17 +218,14 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
         }
         d.spelers.push_back(SpelerRecordVan(&l, s));
     }
-    for (const db::Row& m : LidmaatschappenVanClubleden(o.db, jaar)) {
-        LidmaatschapRecord r;
-        r.Spelernummer = m.getInt(u"Spelernummer");
-        r.Begindatum = m.getDate(u"Begindatum");
-        r.Einddatum = DatumVan(m, u"Einddatum");
-        d.lidmaatschappen.push_back(r);
-    }
+    for (const db::Row& m : LidmaatschappenVanClubleden(o.db, jaar))
+        d.lidmaatschappen.push_back(LidmaatschapRecordVan(m));
     if (metLijsten) {
         for (const teksttabellen::LijstSleutel& k : teksttabellen::LijstenVanHoofdmenu(o.db, LedenHoofdmenu)) {
-            for (const teksttabellen::ItemRij& i : ItemsVanLijst(o, k))
-                d.lijsten.push_back(ItemRecordVan(o, k, i));
+            for (const db::Row& i : teksttabellen::ItemRijen(o.db, k)) {
+                d.lijsten.push_back(ItemRecordVan(i));
+                KopIn(o, d.lijsten.back());
+            }
         }
     }
     return d;
@@ -246,11 +270,13 @@ bool ZelfdeVoorlopigLidHier(const LedenOmgeving& o, const SpelerRecord& s, int j
     if (!l || l->getInt(u"Jaar") != jaar || l->getInt(u"Spelernummer") != s.Spelernummer)
         return false;
     const std::optional<db::Row> p = PersoonRij(o.db, s.Spelernummer);
+    if (!p)
+        return false;
+    const SpelerRecord hier = SpelerRecordVan(nullptr, &*p);
     const auto zelfde = [](const QString& hier, const QString& bestand) {
         return CompareNames(hier.simplified(), bestand.simplified()) == 0;
     };
-    return p && zelfde(p->getString(u"Voornaam"), s.VoorNaam) && zelfde(p->getString(u"Voorvoegsel"), s.Voorvoegsel)
-           && zelfde(p->getString(u"Naam"), s.Naam);
+    return zelfde(hier.VoorNaam, s.VoorNaam) && zelfde(hier.Voorvoegsel, s.Voorvoegsel) && zelfde(hier.Naam, s.Naam);
 }
 
 // The provisional members of the season and of the file as an import of the file meets them.
@@ -357,8 +383,7 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
                 u.weigering = ImportWeigering::AnderePersoon;
                 u.regel = s.regel;
                 if (const std::optional<db::Row> p = PersoonRij(o.db, s.Spelernummer))
-                    u.beschrijving = QStringList{p->getString(u"Voornaam"), p->getString(u"Voorvoegsel"), p->getString(u"Naam")}
-                                         .join(QLatin1Char(' ')).simplified();
+                    u.beschrijving = NaamVan(SpelerRecordVan(nullptr, &*p));
                 else
                     u.beschrijving = QString::number(s.Spelernummer) + QLatin1Char(' ') + QString::number(hier);
                 return u;
@@ -396,50 +421,12 @@ void NoteerCompetitiesVan(const LedenOmgeving& o, int lid, std::set<int>& compet
         competities.insert(groep);
 }
 
-// A date the file leaves out leaves the stored one as it is.
-BestandsPersoon PersoonVan(const SpelerRecord& s)
-{
-    return {.Spelernummer = s.Spelernummer, .Voornaam = s.VoorNaam, .Voorvoegsel = s.Voorvoegsel, .VoorLetters = s.Voorletters,
-            .Naam = s.Naam, .Geslacht = s.Geslacht, .Titel = s.Titel, .Adres = s.Adres, .Postcode = s.Postcode, .Plaats = s.Plaats,
-            .Telefoon = s.Telefoon, .Faxnummer = s.Faxnummer, .Bondsnummer = s.Bondsnummer, .EMail = s.EMail,
-            .Afgevoerd = s.Afgevoerd, .MobieleTelefoonnummer = s.MobieleTelefoonnummer, .BondsRating = s.Bondsrating,
-            .Bijzonderheden = s.Bijzonderheden, .BeginJaar = s.BeginJaar, .Geboortedatum = s.Geboortedatum,
-            .DatumBondslid = s.Datumbondslid};
-}
-
-LidRij LidVan(const SpelerRecord& s, int jaar)
-{
-    return {.LidNummer = s.Lidnummer, .Spelernummer = s.Spelernummer, .Jaar = jaar, .SoortLid = s.SoortLid, .TypeLid = s.TypeLid,
-            .SpeeltIntern = s.SpeeltIntern, .SpeeltExtern = s.SpeeltExtern, .Opgezegd = s.Opgezegd, .Teamnummer = s.Teamnummer};
-}
-
-// The member row's columns a player record carries: the second kind of member only where the file gives one (the
-// tag form may; the program's writers do not).
-db::Values LidKolommen(const SpelerRecord& s, int jaar)
-{
-    db::Values w = LidWaarden(LidVan(s, jaar));
-    if (s.Soort2Lid)
-        w.emplace_back(QStringLiteral("Soort2Lid"), int(*s.Soort2Lid));
-    return w;
-}
-
-// A competition team's member row: no person, never in the external competition, never cancelled.
-LidRij LidVan(const TeamLidRecord& t, int jaar)
-{
-    return {.LidNummer = t.Lidnummer, .Spelernummer = 0, .Jaar = jaar, .SoortLid = t.SoortLid, .TypeLid = t.TypeLid,
-            .SpeeltIntern = t.SpeeltIntern, .SpeeltExtern = false, .Opgezegd = false, .Teamnummer = t.Teamnummer};
-}
-
-// A person's name as the messages give it: first name, prefix and surname joined with single blanks.
+// Member `lid`'s name as the messages give it; empty without person.
 QString NaamVan(db::Database& db, int lid)
 {
     const std::optional<db::Row> l = ZoekLidRij(db, lid);
     const std::optional<db::Row> s = l ? PersoonRij(db, l->getInt(u"Spelernummer")) : std::nullopt;
-    if (!s)
-        return {};
-    return QStringList{s->getString(u"Voornaam"), s->getString(u"Voorvoegsel"), s->getString(u"Naam")}
-        .join(QLatin1Char(' '))
-        .simplified();
+    return s ? NaamVan(SpelerRecordVan(nullptr, &*s)) : QString();
 }
 
 // The season's members whom the document no longer holds (one with no row beside his member row among them), and
@@ -611,27 +598,25 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
 struct BestaandeRijen {
     QSet<int> leden, personen; // there now
     QHash<int, db::Row> ledenRijen, personenRijen, teamRijen; // as stored before the document
-    // A stored period: its begin as the row holds it (to write its end by) and its end.
+    // A stored period: its begin as the row holds it (to write its end by) and the period as the export reads it.
     struct Periode {
         QVariant begin;
-        std::optional<QDate> einde;
+        LidmaatschapRecord record;
     };
     std::map<std::pair<int, QString>, Periode> perioden; // by person and the day it begins (PeriodeRijen's Begindag)
-    bool StoptIntern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, u"SpeeltIntern"); }
-    bool StoptExtern(int lid, bool speelt, bool opgezegd) const { return Stopt(lid, speelt, opgezegd, u"SpeeltExtern"); }
-
-private:
-    // A member stops where he played and no longer does, or where he resigns.
-    bool Stopt(int lid, bool speelt, bool opgezegd, QStringView deel) const
-    {
-        if (speelt && !opgezegd)
-            return false;
-        const auto w = ledenRijen.constFind(lid);
-        if (w == ledenRijen.constEnd())
-            return true; // a member the season did not hold
-        return (!speelt && w->getBool(deel)) || (opgezegd && !w->getBool(u"Opgezegd"));
-    }
 };
+
+// Whether a member stops playing (internally or externally: `speelt` as the document says it, `speeldeHier` as the
+// season held it) or resigns (`opgezegd`, `opgezegdHier`): where he played and no longer does, or where he resigns; a
+// member the season did not hold (`stond` false) stops where he does not play or resigns.
+bool Stopt(bool speelt, bool opgezegd, bool stond, bool speeldeHier, bool opgezegdHier)
+{
+    if (speelt && !opgezegd)
+        return false;
+    if (!stond)
+        return true;
+    return (!speelt && speeldeHier) || (opgezegd && !opgezegdHier);
+}
 
 BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d)
 {
@@ -658,7 +643,7 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
     // export keeps is the document's: the first by its begin as stored, as PeriodeRijen gives them.
     for (const db::Row& p : PeriodeRijen(o.db, periodeSpelers))
         b.perioden.try_emplace(std::pair{p.getInt(u"Spelernummer"), p.getString(u"Begindag")},
-                               BestaandeRijen::Periode{p.value(u"Begindatum"), DatumVan(p, u"Einddatum")});
+                               BestaandeRijen::Periode{p.value(u"Begindatum"), LidmaatschapRecordVan(p)});
     if (!d.teams.empty())
         for (db::Row& t : AlleCompetitieTeams(o.db))
             b.teamRijen.insert(t.getInt(u"Teamnummer"), std::move(t));
@@ -732,33 +717,30 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
             continue;
         }
         const bool bestond = bestaand.leden.contains(s.Lidnummer);
-        // A member stops playing where the season held him playing, or where he resigns: one it held as not
-        // playing (or resigned) keeps what is stored, as the member editor keeps it when he is stored unchanged.
-        const bool stoptIntern = bestaand.StoptIntern(s.Lidnummer, s.SpeeltIntern, s.Opgezegd);
-        const bool stoptExtern = bestaand.StoptExtern(s.Lidnummer, s.SpeeltExtern, s.Opgezegd);
         const auto lidRij = bestaand.ledenRijen.constFind(s.Lidnummer);
         const auto persoonRij = bestaand.personenRijen.constFind(s.Spelernummer);
         const bool lidStond = lidRij != bestaand.ledenRijen.constEnd();
         const bool persoonStond = persoonRij != bestaand.personenRijen.constEnd();
         SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lidRij : nullptr, persoonStond ? &*persoonRij : nullptr);
         opgeslagen.Lidnummer = s.Lidnummer;
-        if (lidStond && !lidRij->isNull(u"Soort2Lid"))
-            opgeslagen.Soort2Lid = AlsSoort2Lid(lidRij->getInt(u"Soort2Lid"));
+        // A member stops playing where the season held him playing, or where he resigns: one it held as not
+        // playing (or resigned) keeps what is stored, as the member editor keeps it when he is stored unchanged.
+        const bool stoptIntern = Stopt(s.SpeeltIntern, s.Opgezegd, lidStond, opgeslagen.SpeeltIntern, opgeslagen.Opgezegd);
+        const bool stoptExtern = Stopt(s.SpeeltExtern, s.Opgezegd, lidStond, opgeslagen.SpeeltExtern, opgeslagen.Opgezegd);
+        const auto lidKolommen = [](const SpelerRecord& r) { return Kolommen(r, SpelerBeschrijving(), Opslag::Lid); };
+        const auto persoonKolommen = [](const SpelerRecord& r) { return Kolommen(r, SpelerBeschrijving(), Opslag::Persoon); };
         std::optional<std::optional<SpelerRecord>> gedragen;
         if (lidStond)
-            WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, [jaar](const SpelerRecord& r) { return LidKolommen(r, jaar); }));
+            WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, lidKolommen));
         else
-            SchrijfLid(o.db, LidVan(s, jaar), bestond);
-        // A new row takes the second kind the file gives it.
-        if (!lidStond && s.Soort2Lid)
-            WijzigLid(o.db, s.Lidnummer, {{QStringLiteral("Soort2Lid"), int(*s.Soort2Lid)}});
+            SchrijfLid(o.db, s.Lidnummer, s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
         bestaand.leden.insert(s.Lidnummer);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
-            WijzigPersoon(o.db, s.Spelernummer,
-                          AndersDan(opgeslagen, gedragen, s, d.vorm, [](const SpelerRecord& r) { return PersoonWaarden(PersoonVan(r)); }));
+            WijzigPersoon(o.db, s.Spelernummer, AndersDan(opgeslagen, gedragen, s, d.vorm, persoonKolommen));
         else
-            SchrijfPersoon(o.db, PersoonVan(s), bestaand.personen.contains(s.Spelernummer));
+            SchrijfPersoon(o.db, s.Spelernummer, Kolommen(s, SpelerBeschrijving(), Opslag::Persoon, true),
+                           bestaand.personen.contains(s.Spelernummer));
         bestaand.personen.insert(s.Spelernummer);
         if (stoptIntern)
             VerlaatCompetities(o, s.Lidnummer, u.competities);
@@ -781,22 +763,22 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
     for (const TeamLidRecord& bestand : d.teamleden) {
         const auto rij = bestaand.ledenRijen.constFind(bestand.Lidnummer);
         const bool stond = rij != bestaand.ledenRijen.constEnd();
-        const TeamLidRecord tl = stond ? Aangevuld(bestand, TeamLidRecordVan(*rij)) : bestand;
-        const bool stopt = bestaand.StoptIntern(tl.Lidnummer, tl.SpeeltIntern, false);
+        const TeamLidRecord opgeslagen = stond ? TeamLidRecordVan(*rij) : TeamLidRecord();
+        const TeamLidRecord tl = stond ? Aangevuld(bestand, opgeslagen) : bestand;
+        // A team never resigns: it stops where it played and no longer does.
+        const bool stopt = Stopt(tl.SpeeltIntern, false, stond, opgeslagen.SpeeltIntern, opgeslagen.Opgezegd);
         std::optional<std::optional<TeamLidRecord>> gedragen;
         if (stond)
-            WijzigLid(o.db, tl.Lidnummer, AndersDan(TeamLidRecordVan(*rij), gedragen, tl, d.vorm,
-                                                    [jaar](const TeamLidRecord& r) { return LidWaarden(LidVan(r, jaar)); }));
-        else
-            SchrijfLid(o.db, LidVan(tl, jaar), bestaand.leden.contains(tl.Lidnummer));
+            WijzigLid(o.db, tl.Lidnummer, AndersDan(opgeslagen, gedragen, tl, d.vorm, [](const TeamLidRecord& r) {
+                          return Kolommen(r, TeamLidBeschrijving(), Opslag::Lid);
+                      }));
+        else // a team's member row has no person
+            SchrijfLid(o.db, tl.Lidnummer, 0, jaar, Kolommen(tl, TeamLidBeschrijving(), Opslag::Lid, true), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);
     }
-    const auto waarden = [](const TeamRecord& t) {
-        return db::Values{{QStringLiteral("TeamNaam"), t.Teamnaam}, {QStringLiteral("AantalBorden"), t.AantalBorden},
-                          {QStringLiteral("BeginJaar"), t.BeginJaar}};
-    };
+    const auto waarden = [](const TeamRecord& t) { return Kolommen(t, TeamBeschrijving(), Opslag::Team); };
     for (const TeamRecord& tr : d.teams) {
         std::optional<std::optional<TeamRecord>> gedragen;
         if (const auto rij = bestaand.teamRijen.constFind(tr.Teamnummer); rij != bestaand.teamRijen.constEnd()) {
@@ -806,7 +788,7 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
             TeamRecord nieuw;
             nieuw.BeginJaar = jaar;
             const TeamRecord t = Aangevuld(tr, nieuw);
-            SchrijfCompetitieTeam(o.db, t.Teamnummer, t.Teamnaam, t.AantalBorden, t.BeginJaar);
+            SchrijfCompetitieTeam(o.db, t.Teamnummer, Kolommen(t, TeamBeschrijving(), Opslag::Team, true));
         }
     }
 }
@@ -830,17 +812,18 @@ void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, Best
         std::pair<int, QString> sleutel{l.Spelernummer, PeriodeBegin(l.Begindatum)};
         const auto stond = bestaand.perioden.find(sleutel);
         if (stond == bestaand.perioden.end()) {
-            SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, l.Einddatum, false);
-            bestaand.perioden.emplace(std::move(sleutel),
-                                      BestaandeRijen::Periode{l.Begindatum.isValid() ? QVariant(l.Begindatum) : QVariant(), l.Einddatum});
+            SchrijfPeriode(o.db, l.Spelernummer, l.Begindatum, Kolommen(l, LidmaatschapBeschrijving(), Opslag::Periode, true), false);
+            bestaand.perioden.emplace(std::move(sleutel), BestaandeRijen::Periode{l.Begindatum.isValid() ? QVariant(l.Begindatum) : QVariant(), l});
             continue;
         }
-        // A period the document ends where it ends as stored is left as it is; one it ends otherwise gets that end in
-        // its row, whose begin stays as stored.
-        if (!l.Einddatum || stond->second.einde == l.Einddatum)
+        // A period the document ends where it ends as stored is left as it is (an end it leaves empty too); one it
+        // ends otherwise gets that end in its row, whose begin stays as stored.
+        const auto waarden = [](const LidmaatschapRecord& r) { return Kolommen(r, LidmaatschapBeschrijving(), Opslag::Periode); };
+        const db::Values anders = Verschil(waarden(stond->second.record), waarden(l));
+        if (anders.empty())
             continue;
-        ZetPeriodeEinde(o.db, l.Spelernummer, stond->second.begin, *l.Einddatum);
-        stond->second.einde = l.Einddatum;
+        WijzigPeriode(o.db, l.Spelernummer, stond->second.begin, anders);
+        stond->second.record = l;
     }
 }
 
@@ -850,54 +833,34 @@ void SchrijfLidmaatschappen(const LedenOmgeving& o, const LedenDocument& d, Best
 void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
 {
     // The stored items of a list, as the export reads them, read once a list.
-    std::map<std::tuple<int, int, int, int>, std::map<int, teksttabellen::ItemRij>> opgeslagen;
-    const auto itemsVan = [&](const teksttabellen::LijstSleutel& k) -> const std::map<int, teksttabellen::ItemRij>& {
+    std::map<std::tuple<int, int, int, int>, std::map<int, LijstItemRecord>> opgeslagen;
+    const auto itemsVan = [&](const teksttabellen::LijstSleutel& k) -> const std::map<int, LijstItemRecord>& {
         const auto sleutel = std::tuple(k.Hoofdmenu, k.Menu, k.Submenu, k.Prog);
         if (const auto l = opgeslagen.find(sleutel); l != opgeslagen.end())
             return l->second;
-        std::map<int, teksttabellen::ItemRij>& items = opgeslagen[sleutel];
-        for (const teksttabellen::ItemRij& i : ItemsVanLijst(o, k))
-            items.emplace(i.ItemNr, i);
+        std::map<int, LijstItemRecord>& items = opgeslagen[sleutel];
+        for (const db::Row& r : teksttabellen::ItemRijen(o.db, k)) {
+            LijstItemRecord i = ItemRecordVan(r);
+            items.emplace(i.Volgnummer, std::move(i));
+        }
         return items;
     };
-    const auto plaats = [](const LijstItemRecord& i) {
-        return db::Values{{QStringLiteral("InLijst"), i.InLijst},
-                          {QStringLiteral("VolgNrInLijst"), i.VolgNrInLijst},
-                          {QStringLiteral("AsciiLengte"), i.AsciiLengte},
-                          {QStringLiteral("Uitlijnen"), i.Uitlijnen},
-                          {QStringLiteral("AantalCijfersAchterKomma"), i.AantalCijfersAchterKomma}};
-    };
+    const auto plaats = [](const LijstItemRecord& i) { return Kolommen(i, LijstItemBeschrijving(), Opslag::Item); };
+    const auto kop = [](const LijstItemRecord& i) { return Kolommen(i, LijstItemBeschrijving(), Opslag::Kop); };
     for (const LijstItemRecord& bestand : d.lijsten) {
         const teksttabellen::LijstSleutel k{bestand.HoofdMenu, bestand.Menu, bestand.SubMenu, bestand.Programma};
-        const std::map<int, teksttabellen::ItemRij>& items = itemsVan(k);
+        const std::map<int, LijstItemRecord>& items = itemsVan(k);
         const auto stond = items.find(bestand.Volgnummer);
         if (stond == items.end())
             continue;
-        const teksttabellen::ItemRij& r = stond->second;
-        const LijstItemRecord hier = ItemRecordVan(o, k, r);
+        LijstItemRecord hier = stond->second;
+        KopIn(o, hier);
         // What the item's record does not carry, as stored.
         const LijstItemRecord i = Aangevuld(bestand, hier);
         std::optional<std::optional<LijstItemRecord>> gedragen;
-        if (const db::Values anders = AndersDan(hier, gedragen, i, d.vorm, plaats); !anders.empty()) {
-            // The item as stored, with what the file says otherwise.
-            teksttabellen::ItemRij nieuw = r;
-            for (const auto& [kolom, waarde] : anders) {
-                if (kolom == QLatin1String("InLijst"))
-                    nieuw.InLijst = waarde.toBool();
-                else if (kolom == QLatin1String("VolgNrInLijst"))
-                    nieuw.VolgNrInLijst = waarde.toInt();
-                else if (kolom == QLatin1String("AsciiLengte"))
-                    nieuw.AsciiLengte = waarde.toInt();
-                else if (kolom == QLatin1String("Uitlijnen"))
-                    nieuw.Uitlijnen = waarde.toInt();
-                else if (kolom == QLatin1String("AantalCijfersAchterKomma"))
-                    nieuw.AantalCijfersAchterKomma = waarde.toInt();
-            }
-            teksttabellen::SchrijfItem(o.db, k, nieuw);
-        }
-        const auto kop = [](const LijstItemRecord& r) { return db::Values{{QStringLiteral("Tekst"), r.Tekst.value_or(QString())}}; };
-        if (i.Tekst && hier.Tekst && !AndersDan(hier, gedragen, i, d.vorm, kop).empty())
-            teksttabellen::SchrijfKolomTekst(o.db, o.Taal, k, i.Volgnummer, *i.Tekst);
+        teksttabellen::WijzigItem(o.db, k, i.Volgnummer, AndersDan(hier, gedragen, i, d.vorm, plaats));
+        if (hier.Tekst)
+            teksttabellen::WijzigKolomTekst(o.db, o.Taal, k, i.Volgnummer, AndersDan(hier, gedragen, i, d.vorm, kop));
     }
 }
 
@@ -1033,6 +996,32 @@ std::vector<int> NeemOvergeslagenVoorlopigeLedenOver(const LedenOmgeving& o, int
     return genomen;
 }
 
+void VoegPersoonToe(db::Database& db, const SpelerRecord& s)
+{
+    SchrijfPersoon(db, s.Spelernummer, Kolommen(s, SpelerBeschrijving(), Opslag::Persoon, true), false);
+}
+
+void SpelenIntern(const LedenOmgeving& o, int jaar, const std::vector<int>& leden)
+{
+    // The season's member rows as the export reads them, each written where it says otherwise.
+    std::unordered_map<int, SpelerRecord> stond;
+    for (const db::Row& r : LedenVanSeizoen(o.db, jaar)) {
+        SpelerRecord s;
+        LeesOpgeslagen(s, SpelerBeschrijving(), Opslag::Lid, r);
+        stond.emplace(s.Lidnummer, s);
+    }
+    const auto kolommen = [](const SpelerRecord& r) { return Kolommen(r, SpelerBeschrijving(), Opslag::Lid); };
+    for (const int lid : leden) {
+        const auto l = stond.find(lid);
+        if (l == stond.end())
+            continue;
+        SpelerRecord speelt = l->second;
+        speelt.SpeeltIntern = true;
+        WijzigLid(o.db, lid, Verschil(kolommen(l->second), kolommen(speelt)));
+        l->second = std::move(speelt);
+    }
+}
+
 std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig)
 {
     std::vector<int> weg;
@@ -1052,15 +1041,14 @@ std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector
 
 namespace {
 
-KoppelRij KoppelRijVan(int lid, const db::Row& persoon)
+KoppelRij KoppelRijVan(int lid, const SpelerRecord& persoon)
 {
     KoppelRij r;
     r.lid = lid;
-    r.voornaam = persoon.getString(u"Voornaam").left(7);
-    const QString voorvoegsel = persoon.getString(u"Voorvoegsel");
-    if (!voorvoegsel.isEmpty())
-        r.voornaam += QLatin1Char(' ') + voorvoegsel.left(4);
-    r.naam = persoon.getString(u"Naam");
+    r.voornaam = persoon.VoorNaam.left(7);
+    if (!persoon.Voorvoegsel.isEmpty())
+        r.voornaam += QLatin1Char(' ') + persoon.Voorvoegsel.left(4);
+    r.naam = persoon.Naam;
     return r;
 }
 
@@ -1086,10 +1074,13 @@ std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar)
 {
     std::vector<std::pair<KoppelRij, QString>> rijen; // with the full first name for the order
     for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
-        if (l.getInt(u"LidNummer") >= 0 || AlsTypeLid(l.getInt(u"TypeLid")) != TypeLid::Clublid)
+        const SpelerRecord lid = SpelerRecordVan(&l, nullptr);
+        if (lid.Lidnummer >= 0 || lid.TypeLid != TypeLid::Clublid)
             continue;
-        if (const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer")))
-            rijen.emplace_back(KoppelRijVan(l.getInt(u"LidNummer"), *s), s->getString(u"Voornaam"));
+        if (const std::optional<db::Row> s = PersoonRij(o.db, l.getInt(u"Spelernummer"))) {
+            const SpelerRecord persoon = SpelerRecordVan(nullptr, &*s);
+            rijen.emplace_back(KoppelRijVan(lid.Lidnummer, persoon), persoon.VoorNaam);
+        }
     }
     std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
         return ComparePersons(a.first.naam, a.second, b.first.naam, b.second) < 0;
@@ -1107,7 +1098,7 @@ std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vect
         const std::optional<db::Row> l = ZoekLidRij(o.db, lid);
         const std::optional<db::Row> s = l ? PersoonRij(o.db, l->getInt(u"Spelernummer")) : std::nullopt;
         if (s)
-            uit.push_back(KoppelRijVan(lid, *s));
+            uit.push_back(KoppelRijVan(lid, SpelerRecordVan(nullptr, &*s)));
     }
     return uit;
 }

@@ -196,6 +196,14 @@ void PasLedenToe(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar
 // file holds as the same person (`voorlopigInBestand`), who are the document's members and wait for nothing.
 std::set<int> WachtendeVoorlopigeLeden(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar);
 
+// Person `s` (the fields of his person a player record holds) added to the register as the import adds a new member's
+// person. One statement.
+void VoegPersoonToe(db::Database& db, const leden::SpelerRecord& s);
+
+// The members `leden` of season `jaar` play in the internal competitions: written into each of their member rows that
+// says otherwise (a competition document of the fixed-column form, which carries no member's playing, plays them).
+void SpelenIntern(const LedenOmgeving& o, int jaar, const std::vector<int>& leden);
+
 // Only reads and checks (nothing is written): the document, or the refusal.
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
                                     const LedenImportOpties& opties, leden::LedenDocument* document);

@@ -32,7 +32,7 @@ ClubteamSessie::ClubteamSessie(const BondsteamsOmgeving& om) : om_(om)
     leiders_.push_back({0, om_.kern.Bericht(clubteamtekst::GeenLeider)});
     for (const db::Row& r : PersonenMetEmail(om_.kern.db))
         if (r.getInt(u"Spelernummer") > 0)
-            leiders_.push_back({r.getInt(u"Spelernummer"), PersoonsNaam(r)});
+            leiders_.push_back({r.getInt(u"Spelernummer"), PersoonsNaam(r), PersonSearchText(r.getString(u"Naam"), r.getString(u"Voornaam"))});
     bondsteams_.push_back({0, om_.kern.Bericht(clubteamtekst::Geen)});
     std::vector<Keuze> teams;
     for (const bond::BondsTeam& t : bond::BondsTeamsVanSeizoen(om_.kern.db, om_.kern.sel.HuidigJaar))

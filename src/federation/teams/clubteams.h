@@ -12,10 +12,12 @@
 
 namespace club::bondsteams {
 
-// An entry of a choice: its number (0: none) and its text.
+// An entry of a choice: its number (0: none), its text, and for a person shown first name first the text
+// typing finds him by (PersonSearchText; empty: the text).
 struct Keuze {
     int nummer = 0;
     QString tekst;
+    QString zoektekst;
 };
 
 class ClubteamSessie : public BewerkSessie {

@@ -49,6 +49,9 @@ QString LedenExtJoin(const QString& lidKolom, bool links, const QString& alias)
         + L(" ");
 }
 
+namespace {
+
+// The columns of member row `lid` beside its number, as VoegLidToe writes them.
 db::Values LidWaarden(const LidRij& lid)
 {
     return {{L("Spelernummer"), lid.Spelernummer},
@@ -60,6 +63,8 @@ db::Values LidWaarden(const LidRij& lid)
             {L("TypeLid"), int(lid.TypeLid)},
             {L("Teamnummer"), lid.Teamnummer ? QVariant(*lid.Teamnummer) : QVariant()}};
 }
+
+} // namespace
 
 void WijzigLid(db::Database& db, int lid, const db::Values& kolommen)
 {
@@ -75,12 +80,16 @@ void VoegLidToe(db::Database& db, const LidRij& lid)
     db.insertRow(L("Leden"), rij);
 }
 
-void SchrijfLid(db::Database& db, const LidRij& lid, bool bestaat)
+void SchrijfLid(db::Database& db, int lid, int speler, int jaar, const db::Values& kolommen, bool bestaat)
 {
-    if (bestaat)
-        db.updateRows(L("Leden"), {{L("LidNummer"), lid.LidNummer}}, LidWaarden(lid));
-    else
-        VoegLidToe(db, lid);
+    db::Values rij{{L("Spelernummer"), speler}, {L("Jaar"), jaar}};
+    rij.insert(rij.end(), kolommen.begin(), kolommen.end());
+    if (bestaat) {
+        db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, rij);
+        return;
+    }
+    rij.insert(rij.begin(), {L("LidNummer"), lid});
+    db.insertRow(L("Leden"), rij);
 }
 
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt)

@@ -51,13 +51,12 @@ struct LidRij {
 };
 
 void VoegLidToe(db::Database& db, const LidRij& lid);
-// The columns of member row `lid` beside its number, as VoegLidToe and SchrijfLid write them.
-db::Values LidWaarden(const LidRij& lid);
 // These columns of member `lid`'s row get these values; nothing is written when none is given.
 void WijzigLid(db::Database& db, int lid, const db::Values& kolommen);
-// Writes member row `lid`: over the stored row of its number when `bestaat` (the caller read which rows
-// are there), else added. One statement.
-void SchrijfLid(db::Database& db, const LidRij& lid, bool bestaat);
+// Writes member row `lid` of season `jaar` and person `speler` (0 for a competition team's, which has none) with the
+// columns `kolommen` beside them (those a member document carries, by the columns its description names): over the
+// stored row of its number when `bestaat` (the caller read which rows are there), else added. One statement.
+void SchrijfLid(db::Database& db, int lid, int speler, int jaar, const db::Values& kolommen, bool bestaat);
 // Whether member `lid` plays in the internal competitions becomes `speelt`.
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt);
 // Whether member number `lid` has a row (in any season).

@@ -107,37 +107,9 @@ void Schrijf(db::Database& db, const QString& tabel, const db::Values& sleutel, 
 
 } // namespace
 
-db::Values PersoonWaarden(const BestandsPersoon& p)
+void SchrijfPersoon(db::Database& db, int speler, const db::Values& kolommen, bool bestaat)
 {
-    const auto L = [](const char* kolom) { return QString::fromLatin1(kolom); };
-    db::Values waarden{{L("Voornaam"), p.Voornaam},
-                       {L("Voorvoegsel"), p.Voorvoegsel},
-                       {L("VoorLetters"), p.VoorLetters},
-                       {L("Naam"), p.Naam},
-                       {L("Geslacht"), p.Geslacht},
-                       {L("Titel"), p.Titel},
-                       {L("Adres"), p.Adres},
-                       {L("Postcode"), p.Postcode},
-                       {L("Plaats"), p.Plaats},
-                       {L("Telefoon"), p.Telefoon},
-                       {L("Faxnummer"), p.Faxnummer},
-                       {L("Bondsnummer"), p.Bondsnummer},
-                       {L("EMail"), p.EMail},
-                       {L("Afgevoerd"), p.Afgevoerd},
-                       {L("MobieleTelefoonnummer"), p.MobieleTelefoonnummer},
-                       {L("BondsRating"), p.BondsRating},
-                       {L("Bijzonderheden"), p.Bijzonderheden},
-                       {L("BeginJaar"), p.BeginJaar}};
-    if (p.Geboortedatum)
-        waarden.push_back({L("Geboortedatum"), *p.Geboortedatum});
-    if (p.DatumBondslid)
-        waarden.push_back({L("DatumBondslid"), *p.DatumBondslid});
-    return waarden;
-}
-
-void SchrijfPersoon(db::Database& db, const BestandsPersoon& p, bool bestaat)
-{
-    Schrijf(db, QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), p.Spelernummer}}, PersoonWaarden(p), bestaat);
+    Schrijf(db, QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}}, kolommen, bestaat);
 }
 
 void WijzigPersoon(db::Database& db, int speler, const db::Values& kolommen)
@@ -146,21 +118,21 @@ void WijzigPersoon(db::Database& db, int speler, const db::Values& kolommen)
         db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}}, kolommen);
 }
 
-void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat)
+void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const db::Values& kolommen, bool bestaat)
 {
-    db::Values waarden;
-    if (einde)
-        waarden.push_back({QStringLiteral("Einddatum"), einde->isValid() ? QVariant(*einde) : QVariant()});
+    if (bestaat && kolommen.empty())
+        return;
     // A period without a begin date is the row whose begin is empty (NULL), found and stored so.
     Schrijf(db, QStringLiteral("Lidmschp"),
-            {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin.isValid() ? QVariant(begin) : QVariant()}}, waarden,
+            {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), begin.isValid() ? QVariant(begin) : QVariant()}}, kolommen,
             bestaat);
 }
 
-void ZetPeriodeEinde(db::Database& db, int speler, const QVariant& opgeslagen, const QDate& einde)
+void WijzigPeriode(db::Database& db, int speler, const QVariant& opgeslagen, const db::Values& kolommen)
 {
-    db.updateRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), opgeslagen}},
-                  {{QStringLiteral("Einddatum"), einde.isValid() ? QVariant(einde) : QVariant()}});
+    if (!kolommen.empty())
+        db.updateRows(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), speler}, {QStringLiteral("Begindatum"), opgeslagen}},
+                      kolommen);
 }
 
 bool HeeftLedenFin(db::Database& db, int lid)

@@ -44,37 +44,21 @@ std::vector<db::Row> PeriodeRijen(db::Database& db, const std::vector<int>& spel
 // The begin date of a period as a document keys it (and as a date is stored).
 QString PeriodeBegin(const QDate& begin);
 
-// A person (Spelers) as a member file carries him: every column the file writes. A date the file leaves
-// out (none) leaves the stored one as it is.
-struct BestandsPersoon {
-    int Spelernummer = 0;
-    QString Voornaam, Voorvoegsel, VoorLetters, Naam;
-    int Geslacht = 0;
-    int Titel = 0;
-    QString Adres, Postcode, Plaats, Telefoon, Faxnummer, Bondsnummer, EMail;
-    bool Afgevoerd = false;
-    QString MobieleTelefoonnummer;
-    int BondsRating = 0;
-    QString Bijzonderheden;
-    int BeginJaar = 0;
-    std::optional<QDate> Geboortedatum, DatumBondslid;
-};
-// Writes person `p` over the stored row of his number, or adds him, as `bestaat` says (the caller read
+// Writes person `speler` with the columns `kolommen` (beside his number: those a member document carries, by the
+// columns its description names) over the stored row of his number, or adds him, as `bestaat` says (the caller read
 // which persons are there: PersonenRijen). One statement.
-void SchrijfPersoon(db::Database& db, const BestandsPersoon& p, bool bestaat);
-// The columns a member file writes of person `p` (beside his number), as SchrijfPersoon writes them.
-db::Values PersoonWaarden(const BestandsPersoon& p);
+void SchrijfPersoon(db::Database& db, int speler, const db::Values& kolommen, bool bestaat);
 // These columns of person `speler`'s stored row get these values; nothing is written when none is given.
 void WijzigPersoon(db::Database& db, int speler, const db::Values& kolommen);
 
-// The period of `speler` that begins on `begin` (an invalid date: the period without a begin date) is added
-// when missing, as `bestaat` says (the caller read which rows are there: PeriodeRijen); `einde`, when given,
-// becomes its end (an invalid date: open). One statement, none for a period that is there and gets no end.
-void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const std::optional<QDate>& einde, bool bestaat);
-// The stored period of `speler` whose begin its row holds as `opgeslagen` (the value PeriodeRijen read: a date, one
-// with a time part as old data holds it, or none) gets `einde` as its end (an invalid date: open); its begin stays as
-// stored. One statement.
-void ZetPeriodeEinde(db::Database& db, int speler, const QVariant& opgeslagen, const QDate& einde);
+// The period of `speler` that begins on `begin` (an invalid date: the period without a begin date) is added with the
+// columns `kolommen` beside its key when missing, or gets them, as `bestaat` says (the caller read which rows are
+// there: PeriodeRijen). One statement, none for a period that is there and gets no column.
+void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const db::Values& kolommen, bool bestaat);
+// These columns of the stored period of `speler` whose begin its row holds as `opgeslagen` (the value PeriodeRijen
+// read: a date, one with a time part as old data holds it, or none) get these values; its begin stays as stored. One
+// statement, none when no column is given.
+void WijzigPeriode(db::Database& db, int speler, const QVariant& opgeslagen, const db::Values& kolommen);
 
 // The contribution row (LedenFin) and external row (LedenExt) of a member.
 bool HeeftLedenFin(db::Database& db, int lid);

@@ -196,7 +196,7 @@ void TLidmaatschapForm::VulSpelers()
         }
     }
     spelerLijst->StartSearch();
-    spelerLijst->SetStartPos(1, 1);
+    spelerLijst->ZoekOpNaam(2, 1);
     ToonPerioden();
     spelerLijst->setFocus();
 }

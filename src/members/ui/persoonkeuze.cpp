@@ -86,7 +86,7 @@ void VulPersonen(TMyListView* lijst, const std::vector<Kandidaat>& personen)
         lijst->topLevelItem(0)->setSelected(true);
     }
     lijst->StartSearch();
-    lijst->SetStartPos(1, 1);
+    lijst->ZoekOpNaam(2, 1);
 }
 
 std::vector<int> GekozenPersonen(const TMyListView* lijst)

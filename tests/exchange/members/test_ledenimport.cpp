@@ -13,7 +13,10 @@
 #include "competition/participants/tabellen/competitieteams.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
+#include "exchange/members/engine/ledenbeschrijving.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "database/schema.h"
+#include "exchange/engine/overschrijven.h"
 #include "members/nummering.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -109,6 +112,17 @@ void VulBron(db::Database& db)
     b.team(1, QStringLiteral("De Torens"), 20001, 4);
     b.lidmaatschap(1, QDate(2001, 9, 1));
     b.lidmaatschap(2, QDate(1990, 1, 1), QDate(2023, 12, 31));
+}
+
+// A sending installation that holds the club of VulBron and a receiving one, both with the program's texts and the
+// layouts of its lists.
+void VulMetLijsten(Installatie& bron, Installatie& doel)
+{
+    for (Installatie* i : {&bron, &doel}) {
+        VulProgrammaTeksten(i->db);
+        VulProgrammaLijsten(i->db);
+    }
+    VulBron(bron.db);
 }
 
 TEST(LedenImport, RondreisGeeftHetzelfdeBestandInBeideVormen)
@@ -729,6 +743,207 @@ TEST(LedenImport, EenTagRecordVanTeamOfLijstDraagtAlleenDeVeldenDieHetGeeft)
     }
 }
 
+namespace {
+
+// The table of each stored row the member document's description names (the owners' modules name them in their SQL).
+QString TabelVan(leden::Opslag opslag)
+{
+    switch (opslag) {
+    case leden::Opslag::Lid: return QStringLiteral("Leden");
+    case leden::Opslag::Persoon: return QStringLiteral("Spelers");
+    case leden::Opslag::Team: return QStringLiteral("CompetitieTeams");
+    case leden::Opslag::Periode: return QStringLiteral("Lidmschp");
+    case leden::Opslag::Item: return QStringLiteral("ItemsInLijst");
+    case leden::Opslag::Kop: return QStringLiteral("Teksten");
+    }
+    return {};
+}
+
+// The schema's type of a column that holds a record's member of type M.
+template <class M>
+db::FieldType SchemaType()
+{
+    if constexpr (std::is_same_v<M, bool>)
+        return db::FieldType::YesNo;
+    else if constexpr (std::is_same_v<M, QString> || std::is_same_v<M, std::optional<QString>>)
+        return db::FieldType::Text;
+    else if constexpr (std::is_same_v<M, QDate> || std::is_same_v<M, std::optional<QDate>>)
+        return db::FieldType::Date;
+    else // a number or a code
+        return db::FieldType::Short;
+}
+
+// Every field of description `velden` names a column of its stored row as the schema spells it, of the type its member
+// holds, a text in the width the register stores it in; the fields that find the row are its key.
+template <class R>
+void HoudTegenSchema(const leden::Beschrijving<R>& velden)
+{
+    for (const leden::Veld<R>& v : velden) {
+        SCOPED_TRACE(v.naam.toStdString());
+        const db::TableDef* tabel = schema::Table(TabelVan(v.opslag));
+        ASSERT_NE(tabel, nullptr);
+        const auto kolom = std::find_if(tabel->fields.begin(), tabel->fields.end(), [&v](const db::FieldDef& f) { return f.name == v.kolomnaam; });
+        ASSERT_NE(kolom, tabel->fields.end()) << tabel->name.toStdString() << " has no column " << v.kolomnaam.toStdString();
+        std::visit([&](auto lid) { EXPECT_EQ(kolom->type, SchemaType<std::remove_cvref_t<decltype(R().*lid)>>()); }, v.lid);
+        if (v.breedte > 0)
+            EXPECT_EQ(kolom->size, v.breedte);
+        const db::IndexDef* sleutel = tabel->index(QStringLiteral("Primary"));
+        ASSERT_NE(sleutel, nullptr);
+        EXPECT_EQ(v.Is(leden::Sleutelkolom), sleutel->fields.contains(v.kolomnaam));
+    }
+}
+
+// Another value than `stond` (as the row holds it) of a column that holds a member of type M, which the rules let the
+// register hold; and a value as the row holds it, written back as its member's type.
+template <class M>
+QVariant AndereWaarde(const QVariant& stond)
+{
+    if constexpr (std::is_same_v<M, bool>) {
+        return !stond.toBool();
+    } else if constexpr (std::is_same_v<M, QString> || std::is_same_v<M, std::optional<QString>>) {
+        return QStringLiteral("QQQ");
+    } else if constexpr (std::is_same_v<M, QDate> || std::is_same_v<M, std::optional<QDate>>) {
+        const QDate d = QDate::fromString(stond.toString().left(10), Qt::ISODate);
+        return d.isValid() ? d.addDays(1) : QDate(2024, 6, 30);
+    } else { // a number or a code: the next one
+        return stond.toInt() + 1;
+    }
+}
+
+template <class M>
+QVariant AlsOpgeslagen(const QVariant& stond)
+{
+    if (stond.isNull())
+        return QVariant();
+    if constexpr (std::is_same_v<M, bool>)
+        return stond.toBool();
+    else if constexpr (std::is_same_v<M, QString> || std::is_same_v<M, std::optional<QString>>)
+        return stond.toString();
+    else if constexpr (std::is_same_v<M, QDate> || std::is_same_v<M, std::optional<QDate>>)
+        return QDate::fromString(stond.toString().left(10), Qt::ISODate);
+    else
+        return stond.toInt();
+}
+
+// A stored row of the fixture, its column read and written by the name a description gives it.
+struct Plek {
+    std::function<QVariant(db::Database&, const QString&)> lees;
+    std::function<void(db::Database&, const QString&, const QVariant&)> schrijf;
+};
+
+// Each field of description `velden` but the keys (and `overslaan`) changed in turn in the stored row of `bron`'s record
+// (`plekVan` its row of each kind) travels by the member document of form `tag` into `doel`, which held what `bron`
+// held: the export reads it (a form that carries the field writes another file) and the import writes it (the field's
+// column in `doel` takes the value, one an import does not take keeps its own). Then both are as they were.
+template <class R>
+void ElkVeldGaatMee(const leden::Beschrijving<R>& velden, bool tag, Installatie& bron, Installatie& doel,
+                    const std::function<Plek(leden::Opslag)>& plekVan, const std::set<QString>& overslaan = {})
+{
+    const LedenImportOpties metLijsten{.lijstenOvernemen = true};
+    const auto export_ = [&] { return ExporteerLeden(bron.Omgeving(tag), Jaar, true); };
+    const QByteArray ervoor = export_();
+    for (const leden::Veld<R>& v : velden) {
+        if (v.Is(leden::Sleutelkolom) || overslaan.contains(v.naam))
+            continue;
+        SCOPED_TRACE(v.naam.toStdString());
+        const Plek plek = plekVan(v.opslag);
+        ASSERT_TRUE(plek.lees) << "no row of the fixture for the field's stored row";
+        const bool gedragen = !v.Is(leden::NooitGeschreven) && (tag ? v.InTag() : v.kolom.breedte > 0);
+        const bool genomen = gedragen && !v.Is(leden::NietOvergenomen);
+        const QVariant stond = plek.lees(bron.db, v.kolomnaam), stondDaar = plek.lees(doel.db, v.kolomnaam);
+        std::visit(
+            [&](auto lid) {
+                using M = std::remove_cvref_t<decltype(R().*lid)>;
+                plek.schrijf(bron.db, v.kolomnaam, AndereWaarde<M>(stond));
+                ASSERT_FALSE(ZelfdeWaarde(plek.lees(bron.db, v.kolomnaam), stond));
+                const QByteArray bestand = export_();
+                EXPECT_EQ(bestand != ervoor, gedragen);
+                doel.Importeer(bestand, tag, metLijsten);
+                EXPECT_TRUE(ZelfdeWaarde(plek.lees(doel.db, v.kolomnaam), genomen ? plek.lees(bron.db, v.kolomnaam) : stondDaar))
+                    << plek.lees(doel.db, v.kolomnaam).toString().toStdString();
+                plek.schrijf(bron.db, v.kolomnaam, AlsOpgeslagen<M>(stond));
+                plek.schrijf(doel.db, v.kolomnaam, AlsOpgeslagen<M>(stondDaar));
+            },
+            v.lid);
+    }
+}
+
+} // namespace
+
+// The member document's description names for every field the column of the stored row it comes from and goes to,
+// as the schema has it: its spelling, its type, a text's width (the reader refuses a longer one, which the register
+// could not store) and whether it is part of the row's key, by which the import finds the row and which it never
+// writes over.
+TEST(LedenImport, DeBeschrijvingNoemtDeKolommenZoalsHetSchemaZeHeeft)
+{
+    HoudTegenSchema(leden::SpelerBeschrijving());
+    HoudTegenSchema(leden::TeamLidBeschrijving());
+    HoudTegenSchema(leden::TeamBeschrijving());
+    HoudTegenSchema(leden::LidmaatschapBeschrijving());
+    HoudTegenSchema(leden::LijstItemBeschrijving());
+}
+
+// The export reads and the import writes every field of the member document by its description: each field of each
+// record, changed in the sending installation (a person's, a member row's, a competition team's member row's, a
+// team's, a period's, a list item's and its heading), reaches the receiving one through either form that carries it,
+// and only there. A field added to the description (with its column in the schema) travels without a word more.
+TEST(LedenImport, ElkVeldVanDeBeschrijvingGaatDoorExportEnImport)
+{
+    const LedenImportOpties metLijsten{.lijstenOvernemen = true};
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie bron, doel;
+        VulMetLijsten(bron, doel);
+        ClubBouwer(bron.db, Jaar).team(2, QStringLiteral("De Lopers"), 0, 6); // a team the team's member row may move to
+        doel.Importeer(ExporteerLeden(bron.Omgeving(tag), Jaar, true), tag, metLijsten);
+        const leden::LijstItemRecord item = leden::Lees(ExporteerLeden(bron.Omgeving(tag), Jaar, true)).lijsten.front();
+        const teksttabellen::LijstSleutel lijst{item.HoofdMenu, item.Menu, item.SubMenu, item.Programma};
+        const int taal = bron.Omgeving().Taal;
+
+        const auto lid = [](int nummer) {
+            return Plek{[nummer](db::Database& db, const QString& k) { return LedenRijen(db, {nummer}).at(0).value(k); },
+                        [nummer](db::Database& db, const QString& k, const QVariant& w) { WijzigLid(db, nummer, {{k, w}}); }};
+        };
+        const Plek persoon{[](db::Database& db, const QString& k) { return PersonenRijen(db, {1}).at(0).value(k); },
+                           [](db::Database& db, const QString& k, const QVariant& w) { WijzigPersoon(db, 1, {{k, w}}); }};
+        const Plek team{[](db::Database& db, const QString& k) {
+                            for (const db::Row& t : AlleCompetitieTeams(db))
+                                if (t.getInt(u"Teamnummer") == 1)
+                                    return t.value(k);
+                            return QVariant();
+                        },
+                        [](db::Database& db, const QString& k, const QVariant& w) { WijzigCompetitieTeam(db, 1, {{k, w}}); }};
+        const Plek periode{[](db::Database& db, const QString& k) {
+                               for (const db::Row& p : PeriodeRijen(db, {1}))
+                                   if (p.getString(u"Begindag") == QLatin1String("2001-09-01"))
+                                       return p.value(k);
+                               return QVariant();
+                           },
+                           [](db::Database& db, const QString& k, const QVariant& w) { WijzigPeriode(db, 1, QDate(2001, 9, 1), {{k, w}}); }};
+        const Plek itemPlek{[&](db::Database& db, const QString& k) {
+                                for (const db::Row& i : teksttabellen::ItemRijen(db, lijst))
+                                    if (i.getInt(u"VolgNr") == item.Volgnummer)
+                                        return i.value(k);
+                                return QVariant();
+                            },
+                            [&](db::Database& db, const QString& k, const QVariant& w) { teksttabellen::WijzigItem(db, lijst, item.Volgnummer, {{k, w}}); }};
+        const Plek kop{[&](db::Database& db, const QString& k) { return teksttabellen::KolomTekstRij(db, taal, lijst, item.Volgnummer)->value(k); },
+                       [&](db::Database& db, const QString& k, const QVariant& w) {
+                           teksttabellen::WijzigKolomTekst(db, taal, lijst, item.Volgnummer, {{k, w}});
+                       }};
+        using leden::Opslag;
+        ElkVeldGaatMee(leden::SpelerBeschrijving(), tag, bron, doel,
+                       [&](Opslag o) { return o == Opslag::Lid ? lid(1) : o == Opslag::Persoon ? persoon : Plek{}; });
+        // A competition team's member row is of the type team alone.
+        ElkVeldGaatMee(leden::TeamLidBeschrijving(), tag, bron, doel, [&](Opslag o) { return o == Opslag::Lid ? lid(20001) : Plek{}; },
+                       {QStringLiteral("TypeLid")});
+        ElkVeldGaatMee(leden::TeamBeschrijving(), tag, bron, doel, [&](Opslag o) { return o == Opslag::Team ? team : Plek{}; });
+        ElkVeldGaatMee(leden::LidmaatschapBeschrijving(), tag, bron, doel, [&](Opslag o) { return o == Opslag::Periode ? periode : Plek{}; });
+        ElkVeldGaatMee(leden::LijstItemBeschrijving(), tag, bron, doel,
+                       [&](Opslag o) { return o == Opslag::Item ? itemPlek : o == Opslag::Kop ? kop : Plek{}; });
+    }
+}
+
 // A membership period whose begin old data holds with a time part ("2001-09-01 00:00:00") begins on that day, as the
 // file carries it (in either form): read back, the file writes nothing and adds no second period, and a file that ends
 // the period writes its end into that row, whose begin stays as stored. A period that ends or begins on the day such a
@@ -1055,11 +1270,7 @@ TEST(LedenImport, WatHetBestandHetzelfdeZegtWordtNietGeschreven)
     for (const bool tag : {true, false}) {
         SCOPED_TRACE(tag ? "tag" : "vast");
         Installatie bron, doel;
-        for (Installatie* i : {&bron, &doel}) {
-            VulProgrammaTeksten(i->db);
-            VulProgrammaLijsten(i->db);
-        }
-        VulBron(bron.db);
+        VulMetLijsten(bron, doel);
         const auto importeer = [&](Installatie& i, const QByteArray& bestand) {
             return Schrijft(i.db, [&] { EXPECT_TRUE(ImporteerLeden(i.Omgeving(tag), bestand, Jaar, metLijsten).Geslaagd()); });
         };
@@ -1071,7 +1282,7 @@ TEST(LedenImport, WatHetBestandHetzelfdeZegtWordtNietGeschreven)
 
         WijzigPersoon(bron.db, 1, {{QStringLiteral("Adres"), QStringLiteral("Laan 2")}});
         WijzigLid(bron.db, 1, {{QStringLiteral("SpeeltIntern"), false}});
-        SchrijfPeriode(bron.db, 1, QDate(2001, 9, 1), QDate(2024, 6, 30), true);
+        SchrijfPeriode(bron.db, 1, QDate(2001, 9, 1), {{QStringLiteral("Einddatum"), QDate(2024, 6, 30)}}, true);
         WijzigCompetitieTeam(bron.db, 1, {{QStringLiteral("TeamNaam"), QStringLiteral("De Lopers")}});
         const leden::LijstItemRecord item = leden::Lees(eerste).lijsten.front();
         const teksttabellen::LijstSleutel lijst{item.HoofdMenu, item.Menu, item.SubMenu, item.Programma};

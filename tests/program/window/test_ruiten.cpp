@@ -56,11 +56,7 @@ struct Ruitclub {
                 c.bondsTeam(10 + t, QStringLiteral("Team %1").arg(t), 1);
             c.teamWedstrijd(1, 1, 11, 12, QDate(2024, 9, 1)).teamWedstrijd(1, 1, 13, 14, QDate(2024, 9, 15));
         });
-        EXPECT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, o.d));
-        p.sel.HuidigeGroep = 1;
-        p.sel.HuidigePoule = 1;
-        p.sel.HuidigTeam = 1;
-        o.ui.messages.clear();
+        o.leesSeizoen();
     }
 };
 

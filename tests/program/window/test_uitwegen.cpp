@@ -119,14 +119,7 @@ struct Uitwegclub {
     }
 
     // The season as the database holds it, the first competition, poule and club team chosen.
-    void leesSeizoen()
-    {
-        EXPECT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, o.d));
-        p.sel.HuidigeGroep = 1;
-        p.sel.HuidigePoule = 1;
-        p.sel.HuidigTeam = 1;
-        o.ui.messages.clear();
-    }
+    void leesSeizoen() { o.leesSeizoen(); }
 
     // The dates of the federation's matches, as their pairing and their results hold them.
     QVariant wedstrijddata()

@@ -1,6 +1,8 @@
 // The own controls.
 #include "mycontrols.h"
 
+#include "platform/nameorder.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
@@ -81,6 +83,7 @@ TMyComboBox::TMyComboBox(QWidget* parent) : QComboBox(parent)
 
 void TMyComboBox::ItemsGewijzigd()
 {
+    geheugen_.Vergeet();
     itemsBreedte_ = -1;
     NeemMinimumOver();
     updateGeometry();
@@ -178,6 +181,12 @@ int TMyComboBox::DropDownWidth() const
 void TMyComboBox::showPopup()
 {
     voorKeuze_ = currentIndex();
+    // The open list searches as the closed box does (Qt's own search of a list would find "de Boer"
+    // for "dew", where the box finds "de Wit"); the line it finds is chosen by Enter or a click.
+    if (QAbstractItemView* v = view(); v != lijst_) {
+        lijst_ = v;
+        v->installEventFilter(this);
+    }
     QComboBox::showPopup();
     QWidget* lijst = view()->window();
     if (lijst == window())
@@ -200,8 +209,22 @@ void TMyComboBox::wheelEvent(QWheelEvent* e)
     QComboBox::wheelEvent(e);
 }
 
+QString TMyComboBox::ItemZoekTekst(int index) const
+{
+    const QVariant eigen = itemData(index, ZoekTekstRol);
+    return eigen.isValid() ? eigen.toString() : itemText(index);
+}
+
+int TMyComboBox::Zoek(QChar teken, quint64 tijd, int geselecteerd)
+{
+    NaPauze(stand_, teken, tijd, QApplication::keyboardInputInterval());
+    return VerwerkZoekToets(stand_, teken, count(), geselecteerd, ZoekSoort{}, [this](int i) { return ItemZoekTekst(i); }, &geheugen_)
+        .selecteer;
+}
+
 void TMyComboBox::keyPressEvent(QKeyEvent* e)
 {
+    // Qt's own keys (arrows, Home, End, page keys) tell the line they choose as `activated`.
     voorKeuze_ = currentIndex();
     const Toets t = leesToets(e);
     if (isEditable() || (t.teken.isNull() && !t.wis)) {
@@ -213,15 +236,41 @@ void TMyComboBox::keyPressEvent(QKeyEvent* e)
         QComboBox::keyPressEvent(e);
         return;
     }
-    NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
-    const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentIndex(), ZoekSoort{},
-                                              [this](int i) { return itemText(i); });
-    if (uit.selecteer >= 0) {
-        // A search selects without a change signal: dialogs read the choice when they need it.
-        const QSignalBlocker stil(this);
-        setCurrentIndex(uit.selecteer);
-    }
+    const int voor = currentIndex();
+    const int keuze = Zoek(t.teken, e->timestamp(), voor);
     e->accept();
+    if (keuze < 0 || keuze == voor)
+        return;
+    // The line found is chosen as one clicked in the list: the dialog follows it, and what it stores
+    // is what the box shows.
+    setCurrentIndex(keuze);
+    const QString tekst = itemText(keuze);
+    emit activated(keuze);
+    emit textActivated(tekst);
+}
+
+bool TMyComboBox::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != lijst_ || e->type() != QEvent::KeyPress || isEditable())
+        return QComboBox::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const Toets t = leesToets(k);
+    if (t.teken.isNull()) {
+        // Enter, Escape and the arrows are the list's; a control character ends the typed text.
+        if (t.wis)
+            StartSearch();
+        return QComboBox::eventFilter(o, e);
+    }
+    // The line found becomes the list's current line; Enter or a click chooses it.
+    const QModelIndex huidig = lijst_->currentIndex();
+    const int keuze = Zoek(t.teken, k->timestamp(), huidig.isValid() ? huidig.row() : -1);
+    if (keuze >= 0) {
+        const QModelIndex regel = model()->index(keuze, modelColumn(), rootModelIndex());
+        lijst_->setCurrentIndex(regel);
+        lijst_->scrollTo(regel);
+    }
+    k->accept();
+    return true;
 }
 
 int VolleRegelHoogte(const QFont& font)
@@ -387,8 +436,24 @@ bool RijKeuze::Gebruiker(QAbstractItemView& lijst, const std::function<void()>& 
 
 // ---- TMyListBox ----
 
+namespace {
+
+// `vergeet` runs whenever the entries of `model` or their texts change.
+void BijWijziging(QObject* ontvanger, QAbstractItemModel* model, const std::function<void()>& vergeet)
+{
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::modelReset, ontvanger, vergeet);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, ontvanger, vergeet);
+}
+
+} // namespace
+
 TMyListBox::TMyListBox(QWidget* parent) : QListWidget(parent)
 {
+    BijWijziging(&geheugenWacht_, model(), [this] { geheugen_.Vergeet(); });
     connect(this, &QListWidget::currentRowChanged, this, [this](int rij) {
         if (!keuze_.Bezig())
             emit Gekozen(rij);
@@ -433,7 +498,7 @@ void TMyListBox::Zoek(QKeyEvent* e)
     const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
     NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, count(), currentRow(), ZoekSoort{false, meervoudig},
-                                              [this](int i) { return item(i)->text(); });
+                                              [this](int i) { return item(i)->text(); }, &geheugen_);
     if (uit.allesSelecteren) {
         selectAll();
     } else if (uit.selecteer >= 0) {
@@ -457,6 +522,7 @@ void TMyListBox::Zoek(QKeyEvent* e)
 
 TMyListView::TMyListView(QWidget* parent) : QTreeWidget(parent)
 {
+    BijWijziging(&geheugenWacht_, model(), [this] { geheugen_.Vergeet(); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!keuze_.Bezig())
             emit Gekozen(item);
@@ -475,7 +541,8 @@ TMyListView::TMyListView(QWidget* parent) : QTreeWidget(parent)
 
 QString TMyListView::ZoekKolomTekst(const QTreeWidgetItem* item) const
 {
-    return item->text(SearchColumn < 2 ? 0 : SearchColumn - 1);
+    const QString tekst = item->text(SearchColumn < 2 ? 0 : SearchColumn - 1);
+    return voornaamKolom_ > 0 ? PersonSearchText(tekst, item->text(voornaamKolom_ - 1)) : tekst;
 }
 
 int TMyListView::VerbreedKolommen()
@@ -534,12 +601,20 @@ void TMyListView::MyColumnclick(int Column)
     scrollToItem(eerste);
 }
 
+int TMyListView::EersteGekozen() const
+{
+    // From the ranges chosen, not row by row: a long list is not walked at every key.
+    int eerste = -1;
+    if (const QItemSelectionModel* m = selectionModel())
+        for (const QItemSelectionRange& r : m->selection())
+            if (!r.parent().isValid() && (eerste < 0 || r.top() < eerste))
+                eerste = r.top();
+    return eerste;
+}
+
 void TMyListView::selecteer(QTreeWidgetItem* match, bool bovenaan)
 {
-    QTreeWidgetItem* vorige = nullptr;
-    for (int i = 0; i < topLevelItemCount() && !vorige; ++i)
-        if (topLevelItem(i)->isSelected())
-            vorige = topLevelItem(i);
+    QTreeWidgetItem* vorige = topLevelItem(EersteGekozen());
     if (match == vorige)
         return;
 
@@ -581,14 +656,11 @@ void TMyListView::Zoek(QKeyEvent* e)
         return;
     }
     const int aantal = topLevelItemCount();
-    int geselecteerd = -1;
-    for (int i = 0; i < aantal && geselecteerd < 0; ++i)
-        if (topLevelItem(i)->isSelected())
-            geselecteerd = i;
+    const int geselecteerd = EersteGekozen();
     const bool meervoudig = selectionMode() == MultiSelection || selectionMode() == ExtendedSelection;
     NaPauze(stand_, t.teken, e->timestamp(), QApplication::keyboardInputInterval());
     const ZoekUitkomst uit = VerwerkZoekToets(stand_, t.teken, aantal, geselecteerd, ZoekSoort{true, meervoudig},
-                                              [this](int i) { return ZoekKolomTekst(topLevelItem(i)); });
+                                              [this](int i) { return ZoekKolomTekst(topLevelItem(i)); }, &geheugen_);
     if (uit.allesSelecteren) {
         selectAll();
     } else if (uit.selecteer >= 0) {

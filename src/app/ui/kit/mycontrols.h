@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 class QAbstractItemView;
@@ -62,9 +64,16 @@ public:
     // The next letter starts a new search.
     void StartSearch() { stand_.SearchString.clear(); }
     // Typing matches the items from character position Pos (from 1).
-    void SetStartPos(int Pos) { stand_.StartPos = Pos; }
+    void SetStartPos(int Pos)
+    {
+        stand_.StartPos = Pos;
+        geheugen_.Vergeet();
+    }
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
+    // The text typing compares for line `index`: its own search text (ZoekTekstRol) where it has one, else
+    // its text.
+    QString ItemZoekTekst(int index) const;
 
     // A positive width is the width of the drop-down list where its items fit; 0 computes it from them.
     int DropDownFixedWidth() const { return FDropDownFixedWidth; }
@@ -86,17 +95,23 @@ public:
 
 signals:
     // The user chose another line than the one the box showed when he began to choose (in its list,
-    // with a key or the wheel): a dialog moves on to it. Choosing the line shown once more is no
-    // choice, so that nothing the dialog holds for that line is read again over what was typed.
+    // with a key, by typing its first letters or with the wheel): a dialog moves on to it. Choosing
+    // the line shown once more is no choice, so that nothing the dialog holds for that line is read
+    // again over what was typed. Every choice of the user is also told as Qt tells a click in the
+    // list (`activated`, `textActivated`), so a dialog that follows those meets every way of choosing.
     void AnderGekozen(int index);
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
+    // The line the typed character `teken` finds, searching from line `geselecteerd` (-1: none) as
+    // the closed box and its open list both search; -1 when it finds none.
+    int Zoek(QChar teken, quint64 tijd, int geselecteerd);
     // The width that shows the longest item whole; -1 until asked after a change of the items.
     int ItemsBreedte() const;
     void ItemsGewijzigd();
@@ -106,11 +121,14 @@ private:
     mutable int itemsBreedte_ = -1;
     int vloer_ = 0; // the least width the dialog set
     ZoekStand stand_;
+    ZoekGeheugen geheugen_;
     int FDropDownFixedWidth = 0;
     // The line shown when the user began to choose; GeenKeuze while no choice was begun (a choice
     // made otherwise counts as another line).
     static constexpr int GeenKeuze = -2;
     int voorKeuze_ = GeenKeuze;
+    // The open list whose typed characters the box searches.
+    QPointer<QAbstractItemView> lijst_;
 };
 
 class TMyListBox : public QListWidget {
@@ -119,7 +137,11 @@ public:
     explicit TMyListBox(QWidget* parent = nullptr);
 
     void StartSearch() { stand_.SearchString.clear(); }
-    void SetStartPos(int Pos) { stand_.StartPos = Pos; }
+    void SetStartPos(int Pos)
+    {
+        stand_.StartPos = Pos;
+        geheugen_.Vergeet();
+    }
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
 
@@ -150,6 +172,10 @@ private:
     void Zoek(QKeyEvent* e);
     void Vertel(bool gekozen);
     ZoekStand stand_;
+    ZoekGeheugen geheugen_;
+    // The receiver of the changes of the entries, gone before the memory it clears (the model tells its
+    // clearing as the list is destroyed).
+    QObject geheugenWacht_;
     RijKeuze keuze_;
 };
 
@@ -170,6 +196,17 @@ public:
     {
         SearchColumn = Col;
         stand_.StartPos = Pos;
+        voornaamKolom_ = 0;
+        geheugen_.Vergeet();
+    }
+    // Typing finds a row by its person's name in the order of names, whatever order its columns show:
+    // the surname of column NaamCol, then the first name of column VoornaamCol (counted as SetStartPos
+    // counts them), so "vis" finds "Els | Visser" (PersonSearchText).
+    void ZoekOpNaam(int NaamCol, int VoornaamCol)
+    {
+        SetStartPos(NaamCol, 1);
+        voornaamKolom_ = std::max(VoornaamCol, 1);
+        geheugen_.Vergeet();
     }
     const QString& SearchString() const { return stand_.SearchString; }
     int StartPos() const { return stand_.StartPos; }
@@ -216,7 +253,12 @@ private:
     void Zoek(QKeyEvent* e);
     void Vertel(bool gekozen);
     void selecteer(QTreeWidgetItem* item, bool bovenaan);
+    // The first row chosen (in the order of the rows), -1 for none.
+    int EersteGekozen() const;
     ZoekStand stand_;
+    ZoekGeheugen geheugen_;
+    QObject geheugenWacht_; // as the list box's
+    int voornaamKolom_ = 0; // the first name's column after the surname's (ZoekOpNaam); 0: none
     FormatSettings formaat_;
     RijKeuze keuze_;
 };

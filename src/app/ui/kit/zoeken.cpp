@@ -6,6 +6,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace club {
 
@@ -84,8 +85,174 @@ void NaPauze(ZoekStand& stand, QChar c, quint64 tijd, int interval)
     stand.LaatsteToets = tijd;
 }
 
+void ZoekGeheugen::Vergeet()
+{
+    rijen_.clear();
+    kortste_ = -1;
+    eersteVanaf_ = 0;
+    eerste_.clear();
+    treffers_.clear();
+    treffersVanaf_ = 0;
+}
+
+// One key's search over the entries: each entry visited as ZoekTekst visits it (a start position below 1, or
+// beyond the entry's text, becomes 1 for good), through the control's memory where it has one.
+class ZoekGang {
+public:
+    ZoekGang(ZoekStand& stand, int aantal, ZoekSoort soort, const std::function<QString(int)>& tekst, ZoekGeheugen* g)
+        : stand_(stand), aantal_(aantal), soort_(soort), tekst_(tekst), g_(g)
+    {
+        if (g_ && g_->rijen_.size() != size_t(aantal_)) {
+            g_->Vergeet();
+            g_->rijen_.resize(size_t(aantal_));
+        }
+    }
+
+    bool past(int i)
+    {
+        if (!g_)
+            return ZoekTekstPast(ZoekTekst(stand_, tekst_(i), soort_.ListView), stand_.SearchString);
+        return vouw(i).startsWith(stand_.SearchString);
+    }
+
+    int vooruit(int van)
+    {
+        for (int i = van; i < aantal_; ++i)
+            if (past(i))
+                return i;
+        return -1;
+    }
+
+    int achteruit(int van)
+    {
+        for (int i = van; i >= 0; --i)
+            if (past(i))
+                return i;
+        return -1;
+    }
+
+    // The first entry from entry 0 that the text typed begins, `voor` the text before its last letter.
+    int NaLetter(const QString& voor)
+    {
+        if (!Onthoudt())
+            return vooruit(0);
+        std::vector<ZoekGeheugen::Treffer>& t = g_->treffers_;
+        int rij = -1;
+        if (stand_.SearchString.size() <= Begin) {
+            t.clear();
+            rij = EersteMet(stand_.SearchString);
+        } else if (!t.empty() && t.back().begin == voor) {
+            // Only an entry that voor found, or one after it, begins with the text typed on.
+            rij = t.back().rij < 0 ? -1 : vooruit(t.back().rij);
+        } else {
+            t.clear();
+            rij = vooruit(0);
+        }
+        t.push_back({stand_.SearchString, rij});
+        return rij;
+    }
+
+    // The first entry from entry 0 that the text typed begins, after Backspace took its last letter.
+    int NaTerug()
+    {
+        if (!Onthoudt())
+            return vooruit(0);
+        std::vector<ZoekGeheugen::Treffer>& t = g_->treffers_;
+        if (stand_.SearchString.isEmpty()) {
+            t.clear();
+            return 0; // every entry begins with nothing
+        }
+        while (!t.empty() && t.back().begin != stand_.SearchString)
+            t.pop_back();
+        if (t.empty())
+            t.push_back({stand_.SearchString, vooruit(0)});
+        return t.back().rij;
+    }
+
+private:
+    // The search text of entry i as compared, read and made once for the start position it is visited with.
+    const QString& vouw(int i)
+    {
+        ZoekGeheugen::Rij& r = g_->rijen_[size_t(i)];
+        QString tekst;
+        const bool gelezen = r.lengte < 0;
+        if (gelezen) {
+            tekst = tekst_(i);
+            r.lengte = int(tekst.size());
+        }
+        if (stand_.StartPos < 1 || r.lengte < stand_.StartPos)
+            stand_.StartPos = 1;
+        if (r.vanaf != stand_.StartPos) {
+            if (!gelezen)
+                tekst = tekst_(i);
+            ZoekStand s;
+            s.StartPos = stand_.StartPos;
+            r.vouw = NameFold(ZoekTekst(s, tekst, soort_.ListView));
+            r.vanaf = stand_.StartPos;
+        }
+        return r.vouw;
+    }
+
+    // Whether what the memory kept answers this key: the entries visited leave the start position as it is (but
+    // one below 1, which the first visit makes 1, as it is made here), so that what a beginning of the text typed
+    // finds depends on that text alone, and the beginnings kept were found from the same start position.
+    bool Onthoudt()
+    {
+        if (!g_)
+            return false;
+        if (stand_.StartPos > 1) {
+            if (g_->kortste_ < 0) {
+                g_->kortste_ = std::numeric_limits<int>::max();
+                for (int i = 0; i < aantal_; ++i) {
+                    ZoekGeheugen::Rij& r = g_->rijen_[size_t(i)];
+                    if (r.lengte < 0)
+                        r.lengte = int(tekst_(i).size());
+                    g_->kortste_ = std::min(g_->kortste_, r.lengte);
+                }
+            }
+            if (g_->kortste_ < stand_.StartPos) {
+                g_->treffers_.clear();
+                return false;
+            }
+        }
+        stand_.StartPos = std::max(stand_.StartPos, 1);
+        if (g_->treffersVanaf_ != stand_.StartPos) {
+            g_->treffers_.clear();
+            g_->treffersVanaf_ = stand_.StartPos;
+        }
+        return true;
+    }
+
+    // The first entry whose search text begins with `begin` (of at most Begin characters); the entries are read
+    // once for every beginning.
+    int EersteMet(const QString& begin)
+    {
+        if (g_->eersteVanaf_ != stand_.StartPos) {
+            g_->eerste_.clear();
+            for (int i = 0; i < aantal_; ++i) {
+                const QString& v = vouw(i);
+                for (qsizetype n = 1; n <= std::min<qsizetype>(v.size(), Begin); ++n)
+                    if (const QString b = v.left(n); !g_->eerste_.contains(b))
+                        g_->eerste_.insert(b, i);
+            }
+            g_->eersteVanaf_ = stand_.StartPos;
+        }
+        return g_->eerste_.value(begin, -1);
+    }
+
+    // The beginnings whose first entry is kept: with two letters typed a list of 20,000 names is down to a few
+    // dozen.
+    static constexpr qsizetype Begin = 2;
+
+    ZoekStand& stand_;
+    const int aantal_;
+    const ZoekSoort soort_;
+    const std::function<QString(int)>& tekst_;
+    ZoekGeheugen* g_;
+};
+
 ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselecteerd, ZoekSoort soort,
-                              const std::function<QString(int)>& tekst)
+                              const std::function<QString(int)>& tekst, ZoekGeheugen* geheugen)
 {
     ZoekUitkomst uit;
     const ZoekToets toets = SoortZoekToets(c);
@@ -99,40 +266,29 @@ ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselec
     if (geselecteerd >= aantal)
         geselecteerd = -1;
 
-    auto past = [&](int i) { return ZoekTekstPast(ZoekTekst(stand, tekst(i), soort.ListView), stand.SearchString); };
-    auto vooruit = [&](int van) {
-        for (int i = van; i < aantal; ++i)
-            if (past(i))
-                return i;
-        return -1;
-    };
-    auto achteruit = [&](int van) {
-        for (int i = van; i >= 0; --i)
-            if (past(i))
-                return i;
-        return -1;
-    };
-
+    ZoekGang gang(stand, aantal, soort, tekst, geheugen);
     switch (toets) {
-    case ZoekToets::Teken:
+    case ZoekToets::Teken: {
+        const QString voor = stand.SearchString;
         stand.SearchString += hoofdletter(c);
-        uit.selecteer = vooruit(0);
+        uit.selecteer = gang.NaLetter(voor);
         break;
+    }
     case ZoekToets::Volgende:
         if (!stand.SearchString.isEmpty()) {
             const int van = geselecteerd < 0 ? 0 : qMin(geselecteerd + 1, aantal - 1);
-            uit.selecteer = vooruit(van);
+            uit.selecteer = gang.vooruit(van);
         }
         break;
     case ZoekToets::Vorige:
         if (!stand.SearchString.isEmpty()) {
             const int van = geselecteerd <= 0 ? 0 : geselecteerd - 1;
-            uit.selecteer = achteruit(van);
+            uit.selecteer = gang.achteruit(van);
         }
         break;
     case ZoekToets::Terug:
         stand.SearchString.chop(1);
-        uit.selecteer = vooruit(0);
+        uit.selecteer = gang.NaTerug();
         break;
     case ZoekToets::AllesSelecteren:
         if (soort.Meervoudig) {

@@ -5,11 +5,19 @@
 #include "platform/format.h"
 
 #include <QChar>
+#include <QHash>
+#include <QtGlobal>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace club {
+
+// The data role of a choice box's line's own search text, for a line that shows a name otherwise than in the
+// order of names ("Jan de Wit": PersonSearchText of platform/nameorder.h); without it typing compares the
+// line's text. A list view finds its persons by their columns (TMyListView::ZoekOpNaam).
+constexpr int ZoekTekstRol = Qt::UserRole + 64;
 
 // What a typed character does to the search.
 enum class ZoekToets {
@@ -57,11 +65,42 @@ bool ZoekTekstPast(const QString& zoektekst, const QString& SearchString);
 // pause.
 void NaPauze(ZoekStand& stand, QChar c, quint64 tijd, int interval);
 
+// What a control keeps of its entries between keys, so that a key typed in a list of 20,000 rows costs about
+// what it costs in one of 500: each entry's search text as it is compared (read and folded once, kept until the
+// entries change), the first entry of each first letter and of each first two letters, and for the text typed
+// the entry each of its beginnings found, so that a letter typed on goes on from the entry the text before it found (an entry that begins with
+// "DEW" begins with "DE", and none before the first "DE" does) and Backspace finds again what the shorter text
+// found. The search finds what it finds without it.
+class ZoekGeheugen {
+public:
+    // The entries, their texts or what the control searches in them changed: nothing kept holds.
+    void Vergeet();
+
+private:
+    friend class ZoekGang;
+    struct Rij {
+        int lengte = -1; // the entry's text length; -1: not read yet
+        int vanaf = 0;   // the start position its search text was made from; 0: none made
+        QString vouw;    // its search text as compared (NameFold)
+    };
+    std::vector<Rij> rijen_;
+    int kortste_ = -1;         // the shortest text, once every entry was read
+    int eersteVanaf_ = 0;        // the start position `eerste_` was made for; 0: not made
+    QHash<QString, int> eerste_; // per first character, and per first two, of a search text, the first entry
+    struct Treffer {
+        QString begin; // a beginning of the text typed
+        int rij;       // the first entry it found; -1: none
+    };
+    std::vector<Treffer> treffers_; // the beginnings of the text typed, shortest first
+    int treffersVanaf_ = 0;
+};
+
 // Handles one typed character. `aantal` entries, `geselecteerd` the selected one (-1 for none),
 // `tekst(i)` the text of entry i (column text for a list view). Every search starts at a fixed entry
 // and goes one way, stopping at the first or the last entry; without a match the selection stays.
+// With `geheugen` the control's entries are read through what it kept of them.
 ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselecteerd, ZoekSoort soort,
-                              const std::function<QString(int)>& tekst);
+                              const std::function<QString(int)>& tekst, ZoekGeheugen* geheugen = nullptr);
 
 // The sort key of a list-view cell: its text stripped of blanks (one blank when empty); a number of
 // 0 or more (read with `fs`) padded on the left with "+" to 10 characters; a negative number a blank

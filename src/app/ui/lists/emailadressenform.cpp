@@ -104,8 +104,8 @@ void TEmailadressenForm::MaakKolommen()
     setFixedSize(lijstBreedte + S(25), lijstHoogte + S(80));
     if (scherm)
         move(scherm->availableGeometry().center().x() - width() / 2, y());
-    // Typing searches the surname.
-    personenLijst->SetStartPos(2, 1);
+    // Typing finds a person by surname, then first name.
+    personenLijst->ZoekOpNaam(2, 1);
     personenLijst->StartSearch();
     kolommenTeMaken_ = false;
 }

@@ -496,7 +496,10 @@ void TIndelenForm::VulLeden()
         item->setTextAlignment(1, Qt::AlignRight);
     }
     LedenLijst->setColumnHidden(2, team);
-    LedenLijst->SetStartPos(team ? 3 : 4, 1);
+    if (team)
+        LedenLijst->SetStartPos(3, 1);
+    else
+        LedenLijst->ZoekOpNaam(4, 3);
     Lijnen->SetStartPos(3, team ? 1 : breedteVoornaam_ + 2);
     const QFontMetrics fm(LedenLijst->font());
     const int teken = fm.horizontalAdvance(QLatin1Char('n'));

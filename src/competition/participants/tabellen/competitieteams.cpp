@@ -30,16 +30,15 @@ std::vector<db::Row> AlleCompetitieTeams(db::Database& db)
     return db.query(QStringLiteral("SELECT * FROM CompetitieTeams ORDER BY rowid")).all();
 }
 
-void SchrijfCompetitieTeam(db::Database& db, int team, const QString& naam, int borden, int beginJaar)
+void SchrijfCompetitieTeam(db::Database& db, int team, const db::Values& kolommen)
 {
     const db::Values sleutel{{QStringLiteral("Teamnummer"), team}};
-    const db::Values waarden{{QStringLiteral("TeamNaam"), naam}, {QStringLiteral("AantalBorden"), borden}, {QStringLiteral("BeginJaar"), beginJaar}};
     if (db.exists(QStringLiteral("CompetitieTeams"), sleutel)) {
-        db.updateRows(QStringLiteral("CompetitieTeams"), sleutel, waarden);
+        db.updateRows(QStringLiteral("CompetitieTeams"), sleutel, kolommen);
         return;
     }
     db::Values rij = sleutel;
-    rij.insert(rij.end(), waarden.begin(), waarden.end());
+    rij.insert(rij.end(), kolommen.begin(), kolommen.end());
     db.insertRow(QStringLiteral("CompetitieTeams"), rij);
 }
 

@@ -23,8 +23,9 @@ QString OpTeamNaam(const QString& alias = QStringLiteral("t"));
 namespace club {
 // Every team row (of every season: the table has none), in stored order, for the exchange files.
 std::vector<db::Row> AlleCompetitieTeams(db::Database& db);
-// The team row of `team` gets its name, boards and first season; added when missing.
-void SchrijfCompetitieTeam(db::Database& db, int team, const QString& naam, int borden, int beginJaar);
+// The team row of `team` gets the columns `kolommen` (those a member document carries, by the columns its description
+// names); added when missing.
+void SchrijfCompetitieTeam(db::Database& db, int team, const db::Values& kolommen);
 // These columns of team `team`'s row get these values; nothing is written when none is given.
 void WijzigCompetitieTeam(db::Database& db, int team, const db::Values& kolommen);
 

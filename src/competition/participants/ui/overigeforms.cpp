@@ -217,7 +217,7 @@ void TToevoegenAanGroepForm::Vul()
         ledenLijst->resizeColumnToContents(k);
         ledenLijst->setColumnWidth(k, std::max(ledenLijst->columnWidth(k), breedtes[k]));
     }
-    ledenLijst->SetStartPos(2, 1);
+    ledenLijst->ZoekOpNaam(2, 1);
     if (!kandidaten_.empty()) {
         onthouden_ = std::min<int>(onthouden_, int(kandidaten_.size()) - 1);
         QTreeWidgetItem* item = ledenLijst->topLevelItem(onthouden_);

@@ -238,7 +238,7 @@ void TIntSpelerWijzigenForm::Vul()
         spelersLijst->addTopLevelItem(item);
     }
     if (zoekOpnieuw_) {
-        spelersLijst->SetStartPos(2, 1);
+        spelersLijst->ZoekOpNaam(KolNaam + 1, KolVoornaam + 1);
         zoekOpnieuw_ = false;
     }
     spelersLijst->StartSearch();

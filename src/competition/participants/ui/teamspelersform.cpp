@@ -141,7 +141,7 @@ void TCompetitieTeamSpelersForm::VulListBox()
     BusyCursor bezig(p_.ui);
     rijen_ = teamspelers::LeesTeamSpelers(om_, team_);
     VulTeamSpelers(spelersLijst, rijen_);
-    spelersLijst->SetStartPos(1, 1);
+    spelersLijst->ZoekOpNaam(2, 1);
     spelersLijst->StartSearch();
     if (!rijen_.empty()) {
         huidig_ = std::clamp(huidig_, 0, int(rijen_.size()) - 1);
@@ -284,7 +284,7 @@ void TTeamSpelersToevoegenForm::VulListBox()
     setWindowTitle(basis_ + QLatin1Char(' ') + teamspelers::TeamNaam(om_, team_) + QLatin1Char(' ') + Seizoen(p_));
     rijen_ = teamspelers::LeesKandidaten(om_);
     VulTeamSpelers(ledenLijst, rijen_);
-    ledenLijst->SetStartPos(2, 1);
+    ledenLijst->ZoekOpNaam(2, 1);
     ledenLijst->StartSearch();
     if (!rijen_.empty()) {
         huidig_ = std::clamp(huidig_, 0, int(rijen_.size()) - 1);

@@ -646,7 +646,7 @@ void TRondegegevensForm::VulLijst()
         Leden->setColumnWidth(k, Leden->columnWidth(k) + 8);
     }
     Leden->setColumnHidden(1, team);
-    Leden->SetStartPos(3, 1);
+    Leden->ZoekOpNaam(3, 2);
     Leden->StartSearch();
 
     Lijstweergave->setColumnCount(10);

@@ -1,7 +1,7 @@
-// The member document: its records described once, field by field (the tag, the member, the columns of the
-// fixed-column form, the width it is stored in), and its writers in both forms and its reader walking those
-// descriptions.
+// The member document: its records described once, field by field (ledenbeschrijving.h), and its writers in both
+// forms and its reader walking those descriptions.
 #include "ledendocument.h"
+#include "ledenbeschrijving.h"
 
 #include "competition/woorden/competitiecodes.h"
 #include "exchange/engine/leesfout.h"
@@ -26,140 +26,79 @@ namespace {
 
 // ---- The description of the records ------------------------------------------------------------
 
-// What a field is beyond its tag, its member and its columns.
-enum Kenmerk : unsigned {
-    Geen = 0,
-    // A number that must be given: an empty value is refused (a date that is no optional always must).
-    Verplicht = 1u << 0,
-    // Fixed-column form: the record's key, read before its line is checked, so that a line that holds no record
-    // is told by its key.
-    Sleutel = 1u << 1,
-    // Fixed-column form: added after the form's first layout; a line an earlier version wrote may end before it,
-    // and does not carry it.
-    Later = 1u << 2,
-    // Fixed-column form: ends the line, which is written to the value's own length; a line without it ends before it.
-    Open = 1u << 3,
-    // Fixed-column form: a number read as its leading digits (0 without any), never refused.
-    Ruim = 1u << 4,
-    // A player's field of his person rather than of his membership: one person under two member numbers says the
-    // same there.
-    Persoon = 1u << 5,
-    // A type of member: where the record gives none (a tag record without it, a fixed-column line with blanks
-    // there) the one its member number says.
-    VanNummer = 1u << 6,
-    // The fixed-column form's alone: a tag record has no such field.
-    AlleenVast = 1u << 7,
-    // Read where a tag record gives it, never written by the document's writers.
-    NooitGeschreven = 1u << 8,
-};
-
-template <class R>
-using Lid = std::variant<int R::*, QString R::*, bool R::*, std::optional<QDate> R::*, QDate R::*, SoortLid R::*, TypeLid R::*,
-                         std::optional<Soort2Lid> R::*, std::optional<QString> R::*>;
-
-// A field of a record: its tag in the tag form (and the name a LeesFout gives), the member it fills, its columns in
-// the fixed-column form (no width: that form does not carry it), for a text the width the register stores it in (a
-// longer text of a file is refused where it stands, not cut) and the width the writers cut it to, and its columns in
-// the earlier layout where they are not today's moved as every column after the names moved (KolomIn).
-template <class R>
-struct Veld {
-    QString naam;
-    Lid<R> lid;
-    Kolom kolom{0, 0};
-    unsigned kenmerken = Geen;
-    int breedte = 0;
-    int snede = 0;
-    Kolom vroeg{0, 0};
-    bool Is(Kenmerk k) const { return (kenmerken & k) != 0; }
-    bool InTag() const { return !Is(AlleenVast); }
-    bool JaNee() const { return std::holds_alternative<bool R::*>(lid); }
-    // A value the document may leave empty without saying anything of it: a date, the second kind of member.
-    bool Optioneel() const
-    {
-        return std::holds_alternative<std::optional<QDate> R::*>(lid) || std::holds_alternative<std::optional<Soort2Lid> R::*>(lid);
-    }
-};
-
-template <class R>
-using Beschrijving = std::vector<Veld<R>>;
-
 template <class R, class M>
-Veld<R> VeldVan(const char* naam, M R::*lid, Kolom kolom, unsigned kenmerken = Geen)
+Veld<R> VeldVan(const char* naam, M R::*lid, Opgeslagen opslag, Kolom kolom, unsigned kenmerken = Geen)
 {
-    return Veld<R>{QString::fromLatin1(naam), lid, kolom, kenmerken};
+    return Veld<R>{QString::fromLatin1(naam), lid, opslag.rij, QString::fromLatin1(opslag.kolom), kolom, kenmerken};
 }
 
 template <class R, class M>
-Veld<R> TekstVeld(const char* naam, M R::*lid, Kolom kolom, int breedte, int snede, unsigned kenmerken = Geen, Kolom vroeg = Kolom())
+Veld<R> TekstVeld(const char* naam, M R::*lid, Opgeslagen opslag, Kolom kolom, int breedte, int snede, unsigned kenmerken = Geen,
+                  Kolom vroeg = Kolom())
 {
-    return Veld<R>{QString::fromLatin1(naam), lid, kolom, kenmerken, breedte, snede, vroeg};
+    return Veld<R>{QString::fromLatin1(naam), lid, opslag.rij, QString::fromLatin1(opslag.kolom), kolom, kenmerken, breedte, snede, vroeg};
 }
 
-// The layout of a fixed-column member line: today's, or the earlier one of a file whose header ends before the
-// version, whose name columns are narrower and every column after them 15 positions to the left.
-enum class Indeling { Nu, Vroeg };
-constexpr int NamenEind = 71, VroegVerschoven = 15;
-
-template <class R>
-Kolom KolomIn(const Veld<R>& v, Indeling indeling)
-{
-    if (indeling == Indeling::Nu || v.kolom.breedte == 0)
-        return v.kolom;
-    if (v.vroeg.breedte > 0)
-        return v.vroeg;
-    return v.kolom.begin > NamenEind ? Kolom{v.kolom.begin - VroegVerschoven, v.kolom.breedte} : v.kolom;
-}
+// The stored column of a field, in its row.
+constexpr Opgeslagen VanLid(const char* kolom) { return {Opslag::Lid, kolom}; }
+constexpr Opgeslagen VanPersoon(const char* kolom) { return {Opslag::Persoon, kolom}; }
+constexpr Opgeslagen VanTeam(const char* kolom) { return {Opslag::Team, kolom}; }
+constexpr Opgeslagen VanPeriode(const char* kolom) { return {Opslag::Periode, kolom}; }
+constexpr Opgeslagen VanItem(const char* kolom) { return {Opslag::Item, kolom}; }
+constexpr Opgeslagen VanKop(const char* kolom) { return {Opslag::Kop, kolom}; }
 
 using S = SpelerRecord;
 
-// A club member or tournament player, in the order of the tag form. Every writer's line reaches the mobile number;
-// the fields after it an earlier version's line may leave out.
-const Beschrijving<S>& SpelerBeschrijving()
-{
-    static const Beschrijving<S> velden{
-        VeldVan("Lidnummer", &S::Lidnummer, Kolom{1, 5}, Verplicht | Sleutel),
-        VeldVan("Spelernummer", &S::Spelernummer, Kolom{6, 5}, Verplicht),
-        TekstVeld("VoorNaam", &S::VoorNaam, Kolom{11, 16}, 16, 16, Persoon, Kolom{11, 10}),
-        TekstVeld("Voorvoegsel", &S::Voorvoegsel, Kolom{27, 10}, 10, 10, Persoon, Kolom{21, 10}),
-        TekstVeld("Voorletters", &S::Voorletters, Kolom{37, 10}, 10, 10, Persoon, Kolom{31, 10}),
-        TekstVeld("Naam", &S::Naam, Kolom{47, 25}, 25, 25, Persoon, Kolom{41, 16}),
-        VeldVan("Geslacht", &S::Geslacht, Kolom{72, 5}, Persoon),
-        VeldVan("Titel", &S::Titel, Kolom{287, 5}, Persoon | Later),
-        TekstVeld("Adres", &S::Adres, Kolom{77, 30}, 30, 0, Persoon),
-        TekstVeld("Postcode", &S::Postcode, Kolom{107, 7}, 7, 7, Persoon),
-        TekstVeld("Plaats", &S::Plaats, Kolom{114, 20}, 20, 20, Persoon),
-        TekstVeld("Telefoon", &S::Telefoon, Kolom{134, 12}, 11, 0, Persoon),
-        TekstVeld("Faxnummer", &S::Faxnummer, Kolom{146, 12}, 11, 0, Persoon),
-        TekstVeld("Bondsnummer", &S::Bondsnummer, Kolom{158, 8}, 8, 0, Persoon),
-        TekstVeld("EMail", &S::EMail, Kolom{166, 40}, 40, 0, Persoon),
-        VeldVan("Geboortedatum", &S::Geboortedatum, Kolom{206, 10}, Persoon),
-        VeldVan("Afgevoerd", &S::Afgevoerd, Kolom{216, 1}, Persoon),
-        VeldVan("SoortLid", &S::SoortLid, Kolom{218, 5}, Ruim),
-        VeldVan("SpeeltIntern", &S::SpeeltIntern, Kolom{223, 1}),
-        VeldVan("SpeeltExtern", &S::SpeeltExtern, Kolom{228, 1}),
-        VeldVan("Opgezegd", &S::Opgezegd, Kolom{233, 1}),
-        TekstVeld("MobieleTelefoonnummer", &S::MobieleTelefoonnummer, Kolom{235, 12}, 11, 0, Persoon),
-        VeldVan("Datumbondslid", &S::Datumbondslid, Kolom{247, 10}, Persoon | Later),
-        VeldVan("TypeLid", &S::TypeLid, Kolom{277, 5}, VanNummer | Later),
-        VeldVan("Bondsrating", &S::Bondsrating, Kolom{282, 5}, Persoon | Later),
-        VeldVan("BeginJaar", &S::BeginJaar, Kolom{292, 5}, Persoon | Later),
-        TekstVeld("Bijzonderheden", &S::Bijzonderheden, Kolom{257, 20}, 20, 0, Persoon | Later),
-        VeldVan("Teamnummer", &S::Teamnummer, Kolom{297, 5}, Later),
-        // Only the tag form carries it, where a file gives it.
-        VeldVan("Soort2Lid", &S::Soort2Lid, Kolom{0, 0}, NooitGeschreven),
-    };
-    return velden;
-}
-
 // A field of a competition team's member record: the player's field of that name, in the same columns of the same
-// line, with `extra` beside its own.
+// line and the same column of the member row, with `extra` beside its own.
 template <class R, class M>
 Veld<R> AlsSpeler(const char* naam, M R::*lid, unsigned extra = Geen)
 {
     for (const Veld<S>& v : SpelerBeschrijving())
         if (v.naam == QLatin1String(naam))
-            return Veld<R>{v.naam, lid, v.kolom, (v.kenmerken & ~unsigned(Persoon)) | extra, v.breedte, v.snede, v.vroeg};
+            return Veld<R>{v.naam, lid, v.opslag, v.kolomnaam, v.kolom, v.kenmerken | extra, v.breedte, v.snede, v.vroeg};
     throw std::logic_error(std::string("no player field ") + naam);
+}
+
+} // namespace
+
+// A club member or tournament player, in the order of the tag form: the member row's fields and his person's. Every
+// writer's line reaches the mobile number; the fields after it an earlier version's line may leave out.
+const Beschrijving<S>& SpelerBeschrijving()
+{
+    static const Beschrijving<S> velden{
+        VeldVan("Lidnummer", &S::Lidnummer, VanLid("LidNummer"), Kolom{1, 5}, Verplicht | Sleutel | Sleutelkolom),
+        VeldVan("Spelernummer", &S::Spelernummer, VanPersoon("Spelernummer"), Kolom{6, 5}, Verplicht | Sleutelkolom),
+        TekstVeld("VoorNaam", &S::VoorNaam, VanPersoon("Voornaam"), Kolom{11, 16}, 16, 16, Geen, Kolom{11, 10}),
+        TekstVeld("Voorvoegsel", &S::Voorvoegsel, VanPersoon("Voorvoegsel"), Kolom{27, 10}, 10, 10, Geen, Kolom{21, 10}),
+        TekstVeld("Voorletters", &S::Voorletters, VanPersoon("VoorLetters"), Kolom{37, 10}, 10, 10, Geen, Kolom{31, 10}),
+        TekstVeld("Naam", &S::Naam, VanPersoon("Naam"), Kolom{47, 25}, 25, 25, Geen, Kolom{41, 16}),
+        VeldVan("Geslacht", &S::Geslacht, VanPersoon("Geslacht"), Kolom{72, 5}),
+        VeldVan("Titel", &S::Titel, VanPersoon("Titel"), Kolom{287, 5}, Later),
+        TekstVeld("Adres", &S::Adres, VanPersoon("Adres"), Kolom{77, 30}, 30, 0),
+        TekstVeld("Postcode", &S::Postcode, VanPersoon("Postcode"), Kolom{107, 7}, 7, 7),
+        TekstVeld("Plaats", &S::Plaats, VanPersoon("Plaats"), Kolom{114, 20}, 20, 20),
+        TekstVeld("Telefoon", &S::Telefoon, VanPersoon("Telefoon"), Kolom{134, 12}, 11, 0),
+        TekstVeld("Faxnummer", &S::Faxnummer, VanPersoon("Faxnummer"), Kolom{146, 12}, 11, 0),
+        TekstVeld("Bondsnummer", &S::Bondsnummer, VanPersoon("Bondsnummer"), Kolom{158, 8}, 8, 0),
+        TekstVeld("EMail", &S::EMail, VanPersoon("EMail"), Kolom{166, 40}, 40, 0),
+        VeldVan("Geboortedatum", &S::Geboortedatum, VanPersoon("Geboortedatum"), Kolom{206, 10}),
+        VeldVan("Afgevoerd", &S::Afgevoerd, VanPersoon("Afgevoerd"), Kolom{216, 1}),
+        VeldVan("SoortLid", &S::SoortLid, VanLid("SoortLid"), Kolom{218, 5}, Ruim),
+        VeldVan("SpeeltIntern", &S::SpeeltIntern, VanLid("SpeeltIntern"), Kolom{223, 1}),
+        VeldVan("SpeeltExtern", &S::SpeeltExtern, VanLid("SpeeltExtern"), Kolom{228, 1}),
+        VeldVan("Opgezegd", &S::Opgezegd, VanLid("Opgezegd"), Kolom{233, 1}),
+        TekstVeld("MobieleTelefoonnummer", &S::MobieleTelefoonnummer, VanPersoon("MobieleTelefoonnummer"), Kolom{235, 12}, 11, 0),
+        VeldVan("Datumbondslid", &S::Datumbondslid, VanPersoon("DatumBondslid"), Kolom{247, 10}, Later),
+        VeldVan("TypeLid", &S::TypeLid, VanLid("TypeLid"), Kolom{277, 5}, VanNummer | Later),
+        VeldVan("Bondsrating", &S::Bondsrating, VanPersoon("BondsRating"), Kolom{282, 5}, Later),
+        VeldVan("BeginJaar", &S::BeginJaar, VanPersoon("BeginJaar"), Kolom{292, 5}, Later),
+        TekstVeld("Bijzonderheden", &S::Bijzonderheden, VanPersoon("Bijzonderheden"), Kolom{257, 20}, 20, 0, Later),
+        VeldVan("Teamnummer", &S::Teamnummer, VanLid("Teamnummer"), Kolom{297, 5}, Later),
+        // Only the tag form carries it, where a file gives it.
+        VeldVan("Soort2Lid", &S::Soort2Lid, VanLid("Soort2Lid"), Kolom{0, 0}, NooitGeschreven),
+    };
+    return velden;
 }
 
 // The member row of a competition team (its number above 20000), in the order of the tag form, which leaves out
@@ -174,8 +113,8 @@ const Beschrijving<TeamLidRecord>& TeamLidBeschrijving()
         AlsSpeler("SoortLid", &T::SoortLid),
         AlsSpeler("SpeeltIntern", &T::SpeeltIntern),
         AlsSpeler("TypeLid", &T::TypeLid),
-        AlsSpeler("SpeeltExtern", &T::SpeeltExtern, AlleenVast),
-        AlsSpeler("Opgezegd", &T::Opgezegd, AlleenVast),
+        AlsSpeler("SpeeltExtern", &T::SpeeltExtern, AlleenVast | NietOvergenomen),
+        AlsSpeler("Opgezegd", &T::Opgezegd, AlleenVast | NietOvergenomen),
     };
     return velden;
 }
@@ -184,46 +123,63 @@ const Beschrijving<TeamRecord>& TeamBeschrijving()
 {
     using T = TeamRecord;
     static const Beschrijving<T> velden{
-        VeldVan("Teamnummer", &T::Teamnummer, Kolom{1, 5}, Verplicht | Sleutel),
-        TekstVeld("Teamnaam", &T::Teamnaam, Kolom{6, 50}, 50, 0),
-        VeldVan("AantalBorden", &T::AantalBorden, Kolom{56, 5}),
-        VeldVan("BeginJaar", &T::BeginJaar, Kolom{61, 5}),
+        VeldVan("Teamnummer", &T::Teamnummer, VanTeam("Teamnummer"), Kolom{1, 5}, Verplicht | Sleutel | Sleutelkolom),
+        TekstVeld("Teamnaam", &T::Teamnaam, VanTeam("TeamNaam"), Kolom{6, 50}, 50, 0),
+        VeldVan("AantalBorden", &T::AantalBorden, VanTeam("AantalBorden"), Kolom{56, 5}),
+        VeldVan("BeginJaar", &T::BeginJaar, VanTeam("BeginJaar"), Kolom{61, 5}),
     };
     return velden;
 }
 
-// A membership period: its begin always given, its end empty while it is open.
+// A membership period, found by its person and its begin: its begin always given, its end empty while it is open.
 const Beschrijving<LidmaatschapRecord>& LidmaatschapBeschrijving()
 {
     using L = LidmaatschapRecord;
     static const Beschrijving<L> velden{
-        VeldVan("Spelernummer", &L::Spelernummer, Kolom{1, 5}, Verplicht | Sleutel),
-        VeldVan("Begindatum", &L::Begindatum, Kolom{6, 10}),
-        VeldVan("Einddatum", &L::Einddatum, Kolom{16, 10}),
+        VeldVan("Spelernummer", &L::Spelernummer, VanPeriode("Spelernummer"), Kolom{1, 5}, Verplicht | Sleutel | Sleutelkolom),
+        VeldVan("Begindatum", &L::Begindatum, VanPeriode("Begindatum"), Kolom{6, 10}, Sleutelkolom),
+        VeldVan("Einddatum", &L::Einddatum, VanPeriode("Einddatum"), Kolom{16, 10}),
     };
     return velden;
 }
 
-// An item of a member list's layout; its heading, where it has one, ends the fixed-column line, cut to 50 and
-// without the blanks around it in both forms.
+// An item of a member list's layout, found by its list and its number; its heading, where it has one, ends the
+// fixed-column line, cut to 50 and without the blanks around it in both forms.
 const Beschrijving<LijstItemRecord>& LijstItemBeschrijving()
 {
     using I = LijstItemRecord;
     static const Beschrijving<I> velden{
-        VeldVan("HoofdMenu", &I::HoofdMenu, Kolom{1, 5}, Verplicht | Sleutel),
-        VeldVan("Menu", &I::Menu, Kolom{6, 5}, Verplicht | Sleutel),
-        VeldVan("SubMenu", &I::SubMenu, Kolom{11, 5}, Verplicht | Ruim),
-        VeldVan("Programma", &I::Programma, Kolom{16, 5}, Verplicht | Ruim),
-        VeldVan("Volgnummer", &I::Volgnummer, Kolom{21, 5}, Verplicht | Ruim),
-        VeldVan("InLijst", &I::InLijst, Kolom{26, 5}),
-        VeldVan("Verplicht", &I::Verplicht, Kolom{31, 5}),
-        VeldVan("Uitlijnen", &I::Uitlijnen, Kolom{36, 5}, Ruim),
-        VeldVan("AsciiLengte", &I::AsciiLengte, Kolom{41, 5}, Ruim),
-        VeldVan("VolgNrInLijst", &I::VolgNrInLijst, Kolom{46, 5}, Ruim),
-        VeldVan("AantalCijfersAchterKomma", &I::AantalCijfersAchterKomma, Kolom{51, 5}, Ruim),
-        TekstVeld("Tekst", &I::Tekst, Kolom{56, 50}, 0, 50, Open),
+        VeldVan("HoofdMenu", &I::HoofdMenu, VanItem("Hoofdmenu"), Kolom{1, 5}, Verplicht | Sleutel | Sleutelkolom),
+        VeldVan("Menu", &I::Menu, VanItem("Menu"), Kolom{6, 5}, Verplicht | Sleutel | Sleutelkolom),
+        VeldVan("SubMenu", &I::SubMenu, VanItem("Submenu"), Kolom{11, 5}, Verplicht | Ruim | Sleutelkolom),
+        VeldVan("Programma", &I::Programma, VanItem("Prog"), Kolom{16, 5}, Verplicht | Ruim | Sleutelkolom),
+        VeldVan("Volgnummer", &I::Volgnummer, VanItem("VolgNr"), Kolom{21, 5}, Verplicht | Ruim | Sleutelkolom),
+        VeldVan("InLijst", &I::InLijst, VanItem("InLijst"), Kolom{26, 5}),
+        VeldVan("Verplicht", &I::Verplicht, VanItem("Verplicht"), Kolom{31, 5}, NietOvergenomen),
+        VeldVan("Uitlijnen", &I::Uitlijnen, VanItem("Uitlijnen"), Kolom{36, 5}, Ruim),
+        VeldVan("AsciiLengte", &I::AsciiLengte, VanItem("AsciiLengte"), Kolom{41, 5}, Ruim),
+        VeldVan("VolgNrInLijst", &I::VolgNrInLijst, VanItem("VolgNrInLijst"), Kolom{46, 5}, Ruim),
+        VeldVan("AantalCijfersAchterKomma", &I::AantalCijfersAchterKomma, VanItem("AantalCijfersAchterKomma"), Kolom{51, 5}, Ruim),
+        TekstVeld("Tekst", &I::Tekst, VanKop("Tekst"), Kolom{56, 50}, 0, 50, Open),
     };
     return velden;
+}
+
+namespace {
+
+// The layout of a fixed-column member line: today's, or the earlier one of a file whose header ends before the
+// version, whose name columns are narrower and every column after them 15 positions to the left.
+enum class Indeling { Nu, Vroeg };
+constexpr int NamenEind = 71, VroegVerschoven = 15;
+
+template <class R>
+Kolom KolomIn(const Veld<R>& v, Indeling indeling)
+{
+    if (indeling == Indeling::Nu || v.kolom.breedte == 0)
+        return v.kolom;
+    if (v.vroeg.breedte > 0)
+        return v.vroeg;
+    return v.kolom.begin > NamenEind ? Kolom{v.kolom.begin - VroegVerschoven, v.kolom.breedte} : v.kolom;
 }
 
 template <class R>
@@ -771,14 +727,15 @@ void ControleerTeams(const LedenDocument& d)
             throw LeesFout(LeesReden::OntbrekendTeam, s.regel, QStringLiteral("Teamnummer"), GetalTekst(s.Teamnummer));
 }
 
-// The first field (with `alleen`, of those that are so) whose values (Waarden) differ in `a` and `b`; nothing when
-// they agree. A date or second kind of member left empty leaves a stored one as it is, so it contradicts none.
+// The first field (with `alleen`, of those stored in that row) whose values (Waarden) differ in `a` and `b`; nothing
+// when they agree. A date or second kind of member left empty leaves a stored one as it is, so it contradicts none.
 template <class R>
-std::optional<size_t> EersteVerschil(const QStringList& a, const QStringList& b, const Beschrijving<R>& velden, unsigned alleen = Geen)
+std::optional<size_t> EersteVerschil(const QStringList& a, const QStringList& b, const Beschrijving<R>& velden,
+                                     std::optional<Opslag> alleen = std::nullopt)
 {
     for (size_t i = 0; i < velden.size(); ++i) {
         const Veld<R>& v = velden[i];
-        if (!v.InTag() || (alleen != Geen && !(v.kenmerken & alleen)))
+        if (!v.InTag() || (alleen && v.opslag != *alleen))
             continue;
         const qsizetype k = qsizetype(i);
         if (a[k] != b[k] && !(v.Optioneel() && (a[k].isEmpty() || b[k].isEmpty())))
@@ -819,7 +776,7 @@ void ControleerDubbelen(const LedenDocument& d)
         // under both: the person's fields, not the member's.
         if (const auto p = personen.constFind(s.Spelernummer); p != personen.constEnd()) {
             const QStringList w = Waarden(s, spelerVelden);
-            if (const std::optional<size_t> i = EersteVerschil(Waarden(**p, spelerVelden), w, spelerVelden, Persoon))
+            if (const std::optional<size_t> i = EersteVerschil(Waarden(**p, spelerVelden), w, spelerVelden, Opslag::Persoon))
                 throw LeesFout(LeesReden::AnderePersoonsgegevens, s.regel, spelerVelden[*i].naam, w[qsizetype(*i)]);
         } else {
             personen.insert(s.Spelernummer, &s);

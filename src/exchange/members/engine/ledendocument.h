@@ -2,8 +2,8 @@
 // competition teams, the teams, the membership periods and, from the member export itself, the layouts
 // of the member lists. Its writers give the lines of both forms; its reader takes either form whole into
 // these values, or throws a LeesFout that says where the file is damaged. Each record's fields are described
-// once, in ledendocument.cpp (tag, member, fixed columns, stored width), and the writers, the reader, the checks
-// and Gedragen walk those descriptions. Nothing here sees a database.
+// once (ledenbeschrijving.h: tag, member, fixed columns, stored width, stored row and column), and the writers, the
+// reader, the checks and Gedragen walk those descriptions. Nothing here sees a database.
 #pragma once
 
 #include "exchange/engine/conventies.h"

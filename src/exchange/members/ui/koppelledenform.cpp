@@ -63,8 +63,8 @@ TKoppelLedenForm::TKoppelLedenForm(Programma& p, Diensten& d, int jaar, const st
         // As wide as its columns and a scroll bar; ten rows high.
         l->setFixedWidth(S(220) + l->verticalScrollBar()->sizeHint().width() + S(4));
         l->setMinimumHeight(10 * VolleRegelHoogte(l->font()) + S(28));
-        // Typing searches the surname from its first letter.
-        l->SetStartPos(2, 1);
+        // Typing finds a person by surname, then first name.
+        l->ZoekOpNaam(2, 1);
         l->StartSearch();
         return l;
     };

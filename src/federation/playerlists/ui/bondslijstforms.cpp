@@ -305,7 +305,7 @@ TBondspelersToevoegenForm::TBondspelersToevoegenForm(Programma& p, Diensten& d, 
     v->addLayout(balk);
     lijstweergave = benoemd::VasteLijst(this);
     lijstweergave->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lijstweergave->SetStartPos(2, 1);
+    lijstweergave->ZoekOpNaam(2, 1);
     v->addWidget(lijstweergave, 1);
     connect(sluitKnop, &QPushButton::clicked, this, [this] { toegevoegd_ ? accept() : reject(); });
     connect(helpKnop, &QPushButton::clicked, this, [this] { ToonHelp(d_, HelpOnderwerp::BondsSpelers); });
@@ -653,7 +653,7 @@ TExterneRondegegevensForm::TExterneRondegegevensForm(Programma& p, Diensten& d, 
     Leden->resizeColumnToContents(0);
     Leden->resizeColumnToContents(1);
     Leden->setMinimumWidth(Leden->columnWidth(0) + Leden->columnWidth(1) + Leden->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-    Leden->SetStartPos(2, 1);
+    Leden->ZoekOpNaam(2, 1);
     gekozen_ = leden_.empty() ? -1 : 0;
     connect(Leden, &TMyListView::Gekozen, this, [this] {
         const int rij = Leden->indexOfTopLevelItem(Leden->currentItem());

@@ -102,6 +102,7 @@ QLayout* TExtSpelersUitslagenForm::BouwSpelerslijst()
     spelers->setObjectName(QStringLiteral("MyListView1"));
     spelers->setColumnCount(2);
     spelers->setHeaderLabels({QStringLiteral("Voornaam"), QStringLiteral("Naam")});
+    spelers->ZoekOpNaam(2, 1);
     spelers->setRootIsDecorated(false);
     spelers->setMinimumSize(S(260), S(360));
     spelers->setColumnWidth(0, S(110));

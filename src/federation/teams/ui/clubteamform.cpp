@@ -81,8 +81,11 @@ TWijzigClubTeamForm::TWijzigClubTeamForm(Programma& p, Diensten& d, QWidget* par
 
     for (int t = 1; t <= sessie_->AantalTeams(); ++t)
         clubteamKeuze->addItem(QString::number(t), t);
-    for (const Keuze& k : sessie_->Leiders())
+    for (const Keuze& k : sessie_->Leiders()) {
         aanvoerderKeuze->addItem(k.tekst, k.nummer);
+        if (!k.zoektekst.isEmpty())
+            aanvoerderKeuze->setItemData(aanvoerderKeuze->count() - 1, k.zoektekst, ZoekTekstRol);
+    }
     for (const Keuze& k : sessie_->Bondsteams())
         bondsteamKeuze->addItem(k.tekst, k.nummer);
     Toon();

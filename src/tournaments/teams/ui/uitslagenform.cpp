@@ -126,6 +126,8 @@ QLayout* TTeamSpelersUitslagenForm::BouwLijsten()
     borden->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (TMyListView* l : {borden, thuisSpelers, uitSpelers})
         l->installEventFilter(this);
+    for (TMyListView* l : {thuisSpelers, uitSpelers})
+        l->ZoekOpNaam(2, 1);
     plaatsThuisKnop = Knop(this, 4, QStyle::SP_ArrowRight, QStringLiteral(">"));
     plaatsUitKnop = Knop(this, 6, QStyle::SP_ArrowLeft, QStringLiteral("<"));
     plaatsThuisKnop->setDefault(true);

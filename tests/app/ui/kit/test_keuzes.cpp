@@ -3,6 +3,7 @@
 // opens its calendar on the field's date; a dialog steps through the chooser's competitions and no further.
 // Every date box shows its whole date.
 #include "afgekapt.h"
+#include "kithulp.h"
 #include "app/records/competitiegeg.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/datumveld.h"
@@ -67,7 +68,7 @@ TEST(KitChoosers, TheCompetitionComesFromTheItemDataNeverFromTheLine)
 }
 
 // A choice box tells a choice only when the user chose another line than the one it showed, in its list, with a
-// key or with the wheel; the line shown chosen once more is no choice, so that a dialog reads nothing again over
+// key, by typing or with the wheel; the line shown chosen once more is no choice, so that a dialog reads nothing again over
 // what was typed for it (the results entry threw a round's typed results away so). The competition chooser says
 // the same of its competitions.
 TEST(KitChoosers, TheLineShownChosenOnceMoreIsNoChoice)
@@ -97,6 +98,14 @@ TEST(KitChoosers, TheLineShownChosenOnceMoreIsNoChoice)
         {"key, the first line", [](TCompetitieKeuze& k) { QTest::keyClick(&k, Qt::Key_Home); }, 1},
         {"key, the line below", [](TCompetitieKeuze& k) { QTest::keyClick(&k, Qt::Key_Down); }, 3},
         {"wheel, the line above", wiel(120), 1},
+        {"typed, another line", [](TCompetitieKeuze& k) { test::typ(&k, QStringLiteral("3")); }, 3},
+        {"typed in its list, then Enter",
+         [](TCompetitieKeuze& k) {
+             k.showPopup();
+             test::typ(k.view(), QStringLiteral("1"));
+             QTest::keyClick(k.view(), Qt::Key_Return);
+         },
+         1},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -3,6 +3,7 @@
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/programmastijl.h"
+#include "platform/nameorder.h"
 #include "kithulp.h"
 
 #include <QAbstractItemView>
@@ -23,7 +24,10 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace club;
 using test::typ;
@@ -119,6 +123,42 @@ TEST(KitMyListView, TypingSearchesTheChosenColumn)
     test::ctrlA(&lv);
     EXPECT_EQ(lv.selectedItems().size(), 4);
     EXPECT_EQ(lv.SearchString(), QStringLiteral("1"));
+}
+
+// A list of persons finds them by surname, then first name, whatever order its columns show; a choice box's
+// line that shows a person first name first, by its own search text. Typing the first name finds nothing
+// there; a search column set afterwards searches that column alone again.
+TEST(KitMyListView, APersonIsFoundBySurnameThenFirstName)
+{
+    TMyListView lv;
+    lv.setColumnCount(3);
+    vul(lv, {{"Olaf", "Zwart", "1"}, {"Els", "Visser", "2"}, {"Vera", "Vis", "3"}, {"Jan", "de Wit", "4"}, {"Ayla", "\u00d6l\u00e7er", "5"}});
+    lv.ZoekOpNaam(2, 1);
+    const auto vind = [&lv](const char* getypt) {
+        lv.StartSearch();
+        typ(&lv, QString::fromLatin1(getypt));
+        return lv.currentItem() ? lv.currentItem()->text(2) : QString();
+    };
+    EXPECT_EQ(vind("ol"), QStringLiteral("5"));
+    EXPECT_EQ(vind("vis"), QStringLiteral("2")) << "the first in the list";
+    EXPECT_EQ(vind("visv"), QStringLiteral("3")) << "surname and first name typed on";
+    EXPECT_EQ(vind("dew"), QStringLiteral("4"));
+    EXPECT_EQ(vind("olaf"), QStringLiteral("5")) << "a first name is no surname";
+    lv.SetStartPos(1, 1);
+    EXPECT_EQ(vind("olaf"), QStringLiteral("1"));
+
+    TMyComboBox cb;
+    cb.addItems({QStringLiteral("Geen"), QStringLiteral("Olaf Zwart"), QStringLiteral("Els Visser")});
+    cb.setItemData(1, PersonSearchText(u"Zwart", u"Olaf"), ZoekTekstRol);
+    cb.setItemData(2, PersonSearchText(u"Visser", u"Els"), ZoekTekstRol);
+    typ(&cb, QStringLiteral("vis"));
+    EXPECT_EQ(cb.currentIndex(), 2);
+    cb.StartSearch();
+    typ(&cb, QStringLiteral("g"));
+    EXPECT_EQ(cb.currentIndex(), 0) << "a line without a search text of its own is found by its text";
+    cb.StartSearch();
+    typ(&cb, QStringLiteral("o"));
+    EXPECT_EQ(cb.currentIndex(), 0) << "nor by a first name";
 }
 
 namespace {
@@ -361,20 +401,144 @@ QString GetekendeTekst(QAbstractItemView& v, const QModelIndex& i)
 
 } // namespace
 
-TEST(KitMyComboBox, TypingSelectsAndTheListIsAsWideAsItsItems)
+namespace {
+
+// What a dialog hears of a choice box: each signal it may follow, with the line it was told.
+struct Gehoord {
+    std::vector<int> getoond, geactiveerd, anders;
+    QStringList teksten;
+
+    explicit Gehoord(TMyComboBox& cb)
+    {
+        QObject::connect(&cb, &QComboBox::currentIndexChanged, [this](int i) { getoond.push_back(i); });
+        QObject::connect(&cb, &QComboBox::activated, [this](int i) { geactiveerd.push_back(i); });
+        QObject::connect(&cb, &QComboBox::textActivated, [this](const QString& t) { teksten << t; });
+        QObject::connect(&cb, &TMyComboBox::AnderGekozen, [this](int i) { anders.push_back(i); });
+    }
+    // Since the last look, every line shown was told chosen by every signal, line `i` last.
+    void gekozen(int i, const QString& tekst, const char* hoe)
+    {
+        SCOPED_TRACE(hoe);
+        ASSERT_FALSE(getoond.empty());
+        EXPECT_EQ(getoond.back(), i);
+        EXPECT_EQ(geactiveerd, getoond);
+        EXPECT_EQ(anders, getoond);
+        EXPECT_EQ(teksten.size(), getoond.size());
+        EXPECT_EQ(teksten.value(teksten.size() - 1), tekst);
+        wis();
+    }
+    void niets(const char* hoe)
+    {
+        SCOPED_TRACE(hoe);
+        EXPECT_TRUE(getoond.empty() && geactiveerd.empty() && anders.empty() && teksten.empty());
+        wis();
+    }
+    void wis()
+    {
+        getoond.clear();
+        geactiveerd.clear();
+        anders.clear();
+        teksten.clear();
+    }
+};
+
+} // namespace
+
+// A line found by typing its first letters is chosen as a click in the list chooses it: the dialog is told
+// (the fault: the box showed "Bos, Anna" while the bank statement's line kept the debtor chosen before, and
+// stored that one). A key that finds the line shown, or nothing, tells nothing.
+TEST(KitMyComboBox, ALineFoundByTypingIsChosenAsAClickChoosesIt)
 {
     TMyComboBox cb;
-    cb.addItems({"001 Jansen", "002 Bos", "003 Bakker"});
-    int wissel = 0;
-    QObject::connect(&cb, &QComboBox::currentIndexChanged, [&] { ++wissel; });
+    cb.addItems({"001 Jansen", "002 Bos", "003 Bakker", "004 Bos, Anna"});
     cb.SetStartPos(5);
-    typ(&cb, QStringLiteral("ba"));
-    EXPECT_EQ(cb.currentIndex(), 2);
-    EXPECT_EQ(wissel, 0);
+    Gehoord h(cb);
+    typ(&cb, QStringLiteral("b"));
+    h.gekozen(1, QStringLiteral("002 Bos"), "b");
+    typ(&cb, QStringLiteral("a"));
+    h.gekozen(2, QStringLiteral("003 Bakker"), "ba");
+    typ(&cb, QStringLiteral("x"));
+    h.niets("no line begins so");
+    typ(&cb, QStringLiteral("\b\b"));
+    h.gekozen(1, QStringLiteral("002 Bos"), "Backspace twice: b again");
+    typ(&cb, QStringLiteral("o"));
+    h.niets("the line shown found again");
+    typ(&cb, QStringLiteral("+"));
+    h.gekozen(3, QStringLiteral("004 Bos, Anna"), "+");
     typ(&cb, QStringLiteral(" "));
     EXPECT_EQ(cb.SearchString(), QString());
-    EXPECT_EQ(cb.currentIndex(), 2);
+    EXPECT_EQ(cb.currentIndex(), 3);
+    h.niets("a blank only ends the typed text");
+}
 
+// Each way of choosing in the closed box and in its open list tells the line chosen, and the open list
+// finds by the box's own rule: "dew" finds "de Wit" and "ol" finds "Ölçer" there too (Qt's own search of the
+// list stopped at "de Boer"); typing there only moves the list's line, Enter chooses it, Escape chooses nothing.
+TEST(KitMyComboBox, EveryWayOfChoosingIsTold)
+{
+    QWidget venster;
+    auto* cb = new TMyComboBox(&venster);
+    const QStringList namen{"Bakker", "de Boer", "de Wit", "Dekker", QStringLiteral("\u00d6l\u00e7er"), "Visser"};
+    cb->addItems(namen);
+    venster.show();
+    Gehoord h(*cb);
+    const auto lijst = [cb](const QString& getypt, Qt::Key slot) {
+        cb->showPopup();
+        typ(cb->view(), getypt);
+        QTest::keyClick(cb->view(), slot);
+    };
+    const auto wiel = [cb](int stap) {
+        QWheelEvent e(QPointF(5, 5), cb->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, stap), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cb, &e);
+    };
+    // Set by the dialog: shown, not chosen by the user.
+    cb->setCurrentIndex(1);
+    EXPECT_EQ(h.getoond, std::vector<int>{1});
+    EXPECT_TRUE(h.geactiveerd.empty() && h.anders.empty());
+    cb->setCurrentIndex(0);
+    h.wis();
+    const struct {
+        const char* hoe;
+        std::function<void()> doe;
+        int regel;
+    } wegen[] = {
+        {"End", [cb] { QTest::keyClick(cb, Qt::Key_End); }, 5},
+        {"Home", [cb] { QTest::keyClick(cb, Qt::Key_Home); }, 0},
+        {"Down", [cb] { QTest::keyClick(cb, Qt::Key_Down); }, 1},
+        {"PageDown", [cb] { QTest::keyClick(cb, Qt::Key_PageDown); }, 2},
+        {"End again", [cb] { QTest::keyClick(cb, Qt::Key_End); }, 5},
+        {"Up", [cb] { QTest::keyClick(cb, Qt::Key_Up); }, 4},
+        {"the wheel", [&wiel] { wiel(120); }, 3},
+        {"typed in the closed box", [cb] { typ(cb, QStringLiteral("dew")); }, 2},
+        {"typed in the open list, then Enter", [&lijst] { lijst(QStringLiteral("ol"), Qt::Key_Return); }, 4},
+        {"'dew' in the open list", [&lijst] { lijst(QStringLiteral("dew"), Qt::Key_Enter); }, 2},
+    };
+    for (const auto& w : wegen) {
+        cb->StartSearch();
+        w.doe();
+        h.gekozen(w.regel, namen[w.regel], w.hoe);
+        EXPECT_EQ(cb->currentIndex(), w.regel) << w.hoe;
+    }
+    // Typed in the open list and left by Escape: nothing chosen, the box shows what it showed.
+    cb->StartSearch();
+    lijst(QStringLiteral("vis"), Qt::Key_Escape);
+    h.niets("Escape");
+    EXPECT_EQ(cb->currentIndex(), 2);
+    // Down in the open list and Enter.
+    cb->showPopup();
+    QTest::keyClick(cb->view(), Qt::Key_Down);
+    QTest::keyClick(cb->view(), Qt::Key_Return);
+    h.gekozen(3, namen[3], "Down in the open list");
+    // A click on a line of the open list.
+    cb->showPopup();
+    QAbstractItemView* v = cb->view();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(5, 0)).center());
+    h.gekozen(5, namen[5], "a click in the open list");
+}
+
+TEST(KitMyComboBox, TheListIsAsWideAsItsItems)
+{
     // A narrow combo box drops down as wide as its widest item needs to show whole (the fault: the
     // list was as wide as the text alone, and the item's margins, the frame and the scroll bar cut an
     // account's name in the middle, "Voor…d schaakmateriaal"); a fixed width is kept where the items fit.

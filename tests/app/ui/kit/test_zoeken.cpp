@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace club;
@@ -31,21 +32,27 @@ struct Verloop {
     std::vector<Stap> stappen;
 };
 
+// Every case is played by a control that reads its entries at each key and by one that keeps them between
+// keys (ZoekGeheugen): both find the same.
 void speel(const Verloop& v)
 {
-    ZoekStand stand;
-    stand.StartPos = v.startPos;
-    int selectie = v.beginSelectie;
-    int stapNr = 0;
-    for (const Stap& s : v.stappen) {
-        NaPauze(stand, s.teken, s.tijd, Interval);
-        const ZoekUitkomst uit = VerwerkZoekToets(stand, s.teken, int(v.items.size()), selectie, v.soort,
-                                                  [&](int i) { return v.items[i]; });
-        if (uit.selecteer >= 0)
-            selectie = uit.selecteer;
-        EXPECT_EQ(selectie, s.geselecteerd) << v.naam << ", key " << stapNr;
-        EXPECT_EQ(stand.SearchString, QString::fromLatin1(s.getypt)) << v.naam << ", key " << stapNr;
-        ++stapNr;
+    for (const bool onthoudt : {false, true}) {
+        ZoekStand stand;
+        ZoekGeheugen geheugen;
+        stand.StartPos = v.startPos;
+        int selectie = v.beginSelectie;
+        int stapNr = 0;
+        for (const Stap& s : v.stappen) {
+            NaPauze(stand, s.teken, s.tijd, Interval);
+            const ZoekUitkomst uit = VerwerkZoekToets(stand, s.teken, int(v.items.size()), selectie, v.soort,
+                                                      [&](int i) { return v.items[i]; }, onthoudt ? &geheugen : nullptr);
+            if (uit.selecteer >= 0)
+                selectie = uit.selecteer;
+            const char* hoe = onthoudt ? " (kept)" : "";
+            EXPECT_EQ(selectie, s.geselecteerd) << v.naam << hoe << ", key " << stapNr;
+            EXPECT_EQ(stand.SearchString, QString::fromLatin1(s.getypt)) << v.naam << hoe << ", key " << stapNr;
+            ++stapNr;
+        }
     }
 }
 
@@ -143,6 +150,86 @@ TEST(KitIncrementalSearch, StartPositionSkipsANumberAndResetsOnAShortEntry)
     ZoekStand lang;
     EXPECT_EQ(ZoekTekst(lang, QString(300, QLatin1Char('x')), false).size(), 255);
     EXPECT_EQ(ZoekTekst(lang, QStringLiteral("  Bos  "), true), QStringLiteral("Bos"));
+}
+
+// What a control keeps between keys changes nothing it finds: random lists of short names over a few
+// letters (many share their beginnings; some are shorter than the start position, which then becomes 1),
+// random keys (letters, digits, steps, Backspace, a blank, Ctrl+A), and entries changed and told between keys,
+// played by a control that reads its entries at each key and by one that keeps them: the same entry chosen
+// and the same state after every key.
+TEST(KitIncrementalSearch, WhatIsKeptBetweenKeysFindsWhatReadingAgainFinds)
+{
+    std::mt19937 toeval(20261217);
+    const auto kies = [&](int n) { return int(toeval() % unsigned(n)); };
+    const QString letters = QStringLiteral("ABDE ab\u00d6-");
+    const auto naam = [&] {
+        QString s;
+        for (int k = kies(7); k > 0; --k)
+            s += letters[kies(int(letters.size()))];
+        return s;
+    };
+    const QString toetsen = QStringLiteral("abdeo1+-=_ \b\x01");
+    for (int ronde = 0; ronde < 300; ++ronde) {
+        QStringList items;
+        for (int k = kies(12); k > 0; --k)
+            items << naam();
+        const ZoekSoort soort{kies(2) == 0, kies(2) == 0};
+        ZoekStand zonder, met;
+        zonder.StartPos = met.StartPos = kies(5);
+        ZoekGeheugen geheugen;
+        int selectieZonder = kies(int(items.size()) + 1) - 1, selectieMet = selectieZonder;
+        for (int stap = 0; stap < 40; ++stap) {
+            if (!items.isEmpty() && kies(8) == 0) {
+                items[kies(int(items.size()))] = naam();
+                geheugen.Vergeet();
+            }
+            const QChar c = toetsen[kies(int(toetsen.size()))];
+            const ZoekUitkomst a = VerwerkZoekToets(zonder, c, int(items.size()), selectieZonder, soort, [&](int i) { return items[i]; });
+            const ZoekUitkomst b = VerwerkZoekToets(met, c, int(items.size()), selectieMet, soort, [&](int i) { return items[i]; }, &geheugen);
+            ASSERT_EQ(a.selecteer, b.selecteer) << "round " << ronde << ", key " << stap << " '" << QString(c).toStdString() << "' in "
+                                                << items.join(u'|').toStdString();
+            ASSERT_EQ(a.allesSelecteren, b.allesSelecteren);
+            ASSERT_EQ(zonder.SearchString, met.SearchString);
+            ASSERT_EQ(zonder.StartPos, met.StartPos);
+            if (a.selecteer >= 0)
+                selectieZonder = selectieMet = a.selecteer;
+        }
+    }
+}
+
+// A control that keeps its entries reads each entry's text once: typing on, Backspace and stepping read none
+// again, until the control tells that its entries changed.
+TEST(KitIncrementalSearch, AKeptEntryIsReadOnce)
+{
+    QStringList items;
+    for (int i = 0; i < 1000; ++i)
+        items << QStringLiteral("%1 Speler").arg(QChar(u'A' + i % 26)) + QString::number(i);
+    items.sort();
+    int gelezen = 0;
+    const auto tekst = [&](int i) {
+        ++gelezen;
+        return items[i];
+    };
+    ZoekStand stand;
+    ZoekGeheugen geheugen;
+    int selectie = -1;
+    const auto typ = [&](const QString& getypt) {
+        for (const QChar c : getypt)
+            if (const int s = VerwerkZoekToets(stand, c, int(items.size()), selectie, {true, false}, tekst, &geheugen).selecteer; s >= 0)
+                selectie = s;
+        return items.value(selectie);
+    };
+    EXPECT_EQ(typ(QStringLiteral("v")), QStringLiteral("V Speler125"));
+    EXPECT_EQ(gelezen, 1000) << "every entry once";
+    EXPECT_EQ(typ(QStringLiteral("speler2")), QStringLiteral("V Speler203"));
+    EXPECT_EQ(typ(QStringLiteral("+\b\b")), QStringLiteral("V Speler125"));
+    EXPECT_EQ(typ(QStringLiteral(" m")), QStringLiteral("M Speler116"));
+    EXPECT_EQ(gelezen, 1000) << "none again";
+    items[0] = QStringLiteral("M Eerste");
+    geheugen.Vergeet();
+    stand.SearchString.clear();
+    EXPECT_EQ(typ(QStringLiteral("m")), QStringLiteral("M Eerste"));
+    EXPECT_EQ(gelezen, 2000);
 }
 
 TEST(KitColumnSort, KeysOfNumbersDatesAndTexts)

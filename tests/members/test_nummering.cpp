@@ -1,4 +1,5 @@
 // Person and member numbers, and moving a member number throughout the database.
+#include "boekenpen.h"
 #include "ledentest.h"
 #include "app/records/algemeen.h"
 #include "members/tabellen/nummering.h"
@@ -26,10 +27,14 @@ void Reeks(db::Database& db, int van, int tot)
 static_assert(!std::is_constructible_v<ToegekendLidnummer, int>);
 static_assert(!std::is_convertible_v<int, ToegekendLidnummer>);
 static_assert(!std::is_invocable_v<decltype(&VoegLidToe), db::Database&, int, const LidRij&>);
-static_assert(!std::is_invocable_v<decltype(&SchrijfLid), db::Database&, int, const LidRij&, bool>);
+static_assert(!std::is_invocable_v<decltype(&SchrijfLid), db::Database&, int, int, int, const db::Values&, bool>);
 static_assert(!std::is_invocable_v<decltype(&GeefLidNummer), db::Database&, int, int, const db::Values&>);
-static_assert(!std::is_invocable_v<decltype(&HernummerLid), db::Database&, int, int>);
+static_assert(!std::is_invocable_v<decltype(&HernummerLid), financien::Boekenpen&, int, int>);
+// The same calls under a number the numbering made do compile.
 static_assert(std::is_invocable_v<decltype(&VoegLidToe), db::Database&, const ToegekendLidnummer&, const LidRij&>);
+static_assert(std::is_invocable_v<decltype(&SchrijfLid), db::Database&, const ToegekendLidnummer&, int, int, const db::Values&, bool>);
+static_assert(std::is_invocable_v<decltype(&GeefLidNummer), db::Database&, int, const ToegekendLidnummer&, const db::Values&>);
+static_assert(std::is_invocable_v<decltype(&HernummerLid), financien::Boekenpen&, int, const ToegekendLidnummer&>);
 
 } // namespace
 
@@ -181,8 +186,8 @@ TEST_F(Nummering, RenumberingAMemberMovesEveryReferenceAndKeepsTheRowsWhole)
     Lid(3, 2);
     Verwijzingen(t.db, 10005, 3);
     const std::map<QString, int> voor = Telling(t.db, 10005);
-    EXPECT_FALSE(HernummerLid(t.db, 10005, OvergenomenLidnummer(t.db, 3))) << "a number in use";
-    ASSERT_TRUE(HernummerLid(t.db, 10005, OvergenomenLidnummer(t.db, 12)));
+    EXPECT_FALSE(HernummerLid(test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, 3))) << "a number in use";
+    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, 12)));
     for (const auto& [kolom, n] : Telling(t.db, 10005))
         EXPECT_EQ(n, 0) << kolom.toStdString();
     EXPECT_EQ(Telling(t.db, 12), voor);
@@ -205,7 +210,7 @@ TEST_F(Nummering, AProvisionalMemberJoinsAMember)
     t.db.exec(QStringLiteral("UPDATE LedenGrp SET StartRating = 1800 WHERE LidNummer = -1"));
     club.relatie({.Relatienummer = 41, .Lidnummer = 5}).stand({.lidnr = 5, .totaalPunten = 7.0});
 
-    EXPECT_TRUE(VervangVoorlopigeLeden(t.db, LedenJaar, -1, 5));
+    EXPECT_TRUE(VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -1, 5));
     for (const auto& [kolom, n] : Telling(t.db, -1))
         EXPECT_EQ(n, 0) << kolom.toStdString();
     const db::Row grp = *t.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 5}, {QStringLiteral("Groep"), 1}});
@@ -236,7 +241,7 @@ TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
         club.deelnemer({.lidnr = -2, .groep = 1, .speelt = true});
         if (g.uitslagen)
             club.uitslag({.lidnr = -2});
-        VervangVoorlopigeLeden(t.db, LedenJaar, -2, 6);
+        VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -2, 6);
         EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Speelt), -1) FROM LedenGrp WHERE LidNummer = 6")).toInt(), g.speelt);
         EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden")), 1);
     }
@@ -252,7 +257,7 @@ TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
         if (gepland)
             t.db.insertRow(QStringLiteral("Betalingsagenda"),
                            {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Volgnummer"), 1}, {QStringLiteral("Relatienummer"), 43}});
-        VervangVoorlopigeLeden(t.db, LedenJaar, -3, 7);
+        VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -3, 7);
         EXPECT_EQ(t.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 43}}), gepland);
     }
 }
@@ -263,6 +268,6 @@ TEST_F(Nummering, AFailingRenumberingChangesNothing)
     Verwijzingen(t.db, 10002, 3);
     t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE UPDATE ON BrdUitsl BEGIN SELECT RAISE(ABORT, 'nee'); END"));
     const auto voor = AlleInhoud(t.db);
-    EXPECT_THROW(HernummerLid(t.db, 10002, OvergenomenLidnummer(t.db, 12)), db::DbError);
+    EXPECT_THROW(HernummerLid(test::Pen(t.db), 10002, OvergenomenLidnummer(t.db, 12)), db::DbError);
     EXPECT_EQ(AlleInhoud(t.db), voor);
 }

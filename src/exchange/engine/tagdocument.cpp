@@ -455,8 +455,9 @@ bool TagLezer::Volgende(Tag& tag)
             ControleerTussentekst();
         bool gevonden = false;
         const int diepVoor = diep_;
+        const QStringView gelezen = LeesTagIn(regel_, index_, diep_, gevonden);
         // Made before the next line is read into the line the name stands in.
-        QString naam = Naam(LeesTagIn(regel_, index_, diep_, gevonden));
+        QString naam = gevonden ? Naam(gelezen) : QString();
         const int regelNr = regels_.Nummer();
         // At the line's last character, the next line (when more than white space remains).
         const bool regelOp = index_ >= int(regel_.size());
@@ -491,16 +492,32 @@ bool TagLezer::Volgende(Tag& tag)
 
 QString TagLezer::Naam(QStringView naam)
 {
-    // A field's closing tag names the tag just read; the others come from the names met before.
-    if (naam == tagNaam_)
-        return tagNaam_;
-    if (const auto n = namen_.constFind(naam); n != namen_.constEnd())
-        return *n;
-    QString nieuw = naam.toString();
-    // A document has few names: a file of ever other ones is not kept in memory name by name.
-    if (namen_.size() < 1024)
-        namen_.insert(QStringView(nieuw), nieuw);
-    return nieuw;
+    // A field's closing tag names the tag just read, and the next opening tag mostly the name that followed that one
+    // before; the others come from the names met before.
+    int i = -1;
+    if (vorige_ >= 0) {
+        if (naam == namen_[size_t(vorige_)].naam)
+            i = vorige_;
+        else if (const int volgende = namen_[size_t(vorige_)].volgende; volgende >= 0 && naam == namen_[size_t(volgende)].naam)
+            i = volgende;
+    }
+    if (i < 0) {
+        if (const auto n = plaatsen_.constFind(naam); n != plaatsen_.constEnd()) {
+            i = *n;
+        } else if (namen_.size() < 1024) {
+            // A document has few names: a file of ever other ones is not kept in memory name by name.
+            namen_.push_back({naam.toString(), -1});
+            i = int(namen_.size()) - 1;
+            plaatsen_.insert(QStringView(namen_.back().naam), i);
+        } else {
+            vorige_ = -1;
+            return naam.toString();
+        }
+    }
+    if (vorige_ >= 0 && i != vorige_) // a field's closing tag follows its opening one: what comes next is kept
+        namen_[size_t(vorige_)].volgende = i;
+    vorige_ = i;
+    return namen_[size_t(i)].naam;
 }
 
 QString TagLezer::Item()

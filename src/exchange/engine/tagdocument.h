@@ -139,7 +139,15 @@ private:
     bool nieuweRegel_ = false;
     QString tagNaam_; // the tag just read, and its line
     int tagRegel_ = 0;
-    QHash<QStringView, QString> namen_; // the names met, each keyed by its own text
+    // The names met, each with the one met after it last time (an index into namen_, -1 for none): a document's
+    // records name their fields in the same order, so the next name is nearly always the one that followed before.
+    struct BekendeNaam {
+        QString naam;
+        int volgende = -1;
+    };
+    std::vector<BekendeNaam> namen_;
+    QHash<QStringView, int> plaatsen_; // where each name stands in namen_, keyed by its own text
+    int vorige_ = -1;                  // the name of the tag just read in namen_ (-1: none kept)
 
     bool binnen_ = false; // inside the document: text between its tags is checked
     int vrij_ = 0;        // the position from which the line must hold no text up to its next tag (0: none)

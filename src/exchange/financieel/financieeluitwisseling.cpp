@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 
 #include <map>
 #include <set>
@@ -353,9 +354,13 @@ void VoegSleuteldeelToe(QString& t, const QVariant& w)
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        t += QString::number(w.toLongLong());
+    case QMetaType::ULongLong: {
+        // Written where it goes: a season's key columns are read for every row of its bookings.
+        char cijfers[24];
+        const auto eind = std::to_chars(cijfers, cijfers + sizeof cijfers, w.toLongLong()).ptr;
+        t += QLatin1StringView(cijfers, eind - cijfers);
         break;
+    }
     default:
         t += w.toString();
     }

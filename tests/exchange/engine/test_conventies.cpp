@@ -388,6 +388,35 @@ TEST(Tagdocument, EenRegelMetAllesEnEenAfgebrokenBestand)
     EXPECT_FALSE(zonder.ZoekMarkering(Soort::Leden));
 }
 
+// Each tag gives its own name, whatever the names before it: fields in another order than the record before,
+// names that begin with another, an empty name, and more names than the reader keeps.
+TEST(Tagdocument, ElkeTagGeeftZijnEigenNaam)
+{
+    QStringList velden = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("AB"), QStringLiteral("B"), QStringLiteral("A"),
+                          QStringLiteral("A"), QString(), QStringLiteral("AB"), QStringLiteral("A")};
+    for (int i = 0; i < 1100; ++i)
+        velden << QStringLiteral("N%1").arg(i);
+    velden << QStringLiteral("B") << QStringLiteral("A") << QStringLiteral("N3") << QStringLiteral("B");
+    QString tekst = QStringLiteral("<Tesmar Leden>\r\n<S>\r\n");
+    QStringList verwacht = {QStringLiteral("S")};
+    for (const QString& v : velden) {
+        tekst += u'<' + v + QStringLiteral(">x</") + v + QStringLiteral(">\r\n");
+        verwacht << v << u'/' + v;
+    }
+    tekst += QStringLiteral("</S>\r\n</Tesmar Leden>\r\n");
+    verwacht << QStringLiteral("/S") << QStringLiteral("/Tesmar Leden");
+    TagLezer lezer(tekst);
+    ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+    QStringList gezien;
+    Tag tag;
+    while (lezer.Volgende(tag)) {
+        gezien << (tag.sluitend ? QStringLiteral("/") : QString()) + tag.naam;
+        if (!tag.sluitend && tag.diep == 3)
+            EXPECT_EQ(lezer.Item(), QStringLiteral("x")) << tag.naam.toStdString();
+    }
+    EXPECT_EQ(gezien, verwacht);
+}
+
 // What stands before the marker closes every tag it opens (another document at the file's head does);
 // a tag left open before it, or closed without being opened, would shift every depth after it and is
 // refused at its own line, not at the document's end.

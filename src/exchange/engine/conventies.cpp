@@ -68,6 +68,16 @@ constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 
 bool MetBom(const QByteArray& bestand) { return bestand.startsWith(QByteArrayView(Utf8Bom, 3)); }
 
+// Whether every byte is ASCII, which UTF-8 and the code page read alike. All bytes are looked at, without a
+// branch for each, so that a file of megabytes is seen through at once.
+bool IsAscii(QByteArrayView bestand)
+{
+    unsigned char hoog = 0;
+    for (const char c : bestand)
+        hoog |= static_cast<unsigned char>(c);
+    return hoog < 0x80;
+}
+
 } // namespace
 
 Vorm VormVan(const QByteArray& bestand)
@@ -83,13 +93,7 @@ bool IsUtf8(const QByteArray& bestand)
     // Only a text with characters beyond ASCII tells anything; one whose every byte above 0x7F stands in
     // a well-formed UTF-8 sequence is UTF-8 (a text in the code page with accented letters never is:
     // such a letter is one byte, never followed by the continuation bytes UTF-8 needs).
-    bool buitenAscii = false;
-    for (const char c : bestand)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            buitenAscii = true;
-            break;
-        }
-    if (!buitenAscii)
+    if (IsAscii(bestand))
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString tekst = utf8.decode(bestand);
@@ -273,6 +277,9 @@ QString UitBestand(const QByteArray& bestand)
     // Control characters stay where they are, so that the fixed columns keep their positions and a file
     // in another encoding (UTF-16, with a NUL in every other byte) does not read as a document; the
     // readers leave them out of every value they take (LeesItem, LeesKolom).
+    // A file of ASCII alone (as nearly every document is) is its bytes as they stand, in either encoding.
+    if (IsAscii(bestand))
+        return QString::fromLatin1(bestand);
     if (IsUtf8(bestand))
         return Utf8MetCodepagina(MetBom(bestand) ? QByteArrayView(bestand).sliced(3) : QByteArrayView(bestand));
     return decodeCp1252(bestand);

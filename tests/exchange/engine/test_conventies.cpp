@@ -534,6 +534,9 @@ TEST(Codepagina, Windows1252ZonderBom)
     const QByteArray b = NaarBestand({QStringLiteral("\u20ac\u00e9")});
     EXPECT_EQ(b, QByteArray("\x80\xe9\r\n"));
     EXPECT_EQ(UitBestand("\x80\xe9"), QStringLiteral("\u20ac\u00e9"));
+    // A file of ASCII alone keeps every byte in its place, control characters and NULs (a UTF-16 file) too.
+    const QByteArray ascii("<\0A\0>\0\t\x1b\x7f\r\n", 11);
+    EXPECT_EQ(UitBestand(ascii), QString::fromUtf16(u"<\0A\0>\0\t\x1b\x7f\r\n", 11));
 }
 
 // Texts whose bytes in the code page happen to be UTF-8 ("\u00ef\u00bb\u00bf" is UTF-8's byte-order mark,

@@ -523,9 +523,10 @@ void Bankstuk(Werkkopie& w, int jaar, const std::vector<int>& relaties)
     Eis(s->Opslaan(), "the document was refused");
 }
 
-// The floor of a bank document of season `jaar`: its head, its lines and the day book's counter read and
-// written again, the two debtors' lines of the season read and their totals written; in the season
-// before the current one, the current season's openings of the accounts booked and the items of the
+// The floor of a bank document of season `jaar`: the season's accounts and relations (a member debtor with his
+// member and person rows) read, which the document offers as it opens; its head, its lines and the day book's
+// counter read and written again, the two debtors' lines of the season read and their totals written; in the
+// season before the current one, the current season's openings of the accounts booked and the items of the
 // debtors' followers written as well.
 double BankVloer(int jaar)
 {
@@ -535,7 +536,13 @@ double BankVloer(int jaar)
     const int nummer = v.p.db.scalar(QStringLiteral("SELECT MAX(Boekstuknummer) FROM Boekstuk WHERE Jaar = :j AND Dagboeknummer = 4"), {{"j", jaar}}).toInt();
     const QString stuk = QStringLiteral(" AND Dagboeknummer = 4 AND Boekstuknummer = %1").arg(nummer);
     const QString rel = QStringLiteral("(%1, %2)").arg(relaties[0]).arg(relaties[1]);
-    QStringList delen = {Seizoensdeel("Boekstuk", stuk.toLatin1().constData(), jaar), Seizoensdeel("Boeking", stuk.toLatin1().constData(), jaar),
+    QStringList delen = {Seizoensdeel("Rekening", "", jaar),
+                         QStringLiteral("r.Relatienummer, r.SoortRelatie, r.SoortDebiteur, r.Lidnummer, r.Naam, r.Voornaam, r.Voorvoegsel, "
+                                        "r.StandGrootboekRekening, l.LidNummer, l.SoortLid, s.Naam, s.Voornaam, s.Voorvoegsel "
+                                        "FROM Relaties r LEFT JOIN Leden l ON l.LidNummer = r.Lidnummer "
+                                        "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE r.Jaar = %1")
+                             .arg(jaar),
+                         Seizoensdeel("Boekstuk", stuk.toLatin1().constData(), jaar), Seizoensdeel("Boeking", stuk.toLatin1().constData(), jaar),
                          Seizoensdeel("Dagboek", " AND Dagboeknummer = 4", jaar),
                          QStringLiteral("Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = %1 AND Relatienummer IN %2").arg(jaar).arg(rel),
                          QStringLiteral("DebCredt WHERE Relatienummer IN %1").arg(rel)};

@@ -296,10 +296,10 @@ Bekend SeizoenBekend(db::Database& db, int jaar, const Document& d, const std::s
     b.wachtend = wachtend;
     // A member of another season that the number finds is no member of this one; nor is a contribution row
     // of another season under the number this season's.
-    b.elders = KontributiesBuitenSeizoen(db, jaar);
     std::vector<int> nummers;
     for (const Lid& l : d.leden)
         nummers.push_back(l.Lidnummer);
+    b.elders = KontributiesBuitenSeizoen(db, jaar, nummers);
     const std::map<int, int> seizoenen = SeizoenVanLeden(db, nummers);
     for (const Lid& l : d.leden) {
         const auto r = seizoenen.find(l.Lidnummer);
@@ -634,7 +634,17 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
 
     // Relations are numbered once over every season: a number that a relation of another season holds
     // here is not taken from that season.
-    const std::map<int, int> elders = financien::RelatienummersBuitenSeizoen(k.db, jaar);
+    std::set<int> genoemd; // every relation number the document names
+    for (const Relatie& r : d.relaties)
+        genoemd.insert({r.Relatienummer, r.VorigeRelatie});
+    for (const DebCrediteur& r : d.debcrediteuren)
+        genoemd.insert(r.Relatienummer);
+    for (const Boeking& r : d.boekingen)
+        genoemd.insert(r.Relatienummer);
+    for (const Betaling& r : d.betalingen)
+        genoemd.insert(r.Relatienummer);
+    genoemd.erase(0);
+    const std::map<int, int> elders = financien::RelatienummersBuitenSeizoen(k.db, jaar, genoemd);
     auto eigen = [&](int nr, const Herkomst& bron) {
         const auto ander = elders.find(nr);
         if (ander == elders.end())

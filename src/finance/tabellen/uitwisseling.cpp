@@ -79,12 +79,20 @@ void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& 
     pen.db().updateRows(QLatin1String(TabelVan(tabel).naam), sleutel, kolommen);
 }
 
-std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar)
+std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar, const std::set<int>& nummers)
 {
     std::map<int, int> uit;
-    for (const db::Row& r : db.query(QStringLiteral("SELECT Relatienummer, Coalesce(Jaar, 0) FROM Relaties WHERE Jaar <> :Jaar OR Jaar IS NULL "
-                                                     "UNION SELECT Relatienummer, Coalesce(Jaar, 0) FROM DebCredt WHERE Jaar <> :Jaar OR Jaar IS NULL"))
+    if (nummers.empty())
+        return uit;
+    QStringList lijst;
+    for (const int n : nummers)
+        lijst << QString::number(n);
+    for (const db::Row& r : db.query(QStringLiteral("SELECT Relatienummer, Coalesce(Jaar, 0) FROM Relaties WHERE Relatienummer IN "
+                                                     "(SELECT value FROM json_each(:nummers)) AND (Jaar <> :Jaar OR Jaar IS NULL) "
+                                                     "UNION SELECT Relatienummer, Coalesce(Jaar, 0) FROM DebCredt WHERE Relatienummer IN "
+                                                     "(SELECT value FROM json_each(:nummers)) AND (Jaar <> :Jaar OR Jaar IS NULL)"))
                                 .bind(QStringLiteral("Jaar"), jaar)
+                                .bind(QStringLiteral("nummers"), QLatin1Char('[') + lijst.join(QLatin1Char(',')) + QLatin1Char(']'))
                                 .all())
         uit.emplace(r.getInt(0), r.getInt(1));
     return uit;

@@ -28,8 +28,9 @@ void VoegRijToe(Boekenpen& pen, SeizoensTabel tabel, const db::Values& rij);
 void VerwijderRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel);
 void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel, const db::Values& kolommen);
 
-// The relation numbers that a relation or its debtor and creditor item of another season than `jaar`
-// holds (relations are numbered once over every season), with that season (0 where it holds none).
-std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar);
+// Those of relation numbers `nummers` that a relation or its debtor and creditor item of another season than
+// `jaar` holds (relations are numbered once over every season), with that season (0 where it holds none). Each
+// is found by its number, so that the question costs as much in a club's tenth season as in its first.
+std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar, const std::set<int>& nummers);
 
 } // namespace club::financien

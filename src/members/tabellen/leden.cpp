@@ -122,16 +122,26 @@ std::set<int> BestaandeLeden(db::Database& db, const std::vector<int>& leden)
     return bestaand;
 }
 
+namespace {
+
+// Member numbers bound as one value, a list for json_each.
+QString NummerLijst(const std::vector<int>& leden)
+{
+    QStringList nummers;
+    for (const int l : leden)
+        nummers << QString::number(l);
+    return QLatin1Char('[') + nummers.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+} // namespace
+
 std::map<int, int> SeizoenVanLeden(db::Database& db, const std::vector<int>& leden)
 {
     std::map<int, int> seizoen;
     if (leden.empty())
         return seizoen;
-    QStringList nummers;
-    for (const int l : leden)
-        nummers << QString::number(l);
     db::Query q = db.query(L("SELECT LidNummer, Jaar FROM Leden WHERE LidNummer IN (SELECT value FROM json_each(:leden))"));
-    q.bind(L("leden"), QLatin1Char('[') + nummers.join(QLatin1Char(',')) + QLatin1Char(']'));
+    q.bind(L("leden"), NummerLijst(leden));
     while (q.next())
         seizoen.emplace(q.row().getInt(0), q.row().getInt(1));
     return seizoen;
@@ -351,11 +361,14 @@ std::vector<KontributieLid> KontributiesVanSeizoen(db::Database& db, int jaar)
                             {{L("jaar"), jaar}});
 }
 
-std::map<int, int> KontributiesBuitenSeizoen(db::Database& db, int jaar)
+std::map<int, int> KontributiesBuitenSeizoen(db::Database& db, int jaar, const std::vector<int>& leden)
 {
     std::map<int, int> uit;
-    db::Query q = db.query(L("SELECT Lidnummer, Coalesce(Jaar, 0) FROM LedenFin WHERE Jaar <> :jaar OR Jaar IS NULL"));
-    q.bind(L("jaar"), jaar);
+    if (leden.empty())
+        return uit;
+    db::Query q = db.query(L("SELECT Lidnummer, Coalesce(Jaar, 0) FROM LedenFin WHERE Lidnummer IN (SELECT value FROM json_each(:leden)) "
+                             "AND (Jaar <> :jaar OR Jaar IS NULL)"));
+    q.bind(L("jaar"), jaar).bind(L("leden"), NummerLijst(leden));
     while (q.next())
         uit.emplace(q.row().getInt(0), q.row().getInt(1));
     return uit;

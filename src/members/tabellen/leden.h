@@ -174,8 +174,9 @@ std::optional<KontributieLid> KontributieLidVan(db::Database& db, int lid);
 std::vector<KontributieLid> LedenZonderKontributie(db::Database& db, int jaar);
 // The contribution rows of season `jaar` with their member and person, by member number.
 std::vector<KontributieLid> KontributiesVanSeizoen(db::Database& db, int jaar);
-// The member numbers of the contribution rows of another season than `jaar`, with that season.
-std::map<int, int> KontributiesBuitenSeizoen(db::Database& db, int jaar);
+// Those of member numbers `leden` that have a contribution row of another season than `jaar`, with that season; each
+// found by its number, in one query.
+std::map<int, int> KontributiesBuitenSeizoen(db::Database& db, int jaar, const std::vector<int>& leden);
 // Member `lid` of season `jaar` gets a contribution row of kind `soort` and amount `bedrag`.
 void VoegKontributieToe(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag);
 // Member `lid`'s contribution row gets kind `soort` and amount `bedrag`.

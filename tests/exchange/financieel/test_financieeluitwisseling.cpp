@@ -750,6 +750,29 @@ TEST(FinancieelUitwisseling, RelatieVanAnderSeizoenWordtNietGenomen)
     EXPECT_NE(doel.Melding().find("Relation number 102"), std::string::npos) << doel.Melding();
 }
 
+// What other seasons hold of the numbers the file names (relations, their items, contributions) is sought by those
+// numbers: a club's history is not read whole at every import.
+TEST(FinancieelUitwisseling, AndereSeizoenenWordenOpDeNummersVanHetBestandGelezen)
+{
+    Installatie bron(true);
+    const QByteArray bestand = Exporteer(bron);
+    Installatie doel(false);
+    ClubBouwer(doel.p.db, Jaar - 1).seizoen().relatie({.Relatienummer = 90, .SoortRelatie = 1, .Jaar = Jaar - 1, .Naam = QStringLiteral("Oud")});
+    ASSERT_TRUE(Importeer(doel, bestand)) << doel.Melding();
+    int bekeken = 0;
+    for (const QString& sql : doel.p.db.preparedStatements()) {
+        if (!sql.contains(QLatin1String("Jaar <> :")) || !sql.contains(QLatin1String("json_each")))
+            continue;
+        ++bekeken;
+        for (const db::Row& r : doel.p.db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).all()) {
+            const QString stap = r.getString(3); // the list of numbers itself is read whole
+            EXPECT_FALSE(stap.startsWith(QLatin1String("SCAN ")) && !stap.contains(QLatin1String("json_each")))
+                << stap.toStdString() << " in: " << sql.toStdString();
+        }
+    }
+    EXPECT_EQ(bekeken, 2); // the relations with their items, and the contributions
+}
+
 // A contribution of a member whom a member row of another season holds here is not taken for this season's: an
 // installation that keeps its own register refuses the file, naming the member and his season, and nothing changes.
 TEST(FinancieelUitwisseling, KontributieVanLidVanAnderSeizoenWordtNietGenomen)

@@ -2,6 +2,7 @@
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "program/window/hoofdform.h"
 #include "platform/db/database.h"
 
@@ -157,6 +158,14 @@ ModaleWachter::ModaleWachter()
 ModaleWachter::~ModaleWachter()
 {
     timer_.stop();
+}
+
+void SluitZonderVraag(QDialog& d)
+{
+    if (auto* bewerker = dynamic_cast<TSessieDialoog*>(&d))
+        bewerker->BreekAf();
+    else
+        d.done(QDialog::Rejected);
 }
 
 } // namespace club::test

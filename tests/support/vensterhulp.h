@@ -17,6 +17,8 @@
 #include <memory>
 #include <tuple>
 
+class QDialog;
+
 namespace club {
 class THoofdform;
 }
@@ -77,6 +79,11 @@ public:
 private:
     QTimer timer_;
 };
+
+// Ends dialog `d` at once, whatever it holds, as the window ends one after a failure inside it: a dialog that
+// edits through a session drops its changes without its question, another ends Rejected. For a test that is
+// done with a dialog it typed into.
+void SluitZonderVraag(QDialog& d);
 
 // A main window's services that only record what the dialogs ask of it.
 class OpnameVenster : public Diensten {

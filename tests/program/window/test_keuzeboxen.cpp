@@ -365,7 +365,7 @@ TEST(Namen, TypingASurnameFindsThePersonInEveryListAndBoxOfPersons)
             const QString getoond = Getoond(w);
             EXPECT_TRUE(getoond.contains(QString::fromUtf8(g.vindt))) << g.getypt << " finds " << getoond.toStdString();
         }
-        d->done(QDialog::Rejected);
+        SluitZonderVraag(*d);
         club.o.ui.questions.clear();
     }
     EXPECT_TRUE(club.o.ui.messages.empty());
@@ -525,7 +525,7 @@ private:
     void Sluit(std::unique_ptr<QDialog> d)
     {
         if (d && d->isVisible())
-            d->done(QDialog::Rejected);
+            SluitZonderVraag(*d);
         d.reset();
         club_.o.ui.answers.clear();
         club_.o.ui.questions.clear();

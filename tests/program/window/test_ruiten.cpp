@@ -6,6 +6,7 @@
 // another is clicked, and a date that reads lands on the player shown, not on the one clicked.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "vensterhulp.h"
 
 #include "app/state/programma.h"
 #include "app/ui/kit/datumveld.h"
@@ -256,7 +257,7 @@ TEST(Ruiten, ADateTypedForThePeriodShownStaysWithThePlayerShown)
     EXPECT_EQ(f.Speler(), eerste);
     EXPECT_EQ(laatsteEinde(), QStringLiteral("30-06-2019"));
     EXPECT_EQ(club.o.ui.messages.size(), 1u);
-    f.done(QDialog::Rejected);
+    SluitZonderVraag(f);
 }
 
 } // namespace

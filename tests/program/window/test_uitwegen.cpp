@@ -511,7 +511,7 @@ TEST(Uitwegen, EveryWayOutOfAnEditingDialogAsksBeforeATypedEntryGoes)
                 EXPECT_EQ(b.opgeslagen(club) != voor, antwoord == Answer::Yes && !gebleven) << "stored only on Yes";
                 club.o.ui.answers.clear();
                 if (d->isVisible())
-                    d->done(QDialog::Rejected);
+                    SluitZonderVraag(*d);
                 d.reset();
                 if (terug) {
                     terug.reset();
@@ -542,7 +542,7 @@ TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
         EXPECT_EQ(o.ui.questions[0], o.p->Bericht(tekst::LedenToevoegen::VraagToevoegen));
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(GekozenPersonen(f.personenLijst), (std::vector<int>{7, 8}));
-        f.done(QDialog::Rejected);
+        SluitZonderVraag(f);
     }
 }
 

@@ -555,7 +555,7 @@ struct Documenten {
 // two competition documents.
 Documenten Exporteer(Gestart& g)
 {
-    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1);
+    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1, g.p.Vandaag);
     const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
     const QByteArray leden = uitwisseling::LedenBestand(lo, ld);
     return {leden, MaakInternBestandMetLeden(g.Documenten(), leden).value_or(QByteArray()),
@@ -576,7 +576,7 @@ void SeizoenExporteren(benchmark::State& state)
     Stopwatch w;
     for (auto _ : state) {
         w.start();
-        const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1);
+        const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1, g.p.Vandaag);
         const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
         const QByteArray ledenBestand = uitwisseling::LedenBestand(lo, ld);
         QFile f(leden);
@@ -625,7 +625,7 @@ void SeizoenImporteren(benchmark::State& state)
         g->p.Competitiegegevens.Read(g->p.db, g->p.sel, g->p.Jaargegevens.AantalGroepen);
         state.ResumeTiming();
         w.start();
-        const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g->p.db, g->p.AlgemeneGegevens, g->p.Jaargegevens, 1);
+        const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g->p.db, g->p.AlgemeneGegevens, g->p.Jaargegevens, 1, g->p.Vandaag);
         CompetitieDocumentOmgeving o = g->Documenten();
         const bool gelukt = uitwisseling::ImporteerLeden(lo, d.leden, LaatsteJaar, {}).Geslaagd() && ImporteerIntern(o, intern).geslaagd
             && ImporteerExtern(o, extern_).geslaagd;

@@ -11,6 +11,7 @@
 // document read back into the season, the new season made, a new member number and the member
 // document read back into the season). Times are processor times (klok.h). The goals: each job within
 // 2x its floor, and at most 1.3x on ten seasons what it costs on one.
+#include "boekenpen.h"
 #include "clubbouwer.h"
 #include "clubhulp.h"
 #include "cvloer.h"
@@ -183,7 +184,7 @@ struct Club {
             db::Transaction t(p.db);
             for (const int lid : Getallen(p.db, QStringLiteral("SELECT LidNummer FROM Leden WHERE Jaar = :j ORDER BY LidNummer"), {{"j", jaar}}))
                 if (!RelatieVanLid(p.db, lid, jaar))
-                    VoegLidRelatieToe(p.db, HoogsteRelatienummer(p.db) + 1, lid, jaar);
+                    VoegLidRelatieToe(test::Pen(p.db), HoogsteRelatienummer(p.db) + 1, lid, jaar);
             t.commit();
         }
         const std::vector<int> relaties =
@@ -218,9 +219,9 @@ struct Club {
             }
             stand += Saldo(b.Regels);
             b.EindBedrag = stand;
-            SchrijfBoekstuk(p.db, jaar, b);
+            SchrijfBoekstuk(test::Pen(p.db), jaar, b);
         }
-        ZetTellers(p.db, jaar, 4, Bankstukken, Bankstukken);
+        ZetTellers(test::Pen(p.db), jaar, 4, Bankstukken, Bankstukken);
         for (int i = 1; i <= Kasstukken; ++i) {
             Boekstuk b;
             b.Soort = SoortDagboek::Kas;
@@ -235,10 +236,10 @@ struct Club {
                 (l == 0 ? r.Credit : r.Debet) = db::Currency::fromUnits(10000 * (1 + qint64(gen() % 100)));
                 b.Regels.push_back(r);
             }
-            SchrijfBoekstuk(p.db, jaar, b);
+            SchrijfBoekstuk(test::Pen(p.db), jaar, b);
         }
-        ZetTellers(p.db, jaar, 3, Kasstukken);
-        HerbouwRelatieTotalen(p.db, jaar, Vandaag(jaar));
+        ZetTellers(test::Pen(p.db), jaar, 3, Kasstukken);
+        HerbouwRelatieTotalen(test::Pen(p.db, Vandaag(jaar)), jaar);
         t.commit();
     }
 

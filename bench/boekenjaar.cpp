@@ -1,3 +1,4 @@
+#include "boekenpen.h"
 #include "boekenjaar.h"
 
 #include "clubbouwer.h"
@@ -53,11 +54,11 @@ void SchrijfBoekjaar(db::Database& db, int jaar, int relatieVoor)
         }
         b.Bedrag = saldo;
         b.EindBedrag = saldo;
-        SchrijfBoekstuk(db, jaar, b);
+        SchrijfBoekstuk(test::Pen(db), jaar, b);
     }
     for (int d = 0; d < 5; ++d)
-        ZetTellers(db, jaar, d + 1, nummers[d]);
-    HerbouwRelatieTotalen(db, jaar, QDate(jaar, 12, 31));
+        ZetTellers(test::Pen(db), jaar, d + 1, nummers[d]);
+    HerbouwRelatieTotalen(test::Pen(db, QDate(jaar, 12, 31)), jaar);
 }
 
 const QString& BoekenSjabloon()

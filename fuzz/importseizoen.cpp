@@ -1,3 +1,4 @@
+#include "boekenpen.h"
 #include "importseizoen.h"
 
 #include "app/records/poulegeg.h"
@@ -179,16 +180,16 @@ void ImportSeizoen::Vul()
     b.boeking({1, 1, 1, 8000, QDate(FuzzJaar, 9, 2), 101, {}, Euro(12350), QStringLiteral("Contributie"), 0, 0});
     b.boeking({2, 1, -1, 1300, QDate(FuzzJaar, 9, 9), 102, {}, Euro(995), QStringLiteral("Huur"), 1, 0});
     b.boeking({2, 1, 1, 4400, QDate(FuzzJaar, 9, 9), 102, Euro(995), {}, QStringLiteral("Huur"), 1, 0});
-    financien::VoegRijToe(p_.db, financien::SeizoensTabel::Boekstuk,
+    financien::VoegRijToe(test::Pen(p_.db), financien::SeizoensTabel::Boekstuk,
                {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), FuzzJaar}, {QStringLiteral("Boekstuknummer"), 1},
                 {QStringLiteral("Invoerdatum"), QDate(FuzzJaar, 9, 2)}, {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(12350))},
                 {QStringLiteral("BeginBedrag"), QVariant::fromValue(Euro(0))}, {QStringLiteral("EindBedrag"), QVariant::fromValue(Euro(12350))},
                 {QStringLiteral("Valuta"), 1}, {QStringLiteral("Afschriftnummer"), 7}});
-    financien::VoegRijToe(p_.db, financien::SeizoensTabel::Boekstuk,
+    financien::VoegRijToe(test::Pen(p_.db), financien::SeizoensTabel::Boekstuk,
                {{QStringLiteral("Dagboeknummer"), 2}, {QStringLiteral("Jaar"), FuzzJaar}, {QStringLiteral("Boekstuknummer"), 1},
                 {QStringLiteral("Invoerdatum"), QDate(FuzzJaar, 9, 9)}, {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(-995))},
                 {QStringLiteral("Valuta"), 1}});
-    financien::HerbouwRelatieTotalen(p_.db, FuzzJaar, QDate(FuzzJaar, 9, 30));
+    financien::HerbouwRelatieTotalen(test::Pen(p_.db, QDate(FuzzJaar, 9, 30)), FuzzJaar);
     financien::AgendaRij a;
     a.Jaar = FuzzJaar;
     a.Volgnummer = 1;
@@ -199,7 +200,7 @@ void ImportSeizoen::Vul()
     a.TotaalBedrag = Euro(-995);
     a.Omschrijving = QStringLiteral("Huur");
     a.Frequentie = 2;
-    financien::VoegBetalingToe(p_.db, a);
+    financien::VoegBetalingToe(test::Pen(p_.db), a);
     t.commit();
 }
 

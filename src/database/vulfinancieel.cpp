@@ -2,6 +2,7 @@
 #include "schema.h"
 
 #include "finance/tabellen/boeken.h"
+#include "finance/tabellen/boekenpen.h"
 
 namespace club {
 
@@ -63,7 +64,8 @@ constexpr Dagboek dagboeken[] = {
 int VulFinancieel(db::Database& db, int jaar)
 {
     int written = 0;
-    db::Transaction t(db);
+    // A season's default accounts and day books come with nothing on them: nothing to carry.
+    financien::BoekenZonderOvergang t(db);
     for (const auto& r : rekeningen) {
         if (financien::RekeningBestaat(db, jaar, r.nummer))
             continue;
@@ -73,7 +75,7 @@ int VulFinancieel(db::Database& db, int jaar)
         rekening.Omschrijving = QString::fromUtf8(r.omschrijving);
         rekening.CreditStandaard = r.creditStandaard;
         rekening.Verdichting = r.verdichting;
-        financien::VoegRekeningToe(db, jaar, rekening);
+        financien::VoegRekeningToe(t, jaar, rekening);
         ++written;
     }
     for (const auto& d : dagboeken) {
@@ -84,7 +86,7 @@ int VulFinancieel(db::Database& db, int jaar)
         dagboek.GrootboekRekening = d.grootboekRekening;
         dagboek.Soort = d.soort;
         dagboek.Omschrijving = QString::fromUtf8(d.omschrijving);
-        financien::VoegDagboekToe(db, jaar, dagboek);
+        financien::VoegDagboekToe(t, jaar, dagboek);
         ++written;
     }
     t.commit();

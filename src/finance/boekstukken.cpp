@@ -1,6 +1,6 @@
 #include "boekstukken.h"
 
-#include "finance/jaarovergang.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/relaties.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
@@ -29,20 +29,17 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
     for (int nummer : nummers) {
         std::vector<int> relaties;
         const bool gelukt = FoutMelding{om.kern.ui, QString()}.Voer([&] {
-            db::Transaction t(db);
+            BoekenTransactie t(om.kern, doorgedragen);
             if (const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, dagboek, nummer)) {
                 for (const Boekingsregel& r : oud->Regels)
                     if (r.Relatienummer > 0)
                         relaties.push_back(r.Relatienummer);
-                VerwijderBoekstuk(db, jaar, dagboek, nummer);
-                OntkoppelAgenda(db, jaar, dagboek, nummer);
+                VerwijderBoekstuk(t, jaar, dagboek, nummer);
+                OntkoppelAgenda(t, jaar, dagboek, nummer);
             }
             if (const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek))
-                ZetTellers(db, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek));
-            HerbouwRelatieTotalen(db, jaar, om.kern.vandaag, relaties);
-            for (const int j : DraagDoor(db, jaar, om.kern.vandaag))
-                if (std::find(doorgedragen.begin(), doorgedragen.end(), j) == doorgedragen.end())
-                    doorgedragen.push_back(j);
+                ZetTellers(t, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek));
+            HerbouwRelatieTotalen(t, jaar, relaties);
             t.commit();
         });
         if (gelukt) {

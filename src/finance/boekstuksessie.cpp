@@ -1,7 +1,7 @@
 #include "boekstuksessie.h"
 
 #include "finance/engine/bedrag.h"
-#include "finance/jaarovergang.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "app/state/veldinvoer.h"
@@ -639,9 +639,8 @@ bool BoekstukSessie::Opslaan()
     const int jaar = om_.Jaar();
     bool relaties = false;
     std::vector<Boekingsregel> oudeRelaties;
-    std::vector<int> doorgedragen;
     const bool gelukt = FoutMelding{om_.kern.ui, Tekst(Melding::Mislukt)}.Voer([&] {
-        db::Transaction t(db);
+        BoekenTransactie t(om_.kern);
         const std::vector<Boekingsregel> nieuw = RelatieRegels(Vorm(*b).Regels);
         if (wijzigen_) {
             const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, b->Dagboeknummer, b->Boekstuknummer);
@@ -653,28 +652,26 @@ bool BoekstukSessie::Opslaan()
                 for (size_t i = 0; i < o.size() && !relaties; ++i)
                     relaties = o[i].Relatienummer != nieuw[i].Relatienummer || o[i].Debet != nieuw[i].Debet || o[i].Credit != nieuw[i].Credit;
             }
-            VerwijderBoekstuk(db, jaar, b->Dagboeknummer, b->Boekstuknummer);
-            SchrijfBoekstuk(db, jaar, *b);
+            VerwijderBoekstuk(t, jaar, b->Dagboeknummer, b->Boekstuknummer);
+            SchrijfBoekstuk(t, jaar, *b);
             // The statement number moves the day book's counter when it was the day book's last one.
             const std::optional<Dagboek> d = LeesDagboek(db, jaar, b->Dagboeknummer);
             if (b->Soort == SoortDagboek::BankGiro && d && opgeslagen_ && b->Afschriftnummer != opgeslagen_->Afschriftnummer
                 && d->Laatstingevoerdeafschrift == opgeslagen_->Afschriftnummer)
-                ZetTellers(db, jaar, b->Dagboeknummer, d->Laatstingevoerdeboekstuk, b->Afschriftnummer);
+                ZetTellers(t, jaar, b->Dagboeknummer, d->Laatstingevoerdeboekstuk, b->Afschriftnummer);
         } else {
             b->Boekstuknummer = VolgendBoekstuknummer(db, jaar, b->Dagboeknummer);
-            SchrijfBoekstuk(db, jaar, *b);
-            ZetTellers(db, jaar, b->Dagboeknummer, b->Boekstuknummer,
+            SchrijfBoekstuk(t, jaar, *b);
+            ZetTellers(t, jaar, b->Dagboeknummer, b->Boekstuknummer,
                        b->Soort == SoortDagboek::BankGiro ? std::optional<int>(b->Afschriftnummer) : std::nullopt);
             relaties = !nieuw.empty();
         }
         if (relaties)
-            HerbouwRelatieTotalen(db, jaar, om_.kern.vandaag, Relatienummers(nieuw, oudeRelaties));
-        doorgedragen = DraagDoor(db, jaar, om_.kern.vandaag);
+            HerbouwRelatieTotalen(t, jaar, Relatienummers(nieuw, oudeRelaties));
         t.commit();
     });
     if (!gelukt)
         return false;
-    MeldDoorgedragen(om_.kern, doorgedragen);
     uit.opgeslagen = true;
     relatiesGewijzigd_ = relatiesGewijzigd_ || relaties;
     if (wijzigen_) {

@@ -1,5 +1,6 @@
 #include "dagboeken.h"
 
+#include "finance/jaarovergang/boekentransactie.h"
 #include "platform/format.h"
 #include "tekst/finance.h"
 
@@ -114,7 +115,9 @@ DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
         om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekToevoegen::SoortBestaat));
         return DagboekVeld::Soort;
     }
-    financien::VoegDagboekToe(om.kern.db, om.Jaar(), d);
+    BoekenTransactie t(om.kern);
+    financien::VoegDagboekToe(t, om.Jaar(), d);
+    t.commit();
     return DagboekVeld::Geen;
 }
 
@@ -163,7 +166,9 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
     if (const DagboekVeld fout = NeemOver(om, in, d, false); fout != DagboekVeld::Geen)
         return {fout, false};
     d.GrootboekRekening = int(rekening);
-    financien::WijzigDagboek(om.kern.db, om.Jaar(), d);
+    BoekenTransactie t(om.kern);
+    financien::WijzigDagboek(t, om.Jaar(), d);
+    t.commit();
     return {DagboekVeld::Geen, true};
 }
 
@@ -175,7 +180,9 @@ bool VerwijderDagboekNa(const FinancieOmgeving& om, int nummer)
     }
     if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Dagboekenlijst::Verwijderen), Buttons::OkCancel) != Answer::Ok)
         return false;
-    financien::VerwijderDagboek(om.kern.db, om.Jaar(), nummer);
+    BoekenTransactie t(om.kern);
+    financien::VerwijderDagboek(t, om.Jaar(), nummer);
+    t.commit();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "rekeningen.h"
 
-#include "finance/jaarovergang.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "app/listkit/filenames.h"
 #include "platform/format.h"
 #include "tekst/finance.h"
@@ -112,14 +112,9 @@ namespace {
 template <typename F>
 void SchrijfRekening(const FinancieOmgeving& om, F schrijf)
 {
-    std::vector<int> doorgedragen;
-    {
-        db::Transaction t(om.kern.db);
-        schrijf();
-        doorgedragen = DraagDoor(om.kern.db, om.Jaar(), om.kern.vandaag);
-        t.commit();
-    }
-    MeldDoorgedragen(om.kern, doorgedragen);
+    BoekenTransactie t(om.kern);
+    schrijf(t);
+    t.commit();
 }
 
 } // namespace
@@ -139,7 +134,7 @@ RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& i
         om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::RekeningToevoegen::Bestaat));
         return RekeningVeld::Nummer;
     }
-    SchrijfRekening(om, [&] { financien::VoegRekeningToe(om.kern.db, om.Jaar(), r); });
+    SchrijfRekening(om, [&](Boekenpen& pen) { financien::VoegRekeningToe(pen, om.Jaar(), r); });
     return RekeningVeld::Geen;
 }
 
@@ -171,7 +166,7 @@ RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const R
         return {fout, false};
     if (!RekeningGewijzigd(om, *oud, in))
         return {};
-    SchrijfRekening(om, [&] { financien::WijzigRekening(om.kern.db, om.Jaar(), r); });
+    SchrijfRekening(om, [&](Boekenpen& pen) { financien::WijzigRekening(pen, om.Jaar(), r); });
     return {RekeningVeld::Geen, true};
 }
 
@@ -189,7 +184,7 @@ bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer)
     }
     if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Rekeningenlijst::Verwijderen), Buttons::OkCancel) != Answer::Ok)
         return false;
-    SchrijfRekening(om, [&] { financien::VerwijderRekening(db, om.Jaar(), nummer); });
+    SchrijfRekening(om, [&](Boekenpen& pen) { financien::VerwijderRekening(pen, om.Jaar(), nummer); });
     return true;
 }
 

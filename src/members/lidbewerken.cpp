@@ -4,6 +4,7 @@
 
 #include "competition/results/tabellen/rnduitsl.h"
 #include "federation/tabellen/bordspelers.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/relaties.h"
 #include "lidmaatschap.h"
 #include "lidtoevoegen.h"
@@ -32,7 +33,9 @@ void RuimFinancieelOp(LedenOmgeving& o, int lid)
     if (financien::RelatieGeboekt(o.kern.db, *R, jaar) || financien::RelatieGepland(o.kern.db, *R))
         return;
     VerwijderKontributie(o.kern.db, lid);
-    financien::VerwijderRelatie(o.kern.db, *R);
+    financien::BoekenTransactie boeken(o.kern);
+    financien::VerwijderRelatie(boeken, *R);
+    boeken.commit();
 }
 
 } // namespace

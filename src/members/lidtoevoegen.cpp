@@ -4,6 +4,7 @@
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 #include "app/records/recordtabellen.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/soortenlid.h"
@@ -143,7 +144,9 @@ bool MaakFinancieel(LedenOmgeving& o, int lid, SoortLid soortLid, BestaandeKontr
         const std::optional<int> r = NieuwRelatienummer(o.kern.db);
         if (!r)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("Relatienummer"));
-        financien::VoegLidRelatieToe(o.kern.db, *r, lid, o.kern.sel.HuidigJaar);
+        financien::BoekenTransactie boeken(o.kern);
+        financien::VoegLidRelatieToe(boeken, *r, lid, o.kern.sel.HuidigJaar);
+        boeken.commit();
     }
     return geschreven;
 }
@@ -394,7 +397,9 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                                  {QStringLiteral("Opgezegd"), false},
                                  {QStringLiteral("SpeeltExtern"), false},
                                  {QStringLiteral("Teamnummer"), 0}});
-                VervangLidnummer(o.kern.db, oud, *nr);
+                financien::BoekenTransactie boeken(o.kern);
+                VervangLidnummer(boeken, oud, *nr);
+                boeken.commit();
             } else {
                 o.kern.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), *nr},
                                                          {QStringLiteral("Spelernummer"), p},

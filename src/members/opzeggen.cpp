@@ -7,6 +7,7 @@
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "federation/tabellen/bordspelers.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/relaties.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/db/database.h"
@@ -103,7 +104,9 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
                 financien::RelatieGeboekt(db, rel, o.kern.sel.HuidigJaar) || financien::RelatieGepland(db, rel);
             if (!geboekt) {
                 db.deleteRows(QStringLiteral("LedenFin"), {{"Lidnummer", Lidnummer}});
-                financien::VerwijderRelatie(db, rel);
+                financien::BoekenTransactie boeken(o.kern);
+                financien::VerwijderRelatie(boeken, rel);
+                boeken.commit();
                 u.financieelVerwijderd = true;
             }
         }

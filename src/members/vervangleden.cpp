@@ -21,15 +21,17 @@ const db::Values Paar(int oud, int nieuw)
     return {{QStringLiteral("oud"), oud}, {QStringLiteral("nieuw"), nieuw}};
 }
 
-void ZetVerwijzingenOm(db::Database& db, int oud, int nieuw)
+void ZetVerwijzingenOm(financien::Boekenpen& pen, int oud, int nieuw)
 {
+    db::Database& db = pen.db();
     const db::Values w = Paar(oud, nieuw);
     // A member's relations go along with their bookings, planned payments and totals; a relation of
-    // `nieuw` in the same season joins the one of `oud`, so that no booking is left behind.
-    financien::NeemLidOverInBoeken(db, oud, nieuw, QDate::currentDate());
+    // `nieuw` in the same season joins the one of `oud`, so that no booking is left behind. The books'
+    // own move, through the pen: the walk below leaves their table alone.
+    financien::NeemLidOverInBoeken(pen, oud, nieuw);
     for (const LidnummerKolom& k : LidnummerKolommen()) {
         const QString tabel = QLatin1String(k.tabel), kolom = QLatin1String(k.kolom);
-        if (tabel == QLatin1String("Leden"))
+        if (tabel == QLatin1String("Leden") || tabel == QLatin1String("Relaties")) // not a table
             continue;
         if (k.samenvoegen) {
             db.exec(QStringLiteral("UPDATE OR IGNORE %1 SET %2 = :nieuw WHERE %2 = :oud").arg(tabel, kolom), w);
@@ -42,35 +44,37 @@ void ZetVerwijzingenOm(db::Database& db, int oud, int nieuw)
 
 } // namespace
 
-void VervangLidnummer(db::Database& db, int oud, int nieuw)
+void VervangLidnummer(financien::Boekenpen& pen, int oud, int nieuw)
 {
     if (oud == nieuw)
         return;
-    db::Transaction t(db);
-    ZetVerwijzingenOm(db, oud, nieuw);
+    db::Transaction t(pen.db());
+    ZetVerwijzingenOm(pen, oud, nieuw);
     t.commit();
 }
 
-bool HernummerLid(db::Database& db, int oud, int nieuw)
+bool HernummerLid(financien::Boekenpen& pen, int oud, int nieuw)
 {
+    db::Database& db = pen.db();
     if (oud == nieuw)
         return db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}});
     if (!db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}}) || LidnummerInGebruik(db, nieuw))
         return false;
     db::Transaction t(db);
     db.exec(QStringLiteral("UPDATE Leden SET LidNummer = :nieuw WHERE LidNummer = :oud"), Paar(oud, nieuw));
-    ZetVerwijzingenOm(db, oud, nieuw);
+    ZetVerwijzingenOm(pen, oud, nieuw);
     t.commit();
     return true;
 }
 
-bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
+bool VervangVoorlopigeLeden(financien::Boekenpen& pen, int jaar, int voorlopig, int lid)
 {
     if (voorlopig == lid)
         return false;
+    db::Database& db = pen.db();
     db::Transaction t(db);
     NeemDeelnamesOver(db, voorlopig, lid);
-    ZetVerwijzingenOm(db, voorlopig, lid);
+    ZetVerwijzingenOm(pen, voorlopig, lid);
 
     bool teamleider = false;
     const std::optional<db::Row> oud = db.findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), voorlopig}});
@@ -100,7 +104,7 @@ bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid)
                 if (const std::optional<int> R = financien::RelatieVanLid(db, lid, jaar)) {
                     if (!financien::RelatieGeboekt(db, *R, jaar) && !financien::RelatieGepland(db, *R)) {
                         db.exec(QStringLiteral("DELETE FROM LedenFin WHERE Lidnummer = :lid"), l);
-                        financien::VerwijderRelatie(db, *R);
+                        financien::VerwijderRelatie(pen, *R);
                     }
                 }
             } else {
@@ -126,10 +130,11 @@ LidGeschiedenis GeschiedenisVanLid(db::Database& db, int lid)
     return LidGeschiedenis::Geen;
 }
 
-void VerwijderLidnummer(db::Database& db, int lid)
+void VerwijderLidnummer(financien::Boekenpen& pen, int lid)
 {
+    db::Database& db = pen.db();
     db::Transaction t(db);
-    financien::VerwijderRelatiesVanLeden(db, {lid});
+    financien::VerwijderRelatiesVanLeden(pen, {lid});
     VerwijderDeelnemerRijen(db, lid);
     standings::VerwijderStandenVanLid(db, lid);
     VerwijderAfwRondenVanLid(db, lid);

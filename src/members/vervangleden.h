@@ -2,6 +2,7 @@
 // a provisional member made definitive, a provisional member joined with an imported one.
 #pragma once
 
+#include "finance/tabellen/boekenpen.h"
 #include "platform/db/database.h"
 
 namespace club {
@@ -10,12 +11,13 @@ namespace club {
 // absences, competition entries, standings, federation data, board results, contributions and
 // relations with their bookings and totals) to `nieuw`; Leden itself is left alone. Where a keyed row of `nieuw` exists already
 // (a competition entry, a standings row ...) that row stays and the one of `oud` goes. One
-// transaction: a failure changes nothing.
-void VervangLidnummer(db::Database& db, int oud, int nieuw);
+// transaction: a failure changes nothing. The books move through `pen`, whose scope carries what the
+// relations joined changed into the seasons made from theirs.
+void VervangLidnummer(financien::Boekenpen& pen, int oud, int nieuw);
 
 // Gives member `oud` the number `nieuw`: its member row and every reference move. Refused (false)
 // when `nieuw` is in use or `oud` has no member row.
-bool HernummerLid(db::Database& db, int oud, int nieuw);
+bool HernummerLid(financien::Boekenpen& pen, int oud, int nieuw);
 
 // Joins provisional member `voorlopig` with member `lid` (whose member row the caller wrote):
 // the competition entries of `voorlopig` are taken over by `lid` (its own other columns kept,
@@ -24,7 +26,7 @@ bool HernummerLid(db::Database& db, int oud, int nieuw);
 // person are deleted, a club team led by that person gets `lid`'s person as leader, and the
 // status of `lid` (cancelled, not playing) is applied to the moved rows. Returns whether a club
 // team's leader changed (the club teams of the season must then be read again). One transaction.
-bool VervangVoorlopigeLeden(db::Database& db, int jaar, int voorlopig, int lid);
+bool VervangVoorlopigeLeden(financien::Boekenpen& pen, int jaar, int voorlopig, int lid);
 
 // What keeps a member number that is no longer wanted: its history, looked at in this order.
 enum class LidGeschiedenis {
@@ -38,6 +40,6 @@ LidGeschiedenis GeschiedenisVanLid(db::Database& db, int lid);
 // Deletes member number `lid` with everything that hangs on it: its member row, competition entries,
 // standings rows, announced absences, forbidden pairings, federation rows, contribution and relations
 // with their totals. Its person stays. Runs in the caller's transaction when there is one.
-void VerwijderLidnummer(db::Database& db, int lid);
+void VerwijderLidnummer(financien::Boekenpen& pen, int lid);
 
 } // namespace club

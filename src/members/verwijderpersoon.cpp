@@ -7,6 +7,7 @@
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/pairing/tabellen/indeling.h"
 #include "federation/tabellen/bordspelers.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/spelerbewerken.h"
 #include "members/tabellen/bondspersonen.h"
@@ -47,13 +48,14 @@ bool HeeftGeschiedenis(db::Database& db, int Spelernummer)
     return false;
 }
 
-void VerwijderPersoon(db::Database& db, int Spelernummer)
+void VerwijderPersoon(financien::Boekenpen& pen, int Spelernummer)
 {
+    db::Database& db = pen.db();
     db::Transaction t(db);
     const db::Values s{{QStringLiteral("S"), Spelernummer}};
     const QString leden = LedenVanPersoon;
     const std::vector<int> nummers = NummersVanPersoon(db, Spelernummer);
-    financien::VerwijderRelatiesVanLeden(db, nummers);
+    financien::VerwijderRelatiesVanLeden(pen, nummers);
     // The person's entries in the competitions go through their owner.
     for (int lid : nummers)
         VerwijderDeelnemerRijen(db, lid);
@@ -141,7 +143,12 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, Afvoerrond
                 o.kern.ui.question(MessageKind::Information, VerwijderVraag(o, ronde.spelernummers), Buttons::YesNo) == Answer::Yes;
         if (!*ronde.verwijderen)
             return AfvoerUitkomst::NietVerwijderd;
-        VerwijderPersoon(db, Spelernummer);
+    {
+        // His relations, with nothing booked on them, carry nothing.
+        financien::BoekenTransactie boeken(o.kern);
+        VerwijderPersoon(boeken, Spelernummer);
+        boeken.commit();
+    }
         // The loaded season's club teams hold what is stored.
         for (int t = 1; t <= TClubTeamGeg::MaxTeams; ++t)
             if (ronde.clubteams.Gegevens[t].TeamLeider == Spelernummer)

@@ -7,6 +7,7 @@
 // captain, in one transaction. The question names those club teams.
 #pragma once
 
+#include "finance/tabellen/boekenpen.h"
 #include "ledenomgeving.h"
 #include "app/records/clubteamgeg.h"
 #include "tekst/memberlists.h"
@@ -37,7 +38,7 @@ bool HeeftGeschiedenis(db::Database& db, int Spelernummer);
 // (competition and federation rows, standings rows, contribution, relations with their totals,
 // absences and forbidden pairings), and clears him as the captain of every club team of every season
 // he led, in one transaction. Throws db::DbError; nothing is then deleted.
-void VerwijderPersoon(db::Database& db, int Spelernummer);
+void VerwijderPersoon(financien::Boekenpen& pen, int Spelernummer);
 
 // Handles the persons in list order, telling the user about each as the list does. The removal
 // question is asked once per run, at the first person it removes; it names every club team that one

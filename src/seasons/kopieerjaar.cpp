@@ -28,8 +28,9 @@ const std::vector<SeizoenTabel>& SeizoenTabellen()
     return tabellen;
 }
 
-bool KopieerJaar(db::Database& db, int JaarOud, int JaarNieuw)
+bool KopieerJaar(financien::Boekenpen& pen, int JaarOud, int JaarNieuw)
 {
+    db::Database& db = pen.db();
     if (db.exists(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), JaarNieuw}}))
         return false;
     db::Transaction t(db);
@@ -37,7 +38,7 @@ bool KopieerJaar(db::Database& db, int JaarOud, int JaarNieuw)
         db.exec(QStringLiteral("UPDATE %1 SET %2 = :nieuw WHERE %2 = :oud").arg(s.tabel, s.kolom),
                 {{QStringLiteral("nieuw"), JaarNieuw}, {QStringLiteral("oud"), JaarOud}});
     // The seasons made from the moved one keep following it.
-    financien::VerplaatsOvergangen(db, JaarOud, JaarNieuw);
+    financien::VerplaatsOvergangen(pen, JaarOud, JaarNieuw);
     t.commit();
     return true;
 }

@@ -2,6 +2,7 @@
 // without data, the current season's rows take that year.
 #pragma once
 
+#include "finance/tabellen/boekenpen.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -21,7 +22,8 @@ const std::vector<SeizoenTabel>& SeizoenTabellen();
 // Gives every row of season JaarOud in the tables of SeizoenTabellen the year JaarNieuw: one
 // statement per table, all in one transaction. False, changing nothing, when season JaarNieuw
 // already has a Jaargeg row. A database error (a row of JaarNieuw with the same key as a moved
-// row) propagates and leaves every table as it was.
-bool KopieerJaar(db::Database& db, int JaarOud, int JaarNieuw);
+// row) propagates and leaves every table as it was. The books move whole through `pen`: the seasons
+// made from the season moved keep following it, and no amount changes.
+bool KopieerJaar(financien::Boekenpen& pen, int JaarOud, int JaarNieuw);
 
 } // namespace club

@@ -2,6 +2,7 @@
 #include "nieuwseizoen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
@@ -44,6 +45,7 @@ struct Run {
     const SeizoenOmgeving& s;
     Selectie& sel; // the program's: the new season's while the competitions are tested
     Diensten& d;
+    financien::Boekenpen& pen; // the books of the new season, written through the run's scope
     int oud, nieuw;
     std::map<int, int> nieuwLid;       // old member number -> new
     std::map<int, int> ledenRelatie;   // new member number -> its debtor relation
@@ -94,11 +96,11 @@ struct Run {
             if (extern_)
                 KopieerExternLid(db(), oudNr, nr, nieuw);
             KopieerKontributie(db(), oudNr, nr, nieuw);
-            financien::VoegLidRelatieToe(db(), ++relatieNr, nr, nieuw);
+            financien::VoegLidRelatieToe(pen, ++relatieNr, nr, nieuw);
             ledenRelatie[nr] = relatieNr;
             // His debtor takes over what he still owed or was owed (Boeken).
             if (const std::optional<int> vorige = financien::RelatieVanLid(db(), oudNr, oud))
-                financien::ZetVorigeRelatie(db(), relatieNr, *vorige);
+                financien::ZetVorigeRelatie(pen, relatieNr, *vorige);
         }
     }
 
@@ -151,7 +153,7 @@ struct Run {
 
     void Dagboeken()
     {
-        financien::KopieerDagboeken(db(), oud, nieuw);
+        financien::KopieerDagboeken(pen, oud, nieuw);
     }
 
     // Balance accounts bring their closing forward as their opening, the year's result goes to the
@@ -159,20 +161,20 @@ struct Run {
     // old season's books carries only its difference.
     void Rekeningen()
     {
-        financien::VergeetOvergangenUit(db(), nieuw);
+        financien::VergeetOvergangenUit(pen, nieuw);
         const std::map<qint64, db::Currency> slot = financien::Slotsaldi(db(), oud);
         for (financien::Rekening r : financien::Rekeningen(db(), oud)) {
             const auto sluit = slot.find(r.Rekeningnummer);
             if (sluit != slot.end())
                 r.Startbedrag = sluit->second;
-            financien::VoegRekeningToe(db(), nieuw, r);
-            financien::MarkeerOvergedragen(db(), nieuw, r.Rekeningnummer, oud, sluit != slot.end() ? sluit->second : db::Currency());
+            financien::VoegRekeningToe(pen, nieuw, r);
+            financien::MarkeerOvergedragen(pen, nieuw, r.Rekeningnummer, oud, sluit != slot.end() ? sluit->second : db::Currency());
         }
     }
 
     void Relaties()
     {
-        relatie = financien::KopieerRelatiesZonderLid(db(), oud, nieuw);
+        relatie = financien::KopieerRelatiesZonderLid(pen, oud, nieuw);
     }
 
     // The relations' open items follow them into the new season: the creditors and other debtors
@@ -180,7 +182,7 @@ struct Run {
     // while he still owed.
     void Boeken()
     {
-        financien::DraagOver(db(), oud, nieuw, BoekenLedenOvergang(db()), s.kern.vandaag);
+        financien::DraagOver(pen, oud, nieuw, BoekenLedenOvergang(db()));
     }
 
     // The relation an agenda item follows into the new season; nullopt when it cannot be followed.
@@ -250,7 +252,7 @@ struct Run {
             r.Dagboeknummer = 0;
             r.Boekstuknummer = 0;
             r.OorsprongVolgnr = oorsprong == oorsprongOud && oorsprong != 0 ? oorsprongNieuw : 0;
-            financien::VoegBetalingToe(db(), r);
+            financien::VoegBetalingToe(pen, r);
         }
     }
 };
@@ -300,8 +302,9 @@ int StandaardStartRating(const Omgeving& o)
 void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int jaar)
 {
     SeizoenTerug terug(sel, s.competities);
-    Run run{s, sel, d, sel.HuidigJaar, jaar, {}, {}, {}};
-    db::Transaction t(s.kern.db);
+    // Nothing is made from the new season yet: its scope carries nothing on.
+    financien::BoekenTransactie t(s.kern);
+    Run run{s, sel, d, t, sel.HuidigJaar, jaar, {}, {}, {}};
     sel.HuidigJaar = jaar;
     Omgeving nieuw = s.kern;
     nieuw.sel = sel;

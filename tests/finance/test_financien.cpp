@@ -2,6 +2,7 @@
 // through their session (golden examples of the books, the decimal comma of the Dutch program, a
 // failure that leaves the books as they were), documents deleted from a day book, and the trial
 // balance over seeded random sequences of entries, changes and deletions.
+#include "boekenpen.h"
 #include "clubbouwer.h"
 #include "programmateksten.h"
 #include "database/schema.h"
@@ -378,8 +379,8 @@ TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
     l.Rekeningnummer = 4000;
     l.Debet = Euro(-1250);
     vorig.Regels = {l};
-    SchrijfBoekstuk(t.db, 2024, vorig);
-    ZetTellers(t.db, 2024, 4, 12, 12);
+    SchrijfBoekstuk(test::Pen(t.db), 2024, vorig);
+    ZetTellers(test::Pen(t.db), 2024, 4, 12, 12);
 
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 4);
     EXPECT_EQ(s->kop.begin, QStringLiteral("1250,00"));
@@ -497,7 +498,7 @@ TEST_F(Boeken, BoekstukkenVerwijderen)
     a.Volgnummer = 1;
     a.Dagboeknummer = 2;
     a.Boekstuknummer = 3;
-    VoegBetalingToe(t.db, a);
+    VoegBetalingToe(test::Pen(t.db), a);
     EXPECT_EQ(LeesBoekstukken(om, 2).size(), 3u);
     ui.answers = {Answer::No, Answer::Yes};
     EXPECT_EQ(VerwijderBoekstukken(om, 2, {3}).verwijderd, 0);

@@ -1,5 +1,6 @@
 // The books' tables as the members and the season settings use them: a person's relations, found and
 // removed through his member numbers, and the accounts offered for the contributions.
+#include "boekenpen.h"
 #include "database/schema.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
@@ -60,9 +61,9 @@ TEST_F(FinancieTabellen, DeRelatiesVanLedenGebruiktEnVerwijderd)
     for (const Geval& g : gevallen)
         EXPECT_EQ(financien::LedenGeboektOfGepland(t.db, g.leden), g.gebruikt) << g.naam;
 
-    financien::VerwijderRelatiesVanLeden(t.db, {});
+    financien::VerwijderRelatiesVanLeden(test::Pen(t.db), {});
     EXPECT_EQ(Nummers(QStringLiteral("Relaties")), (std::vector<int>{1, 2, 3, 4}));
-    financien::VerwijderRelatiesVanLeden(t.db, {0, 5});
+    financien::VerwijderRelatiesVanLeden(test::Pen(t.db), {0, 5});
     EXPECT_EQ(Nummers(QStringLiteral("Relaties")), (std::vector<int>{3, 4}));
     EXPECT_EQ(Nummers(QStringLiteral("DebCredt")), (std::vector<int>{3, 4}));
 }
@@ -74,7 +75,7 @@ TEST_F(FinancieTabellen, DeCreditRekeningenVanHetSeizoen)
         r.Rekeningnummer = nr;
         r.Omschrijving = QStringLiteral("R%1").arg(nr);
         r.CreditStandaard = credit;
-        financien::VoegRekeningToe(t.db, jaar, r);
+        financien::VoegRekeningToe(test::Pen(t.db), jaar, r);
     };
     rekening(2024, 8100, true);
     rekening(2024, 1000, false);
@@ -94,7 +95,7 @@ TEST_F(FinancieTabellen, EenBoekstukGeheelGeschrevenEnVerwijderd)
     bank.GrootboekRekening = 1100;
     bank.Soort = int(financien::SoortDagboek::BankGiro);
     bank.Laatstingevoerdeboekstuk = 1; // behind: document 2 exists already
-    financien::VoegDagboekToe(t.db, 2024, bank);
+    financien::VoegDagboekToe(test::Pen(t.db), 2024, bank);
 
     financien::Boekstuk b;
     b.Soort = financien::SoortDagboek::BankGiro;
@@ -114,7 +115,7 @@ TEST_F(FinancieTabellen, EenBoekstukGeheelGeschrevenEnVerwijderd)
     l.DebCredRekening = int(financien::RekeningVan::Relatie);
     l.Omschrijving = QStringLiteral("Contributie");
     b.Regels = {l};
-    financien::SchrijfBoekstuk(t.db, 2024, b);
+    financien::SchrijfBoekstuk(test::Pen(t.db), 2024, b);
 
     const std::optional<financien::BoekstukRijen> r = financien::LeesBoekstukRijen(t.db, 2024, 4, 2);
     ASSERT_TRUE(r);
@@ -134,13 +135,13 @@ TEST_F(FinancieTabellen, EenBoekstukGeheelGeschrevenEnVerwijderd)
     {
         // The number is taken: the head is refused, and the caller's transaction undoes the rest.
         db::Transaction tr(t.db);
-        EXPECT_THROW(financien::SchrijfBoekstuk(t.db, 2024, b), db::DbError);
+        EXPECT_THROW(financien::SchrijfBoekstuk(test::Pen(t.db), 2024, b), db::DbError);
     }
     b.Boekstuknummer = 3;
     b.EindBedrag = db::Currency::fromWhole(1200); // the line runs the statement's other way
     try {
         db::Transaction tr(t.db);
-        financien::SchrijfBoekstuk(t.db, 2024, b);
+        financien::SchrijfBoekstuk(test::Pen(t.db), 2024, b);
         FAIL() << "an unbalanced document was written";
     } catch (const db::DbError& e) {
         EXPECT_EQ(e.kind(), db::ErrorKind::Value);
@@ -154,13 +155,13 @@ TEST_F(FinancieTabellen, EenBoekstukGeheelGeschrevenEnVerwijderd)
     a.Boekstuknummer = 2;
     for (int v : {1, 2}) {
         a.Volgnummer = v;
-        financien::VoegBetalingToe(t.db, a);
+        financien::VoegBetalingToe(test::Pen(t.db), a);
     }
-    EXPECT_TRUE(financien::VerwijderBoekstuk(t.db, 2024, 4, 2));
-    financien::OntkoppelAgenda(t.db, 2024, 4, 2);
+    EXPECT_TRUE(financien::VerwijderBoekstuk(test::Pen(t.db), 2024, 4, 2));
+    financien::OntkoppelAgenda(test::Pen(t.db), 2024, 4, 2);
     EXPECT_EQ(t.db.count(QStringLiteral("Boeking")), 0);
     EXPECT_EQ(t.db.count(QStringLiteral("Betalingsagenda"), {{QStringLiteral("Boekstuknummer"), 0}}), 2);
-    EXPECT_FALSE(financien::VerwijderBoekstuk(t.db, 2024, 4, 2));
+    EXPECT_FALSE(financien::VerwijderBoekstuk(test::Pen(t.db), 2024, 4, 2));
     EXPECT_EQ(financien::HoogsteBoekstuk(t.db, 2024, 4), 0);
 }
 

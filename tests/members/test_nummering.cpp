@@ -1,4 +1,5 @@
 // Person and member numbers, and moving a member number throughout the database.
+#include "boekenpen.h"
 #include "ledentest.h"
 #include "app/records/algemeen.h"
 #include "members/nummering.h"
@@ -146,8 +147,8 @@ TEST_F(Nummering, RenumberingAMemberMovesEveryReferenceAndKeepsTheRowsWhole)
     Lid(3, 2);
     Verwijzingen(t.db, 10005, 3);
     const std::map<QString, int> voor = Telling(t.db, 10005);
-    EXPECT_FALSE(HernummerLid(t.db, 10005, 3)) << "a number in use";
-    ASSERT_TRUE(HernummerLid(t.db, 10005, 12));
+    EXPECT_FALSE(HernummerLid(test::Pen(t.db), 10005, 3)) << "a number in use";
+    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 10005, 12));
     for (const auto& [kolom, n] : Telling(t.db, 10005))
         EXPECT_EQ(n, 0) << kolom.toStdString();
     EXPECT_EQ(Telling(t.db, 12), voor);
@@ -170,7 +171,7 @@ TEST_F(Nummering, AProvisionalMemberJoinsAMember)
     t.db.exec(QStringLiteral("UPDATE LedenGrp SET StartRating = 1800 WHERE LidNummer = -1"));
     club.relatie({.Relatienummer = 41, .Lidnummer = 5}).stand({.lidnr = 5, .totaalPunten = 7.0});
 
-    EXPECT_TRUE(VervangVoorlopigeLeden(t.db, LedenJaar, -1, 5));
+    EXPECT_TRUE(VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -1, 5));
     for (const auto& [kolom, n] : Telling(t.db, -1))
         EXPECT_EQ(n, 0) << kolom.toStdString();
     const db::Row grp = *t.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 5}, {QStringLiteral("Groep"), 1}});
@@ -201,7 +202,7 @@ TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
         club.deelnemer({.lidnr = -2, .groep = 1, .speelt = true});
         if (g.uitslagen)
             club.uitslag({.lidnr = -2});
-        VervangVoorlopigeLeden(t.db, LedenJaar, -2, 6);
+        VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -2, 6);
         EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Speelt), -1) FROM LedenGrp WHERE LidNummer = 6")).toInt(), g.speelt);
         EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden")), 1);
     }
@@ -217,7 +218,7 @@ TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
         if (gepland)
             t.db.insertRow(QStringLiteral("Betalingsagenda"),
                            {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Volgnummer"), 1}, {QStringLiteral("Relatienummer"), 43}});
-        VervangVoorlopigeLeden(t.db, LedenJaar, -3, 7);
+        VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -3, 7);
         EXPECT_EQ(t.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 43}}), gepland);
     }
 }
@@ -228,6 +229,6 @@ TEST_F(Nummering, AFailingRenumberingChangesNothing)
     Verwijzingen(t.db, 10002, 3);
     t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE UPDATE ON BrdUitsl BEGIN SELECT RAISE(ABORT, 'nee'); END"));
     const auto voor = AlleInhoud(t.db);
-    EXPECT_THROW(HernummerLid(t.db, 10002, 12), db::DbError);
+    EXPECT_THROW(HernummerLid(test::Pen(t.db), 10002, 12), db::DbError);
     EXPECT_EQ(AlleInhoud(t.db), voor);
 }

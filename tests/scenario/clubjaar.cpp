@@ -299,7 +299,7 @@ void Clubjaar::Uitwisseling()
     const QString map = s_.Map() + QStringLiteral("/lijsten/");
     auto pad = [&](uitwisseling::Soort soort) { return map + uitwisseling::BestandsNaam(soort, Jaar); };
     // This installation's documents.
-    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal);
+    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal, p.Vandaag);
     ASSERT_NO_FATAL_FAILURE(SchrijfBestand(pad(uitwisseling::Soort::Leden), uitwisseling::ExporteerLeden(lo, Jaar, true)));
     CompetitieDocumentOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
     ASSERT_TRUE(ExporteerIntern(o, pad(uitwisseling::Soort::Intern)));
@@ -357,7 +357,7 @@ void Clubjaar::Uitwisseling()
     EXPECT_EQ(n.db.scalar(QStringLiteral("Pragma integrity_check")).toString(), QStringLiteral("ok"));
     HoudtElkeRegel(n, "the new installation's imports");
     // ... and give the same documents again.
-    const uitwisseling::LedenOmgeving nlo = uitwisseling::LedenOmgevingUit(n.db, n.AlgemeneGegevens, n.Jaargegevens, n.sel.HuidigeTaal);
+    const uitwisseling::LedenOmgeving nlo = uitwisseling::LedenOmgevingUit(n.db, n.AlgemeneGegevens, n.Jaargegevens, n.sel.HuidigeTaal, n.Vandaag);
     // The member document without its list layouts, which the command line's import leaves as they are.
     EXPECT_EQ(uitwisseling::ExporteerLeden(nlo, Jaar, false).toStdString(), uitwisseling::ExporteerLeden(lo, Jaar, false).toStdString());
     for (const auto& [soort, maak] : {std::pair{uitwisseling::Soort::Intern, &MaakInternBestand}, {uitwisseling::Soort::Extern, &MaakExternBestand}}) {

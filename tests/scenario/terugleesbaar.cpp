@@ -111,7 +111,7 @@ std::map<uitwisseling::Soort, QByteArray> Exporteer(const QString& pad, int jaar
     };
     invariant::Weggelaten leden;
     uit[Soort::Leden] = uitwisseling::ExporteerLeden(
-        uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, i.p.sel.HuidigeTaal), jaar, true, &leden);
+        uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, i.p.sel.HuidigeTaal, i.p.Vandaag), jaar, true, &leden);
     // The member export's dialog tells what it left out.
     invariant::MeldWeggelaten(Omgeving::Van(i.p), leden);
     verteld(Soort::Leden, 0);

@@ -3,6 +3,7 @@
 // the program's own picture of its command. And every window the menus open, over a played season, looked
 // at with every round and cycle chosen in turn: the database file keeps its bytes, and read alone it
 // says what it says written.
+#include "boekenpen.h"
 #include "seizoen.h"
 #include "vensterhulp.h"
 
@@ -302,7 +303,7 @@ TEST(ScenarioVensters, LookingAtEveryWindowAndRoundWritesNothing)
     s.Herbereken(Keizer);
     int relatie = financien::HoogsteRelatienummer(p.db);
     for (int i = 0; i < 5; ++i)
-        financien::VoegLidRelatieToe(p.db, ++relatie, s.leden[size_t(i)], Jaar);
+        financien::VoegLidRelatieToe(test::Pen(p.db), ++relatie, s.leden[size_t(i)], Jaar);
     p.db.exec(QStringLiteral("DELETE FROM Teksten WHERE SoortTekstItem = :S AND Hoofdmenu IN (2, 3)"),
               {{QStringLiteral("S"), soorttekst::ItemInLijst}});
     s.ui.messages.clear();

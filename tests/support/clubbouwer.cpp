@@ -1,5 +1,6 @@
 // The club builder.
 #include "clubbouwer.h"
+#include "boekenpen.h"
 
 #include "app/records/clubteamgeg.h"
 #include "app/records/jaargeg.h"
@@ -396,25 +397,25 @@ ClubBouwer& ClubBouwer::relatie(financien::Relatie r)
 {
     if (r.Jaar == 0)
         r.Jaar = jaar_;
-    financien::VoegRelatieToe(db_, r);
+    financien::VoegRelatieToe(Pen(db_), r);
     return *this;
 }
 
 ClubBouwer& ClubBouwer::rekening(const financien::Rekening& r)
 {
-    financien::VoegRekeningToe(db_, jaar_, r);
+    financien::VoegRekeningToe(Pen(db_), jaar_, r);
     return *this;
 }
 
 ClubBouwer& ClubBouwer::dagboek(const financien::Dagboek& d)
 {
-    financien::VoegDagboekToe(db_, jaar_, d);
+    financien::VoegDagboekToe(Pen(db_), jaar_, d);
     return *this;
 }
 
 ClubBouwer& ClubBouwer::boeking(const financien::Boekingsregel& b)
 {
-    financien::VoegBoekingToe(db_, jaar_, b);
+    financien::VoegBoekingToe(Pen(db_), jaar_, b);
     return *this;
 }
 

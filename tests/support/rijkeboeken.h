@@ -5,6 +5,7 @@
 // account), the relations' totals and a planned payment.
 #pragma once
 
+#include "boekenpen.h"
 #include "clubbouwer.h"
 
 #include "app/records/clubteamgeg.h"
@@ -55,15 +56,15 @@ inline void RijkeBoeken(ClubBouwer& b)
     b.boeking({1, 1, 1, 8000, QDate(jaar, 9, 2), 101, {}, Euro(12350), QStringLiteral("Contributie %1").arg(jaar), 0, 0});
     b.boeking({2, 1, -1, 1300, {}, 101, {}, Euro(1), QStringLiteral("Zonder datum"), 1, 0});
     b.boeking({2, 1, 1, 8000, {}, 0, Euro(1), {}, QStringLiteral("Zonder datum"), 1, 0});
-    VoegRijToe(db, SeizoensTabel::Boekstuk,
+    VoegRijToe(test::Pen(db), SeizoensTabel::Boekstuk,
                {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Boekstuknummer"), 1},
                 {QStringLiteral("Invoerdatum"), QDate(jaar, 9, 2)}, {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(12350))},
                 {QStringLiteral("BeginBedrag"), QVariant::fromValue(Euro(0))}, {QStringLiteral("EindBedrag"), QVariant::fromValue(Euro(12350))},
                 {QStringLiteral("Valuta"), 1}, {QStringLiteral("Afschriftnummer"), 7}});
-    VoegRijToe(db, SeizoensTabel::Boekstuk,
+    VoegRijToe(test::Pen(db), SeizoensTabel::Boekstuk,
                {{QStringLiteral("Dagboeknummer"), 2}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Boekstuknummer"), 1},
                 {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(-1))}, {QStringLiteral("Valuta"), 1}});
-    HerbouwRelatieTotalen(db, jaar, QDate(jaar, 9, 30));
+    HerbouwRelatieTotalen(test::Pen(db, QDate(jaar, 9, 30)), jaar);
     AgendaRij a;
     a.Jaar = jaar;
     a.Volgnummer = 1;
@@ -74,7 +75,7 @@ inline void RijkeBoeken(ClubBouwer& b)
     a.TotaalBedrag = Euro(-995);
     a.Omschrijving = QStringLiteral("Huur &#38; licht");
     a.Frequentie = 2;
-    VoegBetalingToe(db, a);
+    VoegBetalingToe(test::Pen(db), a);
 }
 
 } // namespace club::test

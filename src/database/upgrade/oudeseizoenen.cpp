@@ -3,6 +3,7 @@
 #include "upgrade.h"
 
 #include "app/records/algemeen.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/oudeseizoenen.h"
 #include "members/tabellen/boekenovergang.h"
 #include "tekst/upgrade.h"
@@ -48,11 +49,13 @@ OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o)
     }
 
     {
-        db::Transaction t(o.db);
+        // The linking is the carry of each season as if it were made today: told once, below, as the linking.
+        std::vector<int> doorgedragen;
+        financien::BoekenTransactie t(o, doorgedragen);
         const financien::LedenOvergang leden = BoekenLedenOvergang(o.db);
         // By year: a season takes over the items of the season before as the linking of that one left them.
         for (const financien::OudeOvergang& g : overgangen) {
-            if (financien::KoppelOudSeizoen(o.db, g.van, g.naar, leden, o.vandaag) == financien::Koppeling::Gekoppeld)
+            if (financien::KoppelOudSeizoen(t, g.van, g.naar, leden) == financien::Koppeling::Gekoppeld)
                 uit.gekoppeld.push_back(g.naar);
             else
                 uit.alGeboekt.push_back(g.naar);

@@ -6,6 +6,7 @@
 #include "competition/woorden/competitiecodes.h"
 #include "members/woorden/ledencodes.h"
 #include "members/nummering.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "members/vervangleden.h"
 
 namespace club::upgrade {
@@ -29,8 +30,10 @@ void NummerToernooispelersOm(Stap& s)
         const std::optional<int> nieuw = EersteVrijLidnummer(s.db, vanaf, LaatsteToernooiNummer);
         if (!nieuw)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("No tournament player number is left for member %1").arg(nr));
-        if (!HernummerLid(s.db, nr, *nieuw))
+        financien::BoekenTransactie boeken(s.o);
+        if (!HernummerLid(boeken, nr, *nieuw))
             throw db::DbError(db::ErrorKind::KeyViolation, QStringLiteral("Member %1 cannot be renumbered to %2").arg(nr).arg(*nieuw));
+        boeken.commit();
         s.db.exec(QStringLiteral("UPDATE %1 SET Soort2Lid = :soort2, SpeeltExtern = 0 WHERE LidNummer = :nr").arg(tabel::Leden),
                   {{L("soort2"), int(Soort2Lid::Hoofdlid)}, {L("nr"), *nieuw}});
         vanaf = *nieuw + 1;

@@ -9,6 +9,7 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/invarianten/seizoensregels.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "platform/db/foutmelding.h"
@@ -514,6 +515,8 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
         if (decltype(o.competities.Gegevens)::inRange(g))
             o.competities.Gegevens[g].Sorteren = true;
     uit.geslaagd = true;
+    if (uit.leden)
+        financien::MeldDoorgedragen(k, uit.leden->doorgedragen);
     MeldIngekort(k, import.teksten, d.ingekort);
     return uit;
 }

@@ -8,7 +8,7 @@
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
-#include "finance/jaarovergang.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "members/tabellen/leden.h"
@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include <map>
 #include <set>
@@ -135,8 +136,10 @@ QStringList NeemSeizoenOver(TJaargeg& seizoen, const Jaargegevens& bestand, bool
 Rekening RekeningUit(const db::Row& r)
 {
     const financien::Rekening x = financien::RekeningVanRij(r);
+    // An account of a season linked at start took over its opening as it stands (no amount noted).
+    const bool ongenoteerd = r.getInt(u"OvergedragenVan") != 0 && r.value(QStringLiteral("Overgedragen")).isNull();
     return {x.Rekeningnummer, x.Soort, x.Omschrijving.trimmed(), x.Startbedrag, x.CreditStandaard, x.Verdichting, x.BTWStandaard,
-            r.getInt(u"OvergedragenVan"), r.getCurrency(u"Overgedragen")};
+            r.getInt(u"OvergedragenVan"), ongenoteerd ? x.Startbedrag : r.getCurrency(u"Overgedragen")};
 }
 Boeking BoekingUit(const db::Row& r)
 {
@@ -351,9 +354,10 @@ QString SleutelTekst(const db::Values& sleutel)
 // that says something else writes only that, a record of a row the season lacks adds it (with `nieuw` beside the
 // file's values), and a stored row no record names goes. What the document does not carry stays.
 template <class T>
-void Vervang(db::Database& db, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
+void Vervang(financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
              std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw)
 {
+    db::Database& db = pen.db();
     const std::vector<db::Row> oud = financien::RijenVanSeizoen(db, tabel, jaar);
     QHash<QString, size_t> opSleutel;
     for (size_t j = 0; j < oud.size(); ++j) {
@@ -389,12 +393,12 @@ void Vervang(db::Database& db, SeizoensTabel tabel, int jaar, const std::vector<
             db::Values k;
             for (int i = 0; i < oud[j].count(); ++i)
                 k.emplace_back(oud[j].name(i), oud[j].value(i));
-            financien::VerwijderRij(db, tabel, SleutelVan(k, sleutel));
+            financien::VerwijderRij(pen, tabel, jaar, SleutelVan(k, sleutel));
         }
     for (const auto& [k, verschil] : wijzig)
-        financien::WijzigRij(db, tabel, k, verschil);
+        financien::WijzigRij(pen, tabel, jaar, k, verschil);
     for (const db::Values& w : voegToe)
-        financien::VoegRijToe(db, tabel, w);
+        financien::VoegRijToe(pen, tabel, w);
 }
 
 // The members' contributions as the file says: a contribution it says the same of as stored stays as it is, one it
@@ -673,14 +677,17 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         QString melding;
     };
     std::vector<int> doorgedragen; // the seasons made from this one that followed the import
+    std::vector<int> ledenDoorgedragen; // and those that followed the member document's own writes
     const std::optional<bool> ok = FoutMelding{k.ui, k.Bericht(importbericht::Opslagfout)}.Voer([&]() -> bool {
-        db::Transaction t(k.db);
-        // The writes, which may run twice (NieuweSchendingen).
+        financien::BoekenTransactie t(k, doorgedragen);
+        // The writes, which may run twice (NieuweSchendingen): the season's closings and items are read before the
+        // first of them, and what the second run writes again is in what they are after it.
         const auto schrijf = [&] {
             if (!o.algemeen.Ledenregistratie) {
                 const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, ledenDeel, jaar, ledenOpties);
                 if (!u.Geslaagd())
                     throw Geweigerd{uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); })};
+                ledenDoorgedragen = u.doorgedragen;
                 if (ledenUit)
                     *ledenUit = u;
             }
@@ -701,7 +708,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             const auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto uit,
                                      std::initializer_list<const char*> sleutel, const db::Values& nieuw = {}) {
                 if (heeft(sectie))
-                    Vervang(k.db, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw);
+                    Vervang(t, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw);
             };
             vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, RekeningUit, {"Rekeningnummer"}, {{L("Type"), 0}});
             vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, BoekingUit, {"Dagboeknummer", "Boekstuknummer", "Regelnummer"});
@@ -724,12 +731,14 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             k.ui.message(MessageKind::Error, OnmogelijkeMelding(k, d, nieuw.front()));
             return false;
         }
-        doorgedragen = financien::DraagDoor(k.db, jaar, k.vandaag);
         t.commit();
         return true;
     });
     if (!ok || !*ok)
         return false;
+    for (const int j : ledenDoorgedragen)
+        if (std::find(doorgedragen.begin(), doorgedragen.end(), j) == doorgedragen.end())
+            doorgedragen.push_back(j);
     financien::MeldDoorgedragen(k, doorgedragen);
     // The season's record holds what was stored, so that no later write of it puts the old settings back.
     o.jaar = seizoen;

@@ -13,6 +13,7 @@
 #include "exchange/invarianten/uitvoer.h"
 #include "exchange/members/engine/ledenbeschrijving.h"
 #include "federation/tabellen/bordspelers.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -172,9 +173,10 @@ QString NaamVan(const SpelerRecord& s)
 
 } // namespace
 
-LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal)
+LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal, const QDate& vandaag)
 {
     LedenOmgeving o{db};
+    o.vandaag = vandaag;
     o.Taal = taal;
     o.ExportXML = algemeen.ExportXML;
     o.Intern = algemeen.Internecompetitie;
@@ -188,7 +190,7 @@ LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, cons
 
 LedenOmgeving LedenOmgevingUit(const Omgeving& kern, const TAlgemeen& algemeen, const TJaargeg& seizoen)
 {
-    return LedenOmgevingUit(kern.db, algemeen, seizoen, kern.sel.HuidigeTaal);
+    return LedenOmgevingUit(kern.db, algemeen, seizoen, kern.sel.HuidigeTaal, kern.vandaag);
 }
 
 LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijsten)
@@ -431,7 +433,7 @@ QString NaamVan(db::Database& db, int lid)
 // the members of the competitions, the external competition and the contributions (as far as this installation
 // keeps them) it no longer holds: a member with history stays and is named, every other one goes with everything
 // that hangs on him; a row whose member row is gone goes.
-void RuimVertrokkenLedenOp(const LedenOmgeving& o, const LedenDocument& d, int jaar, LedenImportUitkomst& u)
+void RuimVertrokkenLedenOp(const LedenOmgeving& o, financien::Boekenpen& pen, const LedenDocument& d, int jaar, LedenImportUitkomst& u)
 {
     QSet<int> inDocument;
     for (const SpelerRecord& s : d.spelers)
@@ -470,7 +472,7 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, const LedenDocument& d, int j
             u.verwijderd.push_back(lid);
         }
         NoteerCompetitiesVan(o, lid, u.competities);
-        VerwijderLidnummer(o.db, lid);
+        VerwijderLidnummer(pen, lid);
     }
 }
 
@@ -865,7 +867,7 @@ void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
 // A provisional member is replaced without a question by the new member of the file who is the same
 // person (the same person number); those new members leave `nieuw`. The provisional members left over,
 // and the new members left by surname and first name, are for the user to link by hand.
-void VervangVoorlopigeLedenDoorNieuwe(const LedenOmgeving& o, int jaar, const std::vector<int>& voorlopig,
+void VervangVoorlopigeLedenDoorNieuwe(const LedenOmgeving& o, financien::Boekenpen& pen, int jaar, const std::vector<int>& voorlopig,
                                       std::vector<const SpelerRecord*>& nieuw, LedenImportUitkomst& u)
 {
     for (const int v : voorlopig) {
@@ -878,7 +880,7 @@ void VervangVoorlopigeLedenDoorNieuwe(const LedenOmgeving& o, int jaar, const st
             continue;
         // His participant rows become the new member's (who may leave them at once, as one who resigned).
         NoteerCompetitiesVan(o, v, u.competities);
-        VervangVoorlopigeLeden(o.db, jaar, v, (*zelfde)->Lidnummer);
+        VervangVoorlopigeLeden(pen, jaar, v, (*zelfde)->Lidnummer);
         u.vervangen.emplace_back(v, (*zelfde)->Lidnummer);
         nieuw.erase(zelfde);
     }
@@ -920,7 +922,9 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
 
 void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
 {
-    db::Transaction t(o.db);
+    // The books the members take along (a provisional member's relation joined) carry into the seasons made
+    // from this one; the caller tells which (u.doorgedragen).
+    financien::BoekenTransactie t(o.db, o.vandaag, u.doorgedragen);
     // What the document changes: a document that says what the season holds owes no recalculation.
     const db::WriteTrace veranderd(o.db);
     // A provisional member of the season whom the file holds as the same person is the document's member.
@@ -935,9 +939,9 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     SchrijfLidmaatschappen(o, d, bestaand, u);
     if (d.metLijsten && opties.lijstenOvernemen)
         NeemLijstenOver(o, d);
-    VervangVoorlopigeLedenDoorNieuwe(o, jaar, voorlopig.eigen, nieuw, u);
+    VervangVoorlopigeLedenDoorNieuwe(o, t, jaar, voorlopig.eigen, nieuw, u);
     GeefNieuweClubledenHunRijen(o, jaar, nieuw, u);
-    RuimVertrokkenLedenOp(o, d, jaar, u);
+    RuimVertrokkenLedenOp(o, t, d, jaar, u);
     if (o.InternDeel() && !u.ledenAanwezig)
         BepaalStartgegevens(o, jaar);
     // The competitions follow who plays and the federation players' figures the members (their external
@@ -1021,12 +1025,14 @@ void SpelenIntern(const LedenOmgeving& o, int jaar, const std::vector<int>& lede
 std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig)
 {
     std::vector<int> weg;
-    db::Transaction t(o.db);
+    // A member without history has nothing in the books to carry.
+    std::vector<int> doorgedragen;
+    financien::BoekenTransactie t(o.db, o.vandaag, doorgedragen);
     for (const int v : voorlopig) {
         // Linked by hand meanwhile (gone), or with history: it stays.
         if (!LidBestaat(o.db, v) || GeschiedenisVanLid(o.db, v) != LidGeschiedenis::Geen)
             continue;
-        VerwijderLidnummer(o.db, v);
+        VerwijderLidnummer(t, v);
         weg.push_back(v);
     }
     t.commit();
@@ -1048,11 +1054,15 @@ KoppelRij KoppelRijVan(int lid, const SpelerRecord& persoon)
 
 } // namespace
 
-void KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen)
+std::vector<int> KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen)
 {
-    const bool teamleider = VervangVoorlopigeLeden(o.db, jaar, voorlopig, lid);
+    std::vector<int> doorgedragen;
+    financien::BoekenTransactie t(o.db, o.vandaag, doorgedragen);
+    const bool teamleider = VervangVoorlopigeLeden(t, jaar, voorlopig, lid);
+    t.commit();
     if (teamleider && jaar == geladen.sel.HuidigJaar)
         geladen.teams.Read(o.db, geladen.sel, geladen.aantal);
+    return doorgedragen;
 }
 
 QString LidNaam(const LedenOmgeving& o, int lid)

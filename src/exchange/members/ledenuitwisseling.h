@@ -29,6 +29,8 @@ namespace club::uitwisseling {
 // What the member exchange needs of the installation.
 struct LedenOmgeving {
     db::Database& db;
+    // Today by the program's clock: the date of what the books make again when a member's relations move.
+    QDate vandaag;
     int Taal = 1;          // the language of the list headings written and read
     bool ExportXML = true; // the tag form, else the fixed-column form
     // The modules kept here; none on counts as all on.
@@ -42,7 +44,7 @@ struct LedenOmgeving {
 };
 
 // The context from the general settings, the loaded season's record and the language.
-LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal);
+LedenOmgeving LedenOmgevingUit(db::Database& db, const TAlgemeen& algemeen, const TJaargeg& seizoen, int taal, const QDate& vandaag);
 // The same over a subsystem's context: its database, in the language of its selection.
 LedenOmgeving LedenOmgevingUit(const Omgeving& kern, const TAlgemeen& algemeen, const TJaargeg& seizoen);
 
@@ -102,6 +104,9 @@ struct LedenImportUitkomst {
     std::set<int> competities;
     std::vector<BehoudenLid> behouden; // members the document no longer holds who stay
     std::vector<int> verwijderd;        // members the document no longer holds who went
+    // The seasons made from this one that followed what the members took along of the books (a provisional
+    // member's relation joined with the new member's), for the caller to tell (financien::MeldDoorgedragen).
+    std::vector<int> doorgedragen;
     bool Geslaagd() const { return weigering == ImportWeigering::Geen; }
 };
 
@@ -162,8 +167,9 @@ struct GeladenClubteams {
 };
 // Joins provisional member `voorlopig` of season `jaar` with the new member `lid` at once, in one
 // transaction (VervangVoorlopigeLeden: everything of the provisional member moves onto the new one). When
-// that changed a club team's leader in the loaded season, its club teams are read again.
-void KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen);
+// that changed a club team's leader in the loaded season, its club teams are read again. Gives the seasons made
+// from this one that followed the books it joined, for the caller to tell.
+std::vector<int> KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen);
 
 // A row of the link dialog's lists: a member with his first name (at most 7 letters and a blank with at
 // most 4 letters of the prefix) and his surname.

@@ -1,6 +1,7 @@
 #include "agenda.h"
 
 #include "finance/agenda/inboeken.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
 #include "platform/db/foutmelding.h"
@@ -67,12 +68,12 @@ void HerstelReeksen(AgendaOmgeving& o)
     if (los.empty())
         return;
     const std::set<int> losSet(los.begin(), los.end());
-    db::Transaction t(o.kern.db);
+    financien::BoekenTransactie t(o.kern);
     for (AgendaRij& a : alle)
         if (losSet.contains(a.Volgnummer)) {
             a.OorsprongVolgnr = 0;
             a.Frequentie = int(Frequentie::Jaarlijks);
-            WijzigBetaling(o.kern.db, a);
+            WijzigBetaling(t, a);
         }
     t.commit();
 }
@@ -207,9 +208,9 @@ bool VerwijderRijen(AgendaOmgeving& o, const std::vector<Rijsleutel>& rijen)
         return false;
     return FoutMelding{o.kern.ui, o.Bericht(ab::Mislukt)}
         .Voer([&] {
-            db::Transaction t(db);
+            financien::BoekenTransactie t(o.kern);
             for (int v : weg)
-                VerwijderBetaling(db, jaar, v);
+                VerwijderBetaling(t, jaar, v);
             t.commit();
             return true;
         })

@@ -1,7 +1,7 @@
 #include "inboeken.h"
 
 #include "finance/agenda/agenda.h"
-#include "finance/jaarovergang.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/agenda.h"
 #include "platform/db/foutmelding.h"
@@ -48,11 +48,12 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
         o.kern.ui.message(MessageKind::Error, o.Bericht(ab::BoekstukBestaat).arg(nummer));
         return false;
     }
+    // The seasons that followed are told after the document's number.
     std::vector<int> doorgedragen;
     const bool gelukt =
         FoutMelding{o.kern.ui, o.Bericht(ab::Mislukt)}
             .Voer([&] {
-                db::Transaction t(db);
+                BoekenTransactie t(o.kern, doorgedragen);
                 Boekstuk b;
                 b.Soort = soort;
                 b.Dagboeknummer = d.Dagboeknummer;
@@ -79,16 +80,15 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
                     b.EindBedrag = b.BeginBedrag + Saldo(b.Regels);
                     b.Afschriftnummer = d.Laatstingevoerdeafschrift + 1;
                 }
-                SchrijfBoekstuk(db, jaar, b);
-                ZetTellers(db, jaar, d.Dagboeknummer, nummer, bank ? std::optional<int>(b.Afschriftnummer) : std::nullopt);
+                SchrijfBoekstuk(t, jaar, b);
+                ZetTellers(t, jaar, d.Dagboeknummer, nummer, bank ? std::optional<int>(b.Afschriftnummer) : std::nullopt);
                 AgendaRij gekoppeld = plan;
                 gekoppeld.TegenRekening = tegenrekening;
                 gekoppeld.Dagboeknummer = d.Dagboeknummer;
                 gekoppeld.Boekstuknummer = nummer;
-                WijzigBetaling(db, gekoppeld);
+                WijzigBetaling(t, gekoppeld);
                 if (plan.Relatienummer > 0)
-                    HerbouwRelatieTotalen(db, jaar, o.kern.vandaag, {plan.Relatienummer});
-                doorgedragen = DraagDoor(db, jaar, o.kern.vandaag);
+                    HerbouwRelatieTotalen(t, jaar, {plan.Relatienummer});
                 t.commit();
                 return true;
             })

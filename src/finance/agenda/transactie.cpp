@@ -4,6 +4,7 @@
 #include "finance/agenda/inboeken.h"
 #include "finance/boekstuksessie.h"
 #include "finance/financieomgeving.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/agenda.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
@@ -231,7 +232,7 @@ AgendaRij TransactieSessie::Vul(AgendaRij rij, const Gelezen& g) const
     return rij;
 }
 
-int TransactieSessie::SchrijfHerhalingen(const Gelezen& g, int na, int oorsprong) const
+int TransactieSessie::SchrijfHerhalingen(financien::Boekenpen& pen, const Gelezen& g, int na, int oorsprong) const
 {
     int volgende = na;
     for (const QDate& d : Herhalingen(g.datum, invoer.frequentie, o_.Seizoen())) {
@@ -240,7 +241,7 @@ int TransactieSessie::SchrijfHerhalingen(const Gelezen& g, int na, int oorsprong
         AgendaRij h = Vul(AgendaRij{}, herhaling);
         h.Volgnummer = ++volgende;
         h.OorsprongVolgnr = oorsprong;
-        VoegBetalingToe(o_.kern.db, h);
+        VoegBetalingToe(pen, h);
     }
     return volgende - na;
 }
@@ -253,15 +254,15 @@ bool TransactieSessie::VoegToe()
     db::Database& db = o_.kern.db;
     const std::optional<int> erbij =
         FoutMelding{o_.kern.ui, o_.Bericht(tekst::BetalingsagendaToevoegen::Mislukt)}.Voer([&] {
-            db::Transaction t(db);
+            financien::BoekenTransactie t(o_.kern);
             const int n = HoogsteVolgnummer(db, o_.Jaar()) + 1;
             AgendaRij eerste = Vul(AgendaRij{}, *g);
             eerste.Volgnummer = n;
             eerste.OorsprongVolgnr = IsReeks(invoer.frequentie) ? n : 0;
             eerste.Dagboeknummer = dagboek_;
             eerste.Boekstuknummer = boekstuk_;
-            VoegBetalingToe(db, eerste);
-            const int herhalingen = SchrijfHerhalingen(*g, n, n);
+            VoegBetalingToe(t, eerste);
+            const int herhalingen = SchrijfHerhalingen(t, *g, n, n);
             t.commit();
             return herhalingen + 1;
         });
@@ -301,21 +302,21 @@ bool TransactieSessie::Opslaan()
     const bool gelukt =
         FoutMelding{o_.kern.ui, o_.Bericht(tekst::BetalingsagendaWijzigen::Mislukt)}
             .Voer([&] {
-                db::Transaction t(db);
+                financien::BoekenTransactie t(o_.kern);
                 AgendaRij nieuw = Vul(*rij_, *g);
                 if (nieuweFrequentie) {
                     if (IsReeks(bijOpenen_.frequentie))
                         for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr))
-                            VerwijderBetaling(db, jaar, h.Volgnummer);
+                            VerwijderBetaling(t, jaar, h.Volgnummer);
                     nieuw.OorsprongVolgnr = IsReeks(invoer.frequentie) ? nr : 0;
-                    SchrijfHerhalingen(*g, HoogsteVolgnummer(db, jaar), nr);
+                    SchrijfHerhalingen(t, *g, HoogsteVolgnummer(db, jaar), nr);
                 }
-                WijzigBetaling(db, nieuw);
+                WijzigBetaling(t, nieuw);
                 if (herhalingenOok)
                     for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr)) {
                         Gelezen eigen = *g;
                         eigen.datum = h.Invoerdatum;
-                        WijzigBetaling(db, Vul(h, eigen));
+                        WijzigBetaling(t, Vul(h, eigen));
                     }
                 t.commit();
                 return true;

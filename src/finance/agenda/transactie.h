@@ -129,7 +129,7 @@ private:
     std::optional<qint64> Tegenrekening(int relatie) const;
     financien::AgendaRij Vul(financien::AgendaRij rij, const Gelezen& g) const;
     // Writes the repeats of the series `oorsprong` from the date of `g`, numbered after `na`; how many.
-    int SchrijfHerhalingen(const Gelezen& g, int na, int oorsprong) const;
+    int SchrijfHerhalingen(financien::Boekenpen& pen, const Gelezen& g, int na, int oorsprong) const;
 
     AgendaOmgeving o_;
     qint64 rekening_ = 0;

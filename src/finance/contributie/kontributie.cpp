@@ -1,6 +1,6 @@
 #include "kontributie.h"
 
-#include "finance/jaarovergang.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
@@ -123,21 +123,18 @@ KontributieAfloop KontributieSessie::Schrijf()
     }
 
     const FoutMelding fout{om_.kern.ui, om_.Bericht(eb::Mislukt)};
-    std::vector<int> doorgedragen;
     const bool gelukt = fout.Voer([&] {
-        db::Transaction t(db);
+        BoekenTransactie t(om_.kern);
         ZetKontributie(db, nummer_, rij.SoortKontributie, rij.Kontributie);
         if (herboekt) {
-            VerwijderBoekstuk(db, jaar, herboekt->Dagboeknummer, herboekt->Boekstuknummer);
-            SchrijfBoekstuk(db, jaar, *herboekt);
-            HerbouwRelatieTotalen(db, jaar, om_.kern.vandaag, {*relatie});
-            doorgedragen = DraagDoor(db, jaar, om_.kern.vandaag);
+            VerwijderBoekstuk(t, jaar, herboekt->Dagboeknummer, herboekt->Boekstuknummer);
+            SchrijfBoekstuk(t, jaar, *herboekt);
+            HerbouwRelatieTotalen(t, jaar, {*relatie});
         }
         t.commit();
     });
     if (!gelukt)
         return KontributieAfloop::Geweigerd;
-    MeldDoorgedragen(om_.kern, doorgedragen);
     if (melding)
         om_.kern.ui.message(MessageKind::Warning, om_.Bericht(*melding));
     lid_->SoortKontributie = rij.SoortKontributie;

@@ -2,7 +2,7 @@
 
 #include "finance/engine/kontributie.h"
 #include "finance/contributie/kontributie.h"
-#include "finance/jaarovergang.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
@@ -25,7 +25,7 @@ constexpr int HoogsteRelatie = 32767;
 
 // Pass 1: a contribution for every club member of the season without one, and a relation for each of
 // them who has none in the season.
-void MaakKontributies(const FinancieOmgeving& om, Prolongatie& p)
+void MaakKontributies(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p)
 {
     db::Database& db = om.kern.db;
     const KontributieBedragen bedragen = BedragenVan(om.jaar);
@@ -38,14 +38,14 @@ void MaakKontributies(const FinancieOmgeving& om, Prolongatie& p)
         const int relatie = HoogsteRelatienummer(db) + 1;
         if (relatie > HoogsteRelatie)
             throw db::DbError(db::ErrorKind::Value, om.Bericht(rb::TeVeelRelaties));
-        VoegLidRelatieToe(db, relatie, l.Lidnummer, om.Jaar());
+        VoegLidRelatieToe(pen, relatie, l.Lidnummer, om.Jaar());
         ++p.relaties;
     }
 }
 
 // Pass 2: a sales document for every member with a contribution who has not been charged yet, in the
 // order of the member numbers; the totals of the relations charged made again.
-void BelastLeden(const FinancieOmgeving& om, Prolongatie& p, const Progress& voortgang)
+void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, const Progress& voortgang)
 {
     db::Database& db = om.kern.db;
     const int jaar = om.Jaar();
@@ -92,14 +92,14 @@ void BelastLeden(const FinancieOmgeving& om, Prolongatie& p, const Progress& voo
         k.valuta = om.jaar.Valuta;
         k.omschrijving = MetLidnaam(om.Bericht(tekst::Woorden::ContributieVan), l);
         k.regelomschrijving = l.persoon ? regelomschrijving : QString();
-        SchrijfBoekstuk(db, jaar, Kontributiestuk(k));
-        ZetTellers(db, jaar, k.dagboek, k.boekstuk);
+        SchrijfBoekstuk(pen, jaar, Kontributiestuk(k));
+        ZetTellers(pen, jaar, k.dagboek, k.boekstuk);
         relaties.push_back(*relatie);
         ++p.boekstukken;
     }
     if (voortgang)
         voortgang(gedaan, int(leden.size()));
-    HerbouwRelatieTotalen(db, jaar, om.kern.vandaag, relaties);
+    HerbouwRelatieTotalen(pen, jaar, relaties);
 }
 
 // "Anna Berg (12), Cor de Vries (15), 20": the members left out by their names, each with his number,
@@ -120,14 +120,14 @@ QString Leden(db::Database& db, const std::vector<int>& leden)
 std::optional<Prolongatie> Prolongeer(const FinancieOmgeving& om, const Progress& voortgang)
 {
     BusyCursor bezig(om.kern.ui);
+    // The seasons that followed are told once the status line is cleared.
     std::vector<int> doorgedragen;
     const std::optional<Prolongatie> p = FoutMelding{om.kern.ui, om.Bericht(rb::Mislukt)}.Voer([&] {
         Prolongatie p;
-        db::Transaction t(om.kern.db);
-        MaakKontributies(om, p);
+        BoekenTransactie t(om.kern, doorgedragen);
+        MaakKontributies(om, t, p);
         om.kern.ui.status(om.kern.Statustekst(rb::StatusBoekstukken));
-        BelastLeden(om, p, voortgang);
-        doorgedragen = DraagDoor(om.kern.db, om.Jaar(), om.kern.vandaag);
+        BelastLeden(om, t, p, voortgang);
         t.commit();
         return p;
     });

@@ -1,6 +1,7 @@
 #include "relatietotalen.h"
 
 #include "finance/contributie/kontributie.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/contributie.h"
 #include "platform/db/foutmelding.h"
 
@@ -15,8 +16,8 @@ std::optional<std::vector<int>> HerbouwTotalen(const FinancieOmgeving& om)
     BusyCursor bezig(om.kern.ui, BusyCursor::ClearsStatus);
     om.kern.ui.status(om.kern.Statustekst(tb::StatusBezig));
     const std::optional<std::vector<int>> weg = FoutMelding{om.kern.ui, om.Bericht(tb::Mislukt)}.Voer([&] {
-        db::Transaction t(om.kern.db);
-        std::vector<int> v = HerbouwSeizoenTotalen(om.kern.db, om.Jaar(), om.kern.vandaag);
+        BoekenTransactie t(om.kern);
+        std::vector<int> v = HerbouwSeizoenTotalen(t, om.Jaar());
         t.commit();
         return v;
     });

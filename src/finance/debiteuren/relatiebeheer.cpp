@@ -5,6 +5,7 @@
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
@@ -273,9 +274,9 @@ std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const V
     r.SoortDebiteur = smnu == Smnu::Crediteuren ? 0 : int(SoortDebiteur::Overig);
     r.Lidnummer = 0;
     return FoutMelding{om.kern.ui, om.Bericht(teksten.mislukt)}.Voer([&] {
-        db::Transaction t(om.kern.db);
+        BoekenTransactie t(om.kern);
         r.Relatienummer = HoogsteRelatienummer(om.kern.db) + 1;
-        SchrijfRelatiegegevens(om.kern.db, r);
+        SchrijfRelatiegegevens(t, r);
         t.commit();
         return r.Relatienummer;
     });
@@ -313,8 +314,8 @@ RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, 
         return {true, false};
     const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.mislukt)}
                             .Voer([&] {
-                                db::Transaction t(om.kern.db);
-                                SchrijfRelatiegegevens(om.kern.db, r);
+                                BoekenTransactie t(om.kern);
+                                SchrijfRelatiegegevens(t, r);
                                 t.commit();
                                 return true;
                             })
@@ -357,11 +358,11 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
     // A failure is told in the words of the add dialog's store.
     const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.toevoegen.mislukt)}
                             .Voer([&] {
-                                db::Transaction t(db);
+                                BoekenTransactie t(om.kern);
                                 for (const Relatiegegevens& r : weg) {
                                     if (IsLidDebiteur(r) && r.Lidnummer)
                                         VerwijderKontributie(db, r.Lidnummer);
-                                    VerwijderRelatie(db, r.Relatienummer);
+                                    VerwijderRelatie(t, r.Relatienummer);
                                 }
                                 t.commit();
                                 return true;

@@ -146,9 +146,9 @@ std::optional<int> BetalingVanBoekstuk(db::Database& db, int jaar, int dagboek, 
     return v.isNull() || !v.isValid() ? std::nullopt : std::optional<int>(v.toInt());
 }
 
-void WijzigBetaling(db::Database& db, const AgendaRij& a)
+void WijzigBetaling(Boekenpen& pen, const AgendaRij& a)
 {
-    db.updateRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(a.Jaar, a.Volgnummer),
+    pen.db().updateRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(a.Jaar, a.Volgnummer),
                   {{AgendaVeld("Rekeningnummer"), a.Rekeningnummer},
                    {AgendaVeld("Invoerdatum"), a.Invoerdatum},
                    {AgendaVeld("Relatienummer"), a.Relatienummer},
@@ -163,9 +163,9 @@ void WijzigBetaling(db::Database& db, const AgendaRij& a)
                    {AgendaVeld("OorsprongVolgnr"), a.OorsprongVolgnr}});
 }
 
-void VerwijderBetaling(db::Database& db, int jaar, int volgnummer)
+void VerwijderBetaling(Boekenpen& pen, int jaar, int volgnummer)
 {
-    db.deleteRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(jaar, volgnummer));
+    pen.db().deleteRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(jaar, volgnummer));
 }
 
 std::vector<AgendaRij> ReeksHerhalingen(db::Database& db, int jaar, int oorsprong)

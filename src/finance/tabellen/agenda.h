@@ -65,8 +65,8 @@ std::optional<AgendaRij> EersteBetalingVanRelatie(db::Database& db, int relatie)
 // The planned transaction of season `jaar` that document (`dagboek`, `boekstuk`) carries out.
 std::optional<int> BetalingVanBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk);
 // Every field but the key of the row (Jaar, Volgnummer) of `rij`.
-void WijzigBetaling(db::Database& db, const AgendaRij& rij);
-void VerwijderBetaling(db::Database& db, int jaar, int volgnummer);
+void WijzigBetaling(Boekenpen& pen, const AgendaRij& rij);
+void VerwijderBetaling(Boekenpen& pen, int jaar, int volgnummer);
 // The rows of the series whose first row is `oorsprong`, other than the first row itself.
 std::vector<AgendaRij> ReeksHerhalingen(db::Database& db, int jaar, int oorsprong);
 

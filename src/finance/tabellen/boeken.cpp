@@ -108,6 +108,19 @@ QString Fout(BoekstukFout f)
     return {};
 }
 
+// Whether a day book of kind `soort` holds the relations' items on its account (PostrekeningenSql).
+bool IsPostdagboek(int soort)
+{
+    return soort == int(SoortDagboek::Inkoop) || soort == int(SoortDagboek::Verkoop);
+}
+
+// Whether an account of a season linked at start took over its opening as it stands with no amount noted
+// (MarkeerGekoppeld): a hand change of the opening notes the opening before it as taken over.
+bool GekoppeldOngenoteerd(const db::Row& r)
+{
+    return !r.value(QStringLiteral("OvergedragenVan")).isNull() && r.value(QStringLiteral("Overgedragen")).isNull();
+}
+
 db::Values RekeningSleutel(int jaar, qint64 rekening)
 {
     return {{QStringLiteral("Rekeningnummer"), rekening}, {QStringLiteral("Jaar"), jaar}};
@@ -138,18 +151,32 @@ std::optional<Rekening> LeesRekening(db::Database& db, int jaar, qint64 rekening
     return RekeningUitRij(*r);
 }
 
-void WijzigRekening(db::Database& db, int jaar, const Rekening& r)
+void WijzigRekening(Boekenpen& pen, int jaar, const Rekening& r)
 {
-    db.updateRows(QStringLiteral("Rekening"), RekeningSleutel(jaar, r.Rekeningnummer),
-                  {{QStringLiteral("Soort"), r.Soort},
-                   {QStringLiteral("Omschrijving"), r.Omschrijving},
-                   {QStringLiteral("Startbedrag"), QVariant::fromValue(r.Startbedrag)},
-                   {QStringLiteral("CreditStandaard"), r.CreditStandaard},
-                   {QStringLiteral("Verdichting"), r.Verdichting}});
+    db::Database& db = pen.db();
+    const std::optional<db::Row> rij = db.findRow(QStringLiteral("Rekening"), RekeningSleutel(jaar, r.Rekeningnummer));
+    if (!rij)
+        return;
+    const Rekening oud = RekeningUitRij(*rij);
+    // Another kind or grouping moves the account's closing, or the year's result, whole.
+    if (oud.Soort != r.Soort || oud.Verdichting != r.Verdichting)
+        pen.VoorHeleWijziging(jaar);
+    else
+        pen.Startbedrag(jaar, r.Rekeningnummer, r.Startbedrag - oud.Startbedrag);
+    db::Values w{{QStringLiteral("Soort"), r.Soort},
+                 {QStringLiteral("Omschrijving"), r.Omschrijving},
+                 {QStringLiteral("Startbedrag"), QVariant::fromValue(r.Startbedrag)},
+                 {QStringLiteral("CreditStandaard"), r.CreditStandaard},
+                 {QStringLiteral("Verdichting"), r.Verdichting}};
+    if (r.Startbedrag != oud.Startbedrag && GekoppeldOngenoteerd(*rij))
+        w.emplace_back(QStringLiteral("Overgedragen"), QVariant::fromValue(oud.Startbedrag));
+    db.updateRows(QStringLiteral("Rekening"), RekeningSleutel(jaar, r.Rekeningnummer), w);
 }
 
-void VerwijderRekening(db::Database& db, int jaar, qint64 rekening)
+void VerwijderRekening(Boekenpen& pen, int jaar, qint64 rekening)
 {
+    db::Database& db = pen.db();
+    pen.VoorHeleWijziging(jaar);
     db.deleteRows(QStringLiteral("Rekening"), RekeningSleutel(jaar, rekening));
 }
 
@@ -173,8 +200,10 @@ bool RekeningBestaat(db::Database& db, int jaar, qint64 rekening)
     return db.exists(QStringLiteral("Rekening"), RekeningSleutel(jaar, rekening));
 }
 
-void VoegRekeningToe(db::Database& db, int jaar, const Rekening& r)
+void VoegRekeningToe(Boekenpen& pen, int jaar, const Rekening& r)
 {
+    db::Database& db = pen.db();
+    pen.VoorHeleWijziging(jaar);
     db.insertRow(QStringLiteral("Rekening"), {{QStringLiteral("Rekeningnummer"), r.Rekeningnummer},
                                               {QStringLiteral("Jaar"), jaar},
                                               {QStringLiteral("Soort"), r.Soort},
@@ -186,14 +215,19 @@ void VoegRekeningToe(db::Database& db, int jaar, const Rekening& r)
                                               {QStringLiteral("BTWStandaard"), r.BTWStandaard}});
 }
 
-void TelBijStartbedrag(db::Database& db, int jaar, qint64 rekening, db::Currency bedrag)
+void TelBijStartbedrag(Boekenpen& pen, int jaar, qint64 rekening, db::Currency bedrag)
 {
+    db::Database& db = pen.db();
     const db::Values k = RekeningSleutel(jaar, rekening);
     const std::optional<db::Row> r = db.findRow(QStringLiteral("Rekening"), k);
     if (!r)
         return;
     const db::Currency nu = r->getCurrency(u"Startbedrag");
-    db.updateRows(QStringLiteral("Rekening"), k, {{QStringLiteral("Startbedrag"), QVariant::fromValue(nu + bedrag)}});
+    db::Values w{{QStringLiteral("Startbedrag"), QVariant::fromValue(nu + bedrag)}};
+    if (GekoppeldOngenoteerd(*r))
+        w.emplace_back(QStringLiteral("Overgedragen"), QVariant::fromValue(nu));
+    db.updateRows(QStringLiteral("Rekening"), k, w);
+    pen.Startbedrag(jaar, rekening, bedrag);
 }
 
 std::vector<std::pair<qint32, QString>> CreditRekeningen(db::Database& db, int jaar)
@@ -225,16 +259,21 @@ std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek)
     return DagboekUitRij(*r);
 }
 
-void ZetTellers(db::Database& db, int jaar, int dagboek, int laatsteBoekstuk, std::optional<int> laatsteAfschrift)
+void ZetTellers(Boekenpen& pen, int jaar, int dagboek, int laatsteBoekstuk, std::optional<int> laatsteAfschrift)
 {
+    db::Database& db = pen.db();
     db::Values w{{QStringLiteral("Laatstingevoerdeboekstuk"), laatsteBoekstuk}};
     if (laatsteAfschrift)
         w.emplace_back(QStringLiteral("Laatstingevoerdeafschrift"), *laatsteAfschrift);
     db.updateRows(QStringLiteral("Dagboek"), DagboekSleutel(jaar, dagboek), w);
 }
 
-void VoegDagboekToe(db::Database& db, int jaar, const Dagboek& d)
+void VoegDagboekToe(Boekenpen& pen, int jaar, const Dagboek& d)
 {
+    db::Database& db = pen.db();
+    // A purchase or sales day book's account holds the relations' items.
+    if (IsPostdagboek(d.Soort))
+        pen.VoorHeleWijziging(jaar);
     db.insertRow(QStringLiteral("Dagboek"), {{QStringLiteral("Dagboeknummer"), d.Dagboeknummer},
                                              {QStringLiteral("Jaar"), jaar},
                                              {QStringLiteral("GrootboekRekening"), d.GrootboekRekening},
@@ -288,8 +327,12 @@ int HoogsteDagboeknummer(db::Database& db, int jaar)
         .toInt();
 }
 
-void WijzigDagboek(db::Database& db, int jaar, const Dagboek& d)
+void WijzigDagboek(Boekenpen& pen, int jaar, const Dagboek& d)
 {
+    db::Database& db = pen.db();
+    const std::optional<Dagboek> oud = LeesDagboek(db, jaar, d.Dagboeknummer);
+    if (oud && (oud->Soort != d.Soort || oud->GrootboekRekening != d.GrootboekRekening) && (IsPostdagboek(oud->Soort) || IsPostdagboek(d.Soort)))
+        pen.VoorHeleWijziging(jaar);
     db.updateRows(QStringLiteral("Dagboek"), DagboekSleutel(jaar, d.Dagboeknummer),
                   {{QStringLiteral("GrootboekRekening"), d.GrootboekRekening},
                    {QStringLiteral("Soort"), d.Soort},
@@ -299,14 +342,18 @@ void WijzigDagboek(db::Database& db, int jaar, const Dagboek& d)
                    {QStringLiteral("IBAN"), d.IBAN}});
 }
 
-void VerwijderDagboek(db::Database& db, int jaar, int dagboek)
+void VerwijderDagboek(Boekenpen& pen, int jaar, int dagboek)
 {
+    db::Database& db = pen.db();
+    if (const std::optional<Dagboek> oud = LeesDagboek(db, jaar, dagboek); oud && IsPostdagboek(oud->Soort))
+        pen.VoorHeleWijziging(jaar);
     db.deleteRows(QStringLiteral("Dagboek"), DagboekSleutel(jaar, dagboek));
 }
 
-void KopieerDagboeken(db::Database& db, int van, int naar)
+void KopieerDagboeken(Boekenpen& pen, int van, int naar)
 {
-    db.exec(QStringLiteral("INSERT INTO Dagboek (Dagboeknummer, Jaar, GrootboekRekening, Soort, Omschrijving, "
+    pen.VoorHeleWijziging(naar);
+    pen.db().exec(QStringLiteral("INSERT INTO Dagboek (Dagboeknummer, Jaar, GrootboekRekening, Soort, Omschrijving, "
                            "Laatstingevoerdeboekstuk, Laatstingevoerdeafschrift, IBAN) "
                            "SELECT Dagboeknummer, :nieuw, GrootboekRekening, Soort, Omschrijving, 0, 0, IBAN "
                            "FROM Dagboek WHERE Jaar = :oud"),
@@ -327,9 +374,10 @@ std::vector<std::pair<int, QString>> DagboekNamen(db::Database& db, int jaar)
     return uit;
 }
 
-void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b)
+void VoegBoekingToe(Boekenpen& pen, int jaar, const Boekingsregel& b)
 {
-    db.insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Dagboeknummer"), b.Dagboeknummer},
+    pen.Regel(jaar, b.Rekeningnummer, b.Relatienummer, b.Debet, b.Credit);
+    pen.db().insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Dagboeknummer"), b.Dagboeknummer},
                                              {QStringLiteral("Jaar"), jaar},
                                              {QStringLiteral("Boekstuknummer"), b.Boekstuknummer},
                                              {QStringLiteral("Regelnummer"), b.Regelnummer},
@@ -343,8 +391,9 @@ void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b)
                                              {QStringLiteral("DebCredRekening"), b.DebCredRekening}});
 }
 
-void SchrijfBoekstuk(db::Database& db, int jaar, const Boekstuk& b)
+void SchrijfBoekstuk(Boekenpen& pen, int jaar, const Boekstuk& b)
 {
+    db::Database& db = pen.db();
     if (const Controle c = Controleer(b); !c)
         throw db::DbError(db::ErrorKind::Value, Fout(c.fout));
     const BoekstukRijen rijen = Vorm(b);
@@ -359,12 +408,20 @@ void SchrijfBoekstuk(db::Database& db, int jaar, const Boekstuk& b)
                                               {QStringLiteral("Valuta"), k.Valuta},
                                               {QStringLiteral("Afschriftnummer"), k.Afschriftnummer}});
     for (const Boekingsregel& r : rijen.Regels)
-        VoegBoekingToe(db, jaar, r);
+        VoegBoekingToe(pen, jaar, r);
 }
 
-bool VerwijderBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk)
+bool VerwijderBoekstuk(Boekenpen& pen, int jaar, int dagboek, int boekstuk)
 {
+    db::Database& db = pen.db();
     const db::Values k = BoekstukSleutel(jaar, dagboek, boekstuk);
+    if (pen.HeeftVolgers(jaar)) {
+        db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, Relatienummer, Debet, Credit FROM Boeking "
+                                              "WHERE Dagboeknummer = :dagboek AND Jaar = :jaar AND Boekstuknummer = :boekstuk"));
+        q.bind(QStringLiteral("dagboek"), dagboek).bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("boekstuk"), boekstuk);
+        for (const db::Row& r : q.all())
+            pen.Regel(jaar, r.getInt64(0), r.getInt(1), r.getCurrency(2), r.getCurrency(3), -1);
+    }
     db.deleteRows(QStringLiteral("Boeking"), k);
     return db.deleteRows(QStringLiteral("Boekstuk"), k) > 0;
 }
@@ -457,9 +514,9 @@ int VolgendBoekstuknummer(db::Database& db, int jaar, int dagboek)
     return std::max(d ? d->Laatstingevoerdeboekstuk : 0, HoogsteBoekstuk(db, jaar, dagboek)) + 1;
 }
 
-void OntkoppelAgenda(db::Database& db, int jaar, int dagboek, int boekstuk)
+void OntkoppelAgenda(Boekenpen& pen, int jaar, int dagboek, int boekstuk)
 {
-    db.updateRows(QStringLiteral("Betalingsagenda"),
+    pen.db().updateRows(QStringLiteral("Betalingsagenda"),
                   {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Boekstuknummer"), boekstuk}},
                   {{QStringLiteral("Dagboeknummer"), 0}, {QStringLiteral("Boekstuknummer"), 0}});
 }
@@ -517,9 +574,9 @@ std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar)
     return uit;
 }
 
-void VoegBetalingToe(db::Database& db, const AgendaRij& a)
+void VoegBetalingToe(Boekenpen& pen, const AgendaRij& a)
 {
-    db.insertRow(QStringLiteral("Betalingsagenda"),
+    pen.db().insertRow(QStringLiteral("Betalingsagenda"),
                  {{QStringLiteral("Jaar"), a.Jaar},
                   {QStringLiteral("Volgnummer"), a.Volgnummer},
                   {QStringLiteral("Rekeningnummer"), a.Rekeningnummer},

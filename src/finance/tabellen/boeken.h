@@ -1,9 +1,11 @@
 // The club's books as stored: the ledger accounts (Rekening) and day books (Dagboek) of each season, the
 // bookings on them (Boeking) and the planned payments (Betalingsagenda). Typed reads and writes for the
-// schema's filling of a new installation, the seasons and the shell.
+// schema's filling of a new installation, the seasons and the shell; every write takes the books' pen
+// (boekenpen.h).
 #pragma once
 
 #include "finance/engine/boekstuk.h"
+#include "finance/tabellen/boekenpen.h"
 #include "platform/db/currency.h"
 #include "platform/db/database.h"
 
@@ -31,12 +33,12 @@ struct Rekening {
 // The accounts of season `jaar`, by number.
 std::vector<Rekening> Rekeningen(db::Database& db, int jaar);
 bool RekeningBestaat(db::Database& db, int jaar, qint64 rekening);
-void VoegRekeningToe(db::Database& db, int jaar, const Rekening& r);
+void VoegRekeningToe(Boekenpen& pen, int jaar, const Rekening& r);
 // Account `rekening` of season `jaar`; nullopt when it is missing.
 std::optional<Rekening> LeesRekening(db::Database& db, int jaar, qint64 rekening);
 // Account `r.Rekeningnummer` of season `jaar` takes the other fields of `r`.
-void WijzigRekening(db::Database& db, int jaar, const Rekening& r);
-void VerwijderRekening(db::Database& db, int jaar, qint64 rekening);
+void WijzigRekening(Boekenpen& pen, int jaar, const Rekening& r);
+void VerwijderRekening(Boekenpen& pen, int jaar, qint64 rekening);
 // Whether a booking line of season `jaar` is on account `rekening`.
 bool RekeningGeboekt(db::Database& db, int jaar, qint64 rekening);
 // Whether account `rekening` is the control account of a day book of season `jaar`, or the account or
@@ -44,7 +46,7 @@ bool RekeningGeboekt(db::Database& db, int jaar, qint64 rekening);
 bool RekeningInGebruik(db::Database& db, int jaar, qint64 rekening);
 // The start amount of account `rekening` of season `jaar` grows by `bedrag`; nothing when there is no
 // such account.
-void TelBijStartbedrag(db::Database& db, int jaar, qint64 rekening, db::Currency bedrag);
+void TelBijStartbedrag(Boekenpen& pen, int jaar, qint64 rekening, db::Currency bedrag);
 // The accounts of season `jaar` that are credit by default, by number: (number, description).
 std::vector<std::pair<qint32, QString>> CreditRekeningen(db::Database& db, int jaar);
 
@@ -67,8 +69,8 @@ bool DagboekBestaat(db::Database& db, int jaar, int dagboek);
 // Day book `dagboek` of season `jaar`; nullopt when it is missing.
 std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek);
 // The counters of day book `dagboek`: its last document and, when given, its last statement.
-void ZetTellers(db::Database& db, int jaar, int dagboek, int laatsteBoekstuk, std::optional<int> laatsteAfschrift = {});
-void VoegDagboekToe(db::Database& db, int jaar, const Dagboek& d);
+void ZetTellers(Boekenpen& pen, int jaar, int dagboek, int laatsteBoekstuk, std::optional<int> laatsteAfschrift = {});
+void VoegDagboekToe(Boekenpen& pen, int jaar, const Dagboek& d);
 // The day books of season `jaar` by kind, then number.
 std::vector<Dagboek> Dagboeken(db::Database& db, int jaar);
 // The day book of kind `soort` of season `jaar` (the lowest number when there are several).
@@ -83,11 +85,11 @@ std::vector<qint64> Postrekeningen(db::Database& db, int jaar);
 // The same as a subquery for an IN clause, of the season bound as `jaarParameter` ("jaar": ":jaar").
 QString PostrekeningenSql(const QString& jaarParameter);
 // Day book `d.Dagboeknummer` of season `jaar` takes the other fields of `d` (its counters included).
-void WijzigDagboek(db::Database& db, int jaar, const Dagboek& d);
-void VerwijderDagboek(db::Database& db, int jaar, int dagboek);
+void WijzigDagboek(Boekenpen& pen, int jaar, const Dagboek& d);
+void VerwijderDagboek(Boekenpen& pen, int jaar, int dagboek);
 // The day books of season `van` come into season `naar` with their counters of documents and
 // statements back at 0.
-void KopieerDagboeken(db::Database& db, int van, int naar);
+void KopieerDagboeken(Boekenpen& pen, int van, int naar);
 // The day books of season `jaar` by kind, then number: (number, description).
 std::vector<std::pair<int, QString>> DagboekNamen(db::Database& db, int jaar);
 
@@ -104,7 +106,7 @@ Totalen Proefbalans(db::Database& db, int jaar);
 // Per account of season `jaar` that has lines: the sums of its debit and credit, by account number.
 std::vector<std::pair<qint64, Totalen>> TotalenPerRekening(db::Database& db, int jaar);
 
-void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b);
+void VoegBoekingToe(Boekenpen& pen, int jaar, const Boekingsregel& b);
 
 // ---- Boekstuk: whole documents ------------------------------------------------------------------
 
@@ -112,9 +114,9 @@ void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b);
 // them. Refused (DbError Value) when `Controleer` refuses it, and (DbError KeyViolation) when the
 // day book already holds a document of that number; the caller holds the transaction, so a refusal
 // leaves nothing written. The day book's counters are the caller's (`ZetTellers`).
-void SchrijfBoekstuk(db::Database& db, int jaar, const Boekstuk& b);
+void SchrijfBoekstuk(Boekenpen& pen, int jaar, const Boekstuk& b);
 // Document `boekstuk` of day book `dagboek` goes with every line of it; false when there was none.
-bool VerwijderBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk);
+bool VerwijderBoekstuk(Boekenpen& pen, int jaar, int dagboek, int boekstuk);
 // The document as its writer gave it (head data, line -1's description and relation, lines 1..n in
 // the order of their numbers, gaps closed up); nullopt when the day book or the document is missing.
 std::optional<Boekstuk> LeesBoekstuk(db::Database& db, int jaar, int dagboek, int boekstuk);
@@ -139,7 +141,7 @@ int VolgendBoekstuknummer(db::Database& db, int jaar, int dagboek);
 // in the bank).
 db::Currency BeginVanAfschrift(db::Database& db, int jaar, int dagboek);
 // The planned payments booked into document `boekstuk` of day book `dagboek` are unbooked again.
-void OntkoppelAgenda(db::Database& db, int jaar, int dagboek, int boekstuk);
+void OntkoppelAgenda(Boekenpen& pen, int jaar, int dagboek, int boekstuk);
 
 // ---- Betalingsagenda: the planned payments ------------------------------------------------------
 
@@ -163,7 +165,7 @@ struct AgendaRij {
 // The planned payments of season `jaar` that repeat (frequency 1 or more), by account, origin and
 // sequence number.
 std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar);
-void VoegBetalingToe(db::Database& db, const AgendaRij& rij);
+void VoegBetalingToe(Boekenpen& pen, const AgendaRij& rij);
 
 // A row of Rekening, Betalingsagenda, Dagboek and Boeking as read (SELECT *), for the module's other
 // readers.

@@ -3,6 +3,7 @@
 // no longer exist, and a member's relations carried to another member number.
 #pragma once
 
+#include "finance/tabellen/boekenpen.h"
 #include "platform/db/database.h"
 
 #include <QDate>
@@ -22,13 +23,14 @@ std::vector<int> OntbrekendeRelaties(db::Database& db, int jaar);
 // The totals of the relations of season `jaar` made again from its booking lines, as
 // `HerbouwRelatieTotalen` makes them, but for existing relations only: lines of a relation that is
 // gone count for none. Gives the missing relations (`OntbrekendeRelaties`).
-std::vector<int> HerbouwSeizoenTotalen(db::Database& db, int jaar, const QDate& vandaag);
+std::vector<int> HerbouwSeizoenTotalen(Boekenpen& pen, int jaar);
 
 // Member `oud`'s relations go to member `nieuw`, with the bookings, planned payments and totals under
 // their numbers. Where `nieuw` has a relation of the same season already, it joins the one of `oud`:
-// its booking lines and planned payments go over to the relation of `oud`, its own row and totals go,
-// and the totals of that season's relation are made again (`vandaag` their date). Relations of `nieuw`
-// in other seasons stay. Inside the caller's transaction.
-void NeemLidOverInBoeken(db::Database& db, int oud, int nieuw, const QDate& vandaag);
+// its booking lines and planned payments go over to the relation of `oud`, and the item it took over
+// from the season before with them (the relation of `oud` follows its predecessor where it follows
+// none); its own row and totals go, and the totals of that season's relation are made again. Relations
+// of `nieuw` in other seasons stay.
+void NeemLidOverInBoeken(Boekenpen& pen, int oud, int nieuw);
 
 } // namespace club::financien

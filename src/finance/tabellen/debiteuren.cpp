@@ -65,8 +65,9 @@ std::optional<Relatiegegevens> LeesRelatiegegevens(db::Database& db, int relatie
     return r ? std::optional<Relatiegegevens>(RelatieUitRij(*r)) : std::nullopt;
 }
 
-void SchrijfRelatiegegevens(db::Database& db, const Relatiegegevens& g)
+void SchrijfRelatiegegevens(Boekenpen& pen, const Relatiegegevens& g)
 {
+    db::Database& db = pen.db();
     const db::Values velden{{L("SoortRelatie"), g.SoortRelatie},
                             {L("SoortDebiteur"), g.SoortDebiteur},
                             {L("Lidnummer"), Getal(g.Lidnummer)},
@@ -89,7 +90,12 @@ void SchrijfRelatiegegevens(db::Database& db, const Relatiegegevens& g)
                             {L("VoorvoegselContactpersoon"), Tekst(g.VoorvoegselContactpersoon)},
                             {L("VoorLettersContactpersoon"), Tekst(g.VoorLettersContactpersoon)}};
     const db::Values sleutel{{L("Relatienummer"), g.Relatienummer}};
-    if (db.exists(L("Relaties"), sleutel)) {
+    if (const std::optional<db::Row> oud = db.findRow(L("Relaties"), sleutel)) {
+        // A relation moved to another season takes its lines' items along.
+        if (oud->getInt(u"Jaar") != g.Jaar) {
+            pen.VoorHeleWijziging(oud->getInt(u"Jaar"));
+            pen.VoorHeleWijziging(g.Jaar);
+        }
         db.updateRows(L("Relaties"), sleutel, velden);
         return;
     }

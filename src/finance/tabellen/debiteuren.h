@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finance/engine/boekstuk.h"
+#include "finance/tabellen/boekenpen.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ struct Relatiegegevens {
 std::vector<Relatiegegevens> RelatiesVanSoort(db::Database& db, int jaar, int soort);
 std::optional<Relatiegegevens> LeesRelatiegegevens(db::Database& db, int relatie);
 // Relation `r.Relatienummer` is added, or takes every field of `r` when it exists.
-void SchrijfRelatiegegevens(db::Database& db, const Relatiegegevens& r);
+void SchrijfRelatiegegevens(Boekenpen& pen, const Relatiegegevens& r);
 
 // The booking lines of season `jaar` that carry relation `relatie` (any day book, any line), by date
 // and document number.

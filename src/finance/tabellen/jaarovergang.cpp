@@ -3,14 +3,26 @@
 #include "boeken.h"
 #include "finance/woorden/financiecodes.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace club::financien {
 
 namespace {
 
 QString Ov(const char* s) { return QString::fromLatin1(s); }
+
+// Numbers bound as one value, a list for json_each.
+template <typename T>
+QString JsonLijst(const std::vector<T>& nummers)
+{
+    QStringList delen;
+    for (const T n : nummers)
+        delen << QString::number(n);
+    return QLatin1Char('[') + delen.join(QLatin1Char(',')) + QLatin1Char(']');
+}
 
 // The relations of season `naar` that follow one of the season before: predecessor -> (relation, item).
 struct Volger {
@@ -29,8 +41,9 @@ std::map<int, Volger> Volgers(db::Database& db, int naar)
 }
 
 // A copy of relation row `oud` in season `naar` under number `nummer`, following `oud`.
-void KopieerRelatie(db::Database& db, const db::Row& oud, int nummer, int naar, const Relatie* alsDebiteur)
+void KopieerRelatie(Boekenpen& pen, const db::Row& oud, int nummer, int naar, const Relatie* alsDebiteur)
 {
+    db::Database& db = pen.db();
     const db::TableDef def = db.describe(Ov("Relaties"));
     db::Values rij;
     for (const db::FieldDef& f : def.fields) {
@@ -63,8 +76,9 @@ void KopieerRelatie(db::Database& db, const db::Row& oud, int nummer, int naar, 
 // The relation of season `naar` that takes over the item of relation `vorige` of the season before,
 // which has no follower yet: the debtor of the same member's person when he is a member in `naar`
 // (made when he has none), else a copy as other debtor or creditor under a new number.
-int MaakVolger(db::Database& db, int vorige, int naar, const LedenOvergang& leden)
+int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
 {
+    db::Database& db = pen.db();
     const std::optional<db::Row> oud = db.findRow(Ov("Relaties"), {{Ov("Relatienummer"), vorige}});
     if (!oud)
         return 0;
@@ -74,13 +88,13 @@ int MaakVolger(db::Database& db, int vorige, int naar, const LedenOvergang& lede
             const std::optional<int> bestaand = RelatieVanLid(db, *nieuwLid, naar);
             if (!bestaand) {
                 const int nummer = HoogsteRelatienummer(db) + 1;
-                VoegLidRelatieToe(db, nummer, *nieuwLid, naar);
-                ZetVorigeRelatie(db, nummer, vorige);
+                VoegLidRelatieToe(pen, nummer, *nieuwLid, naar);
+                ZetVorigeRelatie(pen, nummer, vorige);
                 return nummer;
             }
             const std::optional<db::Row> r = db.findRow(Ov("Relaties"), {{Ov("Relatienummer"), *bestaand}});
             if (r && r->getInt(u"VorigeRelatie") == 0) {
-                ZetVorigeRelatie(db, *bestaand, vorige);
+                ZetVorigeRelatie(pen, *bestaand, vorige);
                 return *bestaand;
             }
         }
@@ -88,11 +102,131 @@ int MaakVolger(db::Database& db, int vorige, int naar, const LedenOvergang& lede
     const int nummer = HoogsteRelatienummer(db) + 1;
     if (lid != 0) {
         const Relatie naam = leden.naam ? leden.naam(lid) : Relatie{};
-        KopieerRelatie(db, *oud, nummer, naar, &naam);
+        KopieerRelatie(pen, *oud, nummer, naar, &naam);
     } else {
-        KopieerRelatie(db, *oud, nummer, naar, nullptr);
+        KopieerRelatie(pen, *oud, nummer, naar, nullptr);
     }
     return nummer;
+}
+
+// Each relation of `vorigen` (by number) of the season before gets a follower in season `naar` (MaakVolger), taking
+// over nothing yet; the followers made join `volgers` and `uit`.
+void MaakVolgers(Boekenpen& pen, int naar, const std::vector<int>& vorigen, const LedenOvergang& leden, std::map<int, Volger>& volgers,
+                 std::vector<int>& uit)
+{
+    for (const int vorige : vorigen)
+        if (const int nummer = MaakVolger(pen, vorige, naar, leden)) {
+            volgers[vorige] = Volger{nummer, db::Currency()};
+            uit.push_back(nummer);
+        }
+}
+
+// Relation `relatie` of season `jaar` took over `nieuw` where it held `oud`.
+void ZetBeginsaldo(Boekenpen& pen, int jaar, int relatie, db::Currency oud, db::Currency nieuw)
+{
+    pen.db().updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}},
+                        {{Ov("Beginsaldo"), nieuw == db::Currency() ? QVariant() : QVariant::fromValue(nieuw)}});
+    pen.Beginsaldo(jaar, relatie, nieuw - oud);
+}
+
+// The relations of season `naar` that follow relations `vorigen` of the season before.
+std::map<int, Volger> VolgersVan(db::Database& db, int naar, const std::vector<int>& vorigen)
+{
+    db::Query q = db.query(Ov("SELECT Relatienummer, VorigeRelatie, Beginsaldo FROM Relaties WHERE Jaar = :naar "
+                             "AND VorigeRelatie IN (SELECT value FROM json_each(:vorigen)) ORDER BY Relatienummer"));
+    q.bind(Ov("naar"), naar).bind(Ov("vorigen"), JsonLijst(vorigen));
+    std::map<int, Volger> uit;
+    for (const db::Row& r : q.all())
+        uit.emplace(r.getInt(u"VorigeRelatie"), Volger{r.getInt(u"Relatienummer"), r.getCurrency(u"Beginsaldo")});
+    return uit;
+}
+
+// Season `naar`, made from season `van`, takes over what season `van`'s closings (`slot`) and items (`posten`)
+// moved (its closings whole when it was `gekoppeld` at start); whether its openings or items moved.
+bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const std::map<qint64, db::Currency>& slot,
+                       const std::map<int, db::Currency>& posten, const LedenOvergang& leden)
+{
+    db::Database& db = pen.db();
+    bool gewijzigd = false;
+
+    // A season linked at start and not carried into since takes over the closings whole, once.
+    if (gekoppeld) {
+        gewijzigd = DraagRekeningenOver(pen, van, naar);
+    } else if (!slot.empty()) {
+        std::vector<qint64> nummers;
+        for (const auto& [r, d] : slot)
+            nummers.push_back(r);
+        struct Hier {
+            db::Currency startbedrag, overgedragen;
+        };
+        std::map<qint64, Hier> hier;
+        {
+            db::Query q = db.query(Ov("SELECT Rekeningnummer, Startbedrag, OvergedragenVan, Overgedragen FROM Rekening "
+                                     "WHERE Jaar = :naar AND Rekeningnummer IN (SELECT value FROM json_each(:nummers))"));
+            q.bind(Ov("naar"), naar).bind(Ov("nummers"), JsonLijst(nummers));
+            for (const db::Row& r : q.all())
+                hier[r.getInt64(0)] = {r.getCurrency(1), r.getInt(2) == van ? r.getCurrency(3) : db::Currency()};
+        }
+        std::optional<std::map<qint64, db::Currency>> nu;
+        for (const auto& [r, d] : slot) {
+            if (const auto h = hier.find(r); h != hier.end()) {
+                db.updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), r}, {Ov("Jaar"), naar}},
+                              {{Ov("Startbedrag"), QVariant::fromValue(h->second.startbedrag + d)},
+                               {Ov("OvergedragenVan"), van},
+                               {Ov("Overgedragen"), QVariant::fromValue(h->second.overgedragen + d)}});
+                pen.Startbedrag(naar, r, d);
+                gewijzigd = true;
+                continue;
+            }
+            // An account the season lacks comes with its whole closing.
+            if (!nu)
+                nu = Slotsaldi(db, van);
+            const auto n = nu->find(r);
+            const std::optional<Rekening> daar = LeesRekening(db, van, r);
+            if (n == nu->end() || n->second == db::Currency() || !daar)
+                continue;
+            Rekening k = *daar;
+            k.Startbedrag = n->second;
+            VoegRekeningToe(pen, naar, k);
+            MarkeerOvergedragen(pen, naar, r, van, n->second);
+            gewijzigd = true;
+        }
+    }
+
+    if (!posten.empty()) {
+        std::vector<int> vorigen;
+        for (const auto& [r, d] : posten)
+            vorigen.push_back(r);
+        std::map<int, Volger> volgers = VolgersVan(db, naar, vorigen);
+        std::vector<int> zonder;
+        for (const int r : vorigen)
+            if (!volgers.count(r))
+                zonder.push_back(r);
+        // A relation without a follower that has an item gets one with its whole item, in the order of the relations.
+        std::vector<int> uit;
+        std::map<int, db::Currency> heel;
+        if (!zonder.empty())
+            heel = Relatiesaldi(db, van, &zonder);
+        std::vector<int> metPost;
+        for (const auto& [r, saldo] : heel)
+            metPost.push_back(r);
+        MaakVolgers(pen, naar, metPost, leden, volgers, uit);
+        for (const auto& [r, d] : posten) {
+            const auto v = volgers.find(r);
+            if (v == volgers.end())
+                continue;
+            const auto h = heel.find(r);
+            const db::Currency nieuw = h != heel.end() ? h->second : v->second.beginsaldo + d;
+            if (nieuw == v->second.beginsaldo)
+                continue;
+            ZetBeginsaldo(pen, naar, v->second.relatie, v->second.beginsaldo, nieuw);
+            if (std::find(uit.begin(), uit.end(), v->second.relatie) == uit.end())
+                uit.push_back(v->second.relatie);
+        }
+        HerbouwRelatieTotalen(pen, naar, uit);
+        gewijzigd = gewijzigd || !uit.empty();
+    }
+    return gewijzigd;
 }
 
 } // namespace
@@ -119,16 +253,23 @@ std::map<qint64, db::Currency> Slotsaldi(db::Database& db, int jaar)
     return uit;
 }
 
-std::map<int, db::Currency> Relatiesaldi(db::Database& db, int jaar)
+std::map<int, db::Currency> Relatiesaldi(db::Database& db, int jaar, const std::vector<int>* relaties)
 {
+    // A list's relations are found by their numbers; a unary plus keeps the index by season from being chosen.
+    const auto lijst = [relaties](const char* kolom) {
+        return relaties ? Ov(" AND %1 IN (SELECT value FROM json_each(:relaties))").arg(Ov(kolom)) : QString();
+    };
+    const QString plus = relaties ? Ov("+") : QString();
     db::Query q = db.query(Ov("SELECT Relatienummer, SUM(Saldo) FROM ("
                              "SELECT b.Relatienummer, COALESCE(b.Credit, 0) - COALESCE(b.Debet, 0) AS Saldo FROM Boeking b "
-                             "WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND b.Rekeningnummer IN ")
-                           + PostrekeningenSql(Ov("jaar"))
-                           + Ov(" UNION ALL SELECT r.Relatienummer, r.Beginsaldo FROM Relaties r "
-                               "WHERE r.Jaar = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0) "
-                               "GROUP BY Relatienummer"));
+                             "WHERE b.Jaar = :jaar AND b.Relatienummer > 0")
+                           + lijst("b.Relatienummer") + Ov(" AND ") + plus + Ov("b.Rekeningnummer IN ") + PostrekeningenSql(Ov("jaar"))
+                           + Ov(" UNION ALL SELECT r.Relatienummer, r.Beginsaldo FROM Relaties r WHERE ") + plus
+                           + Ov("r.Jaar = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0") + lijst("r.Relatienummer")
+                           + Ov(") GROUP BY Relatienummer"));
     q.bind(Ov("jaar"), jaar);
+    if (relaties)
+        q.bind(Ov("relaties"), JsonLijst(*relaties));
     q.exec();
     std::map<int, db::Currency> uit;
     while (q.next()) {
@@ -155,39 +296,59 @@ std::vector<int> SeizoenenUit(db::Database& db, int jaar)
     return uit;
 }
 
-void MarkeerOvergedragen(db::Database& db, int naar, qint64 rekening, int van, db::Currency bedrag)
+void MarkeerOvergedragen(Boekenpen& pen, int naar, qint64 rekening, int van, db::Currency bedrag)
 {
-    db.updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
-                  {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant::fromValue(bedrag)}});
+    pen.db().updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
+                        {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant::fromValue(bedrag)}});
+    pen.OvergangenGewijzigd();
 }
 
-void VergeetOvergangenUit(db::Database& db, int jaar)
+void VergeetOvergangenUit(Boekenpen& pen, int jaar)
 {
-    db.exec(Ov("UPDATE Rekening SET OvergedragenVan = NULL, Overgedragen = NULL WHERE OvergedragenVan = :jaar"), {{Ov("jaar"), jaar}});
+    pen.db().exec(Ov("UPDATE Rekening SET OvergedragenVan = NULL, Overgedragen = NULL WHERE OvergedragenVan = :jaar"), {{Ov("jaar"), jaar}});
+    pen.OvergangenGewijzigd();
 }
 
-void VerplaatsOvergangen(db::Database& db, int oud, int nieuw)
+void VerplaatsOvergangen(Boekenpen& pen, int oud, int nieuw)
 {
-    db.exec(Ov("UPDATE Rekening SET OvergedragenVan = :nieuw WHERE OvergedragenVan = :oud"), {{Ov("oud"), oud}, {Ov("nieuw"), nieuw}});
+    pen.db().exec(Ov("UPDATE Rekening SET OvergedragenVan = :nieuw WHERE OvergedragenVan = :oud"), {{Ov("oud"), oud}, {Ov("nieuw"), nieuw}});
+    pen.OvergangenGewijzigd();
 }
 
-void ZetVorigeRelatie(db::Database& db, int relatie, int vorige)
+void ZetVorigeRelatie(Boekenpen& pen, int relatie, int vorige)
 {
-    db.updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}}, {{Ov("VorigeRelatie"), vorige}});
+    pen.db().updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}}, {{Ov("VorigeRelatie"), vorige}});
 }
 
-Overgang DraagOver(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag)
+Overgang DraagOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
 {
+    if (pen.Onverwerkt(van))
+        throw std::logic_error("a season is made from one whose writes are not carried yet");
     Overgang uit;
+    uit.rekeningen = DraagRekeningenOver(pen, van, naar);
+    uit.relaties = DraagPostenOver(pen, van, naar, leden);
+    return uit;
+}
 
-    // The accounts: each opening moves by what the closing moved since it was taken over.
+bool DraagRekeningenOver(Boekenpen& pen, int van, int naar)
+{
+    db::Database& db = pen.db();
+    bool uit = false;
+
+    // Each opening moves by what the closing moved since it was taken over; one whose amount taken over is not
+    // noted (a season linked at start) took over its opening as it stands, and is noted now.
     const std::map<qint64, db::Currency> nu = Slotsaldi(db, van);
     std::map<qint64, db::Currency> toen;
+    std::set<qint64> ongenoteerd;
     {
-        db::Query q = db.query(Ov("SELECT Rekeningnummer, Overgedragen FROM Rekening WHERE Jaar = :naar AND OvergedragenVan = :van"));
+        db::Query q = db.query(Ov("SELECT Rekeningnummer, Overgedragen, Startbedrag FROM Rekening WHERE Jaar = :naar AND OvergedragenVan = :van"));
         q.bind(Ov("naar"), naar).bind(Ov("van"), van);
-        for (const db::Row& r : q.all())
-            toen[r.getInt64(0)] = r.getCurrency(1);
+        for (const db::Row& r : q.all()) {
+            const bool leeg = r.value(1).isNull();
+            toen[r.getInt64(0)] = leeg ? r.getCurrency(2) : r.getCurrency(1);
+            if (leeg)
+                ongenoteerd.insert(r.getInt64(0));
+        }
     }
     std::set<qint64> rekeningen;
     for (const auto& [r, b] : nu)
@@ -198,54 +359,101 @@ Overgang DraagOver(db::Database& db, int van, int naar, const LedenOvergang& led
         const db::Currency n = nu.count(r) ? nu.at(r) : db::Currency();
         const auto t = toen.find(r);
         const db::Currency vorig = t == toen.end() ? db::Currency() : t->second;
-        if (t != toen.end() && n == vorig)
+        if (t != toen.end() && n == vorig && !ongenoteerd.count(r))
             continue;
         if (const std::optional<Rekening> hier = LeesRekening(db, naar, r)) {
             if (n != vorig) {
-                TelBijStartbedrag(db, naar, r, n - vorig);
-                uit.rekeningen = true;
+                TelBijStartbedrag(pen, naar, r, n - vorig);
+                uit = true;
             }
         } else if (const std::optional<Rekening> daar = LeesRekening(db, van, r); daar && n != db::Currency()) {
             Rekening k = *daar;
             k.Startbedrag = n;
-            VoegRekeningToe(db, naar, k);
-            uit.rekeningen = true;
+            VoegRekeningToe(pen, naar, k);
+            uit = true;
         } else {
             continue;
         }
-        MarkeerOvergedragen(db, naar, r, van, n);
+        MarkeerOvergedragen(pen, naar, r, van, n);
     }
-
-    uit.relaties = DraagPostenOver(db, van, naar, leden, vandaag);
     return uit;
 }
 
-std::vector<int> DraagPostenOver(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag)
+void MarkeerGekoppeld(Boekenpen& pen, int naar, qint64 rekening, int van)
 {
+    pen.db().updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
+                        {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant()}});
+    pen.OvergangenGewijzigd();
+}
+
+std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
+{
+    db::Database& db = pen.db();
     std::vector<int> uit;
 
     // The relations: each follower's item is its predecessor's item now.
     const std::map<int, db::Currency> posten = Relatiesaldi(db, van);
     std::map<int, Volger> volgers = Volgers(db, naar);
-    for (const auto& [vorige, saldo] : posten) {
-        if (volgers.count(vorige))
-            continue;
-        if (const int nummer = MaakVolger(db, vorige, naar, leden)) {
-            volgers[vorige] = Volger{nummer, db::Currency()};
-            uit.push_back(nummer);
-        }
-    }
+    std::vector<int> zonder;
+    for (const auto& [vorige, saldo] : posten)
+        if (!volgers.count(vorige))
+            zonder.push_back(vorige);
+    MaakVolgers(pen, naar, zonder, leden, volgers, uit);
     for (const auto& [vorige, v] : volgers) {
         const auto p = posten.find(vorige);
         const db::Currency saldo = p == posten.end() ? db::Currency() : p->second;
         if (saldo == v.beginsaldo)
             continue;
-        db.updateRows(Ov("Relaties"), {{Ov("Relatienummer"), v.relatie}},
-                      {{Ov("Beginsaldo"), saldo == db::Currency() ? QVariant() : QVariant::fromValue(saldo)}});
+        ZetBeginsaldo(pen, naar, v.relatie, v.beginsaldo, saldo);
         if (std::find(uit.begin(), uit.end(), v.relatie) == uit.end())
             uit.push_back(v.relatie);
     }
-    HerbouwRelatieTotalen(db, naar, vandaag, uit);
+    HerbouwRelatieTotalen(pen, naar, uit);
+    return uit;
+}
+
+std::vector<int> DraagHeelDoor(Boekenpen& pen, int jaar, const LedenOvergang& leden)
+{
+    std::vector<int> uit;
+    std::set<int> gezien{jaar};
+    std::vector<int> rij{jaar};
+    while (!rij.empty()) {
+        const int van = rij.front();
+        rij.erase(rij.begin());
+        pen.verschillen_.erase(van);
+        for (const int naar : SeizoenenUit(pen.db(), van)) {
+            if (!gezien.insert(naar).second)
+                continue;
+            if (DraagOver(pen, van, naar, leden).Gewijzigd()) {
+                uit.push_back(naar);
+                rij.push_back(naar);
+            }
+        }
+    }
+    pen.verschillen_.clear();
+    return uit;
+}
+
+std::vector<int> DraagDoor(Boekenpen& pen, const LedenOvergang& leden)
+{
+    std::vector<int> uit;
+    std::set<int> gedaan;
+    while (const std::optional<int> van = pen.VolgendSeizoen(gedaan)) {
+        gedaan.insert(*van);
+        const auto [slot, posten] = pen.NeemVerschil(*van);
+        if (slot.empty() && posten.empty())
+            continue;
+        // A copy: the carry's own marks may make the pen read them again.
+        const std::vector<Boekenpen::Volger> volgers = pen.Volgers(*van);
+        for (const Boekenpen::Volger& naar : volgers) {
+            // A season made from one made from itself (a season deleted and made again) ends the chain.
+            if (gedaan.count(naar.jaar))
+                continue;
+            if (DraagVerschilOver(pen, *van, naar.jaar, naar.gekoppeld, slot, posten, leden)
+                && std::find(uit.begin(), uit.end(), naar.jaar) == uit.end())
+                uit.push_back(naar.jaar);
+        }
+    }
     return uit;
 }
 

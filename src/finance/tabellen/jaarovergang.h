@@ -3,9 +3,11 @@
 // item), and how that season keeps it whole when the books of the season before change later. The
 // made season remembers what it took over (Rekening.OvergedragenVan and Overgedragen, Relaties.
 // VorigeRelatie and Beginsaldo), so a later change carries only its difference and the openings the
-// user changed by hand stay as he left them.
+// user changed by hand stay as he left them. What a write changed is noted on its pen (boekenpen.h), and
+// its scope's commit carries it (DraagDoor).
 #pragma once
 
+#include "finance/tabellen/boekenpen.h"
 #include "finance/tabellen/relaties.h"
 #include "platform/db/currency.h"
 #include "platform/db/database.h"
@@ -25,8 +27,8 @@ std::map<qint64, db::Currency> Slotsaldi(db::Database& db, int jaar);
 
 // The open item of every relation of season `jaar` that has one (credit side positive): the item it
 // took over from the season before and its lines on the accounts of the items (Postrekeningen).
-// Relations whose item is 0 are left out.
-std::map<int, db::Currency> Relatiesaldi(db::Database& db, int jaar);
+// Relations whose item is 0 are left out. With `relaties`, of those relations alone.
+std::map<int, db::Currency> Relatiesaldi(db::Database& db, int jaar, const std::vector<int>* relaties = nullptr);
 
 // The open item relation `relatie` took over from the season before (credit side positive); 0 when none.
 db::Currency OvergenomenPost(db::Database& db, int relatie);
@@ -36,13 +38,18 @@ std::vector<int> SeizoenenUit(db::Database& db, int jaar);
 
 // Account `rekening` of season `naar` took over `bedrag` from season `van` (0 for an account that is
 // no balance account: it is only marked as made from `van`).
-void MarkeerOvergedragen(db::Database& db, int naar, qint64 rekening, int van, db::Currency bedrag);
+void MarkeerOvergedragen(Boekenpen& pen, int naar, qint64 rekening, int van, db::Currency bedrag);
+// Balance account `rekening` of season `naar`, which an older version made from season `van`, took over its
+// opening as it stands, with no amount noted: the next carry from season `van` takes the closings over whole
+// (DraagRekeningenOver), as a season made today would take over what changed since; its opening changed by
+// hand before then is noted as taken over first (TelBijStartbedrag, WijzigRekening).
+void MarkeerGekoppeld(Boekenpen& pen, int naar, qint64 rekening, int van);
 // No season is made from season `jaar` any more (a season of that year is made anew).
-void VergeetOvergangenUit(db::Database& db, int jaar);
+void VergeetOvergangenUit(Boekenpen& pen, int jaar);
 // The seasons made from season `oud` are made from season `nieuw` (season `oud` moved to that year).
-void VerplaatsOvergangen(db::Database& db, int oud, int nieuw);
+void VerplaatsOvergangen(Boekenpen& pen, int oud, int nieuw);
 // Relation `relatie` follows relation `vorige` of the season before.
-void ZetVorigeRelatie(db::Database& db, int relatie, int vorige);
+void ZetVorigeRelatie(Boekenpen& pen, int relatie, int vorige);
 
 // What the books need of the member register to follow a member's debtor into another season.
 struct LedenOvergang {
@@ -65,10 +72,27 @@ struct Overgang {
 // (a relation with an item and no follower gets one: the member's debtor of the same person, or, for a
 // member who did not continue and for a creditor or other debtor added later, a copy as other debtor
 // or creditor under a new number). The relations' totals (DebCredt) of what moved are made again.
-// The caller holds the transaction.
-Overgang DraagOver(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag);
+// The carry of a season made now: `pen` holds no write of season `van` (std::logic_error).
+Overgang DraagOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden);
+// The accounts' half of DraagOver alone; whether an opening moved (or an account was added).
+bool DraagRekeningenOver(Boekenpen& pen, int van, int naar);
 // The relations' half of DraagOver alone: each relation's taken-over item, its totals made again; gives
 // the relations whose item moved (or that were added). The accounts are left as they stand.
-std::vector<int> DraagPostenOver(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag);
+std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden);
+
+// What the writes on `pen` changed carried down the chains of seasons made from one another: each season
+// made from a season written takes over the difference (an opening moved, and marked as taken over, by
+// what the closing moved; a follower's item by what its predecessor's item moved; a relation whose item
+// moved and that has no follower gets one, as DraagOver makes it), and what that changed of it is carried
+// into the seasons made from it in turn, the seasons by year. A season carried from is not carried into
+// again (a season deleted and made again ends the chain). Gives the seasons whose openings or items moved,
+// in the order they were carried. Inside the scope's transaction.
+std::vector<int> DraagDoor(Boekenpen& pen, const LedenOvergang& leden);
+
+// The same carry made whole, for what the carry by difference must equal: each season made from season `jaar`,
+// and down the chains, takes over what the season before hands it now (DraagOver), as if none had been carried
+// since it was made or linked. What the pen noted is carried so, and left out. Gives the seasons whose openings or
+// items moved.
+std::vector<int> DraagHeelDoor(Boekenpen& pen, int jaar, const LedenOvergang& leden);
 
 } // namespace club::financien

@@ -73,8 +73,9 @@ bool ZelfdeKopie(const db::Row& a, const db::Row& b)
 // Each relation of season `naar` follows its relation of season `van`: the member's debtor of the same person,
 // and the creditor or other debtor of the same kind and name (the first not taken, in the order of the numbers,
 // as a new season copies them). A relation that already follows one keeps it.
-void KoppelOudeRelaties(db::Database& db, int van, int naar, const LedenOvergang& leden)
+void KoppelOudeRelaties(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
 {
+    db::Database& db = pen.db();
     std::set<int> gevolgd;
     for (const db::Row& r : RelatiesWaar(db, naar, "COALESCE(VorigeRelatie, 0) <> 0"))
         gevolgd.insert(r.getInt(u"Relatienummer"));
@@ -85,13 +86,13 @@ void KoppelOudeRelaties(db::Database& db, int van, int naar, const LedenOvergang
             const std::optional<int> nieuwLid = leden.lidIn ? leden.lidIn(lid, naar) : std::nullopt;
             const std::optional<int> volger = nieuwLid ? RelatieVanLid(db, *nieuwLid, naar) : std::nullopt;
             if (volger && gevolgd.insert(*volger).second)
-                ZetVorigeRelatie(db, *volger, nummer);
+                ZetVorigeRelatie(pen, *volger, nummer);
             continue;
         }
         const auto kopie = std::find_if(zonderLid.begin(), zonderLid.end(), [&](const db::Row& r) { return ZelfdeKopie(vorige, r); });
         if (kopie == zonderLid.end())
             continue;
-        ZetVorigeRelatie(db, kopie->getInt(u"Relatienummer"), nummer);
+        ZetVorigeRelatie(pen, kopie->getInt(u"Relatienummer"), nummer);
         zonderLid.erase(kopie);
     }
 }
@@ -143,19 +144,24 @@ bool PostenAlGeboekt(db::Database& db, int van, int naar)
     return met >= zonder;
 }
 
-Koppeling KoppelOudSeizoen(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag)
+Koppeling KoppelOudSeizoen(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
 {
+    db::Database& db = pen.db();
     if (PostenAlGeboekt(db, van, naar))
         return Koppeling::PostenAlGeboekt;
     const std::map<qint64, db::Currency> slot = Slotsaldi(db, van);
     for (const Rekening& r : Rekeningen(db, naar)) {
         if (!RekeningBestaat(db, van, r.Rekeningnummer))
             continue;
-        // The opening as it stands counts as taken over: the next change to season `van` carries its difference.
-        MarkeerOvergedragen(db, naar, r.Rekeningnummer, van, slot.count(r.Rekeningnummer) ? r.Startbedrag : db::Currency());
+        // The opening as it stands counts as taken over: the next change to season `van` carries the closings as
+        // they are then, what the older version left behind with them.
+        if (slot.count(r.Rekeningnummer))
+            MarkeerGekoppeld(pen, naar, r.Rekeningnummer, van);
+        else
+            MarkeerOvergedragen(pen, naar, r.Rekeningnummer, van, db::Currency());
     }
-    KoppelOudeRelaties(db, van, naar, leden);
-    DraagPostenOver(db, van, naar, leden, vandaag);
+    KoppelOudeRelaties(pen, van, naar, leden);
+    DraagPostenOver(pen, van, naar, leden);
     return Koppeling::Gekoppeld;
 }
 

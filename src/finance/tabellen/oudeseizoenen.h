@@ -39,11 +39,10 @@ enum class Koppeling { Gekoppeld, PostenAlGeboekt };
 
 // Links season `naar` to season `van` as a season made today is: each of its accounts that season `van`
 // has is marked as taken over from it, a balance account with its opening as it stands (so nothing moves
-// now), and each relation follows its relation of the season before (a member's debtor the debtor of the
+// now, and the next change to season `van` carries its closings whole: MarkeerGekoppeld), and each relation follows its relation of the season before (a member's debtor the debtor of the
 // same person's membership there, a creditor or other debtor the one of the same kind and name, in the
 // order of their numbers); then the open items of season `van` are carried into its relations
 // (DraagPostenOver). Where season `naar` already holds those items (PostenAlGeboekt) nothing is written.
-// The caller holds the transaction.
-Koppeling KoppelOudSeizoen(db::Database& db, int van, int naar, const LedenOvergang& leden, const QDate& vandaag);
+Koppeling KoppelOudSeizoen(Boekenpen& pen, int van, int naar, const LedenOvergang& leden);
 
 } // namespace club::financien

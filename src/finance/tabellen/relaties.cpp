@@ -37,9 +37,9 @@ std::optional<int> LidVanRelatie(db::Database& db, int relatie)
     return r->getInt(u"Lidnummer");
 }
 
-void VoegRelatieToe(db::Database& db, const Relatie& r)
+void VoegRelatieToe(Boekenpen& pen, const Relatie& r)
 {
-    db.insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
+    pen.db().insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
                                               {QStringLiteral("SoortRelatie"), r.SoortRelatie},
                                               {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
                                               {QStringLiteral("Jaar"), r.Jaar},
@@ -52,34 +52,57 @@ void VoegRelatieToe(db::Database& db, const Relatie& r)
                                                r.StandGrootboekRekening ? QVariant(r.StandGrootboekRekening) : QVariant()}});
 }
 
-void VoegLidRelatieToe(db::Database& db, int relatie, int lid, int jaar)
+void VoegLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar)
 {
-    VoegRelatieToe(db, {.Relatienummer = relatie, .Lidnummer = lid, .Jaar = jaar});
+    VoegRelatieToe(pen, {.Relatienummer = relatie, .Lidnummer = lid, .Jaar = jaar});
 }
 
-void VerwijderRelatie(db::Database& db, int relatie)
+namespace {
+
+// The items relations `relaties` (an IN list) took over go with them.
+void VergeetBeginsaldi(Boekenpen& pen, const QString& relaties, const db::Values& waarden = {})
 {
+    db::Query q = pen.db().query(
+        QStringLiteral("SELECT Relatienummer, Jaar, Beginsaldo FROM Relaties WHERE Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0").arg(relaties));
+    for (const auto& [naam, waarde] : waarden)
+        q.bind(naam, waarde);
+    for (const db::Row& r : q.all())
+        pen.Beginsaldo(r.getInt(1), r.getInt(0), db::Currency() - r.getCurrency(2));
+}
+
+} // namespace
+
+void VerwijderRelatie(Boekenpen& pen, int relatie)
+{
+    db::Database& db = pen.db();
+    VergeetBeginsaldi(pen, QStringLiteral("(:r)"), {{QStringLiteral("r"), relatie}});
     db.deleteRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie}});
     db.deleteRows(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), relatie}});
 }
 
-void VerwijderRelatiesVanLeden(db::Database& db, const std::vector<int>& leden)
+void VerwijderRelatiesVanLeden(Boekenpen& pen, const std::vector<int>& leden)
 {
     if (leden.empty())
         return;
+    db::Database& db = pen.db();
     const QString relaties = relatiessql::RelatiesVan(db::inList(leden));
+    VergeetBeginsaldi(pen, relaties);
     db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Relatienummer IN %1").arg(relaties));
     db.exec(QStringLiteral("DELETE FROM Relaties WHERE Relatienummer IN %1").arg(relaties));
 }
 
-void NeemRelatieOver(db::Database& db, int oud, int nieuw)
+void NeemRelatieOver(Boekenpen& pen, int oud, int nieuw)
 {
-    if (db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), oud}}))
-        db.exec(QStringLiteral("DELETE FROM Relaties WHERE Lidnummer = :nieuw"), {{QStringLiteral("nieuw"), nieuw}});
+    db::Database& db = pen.db();
+    if (!db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), oud}}))
+        return;
+    VergeetBeginsaldi(pen, QStringLiteral("(SELECT Relatienummer FROM Relaties WHERE Lidnummer = :nieuw)"), {{QStringLiteral("nieuw"), nieuw}});
+    db.exec(QStringLiteral("DELETE FROM Relaties WHERE Lidnummer = :nieuw"), {{QStringLiteral("nieuw"), nieuw}});
 }
 
-std::map<int, int> KopieerRelatiesZonderLid(db::Database& db, int van, int naar)
+std::map<int, int> KopieerRelatiesZonderLid(Boekenpen& pen, int van, int naar)
 {
+    db::Database& db = pen.db();
     std::map<int, int> nieuw;
     int relatieNr = HoogsteRelatienummer(db);
     db::Query q = db.query(QStringLiteral("SELECT * FROM Relaties WHERE Jaar = :oud AND "
@@ -138,11 +161,13 @@ namespace {
 
 // The totals of the relations of season `jaar` (of the relations `alleen` alone when given, bound as a list)
 // in one pass over the season's lines: per relation the sums of its lines on the accounts of the items with
-// the item it took over from the season before, and the description of its latest line -1.
-void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>* alleen)
+// the item it took over from the season before, and the description of its latest line -1. The relations of a
+// list are found by their numbers (the season's lines on the accounts of the items, or its relations, are
+// many more), and each relation's latest line -1 by its own lines alone.
+void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
 {
-    db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), vandaag}};
-    QString lijst;
+    db::Database& db = pen.db();
+    db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), pen.vandaag()}};
     if (alleen) {
         QStringList nummers;
         for (const int r : *alleen)
@@ -152,34 +177,36 @@ void HerbouwTotalen(db::Database& db, int jaar, const QDate& vandaag, const std:
     const auto waar = [alleen](const char* kolom) {
         return alleen ? QStringLiteral(" AND %1 IN (SELECT value FROM json_each(:relaties))").arg(QLatin1String(kolom)) : QString();
     };
+    // A unary plus keeps an index on the column from being chosen.
+    const auto perRelatie = [alleen](const char* kolom) { return (alleen ? QStringLiteral("+") : QString()) + QLatin1String(kolom); };
     db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + waar("Relatienummer"), w);
-    db.exec(QStringLiteral("WITH laatste AS (SELECT o.Relatienummer, o.Omschrijving, ROW_NUMBER() OVER (PARTITION BY o.Relatienummer "
-                           "ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC) AS n FROM Boeking o "
-                           "WHERE o.Jaar = :jaar AND o.Regelnummer = -1 AND o.Relatienummer > 0")
-                + waar("o.Relatienummer")
-                + QStringLiteral("), x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
-                                 "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND b.Rekeningnummer IN ")
+    db.exec(QStringLiteral("WITH x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
+                           "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND %1 IN ")
+                    .arg(perRelatie("b.Rekeningnummer"))
                 + PostrekeningenSql(QStringLiteral("jaar")) + waar("b.Relatienummer")
                 + QStringLiteral(" UNION ALL SELECT r.Relatienummer, MAX(0, -r.Beginsaldo), MAX(0, r.Beginsaldo) FROM Relaties r "
-                                 "WHERE r.Jaar = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")
+                                 "WHERE %1 = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")
+                      .arg(perRelatie("r.Jaar"))
                 + waar("r.Relatienummer")
                 + QStringLiteral(") INSERT OR REPLACE INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
-                                 "SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), l.Omschrijving FROM x "
-                                 "LEFT JOIN laatste l ON l.Relatienummer = x.Relatienummer AND l.n = 1 GROUP BY x.Relatienummer"),
+                                 "SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), "
+                                 "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = x.Relatienummer AND o.Jaar = :jaar "
+                                 "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
+                                 "FROM x GROUP BY x.Relatienummer"),
             w);
 }
 
 } // namespace
 
-void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag)
+void HerbouwRelatieTotalen(Boekenpen& pen, int jaar)
 {
-    HerbouwTotalen(db, jaar, vandaag, nullptr);
+    HerbouwTotalen(pen, jaar, nullptr);
 }
 
-void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>& relaties)
+void HerbouwRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<int>& relaties)
 {
     if (!relaties.empty())
-        HerbouwTotalen(db, jaar, vandaag, &relaties);
+        HerbouwTotalen(pen, jaar, &relaties);
 }
 
 } // namespace club::financien

@@ -3,6 +3,7 @@
 // creditor details (DebCredt). Typed reads and writes for the members and the seasons.
 #pragma once
 
+#include "finance/tabellen/boekenpen.h"
 #include "platform/db/database.h"
 
 #include <QDate>
@@ -37,24 +38,24 @@ struct Relatie {
     qint64 StandGrootboekRekening = 0; // the relation's own ledger account, 0 when none
 };
 
-void VoegRelatieToe(db::Database& db, const Relatie& r);
+void VoegRelatieToe(Boekenpen& pen, const Relatie& r);
 // A member's debtor relation numbered `relatie` in season `jaar`.
-void VoegLidRelatieToe(db::Database& db, int relatie, int lid, int jaar);
+void VoegLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar);
 
 // Relation `relatie` goes, and its debtor and creditor details after it.
-void VerwijderRelatie(db::Database& db, int relatie);
+void VerwijderRelatie(Boekenpen& pen, int relatie);
 // The relations of the member numbers `leden` (of every season) go, their debtor and creditor details
 // first.
-void VerwijderRelatiesVanLeden(db::Database& db, const std::vector<int>& leden);
+void VerwijderRelatiesVanLeden(Boekenpen& pen, const std::vector<int>& leden);
 
 // Member `oud` hands his relation to member `nieuw`: when `oud` has a relation (of any season), every
 // relation of `nieuw` goes, so that the number taken over brings the one of `oud`.
-void NeemRelatieOver(db::Database& db, int oud, int nieuw);
+void NeemRelatieOver(Boekenpen& pen, int oud, int nieuw);
 
 // The creditors and other debtors of season `van` (the relations that are no member's) come into
 // season `naar` under new numbers after the highest in use, without a member number; gives the new
 // number per old one.
-std::map<int, int> KopieerRelatiesZonderLid(db::Database& db, int van, int naar);
+std::map<int, int> KopieerRelatiesZonderLid(Boekenpen& pen, int van, int naar);
 
 // Whether relation `relatie` has a booking in season `jaar` (or an open item it took over from the
 // season before), or a planned payment (of any season).
@@ -66,10 +67,10 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
 
 // The totals of the relations of season `jaar` (DebCredt) made again from its booking lines: per
 // relation with an item, the sums of the debit and the credit of its lines on the accounts of the items
-// (Postrekeningen), the description of its latest line -1 and `vandaag` as the date. Rows of relations
-// without items go.
-void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag);
+// (Postrekeningen), the description of its latest line -1 and today (the pen's) as the date. Rows of
+// relations without items go.
+void HerbouwRelatieTotalen(Boekenpen& pen, int jaar);
 // The same for relations `relaties` alone (the relations of the documents just written or deleted).
-void HerbouwRelatieTotalen(db::Database& db, int jaar, const QDate& vandaag, const std::vector<int>& relaties);
+void HerbouwRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<int>& relaties);
 
 } // namespace club::financien

@@ -23,6 +23,23 @@ Tabel TabelVan(SeizoensTabel t)
     return {"Rekening", "Rekeningnummer"};
 }
 
+// The tables whose rows make the closings and the relations' items.
+bool TeltInOvergang(SeizoensTabel t)
+{
+    return t == SeizoensTabel::Rekening || t == SeizoensTabel::Boeking || t == SeizoensTabel::Dagboek || t == SeizoensTabel::Relaties;
+}
+
+// A row of the season that `rij` names (its column Jaar) is read in: the season's closings and items are read
+// before it.
+void VoorRijVan(Boekenpen& pen, SeizoensTabel tabel, const db::Values& rij)
+{
+    if (!TeltInOvergang(tabel))
+        return;
+    for (const auto& [kolom, waarde] : rij)
+        if (kolom.compare(QLatin1String("Jaar"), Qt::CaseInsensitive) == 0 && !waarde.isNull())
+            pen.VoorHeleWijziging(waarde.toInt());
+}
+
 } // namespace
 
 std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar)
@@ -33,25 +50,33 @@ std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int 
         .all();
 }
 
-void VerwijderRijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar)
+void VerwijderRijenVanSeizoen(Boekenpen& pen, SeizoensTabel tabel, int jaar)
 {
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :Jaar").arg(QLatin1String(TabelVan(tabel).naam)), {{QStringLiteral("Jaar"), jaar}});
+    if (TeltInOvergang(tabel))
+        pen.VoorHeleWijziging(jaar);
+    pen.db().exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :Jaar").arg(QLatin1String(TabelVan(tabel).naam)), {{QStringLiteral("Jaar"), jaar}});
 }
 
-void VoegRijToe(db::Database& db, SeizoensTabel tabel, const db::Values& rij)
+void VoegRijToe(Boekenpen& pen, SeizoensTabel tabel, const db::Values& rij)
 {
-    db.insertRow(QLatin1String(TabelVan(tabel).naam), rij);
+    VoorRijVan(pen, tabel, rij);
+    pen.db().insertRow(QLatin1String(TabelVan(tabel).naam), rij);
 }
 
-void VerwijderRij(db::Database& db, SeizoensTabel tabel, const db::Values& sleutel)
+void VerwijderRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel)
 {
-    db.deleteRows(QLatin1String(TabelVan(tabel).naam), sleutel);
+    if (TeltInOvergang(tabel))
+        pen.VoorHeleWijziging(jaar);
+    pen.db().deleteRows(QLatin1String(TabelVan(tabel).naam), sleutel);
 }
 
-void WijzigRij(db::Database& db, SeizoensTabel tabel, const db::Values& sleutel, const db::Values& kolommen)
+void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel, const db::Values& kolommen)
 {
-    if (!kolommen.empty())
-        db.updateRows(QLatin1String(TabelVan(tabel).naam), sleutel, kolommen);
+    if (kolommen.empty())
+        return;
+    if (TeltInOvergang(tabel))
+        pen.VoorHeleWijziging(jaar);
+    pen.db().updateRows(QLatin1String(TabelVan(tabel).naam), sleutel, kolommen);
 }
 
 std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar)

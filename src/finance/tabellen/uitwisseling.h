@@ -3,6 +3,7 @@
 // transaction.
 #pragma once
 
+#include "finance/tabellen/boekenpen.h"
 #include "platform/db/database.h"
 
 #include <map>
@@ -19,13 +20,13 @@ enum class SeizoensTabel { Rekening, Boeking, Dagboek, Boekstuk, DebCredt, Relat
 // and relations by relation; planned payments by account and sequence number.
 std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar);
 // The rows of season `jaar` of the table go.
-void VerwijderRijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar);
+void VerwijderRijenVanSeizoen(Boekenpen& pen, SeizoensTabel tabel, int jaar);
 // A row with the columns given (its key and season among them).
-void VoegRijToe(db::Database& db, SeizoensTabel tabel, const db::Values& rij);
-// The row of key `sleutel` (its key columns and season) goes; or gets these columns' values (nothing is written
-// when none is given).
-void VerwijderRij(db::Database& db, SeizoensTabel tabel, const db::Values& sleutel);
-void WijzigRij(db::Database& db, SeizoensTabel tabel, const db::Values& sleutel, const db::Values& kolommen);
+void VoegRijToe(Boekenpen& pen, SeizoensTabel tabel, const db::Values& rij);
+// The row of season `jaar` of key `sleutel` (its key columns) goes; or gets these columns' values (nothing is
+// written when none is given).
+void VerwijderRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel);
+void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel, const db::Values& kolommen);
 
 // The relation numbers that a relation or its debtor and creditor item of another season than `jaar`
 // holds (relations are numbered once over every season), with that season (0 where it holds none).

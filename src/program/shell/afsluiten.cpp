@@ -50,7 +50,7 @@ QStringList ExporteerVoorUpload(Programma& p)
         map = QDir(p.mappen.DocumentenMap);
     const QString bestand = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, p.sel.HuidigJaar));
     const QByteArray document = uitwisseling::ExporteerLeden(
-        uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), p.sel.HuidigJaar, true);
+        uitwisseling::LedenOmgevingUit(Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens), p.sel.HuidigJaar, true);
     // Written whole or not at all, as every file for the user: a member file that cannot be written is told, with
     // what stood in its way, and the last one written stays as it was.
     if (!SchrijfGebruikersbestand(Omgeving::Van(p), bestand, document))

@@ -18,6 +18,7 @@
 #include "app/records/algemeen.h"
 #include "app/records/recordtabellen.h"
 #include "app/texts/bestandfout.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "members/nummering.h"
 #include "members/vervangleden.h"
 #include "platform/folders.h"
@@ -502,11 +503,12 @@ private:
             p.ui.message(MessageKind::Warning, p.Bericht(algemeentekst::SeizoenTerugVerplaatst));
         try {
             TeSorteren sorteren(p.db, p.sel, comps, n);
-            db::Transaction t(p.db);
+            // The members renumbered and the season moved take their relations and books along.
+            financien::BoekenTransactie t(Omgeving::Van(p));
             if (spelersHernummeren)
                 HernummerSpelers();
             if (ledenHernummeren)
-                HernummerLeden(sorteren, n);
+                HernummerLeden(t, sorteren, n);
             for (int k : compSchrijven)
                 comps.Write(p.db, p.sel, n, k);
             if (gewijzigd)
@@ -514,7 +516,7 @@ private:
             if (seizoen == Seizoen::Verplaatsen) {
                 p.ui.status(p.Statustekst(tekst::KopieerJaar::SeizoenOverzetten));
                 const int van = terug ? p.sel.HuidigJaar : doelJaar - 1;
-                const bool verplaatst = KopieerJaar(p.db, van, doelJaar);
+                const bool verplaatst = KopieerJaar(t, van, doelJaar);
                 p.ui.status(QString());
                 if (!verplaatst)
                     throw db::DbError(db::ErrorKind::KeyViolation, QString::number(doelJaar));
@@ -586,14 +588,14 @@ private:
     // Provisional members get the free numbers after the highest club member number ever handed out, in the
     // order of their numbers, each noted as handed out; every reference follows them. The season's competitions 1..`aantal` and its
     // federation players owe their recalculation, marked in the same transaction.
-    void HernummerLeden(TeSorteren& sorteren, int aantal)
+    void HernummerLeden(financien::Boekenpen& pen, TeSorteren& sorteren, int aantal)
     {
         p.ui.status(p.Statustekst(algemeentekst::LedenDefinitief));
         const std::vector<int> voorlopig = VoorlopigeLeden(p.db);
         int vanaf = 1 + HoogsteUitgegevenClubLidnummer(p.db);
         for (int oudNr : voorlopig) {
             const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
-            if (!nieuw || !HernummerLid(p.db, oudNr, *nieuw))
+            if (!nieuw || !HernummerLid(pen, oudNr, *nieuw))
                 throw db::DbError(db::ErrorKind::KeyViolation, QString::number(oudNr));
             NoteerUitgegevenLidnummer(p.db, *nieuw);
             vanaf = *nieuw + 1;

@@ -6,6 +6,7 @@
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "federation/poorten.h"
 #include "platform/db/foutmelding.h"
 #include "seasons/seizoen.h"
@@ -99,7 +100,7 @@ namespace {
 bool ControleerLedenBestand(Programma& p, const QByteArray& inhoud, int jaar)
 {
     const uitwisseling::LedenImportUitkomst u = uitwisseling::ControleerLeden(
-        uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), inhoud, jaar, {true, false},
+        uitwisseling::LedenOmgevingUit(Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens), inhoud, jaar, {true, false},
         nullptr);
     if (!u.Geslaagd())
         p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&p](tekst::Bericht b) { return p.Bericht(b); }));
@@ -110,12 +111,13 @@ bool ControleerLedenBestand(Programma& p, const QByteArray& inhoud, int jaar)
 bool ImporteerLedenBestand(Programma& p, Diensten& d, const QByteArray& inhoud, const NaLedenImport& naLeden)
 {
     const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(
-        uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal), inhoud, p.sel.HuidigJaar,
+        uitwisseling::LedenOmgevingUit(Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens), inhoud, p.sel.HuidigJaar,
         {true, false});
     if (!u.Geslaagd()) {
         p.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&p](tekst::Bericht b) { return p.Bericht(b); }));
         return false;
     }
+    financien::MeldDoorgedragen(Omgeving::Van(p), u.doorgedragen);
     if (naLeden)
         naLeden(p.sel.HuidigJaar, u);
     HerberekenGemarkeerdeCompetities(p, d);

@@ -26,6 +26,7 @@
 #include "database/upgrade/upgrade.h"
 #include "database/schema.h"
 #include "members/nummering.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "members/vervangleden.h"
 #include "platform/folders.h"
 #include "platform/format.h"
@@ -253,6 +254,7 @@ int NummerToernooispelersOm(Programma& p)
 {
     const std::vector<int> oud = ToernooiLedenOnder(p.db, p.sel.HuidigJaar, EersteToernooiNummer);
     int omgenummerd = 0;
+    // Each renumbering in a scope of its own, as it takes its relations along.
     for (int nr : oud) {
         const std::optional<int> nieuw = EersteVrijeToernooiNummer(p.db);
         if (!nieuw) {
@@ -260,8 +262,10 @@ int NummerToernooispelersOm(Programma& p)
             p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::GeenVrijToernooinummer).arg(nr));
             break;
         }
-        if (HernummerLid(p.db, nr, *nieuw))
+        financien::BoekenTransactie boeken(Omgeving::Van(p));
+        if (HernummerLid(boeken, nr, *nieuw))
             ++omgenummerd;
+        boeken.commit();
     }
     return omgenummerd;
 }

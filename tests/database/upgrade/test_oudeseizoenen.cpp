@@ -3,6 +3,7 @@
 // items come along, so that every new season's debtors and creditors are its open items; a late document in the
 // first season then runs down the chain as in seasons made today; a second start changes nothing. A season whose
 // books already hold the open items of the season before, booked in by hand, is left as it was.
+#include "boekenpen.h"
 #include "boekjaarhulp.h"
 #include "clubbouwer.h"
 #include "programmateksten.h"
@@ -62,8 +63,8 @@ struct OudeBoeken {
         ClubBouwer c(db, J1);
         c.seizoen();
         VulFinancieel(db, J1);
-        TelBijStartbedrag(db, J1, EigenVermogen, Euro(205));
-        TelBijStartbedrag(db, J1, Bank, Min(205));
+        TelBijStartbedrag(test::Pen(db), J1, EigenVermogen, Euro(205));
+        TelBijStartbedrag(test::Pen(db), J1, Bank, Min(205));
         Dagboek memoriaal;
         memoriaal.Dagboeknummer = 5;
         memoriaal.Soort = int(SoortDagboek::Memoriaal);
@@ -98,18 +99,18 @@ struct OudeBoeken {
     void OudNieuwSeizoen(int van, int naar)
     {
         ClubBouwer(db, naar).seizoen();
-        KopieerDagboeken(db, van, naar);
+        KopieerDagboeken(test::Pen(db), van, naar);
         const std::map<qint64, db::Currency> slot = Slotsaldi(db, van);
         for (Rekening r : Rekeningen(db, van)) {
             if (slot.count(r.Rekeningnummer))
                 r.Startbedrag = slot.at(r.Rekeningnummer);
-            VoegRekeningToe(db, naar, r);
+            VoegRekeningToe(test::Pen(db), naar, r);
         }
-        KopieerRelatiesZonderLid(db, van, naar);
+        KopieerRelatiesZonderLid(test::Pen(db), van, naar);
         for (const LidRij& lid : BlijvendeLeden(db, van)) {
             const int nr = db.scalar(QStringLiteral("SELECT MAX(Lidnummer) FROM Leden")).toInt() + 1;
             ClubBouwer(db, naar).lid({.lidnr = nr, .spelernummer = lid.Spelernummer});
-            VoegLidRelatieToe(db, HoogsteRelatienummer(db) + 1, nr, naar);
+            VoegLidRelatieToe(test::Pen(db), HoogsteRelatienummer(db) + 1, nr, naar);
         }
         db.exec(QStringLiteral("UPDATE Relaties SET VorigeRelatie = NULL WHERE Jaar = :j"), {{QStringLiteral("j"), naar}});
     }
@@ -283,8 +284,8 @@ TEST(OudeSeizoenen, EenSeizoenMetDePostenAlIngeboektBlijftZoalsHetWas)
             ASSERT_TRUE(s->Opslaan());
         }
         if (tegenEigenVermogen) {
-            TelBijStartbedrag(b.db, j2, Debiteuren, Euro(25));
-            TelBijStartbedrag(b.db, j2, EigenVermogen, Min(25));
+            TelBijStartbedrag(test::Pen(b.db), j2, Debiteuren, Euro(25));
+            TelBijStartbedrag(test::Pen(b.db), j2, EigenVermogen, Min(25));
         }
         ASSERT_EQ(b.Open(j2, SoortOverzicht::LedenDebiteuren, anna), Euro(25));
         b.AlsOudeVersie();

@@ -79,7 +79,7 @@ struct TweeSeizoenen {
     {
         return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Poulegegevens, p.ClubTeamGegevens};
     }
-    uitwisseling::LedenOmgeving Leden() { return uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal); }
+    uitwisseling::LedenOmgeving Leden() { return uitwisseling::LedenOmgevingUit(p.db, p.AlgemeneGegevens, p.Jaargegevens, p.sel.HuidigeTaal, p.Vandaag); }
 
     QByteArray Exporteer(uitwisseling::Soort soort)
     {

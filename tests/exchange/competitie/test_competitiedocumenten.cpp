@@ -220,7 +220,7 @@ TEST_P(Vorm, RondreisInEenNieuweInstallatieNeemtDeLedenMee)
         ASSERT_TRUE(doc.maak(doel.om(), tweede, {}));
         EXPECT_EQ(Lees(eerste).toStdString(), Lees(tweede).toStdString());
         const auto leden = [](Installatie& i) {
-            return uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, TaalNederlands),
+            return uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(i.p.db, i.p.AlgemeneGegevens, i.p.Jaargegevens, TaalNederlands, i.p.Vandaag),
                                                 Jaar, false);
         };
         EXPECT_EQ(leden(doel).toStdString(), leden(bron).toStdString());
@@ -608,7 +608,7 @@ TEST(InternExport, BytesMetLedenZijnDeRegelsVanDeSchrijver)
     }
     EXPECT_TRUE(d.items.rijen.front()[size_t(is.Index(QStringLiteral("Tekst")))].toString().startsWith(QStringLiteral("Caf\u00e9 & <")));
 
-    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(bron.p.db, bron.p.AlgemeneGegevens, bron.p.Jaargegevens, TaalNederlands);
+    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(bron.p.db, bron.p.AlgemeneGegevens, bron.p.Jaargegevens, TaalNederlands, bron.p.Vandaag);
     const QByteArray leden = uitwisseling::LedenBestand(lo, uitwisseling::LeesLedenDocument(lo, Jaar, false));
     const std::optional<QByteArray> bytes = MaakInternBestandMetLeden(o, leden);
     ASSERT_TRUE(bytes);
@@ -1045,7 +1045,7 @@ TEST_P(Vorm, VoorlopigLidDatWachtWeigertHetBestand)
         b.deelnemer({.lidnr = -3, .groep = 1, .speelt = true, .volgnummer = 7}).partij(1, 2, 2, -3, 5, 1);
         b.bondsLid(-3, 1, 1).bordUitslag(bond::BordUitslag{Jaar, 1, 1, 2, -3, 1, QStringLiteral("Z"), false, false, 1700, 0});
     }
-    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(bron.p.db, bron.p.AlgemeneGegevens, bron.p.Jaargegevens, TaalNederlands);
+    const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(bron.p.db, bron.p.AlgemeneGegevens, bron.p.Jaargegevens, TaalNederlands, bron.p.Vandaag);
     struct Document {
         const char* naam;
         uitwisseling::Soort soort;

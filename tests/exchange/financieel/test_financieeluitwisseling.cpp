@@ -1,6 +1,7 @@
 // The financial document through a database: export, import into a new installation, export again
 // (identical, in both forms, against the golden files), and damaged, foreign and hostile files that
 // leave the database file byte for byte as it was.
+#include "boekenpen.h"
 #include "beschadigd.h"
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
@@ -58,9 +59,9 @@ struct Installatie {
         ASSERT_NO_FATAL_FAILURE(RijkeBoeken(b));
         if (overgang) {
             for (const auto& [rekening, bedrag] : {std::pair<qint64, db::Currency>(1000, Euro(-2500)), {1300, Euro(-1200)}, {4400, {}}, {8000, {}}})
-                financien::MarkeerOvergedragen(p.db, Jaar, rekening, Jaar - 1, bedrag);
-            financien::ZetVorigeRelatie(p.db, 101, 90);
-            financien::WijzigRij(p.db, financien::SeizoensTabel::Relaties, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
+                financien::MarkeerOvergedragen(test::Pen(p.db), Jaar, rekening, Jaar - 1, bedrag);
+            financien::ZetVorigeRelatie(test::Pen(p.db), 101, 90);
+            financien::WijzigRij(test::Pen(p.db), financien::SeizoensTabel::Relaties, Jaar, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
                                  {{QStringLiteral("Beginsaldo"), QVariant::fromValue(Euro(-1200))}});
         }
         EXPECT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
@@ -122,7 +123,7 @@ TEST_P(Vorm, WatHetBestandHetzelfdeZegtWordtNietGeschreven)
 
     bron.p.Jaargegevens.KontributieJeugdSpec = Euro(2250);
     ASSERT_TRUE(bron.p.Jaargegevens.Write(bron.p.db, bron.p.sel));
-    financien::WijzigRij(bron.p.db, financien::SeizoensTabel::Boeking,
+    financien::WijzigRij(test::Pen(bron.p.db), financien::SeizoensTabel::Boeking, Jaar,
                          {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Boekstuknummer"), 1}, {QStringLiteral("Regelnummer"), 1},
                           {QStringLiteral("Jaar"), Jaar}},
                          {{QStringLiteral("Omschrijving"), QStringLiteral("Contributie najaar")}});
@@ -300,7 +301,7 @@ TEST(FinancieelUitwisseling, HerimportBewaartWatHetBestandNietDraagt)
     ASSERT_GT(van, 0);
     ASSERT_GT(tot, van);
     bestand.remove(van, tot + 15 - van);
-    financien::VoegLidRelatieToe(i.p.db, 103, 3, Jaar);
+    financien::VoegLidRelatieToe(test::Pen(i.p.db), 103, 3, Jaar);
     ASSERT_TRUE(Importeer(i, bestand)) << i.Melding();
     EXPECT_EQ(financien::LidVanRelatie(i.p.db, 103), 3);
     EXPECT_EQ(financien::LeesRekening(i.p.db, Jaar, 1000)->Type, 2);
@@ -354,7 +355,7 @@ TEST(FinancieelUitwisseling, EenRecordDraagtAlleenDeVeldenDieHetGeeft)
         doel.p.Jaargegevens.KontributieSeniorenDubbellid = Euro(7000);
         doel.p.Jaargegevens.KontributieJeugd = Euro(1);
         ASSERT_TRUE(doel.p.Jaargegevens.Write(doel.p.db, doel.p.sel));
-        financien::WijzigRij(doel.p.db, financien::SeizoensTabel::Dagboek, {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}},
+        financien::WijzigRij(test::Pen(doel.p.db), financien::SeizoensTabel::Dagboek, Jaar, {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}},
                              {{QStringLiteral("IBAN"), QStringLiteral("NL99HIER0000000001")}, {QStringLiteral("Omschrijving"), QStringLiteral("Oud")}});
         ASSERT_TRUE(Importeer(doel, g.bestand)) << doel.Melding();
         Selectie sel = doel.p.sel;
@@ -427,7 +428,7 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         Installatie doel(false);
         doel.p.sel.HuidigeTaal = TaalEngels;
         ClubBouwer(doel.p.db, Jaar).spelers(2);
-        financien::VoegLidRelatieToe(doel.p.db, 101, 1, Jaar);
+        financien::VoegLidRelatieToe(test::Pen(doel.p.db), 101, 1, Jaar);
         const QByteArray voor = doel.DatabaseBytes();
         EXPECT_FALSE(Importeer(doel, g.bestand));
         EXPECT_EQ(doel.DatabaseBytes(), voor);
@@ -634,7 +635,7 @@ TEST(FinancieelUitwisseling, AfgerondeBedragenBlijvenInEvenwicht)
         Installatie bron(true);
         bron.p.AlgemeneGegevens.ExportXML = isTag;
         ClubBouwer b(bron.p.db, Jaar);
-        financien::VoegRijToe(bron.p.db, financien::SeizoensTabel::Boekstuk,
+        financien::VoegRijToe(test::Pen(bron.p.db), financien::SeizoensTabel::Boekstuk,
                               {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Jaar"), Jaar}, {QStringLiteral("Boekstuknummer"), 2}});
         b.boeking({1, 2, -1, 1000, QDate(2024, 9, 3), 0, {}, db::Currency::fromUnits(80), QStringLiteral("Afgerond"), 0, 0});
         b.boeking({1, 2, 1, 8000, QDate(2024, 9, 3), 0, db::Currency::fromUnits(40), {}, QStringLiteral("Afgerond"), 0, 0});
@@ -716,7 +717,7 @@ TEST(FinancieelUitwisseling, OudeRijenZonderLidOfRelatieBlijvenBuitenHetBestand)
             i->p.AlgemeneGegevens.ExportXML = isTag;
         }
         VoegKontributieToe(bron.p.db, 77, Jaar, 0, Euro(1000));
-        financien::VoegRijToe(bron.p.db, financien::SeizoensTabel::DebCredt,
+        financien::VoegRijToe(test::Pen(bron.p.db), financien::SeizoensTabel::DebCredt,
                               {{QStringLiteral("Relatienummer"), 188}, {QStringLiteral("Jaar"), Jaar},
                                {QStringLiteral("Debet"), QVariant::fromValue(Euro(500))}});
         const QByteArray bestand = Exporteer(bron);
@@ -742,7 +743,7 @@ TEST(FinancieelUitwisseling, RelatieVanAnderSeizoenWordtNietGenomen)
     const QByteArray bestand = Exporteer(bron);
     Installatie doel(false);
     doel.p.sel.HuidigeTaal = TaalEngels;
-    financien::VoegLidRelatieToe(doel.p.db, 102, 5, Jaar - 1);
+    financien::VoegLidRelatieToe(test::Pen(doel.p.db), 102, 5, Jaar - 1);
     const QByteArray voor = doel.DatabaseBytes();
     EXPECT_FALSE(Importeer(doel, bestand));
     EXPECT_EQ(doel.DatabaseBytes(), voor);
@@ -756,7 +757,7 @@ TEST(FinancieelUitwisseling, EenWaardeDieNietInZijnKolomPastWordtGenoemd)
 {
     Installatie bron(true), doel(false);
     bron.p.sel.HuidigeTaal = TaalEngels;
-    financien::WijzigRij(bron.p.db, financien::SeizoensTabel::Relaties, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
+    financien::WijzigRij(test::Pen(bron.p.db), financien::SeizoensTabel::Relaties, Jaar, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
                          {{QStringLiteral("Beginsaldo"), QVariant::fromValue(Euro(-123456789000))}});
     bron.p.AlgemeneGegevens.ExportXML = true;
     ASSERT_TRUE(Importeer(doel, Exporteer(bron))) << doel.Melding();
@@ -769,7 +770,7 @@ TEST(FinancieelUitwisseling, EenWaardeDieNietInZijnKolomPastWordtGenoemd)
               "In fixed columns the file does not hold these values, as they do not fit their column: the other installation keeps "
               "what it holds there (a file with tags carries them as they stand here):\n"
               "Beginsaldo of Relatienummer 101 (//  de relaties): -1234567890.00");
-    financien::WijzigRij(doel.p.db, financien::SeizoensTabel::Relaties, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
+    financien::WijzigRij(test::Pen(doel.p.db), financien::SeizoensTabel::Relaties, Jaar, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
                          {{QStringLiteral("Naam"), QStringLiteral("Anders")}});
     ASSERT_TRUE(Importeer(doel, vast)) << doel.Melding();
     const std::optional<db::Row> r = doel.p.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 101}});

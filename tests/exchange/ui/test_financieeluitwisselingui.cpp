@@ -2,6 +2,7 @@
 // and their registration, an export handed to the save-and-send dialog and read back through the import
 // dialog, a season made from another carried through both dialogs into another installation with what it took
 // over, and a damaged file that leaves the database as it was and the dialog open.
+#include "boekenpen.h"
 #include "algemeenhulp.h"
 #include "boekjaarhulp.h"
 #include "clubbouwer.h"
@@ -62,7 +63,7 @@ TEST(FinancieelUitwisselingUi, ExporterenEnWeerImporteren)
     EXPECT_EQ(naam, QStringLiteral("Financ%1.exp").arg(p.sel.HuidigJaar % 100, 2, 10, QLatin1Char('0')));
 
     // The account goes here, then the file brings it back and the booking menu is built again.
-    financien::VerwijderRekening(p.db, p.sel.HuidigJaar, 4711);
+    financien::VerwijderRekening(test::Pen(p.db), p.sel.HuidigJaar, 4711);
     TImportFinancieelForm i(p, o.d);
     i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
     i.uitvoerKnop->click();

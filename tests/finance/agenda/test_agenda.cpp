@@ -1,6 +1,7 @@
 // The payment agenda over a database: adding planned transactions with their series (and a failure
 // halfway that leaves nothing), changing and deleting them, the agenda of an account with its repair of
 // broken series, and booking a planned transaction as a balanced document of the bank day book.
+#include "boekenpen.h"
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "finance/agenda/agenda.h"
@@ -363,7 +364,7 @@ struct AgendaMetLid : AgendaDb {
         club.relatie({.Relatienummer = Bos, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = 10});
         club.boeking({2, 1, TegenRegel, Debiteuren, QDate(2020, 9, 15), Bos, Eenheden(600000), {}, QStringLiteral("Contributie Anna Bos")});
         club.boeking({2, 1, 1, Jeugd, QDate(2020, 9, 15), 0, {}, Eenheden(600000), QStringLiteral("Contributie")});
-        HerbouwRelatieTotalen(t.db, Jaar, QDate(2020, 9, 15));
+        HerbouwRelatieTotalen(test::Pen(t.db, QDate(2020, 9, 15)), Jaar);
     }
     // What the lines of season `Jaar` on `rekening` come to, debit less credit.
     qint64 Stand(qint64 rekening)

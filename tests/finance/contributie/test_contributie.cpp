@@ -2,6 +2,7 @@
 // charges nobody twice; a failure midway changes nothing), a member's contribution changed and his
 // document and totals booked again, the relations' totals made again, and a member's relations with
 // their bookings carried to another member number.
+#include "boekenpen.h"
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "finance/engine/kontributie.h"
@@ -339,8 +340,8 @@ TEST_F(Kontributies, TweeKeerBoektNietsDubbel)
     bank.EindBedrag = Euro(100);
     bank.Regels.push_back({.Rekeningnummer = 1200, .Relatienummer = r1, .Credit = Euro(100),
                            .SoortBoeking = int(SoortBoeking::BetalingVanDebiteur)});
-    SchrijfBoekstuk(t.db, 2024, bank);
-    HerbouwRelatieTotalen(t.db, 2024, om.kern.vandaag);
+    SchrijfBoekstuk(test::Pen(t.db), 2024, bank);
+    HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024);
     club.speler(7, QStringLiteral("Gijs"), QStringLiteral("Hof"), {.lidnr = 7, .soortLid = 1});
     const QStringList na = Inhoud();
 
@@ -476,12 +477,12 @@ TEST_F(Kontributies, EenFactuurWordtNietAlsKontributieOverschreven)
         f.Bedrag = Euro(30);
         f.Regels.push_back({.Rekeningnummer = 8020, .Credit = Euro(20)});
         f.Regels.push_back({.Rekeningnummer = 8020, .Credit = Euro(10)});
-        SchrijfBoekstuk(t.db, 2024, f);
+        SchrijfBoekstuk(test::Pen(t.db), 2024, f);
     };
     factuur(10, 1);
-    ASSERT_TRUE(VerwijderBoekstuk(t.db, 2024, 2, 3));
+    ASSERT_TRUE(VerwijderBoekstuk(test::Pen(t.db), 2024, 2, 3));
     factuur(11, 3);
-    HerbouwRelatieTotalen(t.db, 2024, om.kern.vandaag);
+    HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024);
     const auto regels = [this](int stuk) { return LeesBoekstukRijen(t.db, 2024, 2, stuk)->Regels; };
     const auto factuur10 = regels(10), factuur11 = regels(11);
 
@@ -536,8 +537,8 @@ TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
     VulProgrammaTeksten(t.db);
     ASSERT_TRUE(Prolongeer(om));
     const int relatie = *RelatieVanLid(t.db, 1, 2024);
-    HerbouwRelatieTotalen(t.db, 2024, om.kern.vandaag);
-    HerbouwRelatieTotalen(t.db, 2024, om.kern.vandaag, {relatie});
+    HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024);
+    HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024, {relatie});
     EXPECT_FALSE(Slotsaldi(t.db, 2024).empty());
     EXPECT_FALSE(Relatiesaldi(t.db, 2024).empty());
     EXPECT_TRUE(RelatieGeboekt(t.db, relatie, 2024));
@@ -583,7 +584,7 @@ TEST_F(Kontributies, HernummerenNeemtBoekenMee)
 {
     ASSERT_TRUE(Prolongeer(om));
     const int r1 = *RelatieVanLid(t.db, 1, 2024);
-    ASSERT_TRUE(HernummerLid(t.db, 1, 11));
+    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 1, 11));
     EXPECT_EQ(RelatieVanLid(t.db, 11, 2024), r1);
     EXPECT_FALSE(RelatieVanLid(t.db, 1, 2024));
     EXPECT_EQ(KontributieLidVan(t.db, 11)->Kontributie, Euro(100));
@@ -595,7 +596,7 @@ TEST_F(Kontributies, HernummerenNeemtBoekenMee)
     club.speler(-5, QStringLiteral("Bram"), QStringLiteral("Dijk"), {.lidnr = -5, .soortLid = 0});
     ASSERT_TRUE(Prolongeer(om));
     const int rv = *RelatieVanLid(t.db, -5, 2024), r2 = *RelatieVanLid(t.db, 2, 2024);
-    VervangVoorlopigeLeden(t.db, 2024, -5, 2);
+    VervangVoorlopigeLeden(test::Pen(t.db), 2024, -5, 2);
     EXPECT_EQ(RelatieVanLid(t.db, 2, 2024), rv);
     EXPECT_FALSE(LidVanRelatie(t.db, r2));
     EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boeking WHERE Relatienummer = %1").arg(r2)), 0);

@@ -1,6 +1,7 @@
 // Pictures of the debtors' and creditors' dialogs for the eye (not a test), in both languages, written as
 // PNG files to the folder given (default /tmp/screens); and the pages of an invoice, an acceptgiro sheet
 // and a combined form as PDF files beside them.
+#include "boekenpen.h"
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
             b.Bedrag.units += r.Credit.units;
             b.Regels.push_back(r);
         }
-        financien::SchrijfBoekstuk(p.db, p.sel.HuidigJaar, b);
+        financien::SchrijfBoekstuk(test::Pen(p.db), p.sel.HuidigJaar, b);
         {
             TDebiteurenlijstForm f(p, o.d);
             schermen.Bewaar(f, QStringLiteral("debiteuren") + achter);

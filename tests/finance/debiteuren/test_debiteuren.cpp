@@ -2,6 +2,7 @@
 // debtors list, the one order of names in every list and selector of debtors, adding, changing and deleting relations (a deletion that fails midway changes
 // nothing), the documents a debtor's forms print from, and the invoice and acceptgiro forms measured in
 // millimetres on the page.
+#include "boekenpen.h"
 #include "clubbouwer.h"
 #include "app/listkit/listwriters.h"
 #include "database/schema.h"
@@ -98,7 +99,7 @@ struct Relaties : ::testing::Test {
         }
         b.Bedrag = Cent(som);
         db::Transaction tr(t.db);
-        SchrijfBoekstuk(t.db, 2024, b);
+        SchrijfBoekstuk(test::Pen(t.db), 2024, b);
         tr.commit();
         return b.Boekstuknummer;
     }
@@ -120,7 +121,7 @@ struct Relaties : ::testing::Test {
         r.SoortBoeking = int(SoortBoeking::BetalingVanDebiteur);
         b.Regels.push_back(r);
         db::Transaction tr(t.db);
-        SchrijfBoekstuk(t.db, 2024, b);
+        SchrijfBoekstuk(test::Pen(t.db), 2024, b);
         tr.commit();
     }
     QStringList Inhoud()
@@ -300,7 +301,7 @@ TEST_F(Relaties, ToevoegenEnWijzigen)
     EXPECT_EQ(ui.messages.size(), 1u);
     // A season without accounts clears it.
     for (qint64 nr : {1100, 1200, 8000, 8010, 8020})
-        VerwijderRekening(t.db, 2024, nr);
+        VerwijderRekening(test::Pen(t.db), 2024, nr);
     EXPECT_TRUE(WijzigRelatie(om, Smnu::Crediteuren, 41, in).opgeslagen);
     EXPECT_EQ(LeesRelatiegegevens(t.db, 41)->StandGrootboekRekening, 0);
 }
@@ -346,10 +347,10 @@ TEST_F(Relaties, GeplandeRelatieBlijft)
     plan.Relatienummer = 2;
     plan.TotaalBedrag = Cent(12500);
     plan.Omschrijving = QStringLiteral("Zaalhuur");
-    VoegBetalingToe(t.db, plan);
+    VoegBetalingToe(test::Pen(t.db), plan);
     plan.Jaar = 2024;
     plan.Relatienummer = 1;
-    VoegBetalingToe(t.db, plan);
+    VoegBetalingToe(test::Pen(t.db), plan);
     ui.answers = {Answer::Yes};
     EXPECT_EQ(VerwijderRelaties(om, Smnu::Debiteuren, {23, 2, 24}), 1);
     EXPECT_FALSE(LeesRelatiegegevens(t.db, 23));

@@ -2,6 +2,7 @@
 // has its control; a creditor added, changed and deleted through the dialogs; the debtors list by kind,
 // its forms printed for the chosen debtors; a relation's bookings with what it still owes; the choice of
 // one of a debtor's documents giving its day book and number.
+#include "boekenpen.h"
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 #include "elkvak.h"
@@ -50,7 +51,7 @@ int Factuur(Programma& p, int relatie, qint64 centen, int nummer)
     b.Regels.push_back(r);
     b.Bedrag = r.Credit;
     db::Transaction t(p.db);
-    financien::SchrijfBoekstuk(p.db, p.sel.HuidigJaar, b);
+    financien::SchrijfBoekstuk(test::Pen(p.db), p.sel.HuidigJaar, b);
     t.commit();
     return d->Dagboeknummer;
 }
@@ -116,7 +117,7 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         plan.Relatienummer = relatie;
         plan.TotaalBedrag = db::Currency::fromUnits(1250000);
         plan.Omschrijving = QStringLiteral("Drukwerk");
-        financien::VoegBetalingToe(p.db, plan);
+        financien::VoegBetalingToe(test::Pen(p.db), plan);
         o.ui.messages.clear();
         KiesRij(f.lijstweergave, 1);
         f.Verwijderen();

@@ -1,6 +1,7 @@
 // The statements' core over a small club: the balance, the income statement, the open items and the
 // bookings per account read from its books, as their text files (golden files) and printed pages;
 // the names of the member debtors taken from the member register as the list is made, nothing written.
+#include "boekenpen.h"
 #include "clubbouwer.h"
 #include "lijstbestanden.h"
 
@@ -95,18 +96,18 @@ struct Rapporten : ::testing::Test {
         bank.Afschriftnummer = 1;
         bank.Regels = {regel(1200, 0, 100, 3, QStringLiteral("Betaling contributie"))};
         bank.Regels[0].SoortBoeking = int(SoortBoeking::BetalingVanDebiteur);
-        SchrijfBoekstuk(t.db, 2024, bank);
+        SchrijfBoekstuk(test::Pen(t.db), 2024, bank);
         Boekstuk inkoop = document(SoortDagboek::Inkoop, 1, 1, 1600, QDate(2024, 9, 20), QStringLiteral("Clubbladen"));
         inkoop.Relatienummer = 1;
         inkoop.Bedrag = Euro(80);
         inkoop.Regels = {regel(4000, 80, 0)};
-        SchrijfBoekstuk(t.db, 2024, inkoop);
+        SchrijfBoekstuk(test::Pen(t.db), 2024, inkoop);
         Boekstuk kas = document(SoortDagboek::Kas, 3, 1, 1000, QDate(2025, 2, 1), QStringLiteral("Zaalhuur februari"));
         kas.Regels = {regel(4000, 20, 0)};
-        SchrijfBoekstuk(t.db, 2024, kas);
+        SchrijfBoekstuk(test::Pen(t.db), 2024, kas);
         Boekstuk memo = document(SoortDagboek::Memoriaal, 5, 1, 0, QDate(2024, 12, 31), QStringLiteral("Correctie"));
         memo.Regels = {regel(4000, 0, 10, 0, QStringLiteral("Terug")), regel(8000, 10, 0)};
-        SchrijfBoekstuk(t.db, 2024, memo);
+        SchrijfBoekstuk(test::Pen(t.db), 2024, memo);
     }
 
     static Boekstuk document(SoortDagboek soort, int dagboek, int nummer, qint64 tegen, QDate datum, const QString& omschrijving)
@@ -136,7 +137,7 @@ struct Rapporten : ::testing::Test {
         b.Relatienummer = relatie;
         b.Bedrag = Euro(bedrag);
         b.Regels = {regel(8000, 0, bedrag)};
-        SchrijfBoekstuk(t.db, 2024, b);
+        SchrijfBoekstuk(test::Pen(t.db), 2024, b);
     }
 
     rapporten::LijstWoorden woorden(const QString& titel, const QStringList& koppen)

@@ -1,6 +1,7 @@
 // The books' dialogs offscreen over a started program, in both languages: every text has its control,
 // accounts and day books added and changed through their dialogs (amounts as the language types them, the
 // booking menu rebuilt), and documents entered, changed and deleted from the documents of a day book.
+#include "boekenpen.h"
 #include "afgekapt.h"
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
@@ -460,7 +461,7 @@ TEST(FinanceUi, ElkVakVanDeEditorsTeltBijSluiten)
     r.Rekeningnummer = 1600;
     r.Credit = b.EindBedrag;
     b.Regels = {r};
-    SchrijfBoekstuk(p.db, Jaar(p), b);
+    SchrijfBoekstuk(test::Pen(p.db), Jaar(p), b);
     struct Geval {
         const char* dialoog;
         std::function<std::unique_ptr<QDialog>()> maak;
@@ -628,7 +629,7 @@ TEST(FinanceUi, BoekstukInDeBetalingsagenda)
     b.Regels = {ontvangen};
     for (int nummer : {7, 300}) {
         b.Boekstuknummer = nummer;
-        SchrijfBoekstuk(p.db, p.sel.HuidigJaar, b);
+        SchrijfBoekstuk(test::Pen(p.db), p.sel.HuidigJaar, b);
     }
     f.VulLijst();
     ASSERT_EQ(f.Rijen(), 2);

@@ -7,6 +7,7 @@
 // settles last year's debt; the first bank statement of a season begins at the bank's opening. Then the
 // same through the dialogs in both languages: the booking document dialog, the balance and the open items
 // window.
+#include "boekenpen.h"
 #include "algemeenhulp.h"
 #include "boekjaarhulp.h"
 #include "lijstbestanden.h"
@@ -14,19 +15,24 @@
 
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
+#include "database/upgrade/upgrade.h"
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/boekstukken.h"
 #include "finance/boekstuksessie.h"
 #include "finance/contributie/prolongeren.h"
 #include "finance/debiteuren/relatiebeheer.h"
 #include "finance/debiteuren/ui/relatieforms.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "finance/rekeningen.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/rapporten/ui/overzichtforms.h"
 #include "finance/tabellen/boeken.h"
+#include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/ui/boekstukforms.h"
 #include "finance/ui/financieui.h"
+#include "members/tabellen/boekenovergang.h"
+#include "members/vervangleden.h"
 #include "program/shell/seizoenstart.h"
 #include "seasons/nieuwseizoen.h"
 #include "seasons/seizoen.h"
@@ -37,6 +43,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace club::test {
@@ -70,7 +77,7 @@ struct Jaarwissel {
         ev.CreditStandaard = true;
         ev.Startbedrag = Euro(205);
         c.rekening(ev);
-        TelBijStartbedrag(db, j1, Bank, db::Currency() - Euro(205));
+        TelBijStartbedrag(test::Pen(db), j1, Bank, db::Currency() - Euro(205));
         c.persoon({.nummer = 1, .voornaam = QStringLiteral("Anna"), .naam = QStringLiteral("Berg")});
         c.persoon({.nummer = 2, .voornaam = QStringLiteral("Bert"), .naam = QStringLiteral("Dam")});
         c.lid({.lidnr = 1, .soortLid = 0});
@@ -184,8 +191,8 @@ TEST_F(Jaarovergang, DeBoekenBlijvenHeelOverDrieSeizoenen)
     // The first bank statement of the new season begins at the bank's opening.
     EXPECT_EQ(BoekstukSessie::Nieuw(Om(j2), 4)->kop.begin, QStringLiteral("205,00"));
     // A hand change to an opening of the new season.
-    TelBijStartbedrag(db, j2, Kas, db::Currency() - Euro(5));
-    TelBijStartbedrag(db, j2, EigenVermogen, Euro(5));
+    TelBijStartbedrag(test::Pen(db), j2, Kas, db::Currency() - Euro(5));
+    TelBijStartbedrag(test::Pen(db), j2, EigenVermogen, Euro(5));
     const std::map<std::pair<int, qint64>, db::Currency> hand{{{j2, Kas}, db::Currency() - Euro(5)}, {{j2, EigenVermogen}, Euro(5)}};
 
     // A late bank statement of the old season: the new one opens the bank at 265.00, the revenue in the
@@ -287,6 +294,205 @@ TEST_F(Jaarovergang, DeBoekenBlijvenHeelOverDrieSeizoenen)
     EXPECT_EQ(Open(j3, SoortOverzicht::OverigeDebiteuren, Volger(Volger(Gemeente, j2), j3)), db::Currency());
     ASSERT_NO_FATAL_FAILURE(Heel("the other debtor's invoice deleted", {j1, j2, j3}, hand));
     o.ui.messages.clear();
+}
+
+// A provisional member of the middle season replaced by the member he is: the member's relation there, which took
+// over last year's debt, joins the provisional one, which takes over that item with its predecessor; the season made
+// from it follows, and the user is told.
+TEST_F(Jaarovergang, EenVoorlopigLidVervangenDraagtDoor)
+{
+    const int j2 = j1 + 1, j3 = j1 + 2;
+    Factuur(j1, Anna, 25);
+    ASSERT_NO_FATAL_FAILURE(MaakSeizoen(j2));
+    ASSERT_NO_FATAL_FAILURE(Huidig(j2));
+    ASSERT_NO_FATAL_FAILURE(MaakSeizoen(j3));
+    const int anna = Volger(Anna, j2);
+    const int lid = *LidVanRelatie(db, anna);
+    constexpr int Voorlopig = 70;
+    ClubBouwer(db, j2)
+        .persoon({.nummer = -7, .voornaam = QStringLiteral("Anna"), .naam = QStringLiteral("Berg")})
+        .lid({.lidnr = -7, .spelernummer = -7, .soortLid = 0})
+        .relatie({.Relatienummer = Voorlopig, .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = -7, .Jaar = j2});
+    Factuur(j2, Voorlopig, 10);
+    o.ui.messages.clear();
+
+    {
+        BoekenTransactie t(Om(j2).kern);
+        VervangVoorlopigeLeden(t, j2, -7, lid);
+        t.commit();
+    }
+    EXPECT_EQ(o.neemMeldingen(), QStringList{Doorgedragen(QString::number(j3))});
+    EXPECT_EQ(RelatieVanLid(db, lid, j2), Voorlopig);
+    EXPECT_EQ(Open(j2, SoortOverzicht::LedenDebiteuren, Voorlopig), Euro(35));
+    EXPECT_EQ(Volger(Anna, j2), Voorlopig);
+    EXPECT_EQ(Open(j3, SoortOverzicht::Debiteuren), Euro(35));
+    ASSERT_NO_FATAL_FAILURE(Heel("provisional member replaced", {j1, j2, j3}));
+}
+
+// Everything the carry writes, over every season: the accounts' openings and what they took over from where, the
+// relations (their followers and the items they took over) and the relations' totals.
+QStringList Doorgedragen(db::Database& db)
+{
+    QStringList uit;
+    for (const char* sql : {"SELECT Jaar, Rekeningnummer, Soort, Startbedrag, OvergedragenVan, Overgedragen FROM Rekening ORDER BY Jaar, Rekeningnummer",
+                            "SELECT * FROM Relaties ORDER BY Relatienummer",
+                            "SELECT Jaar, Relatienummer, Invoerdatum, Debet, Credit, Omschrijving FROM DebCredt ORDER BY Jaar, Relatienummer"})
+        for (const db::Row& r : db.query(QString::fromLatin1(sql)).all()) {
+            QStringList rij;
+            for (int i = 0; i < r.count(); ++i)
+                rij << (r.value(i).isNull() ? QStringLiteral("-") : r.value(i).toString());
+            uit << rij.join(QLatin1Char('|'));
+        }
+    return uit;
+}
+
+// A write of season `w` (the first or the middle one of two or three seasons) carried by what it changed gives the
+// seasons made from it exactly what carrying everything whole gives them: the same openings and amounts taken over,
+// the same items and totals, the same followers under the same numbers. The whole carry is made on the seasons as
+// they stood before the write (copied back from the database as it was then), from the written season as the write
+// left it.
+TEST(Doordragen, EenWijzigingDraagtDoorWatEenHeleOvergangDoordraagt)
+{
+    using Stap = std::function<void(Jaarwissel&, int)>;
+    struct Geval {
+        const char* naam;
+        Stap voor; // before the database is copied: what the write needs
+        Stap schrijf;
+    };
+    const auto om = [](Jaarwissel& w, int jaar) { return w.Om(jaar); };
+    std::optional<QByteArray> document;
+    const std::vector<Geval> gevallen = {
+        {"a bank statement stored: revenue and a debtor's payment", {},
+         [](Jaarwissel& w, int jaar) {
+             w.Afschrift(jaar, 60);
+             w.Afschrift(jaar, 20, jaar == w.j1 ? Jaarwissel::Anna : w.Volger(Jaarwissel::Anna, jaar));
+         }},
+        {"an invoice changed", {},
+         [&](Jaarwissel& w, int jaar) {
+             const FinancieOmgeving o = om(w, jaar);
+             const int nr = HoogsteBoekstuk(w.db, jaar, 2);
+             std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Bestaand(o, 2, nr);
+             s->kop.bedrag = QStringLiteral("19");
+             s->regels.at(0).bedrag = QStringLiteral("19");
+             ASSERT_TRUE(s->Opslaan());
+         }},
+        {"a purchase invoice deleted", {},
+         [&](Jaarwissel& w, int jaar) {
+             w.o.ui.answers = {Answer::Yes};
+             EXPECT_EQ(VerwijderBoekstukken(om(w, jaar), 1, {HoogsteBoekstuk(w.db, jaar, 1)}).verwijderd, 1);
+         }},
+        {"an invoice to a debtor who has no follower yet",
+         [](Jaarwissel& w, int jaar) {
+             ClubBouwer(w.db, jaar).relatie({.Relatienummer = 90 + jaar % 10, .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = jaar,
+                                             .Naam = QStringLiteral("Sponsor")});
+         },
+         [](Jaarwissel& w, int jaar) { w.Factuur(jaar, 90 + jaar % 10, 35); }},
+        {"the contribution run, with a member who joined late",
+         [](Jaarwissel& w, int jaar) {
+             ClubBouwer(w.db, jaar)
+                 .persoon({.nummer = 80, .voornaam = QStringLiteral("Cor"), .naam = QStringLiteral("Vos")})
+                 .lid({.lidnr = 80 + jaar % 10, .spelernummer = 80, .soortLid = 0})
+                 .relatie({.Relatienummer = 80 + jaar % 10, .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = 80 + jaar % 10, .Jaar = jaar});
+             w.p.Jaargegevens.KontributieSenioren = Euro(20);
+             w.p.Jaargegevens.RekeningSenioren = 8000;
+         },
+         [&](Jaarwissel& w, int jaar) { ASSERT_TRUE(Prolongeer(om(w, jaar))); }},
+        {"an opening changed", {},
+         [&](Jaarwissel& w, int jaar) {
+             const FinancieOmgeving o = om(w, jaar);
+             RekeningInvoer kas = RekeningInvoerVan(o, *LeesRekening(w.db, jaar, Jaarwissel::Kas));
+             kas.beginsaldo = QStringLiteral("-12,00");
+             EXPECT_TRUE(WijzigRekening(o, Jaarwissel::Kas, kas).opgeslagen);
+         }},
+        {"an account added with an opening", {},
+         [&](Jaarwissel& w, int jaar) {
+             EXPECT_EQ(VoegRekeningToe(om(w, jaar), {QStringLiteral("1300"), QStringLiteral("Spaarrekening"), SoortRekening::Balans,
+                                                     Verdichting::VlottendeActiva, false, QStringLiteral("-50,00")}),
+                       RekeningVeld::Geen);
+         }},
+        {"an account deleted that handed on its opening",
+         [&](Jaarwissel& w, int jaar) {
+             ASSERT_EQ(VoegRekeningToe(om(w, jaar), {QStringLiteral("1300"), QStringLiteral("Spaarrekening"), SoortRekening::Balans,
+                                                     Verdichting::VlottendeActiva, false, QStringLiteral("-50,00")}),
+                       RekeningVeld::Geen);
+         },
+         [&](Jaarwissel& w, int jaar) {
+             w.o.ui.answers = {Answer::Ok};
+             EXPECT_TRUE(VerwijderRekeningNa(om(w, jaar), 1300));
+         }},
+        {"the season's financial document read back",
+         [&](Jaarwissel& w, int jaar) {
+             // Read back without the statement booked since it was made.
+             ASSERT_NO_FATAL_FAILURE(w.Huidig(jaar));
+             FinancieleUitwisselingOmgeving fo{Omgeving::Van(w.p), w.p.AlgemeneGegevens, w.p.Jaargegevens};
+             document = MaakFinancieelBestand(fo);
+             ASSERT_TRUE(document);
+             w.Afschrift(jaar, 7);
+         },
+         [&](Jaarwissel& w, int) {
+             FinancieleUitwisselingOmgeving fo{Omgeving::Van(w.p), w.p.AlgemeneGegevens, w.p.Jaargegevens};
+             const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestand(fo.kern, *document);
+             ASSERT_TRUE(b);
+             ASSERT_TRUE(PasFinancieelToe(fo, *b));
+         }},
+        {"a late statement in seasons an older version made, linked at start",
+         [](Jaarwissel& w, int) {
+             // As an older version left them: nothing remembered of what was taken over, nothing carried since.
+             w.db.exec(QStringLiteral("UPDATE Rekening SET OvergedragenVan = NULL, Overgedragen = NULL"));
+             w.db.exec(QStringLiteral("UPDATE Relaties SET VorigeRelatie = NULL, Beginsaldo = NULL"));
+             w.db.exec(QStringLiteral("UPDATE Algemeen SET OudeSeizoenenGekoppeld = 0"));
+             w.Afschrift(w.j1, 7);
+             Omgeving o = Omgeving::Van(w.p);
+             ASSERT_FALSE(upgrade::KoppelOudeSeizoenen(o).gekoppeld.empty());
+         },
+         [](Jaarwissel& w, int jaar) { w.Afschrift(jaar, 30); }},
+    };
+    for (const Geval& g : gevallen)
+        for (const auto& [seizoenen, midden] : {std::pair{2, false}, {3, false}, {3, true}}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 seasons%3").arg(QLatin1String(g.naam)).arg(seizoenen).arg(midden ? QStringLiteral(", the middle one") : QString()).toStdString());
+            Jaarwissel w;
+            const int j1 = w.j1, j2 = j1 + 1, j3 = j1 + 2;
+            w.Factuur(j1, Jaarwissel::Anna, 25);
+            w.Factuur(j1, Jaarwissel::Bert, 30);
+            w.Factuur(j1, Jaarwissel::Gemeente, 15);
+            w.Factuur(j1, Jaarwissel::Drukkerij, 40, true);
+            ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j2));
+            w.Factuur(j2, w.Volger(Jaarwissel::Anna, j2), 12);
+            w.Factuur(j2, w.Volger(Jaarwissel::Drukkerij, j2), 9, true);
+            w.Afschrift(j2, 8);
+            if (seizoenen == 3) {
+                ASSERT_NO_FATAL_FAILURE(w.Huidig(j2));
+                ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j3));
+                ASSERT_NO_FATAL_FAILURE(w.Huidig(j1));
+            }
+            const int jaar = midden ? j2 : j1;
+            if (g.voor)
+                ASSERT_NO_FATAL_FAILURE(g.voor(w, jaar));
+            const QString voor = w.o.dir.filePath(QStringLiteral("voor.sqlite"));
+            w.db.backupTo(voor);
+
+            ASSERT_NO_FATAL_FAILURE(g.schrijf(w, jaar));
+            const QStringList verschil = Doorgedragen(w.db);
+
+            // The seasons made from the one written as they were, taking over everything it hands on now.
+            std::vector<int> later;
+            for (int j = jaar + 1; j < j1 + seizoenen; ++j)
+                later.push_back(j);
+            const QString jaren = db::inList(later);
+            w.db.exec(QStringLiteral("ATTACH DATABASE :pad AS voor"), {{QStringLiteral("pad"), voor}});
+            for (const char* tabel : {"Rekening", "Relaties", "DebCredt"}) {
+                w.db.exec(QStringLiteral("DELETE FROM main.%1 WHERE Jaar IN %2").arg(QLatin1String(tabel), jaren));
+                w.db.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM voor.%1 WHERE Jaar IN %2").arg(QLatin1String(tabel), jaren));
+            }
+            w.db.exec(QStringLiteral("DETACH DATABASE voor"));
+            {
+                BoekenTransactie t(w.Om(jaar).kern);
+                DraagHeelDoor(t, jaar, BoekenLedenOvergang(w.db));
+                t.commit();
+            }
+            EXPECT_EQ(verschil, Doorgedragen(w.db));
+            w.o.ui.messages.clear();
+        }
 }
 
 // Chooses the entry of `lijst` whose item data is `waarde`, as a click would.

@@ -2,6 +2,7 @@
 // question, a damaged file refused with nothing changed, the season worked in current again afterwards;
 // the internal competition document the same way. A name without kind and season is told, and what is no
 // regular file or holds an over-long line is refused at once, of every kind.
+#include "boekenpen.h"
 #include "app/records/recordtabellen.h"
 #include "clubbouwer.h"
 #include "exchange/competitie/competitiedocumenten.h"
@@ -236,7 +237,7 @@ TEST(Opdrachtregel, FinancieleGegevens)
     o.p->AlgemeneGegevens.ExportXML = false;
     // The books are kept elsewhere: this installation takes the financial files in.
     o.p->AlgemeneGegevens.Financieleregistratie = false;
-    financien::VoegRekeningToe(o.db(), 2025, {4711, 0, 0, QStringLiteral("Bank"), {}, false, 0, 0});
+    financien::VoegRekeningToe(test::Pen(o.db()), 2025, {4711, 0, 0, QStringLiteral("Bank"), {}, false, 0, 0});
     const std::optional<QByteArray> goed = MaakFinancieelBestand({Omgeving::Van(*o.p), o.p->AlgemeneGegevens, o.p->Jaargegevens});
     ASSERT_TRUE(goed.has_value());
     // The same books as season 2024's file.

@@ -14,6 +14,7 @@
 #include "competition/participants/poorten.h"
 #include "federation/poorten.h"
 #include "finance/poorten.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "tekst/exchange.h"
 
 #include <QGridLayout>
@@ -131,8 +132,8 @@ void TKoppelLedenForm::VervangLid()
     if (voorlopig && nieuw) {
         const int v = voorlopig->data(0, Qt::UserRole).toInt(), n = nieuw->data(0, Qt::UserRole).toInt();
         // A club team whose leader was the provisional person now has the new member's person.
-        uitwisseling::KoppelVoorlopigLid(LedenOmgevingVan(p_), jaar_, v, n,
-                                         {p_.sel, p_.Jaargegevens.AantalTeams, p_.ClubTeamGegevens});
+        financien::MeldDoorgedragen(Omgeving::Van(p_), uitwisseling::KoppelVoorlopigLid(LedenOmgevingVan(p_), jaar_, v, n,
+                                                                                        {p_.sel, p_.Jaargegevens.AantalTeams, p_.ClubTeamGegevens}));
         gekoppeld_.push_back(n);
         delete voorlopig;
         delete nieuw;

@@ -5,6 +5,7 @@
 #include "app/state/importbestand.h"
 #include "app/state/omgeving.h"
 #include "app/state/programma.h"
+#include "finance/jaarovergang/boekentransactie.h"
 #include "koppelledenform.h"
 #include "tekst/exchange.h"
 
@@ -86,6 +87,7 @@ bool TImportLedenForm::Importeer(const QString& bestand)
         p_.ui.message(MessageKind::Error, LedenImportMelding(p_, uitkomst_));
         return false;
     }
+    financien::MeldDoorgedragen(Omgeving::Van(p_), uitkomst_.doorgedragen);
     VerwerkVoorlopigeLeden(p_, d_, Jaar(), uitkomst_, this);
     // The import marked the season's competitions and federation players in its transaction: they are
     // recalculated at once when it is the current season, whose record takes the marks as stored

@@ -9,6 +9,7 @@
 // and day book dialogs with the messages of each. A number with one decimal too many is told so, with the
 // decimals its box takes. Every note is whole, by its box inside the dialog, and lies over no other control or
 // label where the dialog has room by the box, in both languages and both editions.
+#include "boekenpen.h"
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 #include "noothulp.h"
@@ -688,7 +689,7 @@ TEST(FieldWalk, LedgerAccounts)
     r.Rekeningnummer = 9999;
     r.Omschrijving = QStringLiteral("Kas");
     r.Startbedrag = db::Currency::fromUnits(12345600);
-    financien::VoegRekeningToe(p.db, p.sel.HuidigJaar, r);
+    financien::VoegRekeningToe(test::Pen(p.db), p.sel.HuidigJaar, r);
     financien::TRekeningWijzigenForm wijzigen(p, o.d, 9999);
     EXPECT_EQ(wijzigen.beginsaldoVak->text(), QStringLiteral("1234,56"));
     EXPECT_EQ(walk(wijzigen, true, [&wijzigen] { return wijzigen.SlaOp(); }).decimalen, 1);

@@ -163,7 +163,7 @@ TEST(CompetitieDocumentenUi, NaElkeImportKloppenDeAfgeleideRijen)
                 const CompetitieDocumentOmgeving o{kern, b.AlgemeneGegevens, s.jaar, s.competities, s.poules, s.clubteams};
                 std::optional<QByteArray> inhoud;
                 if (soort == S::Leden)
-                    inhoud = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(b.db, b.AlgemeneGegevens, s.jaar, TaalNederlands),
+                    inhoud = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgevingUit(b.db, b.AlgemeneGegevens, s.jaar, TaalNederlands, b.Vandaag),
                                                           jaar, false);
                 else if (soort == S::Intern)
                     inhoud = MaakInternBestand(o);

@@ -1,5 +1,6 @@
 // Pictures of the statements' dialogs for the eye (not a test): the four statements in both languages
 // over a few bookings, written as PNG files to the folder given (default /tmp/screens).
+#include "boekenpen.h"
 #include "algemeenhulp.h"
 
 #include "app/ui/kit/datumveld.h"
@@ -40,8 +41,8 @@ int main(int argc, char** argv)
             r.Rekeningnummer = 8000;
             r.Credit = f.Bedrag;
             f.Regels = {r};
-            SchrijfBoekstuk(p.db, jaar, f);
-            VoegRelatieToe(p.db, {.Relatienummer = i, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
+            SchrijfBoekstuk(test::Pen(p.db), jaar, f);
+            VoegRelatieToe(test::Pen(p.db), {.Relatienummer = i, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
                                   .Jaar = jaar, .Naam = QStringLiteral("Relatie %1").arg(i)});
         }
         Boekstuk k;
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
         r.Rekeningnummer = 4020;
         r.Debet = db::Currency::fromWhole(120);
         k.Regels = {r};
-        SchrijfBoekstuk(p.db, jaar, k);
+        SchrijfBoekstuk(test::Pen(p.db), jaar, k);
 
         const QString achter = taal == TaalNederlands ? QStringLiteral("-nl") : QStringLiteral("-en");
         TBalansLijstForm b(p, o.d);

@@ -2,6 +2,7 @@
 // control; an empty balance refuses its outputs; a sales invoice and its payment appear in the balance,
 // the income statement, the open items and the bookings per account; the income statement's period
 // refuses what is no date and a start after the end.
+#include "boekenpen.h"
 #include "algemeenhulp.h"
 #include "lijstbestanden.h"
 
@@ -47,7 +48,7 @@ void Boek(Programma& p)
     r.Rekeningnummer = 8000;
     r.Credit = f.Bedrag;
     f.Regels = {r};
-    SchrijfBoekstuk(p.db, jaar, f);
+    SchrijfBoekstuk(test::Pen(p.db), jaar, f);
     Boekstuk b;
     b.Soort = SoortDagboek::BankGiro;
     b.Dagboeknummer = 4;
@@ -60,8 +61,8 @@ void Boek(Programma& p)
     r.Credit = b.EindBedrag;
     r.Relatienummer = 1;
     b.Regels = {r};
-    SchrijfBoekstuk(p.db, jaar, b);
-    VoegRelatieToe(p.db, {.Relatienummer = 1, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
+    SchrijfBoekstuk(test::Pen(p.db), jaar, b);
+    VoegRelatieToe(test::Pen(p.db), {.Relatienummer = 1, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
                           .Jaar = jaar, .Naam = QStringLiteral("Gemeente")});
 }
 
@@ -224,8 +225,8 @@ TEST(RapportenUi, OpenPostenOpenenMetHunTotaalInBeeld)
                 r.Rekeningnummer = 8000;
                 r.Credit = f.Bedrag;
                 f.Regels = {r};
-                SchrijfBoekstuk(p.db, jaar, f);
-                VoegRelatieToe(p.db, {.Relatienummer = n, .SoortRelatie = int(SoortRelatie::Debiteur),
+                SchrijfBoekstuk(test::Pen(p.db), jaar, f);
+                VoegRelatieToe(test::Pen(p.db), {.Relatienummer = n, .SoortRelatie = int(SoortRelatie::Debiteur),
                                       .SoortDebiteur = int(SoortDebiteur::Overig), .Jaar = jaar,
                                       .Naam = QStringLiteral("Relatie %1").arg(n)});
             }

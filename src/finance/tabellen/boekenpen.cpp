@@ -1,0 +1,161 @@
+#include "boekenpen.h"
+
+#include "boeken.h"
+#include "finance/woorden/financiecodes.h"
+#include "jaarovergang.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace club::financien {
+
+const std::vector<Boekenpen::Volger>& Boekenpen::Volgers(int jaar)
+{
+    auto v = volgers_.find(jaar);
+    if (v == volgers_.end()) {
+        std::vector<Volger> uit;
+        db::Query q = db_.query(QStringLiteral("SELECT Jaar, MAX(Overgedragen IS NULL) FROM Rekening WHERE OvergedragenVan = :jaar AND Jaar <> :jaar "
+                                               "GROUP BY Jaar ORDER BY Jaar"));
+        q.bind(QStringLiteral("jaar"), jaar);
+        for (const db::Row& r : q.all())
+            uit.push_back({r.getInt(0), r.getInt(1) != 0});
+        v = volgers_.emplace(jaar, std::move(uit)).first;
+    }
+    return v->second;
+}
+
+Seizoensverschil* Boekenpen::Verschil(int jaar)
+{
+    if (!HeeftVolgers(jaar))
+        return nullptr;
+    Seizoensverschil& v = verschillen_[jaar];
+    // Once the closings were read before a write, the writes after it are in what they are after the writes.
+    return v.slotVoor ? nullptr : &v;
+}
+
+void Boekenpen::Regel(int jaar, qint64 rekening, int relatie, db::Currency debet, db::Currency credit, int teken)
+{
+    const db::Currency saldo = teken < 0 ? debet - credit : credit - debet;
+    if (saldo == db::Currency())
+        return;
+    Seizoensverschil* v = Verschil(jaar);
+    if (!v)
+        return;
+    v->regels[rekening] += saldo;
+    if (relatie > 0)
+        v->relatieregels[{relatie, rekening}] += saldo;
+}
+
+void Boekenpen::Startbedrag(int jaar, qint64 rekening, db::Currency verschil)
+{
+    if (verschil == db::Currency())
+        return;
+    if (Seizoensverschil* v = Verschil(jaar))
+        v->startbedragen[rekening] += verschil;
+}
+
+void Boekenpen::Beginsaldo(int jaar, int relatie, db::Currency verschil)
+{
+    if (verschil == db::Currency())
+        return;
+    if (Seizoensverschil* v = Verschil(jaar))
+        v->beginsaldi[relatie] += verschil;
+}
+
+void Boekenpen::VoorHeleWijziging(int jaar)
+{
+    Seizoensverschil* v = Verschil(jaar);
+    if (!v)
+        return;
+    Vouw(jaar, *v);
+    v->slotVoor = Slotsaldi(db_, jaar);
+    v->postenVoor = Relatiesaldi(db_, jaar);
+}
+
+void Boekenpen::Vouw(int jaar, Seizoensverschil& v)
+{
+    if (v.startbedragen.empty() && v.regels.empty() && v.relatieregels.empty() && v.beginsaldi.empty())
+        return;
+    // The lines and openings of the balance accounts are their closings; the year's result (their lines'
+    // debit less credit) goes to the first equity account.
+    std::set<qint64> balans;
+    std::optional<qint64> eigenVermogen;
+    db::Query q = db_.query(QStringLiteral("SELECT Rekeningnummer, Verdichting FROM Rekening WHERE Jaar = :jaar AND COALESCE(Soort, 0) = :balans ORDER BY Rekeningnummer"));
+    q.bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("balans"), int(SoortRekening::Balans));
+    for (const db::Row& r : q.all()) {
+        balans.insert(r.getInt64(0));
+        if (!eigenVermogen && r.getInt(1) == int(Verdichting::EigenVermogen))
+            eigenVermogen = r.getInt64(0);
+    }
+    db::Currency resultaat;
+    for (const auto& [rekening, saldo] : v.regels)
+        if (balans.count(rekening)) {
+            v.slot[rekening] += saldo;
+            resultaat -= saldo;
+        }
+    for (const auto& [rekening, verschil] : v.startbedragen)
+        if (balans.count(rekening))
+            v.slot[rekening] += verschil;
+    if (eigenVermogen)
+        v.slot[*eigenVermogen] += resultaat;
+    if (!v.relatieregels.empty()) {
+        const std::vector<qint64> post = Postrekeningen(db_, jaar);
+        for (const auto& [sleutel, saldo] : v.relatieregels)
+            if (std::find(post.begin(), post.end(), sleutel.second) != post.end())
+                v.posten[sleutel.first] += saldo;
+    }
+    for (const auto& [relatie, verschil] : v.beginsaldi)
+        v.posten[relatie] += verschil;
+    v.startbedragen.clear();
+    v.regels.clear();
+    v.relatieregels.clear();
+    v.beginsaldi.clear();
+}
+
+std::optional<int> Boekenpen::VolgendSeizoen(const std::set<int>& behalve) const
+{
+    for (const auto& [jaar, v] : verschillen_)
+        if (!v.Leeg() && !behalve.count(jaar))
+            return jaar;
+    return std::nullopt;
+}
+
+std::pair<std::map<qint64, db::Currency>, std::map<int, db::Currency>> Boekenpen::NeemVerschil(int jaar)
+{
+    const auto it = verschillen_.find(jaar);
+    if (it == verschillen_.end())
+        return {};
+    Seizoensverschil v = std::move(it->second);
+    verschillen_.erase(it);
+    Vouw(jaar, v);
+    if (v.slotVoor) {
+        for (const auto& [rekening, saldo] : Slotsaldi(db_, jaar))
+            v.slot[rekening] += saldo;
+        for (const auto& [rekening, saldo] : *v.slotVoor)
+            v.slot[rekening] -= saldo;
+        for (const auto& [relatie, saldo] : Relatiesaldi(db_, jaar))
+            v.posten[relatie] += saldo;
+        for (const auto& [relatie, saldo] : *v.postenVoor)
+            v.posten[relatie] -= saldo;
+    }
+    std::erase_if(v.slot, [](const auto& p) { return p.second == db::Currency(); });
+    std::erase_if(v.posten, [](const auto& p) { return p.second == db::Currency(); });
+    return {std::move(v.slot), std::move(v.posten)};
+}
+
+BoekenZonderOvergang::BoekenZonderOvergang(db::Database& db, const QDate& vandaag) : Boekenpen(db, vandaag), t_(db) {}
+
+void BoekenZonderOvergang::commit()
+{
+    std::set<int> gedaan;
+    while (const std::optional<int> jaar = VolgendSeizoen(gedaan)) {
+        gedaan.insert(*jaar);
+        const auto [slot, posten] = NeemVerschil(*jaar);
+        if (!slot.empty() || !posten.empty())
+            throw std::logic_error("a write of books that a season was made from must carry it (BoekenTransactie)");
+    }
+    t_.commit();
+}
+
+} // namespace club::financien

@@ -1,0 +1,42 @@
+// Planted: the books' module writing its tables without the pen, each way a write is made; and what is no breach.
+#include "boeken.h"
+
+namespace club::financien {
+
+void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b)
+{
+    db.insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Jaar"), jaar}, // fout: zonderpen
+                                             {QStringLiteral("Relatienummer"), b.Relatienummer}});
+}
+
+void ZetBeginsaldo(db::Database& db, int relatie)
+{
+    db.exec(QStringLiteral("UPDATE Relaties SET Beginsaldo = NULL " // fout: zonderpen
+                           "WHERE Relatienummer = :r"),
+            {{QStringLiteral("r"), relatie}});
+}
+
+void VoegRijToe(db::Database& db, SeizoensTabel tabel, const db::Values& rij)
+{
+    db.insertRow(QLatin1String(TabelVan(tabel).naam), rij); // fout: zonderpen
+}
+
+void VerwijderBetalingen(db::Database& db, int jaar)
+{
+    // DELETE FROM Betalingsagenda, said in a comment, writes nothing.
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :j").arg(tabel::Betalingsagenda), {{QStringLiteral("j"), jaar}}); // fout: zonderpen
+}
+
+void ZetTellers(Boekenpen& pen, int jaar, int dagboek, int laatste)
+{
+    pen.db().updateRows(QStringLiteral("Dagboek"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Dagboeknummer"), dagboek}},
+                        {{QStringLiteral("Laatstingevoerdeboekstuk"), laatste}});
+    pen.db().exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :j"), {{QStringLiteral("j"), jaar}});
+}
+
+int HoogsteDagboek(db::Database& db, int jaar)
+{
+    return db.scalar(QStringLiteral("SELECT MAX(Dagboeknummer) FROM Dagboek WHERE Jaar = :j"), {{QStringLiteral("j"), jaar}}).toInt();
+}
+
+} // namespace club::financien

@@ -3,6 +3,7 @@
 
 #include "app/state/programma.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/voortgangform.h"
 #include "program/window/hoofdform.h"
 #include "platform/db/database.h"
 
@@ -166,6 +167,17 @@ void SluitZonderVraag(QDialog& d)
         bewerker->BreekAf();
     else
         d.done(QDialog::Rejected);
+}
+
+std::unique_ptr<QDialog> ToonDialoog(std::unique_ptr<QDialog> d)
+{
+    if (!d || qobject_cast<TVoortgangForm*>(d.get()))
+        return nullptr;
+    d->show();
+    QApplication::processEvents();
+    if (!d->isVisible())
+        return nullptr;
+    return d;
 }
 
 } // namespace club::test

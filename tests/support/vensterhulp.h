@@ -85,6 +85,10 @@ private:
 // done with a dialog it typed into.
 void SluitZonderVraag(QDialog& d);
 
+// Dialog `d` shown, as the window shows it, with what it does as it opens done; none when it is a job (a progress
+// dialog, which runs as it is shown) or it closed itself as it opened.
+std::unique_ptr<QDialog> ToonDialoog(std::unique_ptr<QDialog> d);
+
 // A main window's services that only record what the dialogs ask of it.
 class OpnameVenster : public Diensten {
 public:

@@ -12,7 +12,6 @@
 
 #include "app/state/programma.h"
 #include "app/ui/kit/mycontrols.h"
-#include "app/ui/kit/voortgangform.h"
 #include "database/schema.h"
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/roundlists/ui/rondelijstforms.h"
@@ -510,17 +509,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QDialog> Open(const Bron& b)
-    {
-        std::unique_ptr<QDialog> d = b.maak(club_);
-        if (!d || qobject_cast<TVoortgangForm*>(d.get()))
-            return nullptr; // a job, which runs as it is shown
-        d->show();
-        QApplication::processEvents();
-        if (!d->isVisible())
-            return nullptr;
-        return d;
-    }
+    std::unique_ptr<QDialog> Open(const Bron& b) { return ToonDialoog(b.maak(club_)); }
 
     void Sluit(std::unique_ptr<QDialog> d)
     {

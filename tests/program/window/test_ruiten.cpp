@@ -16,7 +16,6 @@
 #include "members/tabellen/lidmschp.h"
 #include "members/ui/lidmaatschapform.h"
 #include "members/ui/lidtoevoegenform.h"
-#include "app/ui/kit/voortgangform.h"
 #include "platform/format.h"
 #include "program/window/dialoogregister.h"
 #include "seasons/seizoen.h"
@@ -321,14 +320,8 @@ QStringList RuitFouten(Ruitclub& club, const std::vector<std::pair<QString, std:
 {
     constexpr int MaxRijen = 6;
     QStringList fout;
-    const auto open = [&club](const std::function<std::unique_ptr<QDialog>()>& maak) -> std::unique_ptr<QDialog> {
-        std::unique_ptr<QDialog> d = maak();
-        if (!d || qobject_cast<TVoortgangForm*>(d.get()))
-            return nullptr; // a job, which runs as it is shown
-        d->show();
-        QApplication::processEvents();
-        if (!d->isVisible())
-            return nullptr;
+    const auto open = [&club](const std::function<std::unique_ptr<QDialog>()>& maak) {
+        std::unique_ptr<QDialog> d = ToonDialoog(maak());
         club.o.ui.messages.clear();
         return d;
     };

@@ -548,6 +548,48 @@ TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
     }
 }
 
+// The dialogs of a register as the window makes them over the club, each over the program's selection as it was;
+// a job, which runs as it is shown and edits nothing, is none.
+class Registermaker {
+public:
+    Registermaker(Uitwegclub& club, const DialoogRegister& register_) : club_(club), register_(register_), sel_(club.p.sel) {}
+
+    std::unique_ptr<QDialog> Maak(const QString& klasse)
+    {
+        club_.p.sel = sel_;
+        // What a dialog needs of the program to show something to edit in this club: the cycles' names are a
+        // competition of cycles'.
+        if (klasse == QStringLiteral("TCyclusnaamForm"))
+            club_.p.sel.HuidigeGroep = 2;
+        stappen_ = {{1, 2, 3}, 0};
+        std::unique_ptr<QDialog> d = register_.Fabriek(klasse)(DialoogContext{club_.p, club_.o.d, nullptr, 1, &stappen_, nullptr});
+        if (d && qobject_cast<TVoortgangForm*>(d.get()))
+            return nullptr;
+        return d;
+    }
+
+    // Dialog `klasse` made and shown; `sessie` whether it holds a session once open (one more exists than before it
+    // was made).
+    std::unique_ptr<QDialog> Toon(const QString& klasse, bool* sessie = nullptr)
+    {
+        const int voor = BewerkSessie::Bestaand();
+        std::unique_ptr<QDialog> d = Maak(klasse);
+        if (d) {
+            d->show();
+            QApplication::processEvents();
+        }
+        if (sessie)
+            *sessie = d && BewerkSessie::Bestaand() > voor;
+        return d;
+    }
+
+private:
+    Uitwegclub& club_;
+    const DialoogRegister& register_;
+    const Selectie sel_;
+    StapLijst stappen_; // the rows a dialog that steps is handed, as long as it lives
+};
+
 // Every dialog of `register_` that holds a session once it is open (a session more exists than before it was
 // made) is found, listed or not: each must be the kit's session dialog, whose every way out asks through the
 // closer over its session. Each is opened over the club and left, nothing typed, by each way out it has (Escape,
@@ -556,24 +598,14 @@ TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
 QStringList SessieDialoogFouten(Uitwegclub& club, const DialoogRegister& register_, QStringList& gevonden)
 {
     QStringList fout;
-    StapLijst stappen; // the rows a dialog that steps is handed, as long as it lives
-    const auto maak = [&](const QString& klasse) -> std::unique_ptr<QDialog> {
-        stappen = {{1, 2, 3}, 0};
-        std::unique_ptr<QDialog> d = register_.Fabriek(klasse)(DialoogContext{club.p, club.o.d, nullptr, 1, &stappen, nullptr});
-        if (d && qobject_cast<TVoortgangForm*>(d.get()))
-            return nullptr; // a job, which runs as it is shown and edits nothing
-        return d;
-    };
+    Registermaker maker(club, register_);
     for (const QString& klasse : register_.Klassen()) {
         SCOPED_TRACE(klasse.toStdString());
         ModaleWachter wachter;
-        const int voor = BewerkSessie::Bestaand();
-        std::unique_ptr<QDialog> d = maak(klasse);
+        bool sessie = false;
+        std::unique_ptr<QDialog> d = maker.Toon(klasse, &sessie);
         if (!d)
             continue;
-        d->show();
-        QApplication::processEvents();
-        const bool sessie = BewerkSessie::Bestaand() > voor;
         const bool open = d->isVisible();
         d->done(QDialog::Rejected);
         d.reset();
@@ -586,7 +618,7 @@ QStringList SessieDialoogFouten(Uitwegclub& club, const DialoogRegister& registe
         std::vector<Uitweg> uitwegen{Escape(), Sluitkruis()};
         std::deque<QByteArray> knoppen; // the names of its buttons, as the ways out name them
         {
-            std::unique_ptr<QDialog> d = maak(klasse);
+            std::unique_ptr<QDialog> d = maker.Maak(klasse);
             if (!dynamic_cast<TSessieDialoog*>(d.get())) {
                 fout << klasse + QStringLiteral(": holds a session and is not the kit's session dialog (TSessieDialoog)");
                 continue;
@@ -601,9 +633,7 @@ QStringList SessieDialoogFouten(Uitwegclub& club, const DialoogRegister& registe
                 }
         }
         for (const Uitweg& w : uitwegen) {
-            std::unique_ptr<QDialog> d = maak(klasse);
-            d->show();
-            QApplication::processEvents();
+            std::unique_ptr<QDialog> d = maker.Toon(klasse);
             club.o.ui.questions.clear();
             const db::WriteTrace spoor(club.p.db);
             w.neem(*d);
@@ -724,31 +754,6 @@ QString Inhoud(QWidget* w)
     return {};
 }
 
-// The dialogs of a register as the window makes them over the club; a job, which runs as it is shown and edits
-// nothing, is none.
-class Registermaker {
-public:
-    Registermaker(Uitwegclub& club, const DialoogRegister& register_) : club_(club), register_(register_) {}
-
-    std::unique_ptr<QDialog> operator()(const QString& klasse)
-    {
-        // What a dialog needs of the program to show something to edit in this club: the cycles' names are a
-        // competition of cycles'.
-        if (klasse == QStringLiteral("TCyclusnaamForm"))
-            club_.p.sel.HuidigeGroep = 2;
-        stappen_ = {{1, 2, 3}, 0};
-        std::unique_ptr<QDialog> d = register_.Fabriek(klasse)(DialoogContext{club_.p, club_.o.d, nullptr, 1, &stappen_, nullptr});
-        if (d && qobject_cast<TVoortgangForm*>(d.get()))
-            return nullptr;
-        return d;
-    }
-
-private:
-    Uitwegclub& club_;
-    const DialoogRegister& register_;
-    StapLijst stappen_; // the rows a dialog that steps is handed, as long as it lives
-};
-
 // Every session dialog of `register_` (one that holds a session once open and stays open), with an entry made in
 // one of its boxes, found without a list: the first box whose entry Escape asks about. Each is left by each way
 // out it has (Escape, the close box, each button that says cancel or close) and each answer: Cancel keeps the
@@ -758,7 +763,7 @@ private:
 QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& register_, QStringList& gedreven, QStringList& zonderInvoer)
 {
     QStringList fout;
-    Registermaker maak(club, register_);
+    Registermaker maker(club, register_);
     Programma& p = club.p;
     const auto ruimOp = [&club] {
         club.o.ui.answers.clear();
@@ -768,13 +773,11 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
     for (const QString& klasse : register_.Klassen()) {
         SCOPED_TRACE(klasse.toStdString());
         ModaleWachter wachter;
-        const int voor = BewerkSessie::Bestaand();
-        std::unique_ptr<QDialog> d = maak(klasse);
+        bool sessie = false;
+        std::unique_ptr<QDialog> d = maker.Toon(klasse, &sessie);
         if (!d)
             continue;
-        d->show();
-        QApplication::processEvents();
-        const bool sessiedialoog = BewerkSessie::Bestaand() > voor && d->isVisible() && dynamic_cast<TSessieDialoog*>(d.get());
+        const bool sessiedialoog = sessie && d->isVisible() && dynamic_cast<TSessieDialoog*>(d.get());
         if (sessiedialoog)
             KiesEersteRijen(*d);
         const int vakken = sessiedialoog ? int(Invoervakken(*d).size()) : 0;
@@ -786,9 +789,7 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
         // The first box whose entry the dialog asks about.
         int vak = -1;
         for (int i = 0; i < vakken && vak < 0; ++i) {
-            std::unique_ptr<QDialog> d = maak(klasse);
-            d->show();
-            QApplication::processEvents();
+            std::unique_ptr<QDialog> d = maker.Toon(klasse);
             KiesEersteRijen(*d);
             if (QWidget* w = Invoervakken(*d).value(i)) {
                 Vul(w);
@@ -809,7 +810,7 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
         std::vector<Uitweg> uitwegen{Escape(), Sluitkruis()};
         std::deque<QByteArray> knoppen;
         {
-            std::unique_ptr<QDialog> d = maak(klasse);
+            std::unique_ptr<QDialog> d = maker.Maak(klasse);
             for (const QPushButton* k : d->findChildren<QPushButton*>())
                 if (const KnopBetekenis* b = BetekenisVan(*k); b && (b->naam == std::string_view("cancel") || b->naam == std::string_view("close"))) {
                     knoppen.push_back(k->objectName().toUtf8());
@@ -827,9 +828,7 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
                 {
                     // What Yes stores is undone: every case starts from the same club.
                     const db::Transaction terug(p.db);
-                    std::unique_ptr<QDialog> d = maak(klasse);
-                    d->show();
-                    QApplication::processEvents();
+                    std::unique_ptr<QDialog> d = maker.Toon(klasse);
                     KiesEersteRijen(*d);
                     QWidget* invoer = Invoervakken(*d).value(vak);
                     const QString hoe = QStringLiteral("%1, %2, %3, %4: ")

@@ -548,6 +548,16 @@ TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
     }
 }
 
+// The rows chosen in the kit's lists of dialog `d`, as their texts.
+QString GekozenRijen(QDialog& d)
+{
+    QStringList s;
+    for (TMyListView* l : d.findChildren<TMyListView*>())
+        for (const QTreeWidgetItem* rij : l->selectedItems())
+            s << rij->text(0) + u' ' + rij->text(1);
+    return s.join(u'|');
+}
+
 // The dialogs of a register as the window makes them over the club, each over the program's selection as it was;
 // a job, which runs as it is shown and edits nothing, is none.
 class Registermaker {
@@ -768,6 +778,7 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
     const auto ruimOp = [&club] {
         club.o.ui.answers.clear();
         club.o.ui.questions.clear();
+        club.o.ui.questionButtons.clear();
         club.o.ui.messages.clear();
     };
     for (const QString& klasse : register_.Klassen()) {
@@ -819,58 +830,101 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
                                         }});
                 }
         }
+        // Each case in a dialog of its own, the entry made, over the same club: what Yes stores is undone, the
+        // settings the program holds are as before, the season read again.
+        const auto geval = [&](const std::function<void(QDialog& d, QWidget* invoer, const QString& getypt)>& doe) {
+            const Selectie sel = p.sel;
+            const TAlgemeen algemeen = p.AlgemeneGegevens;
+            const TClubgeg clubgegevens = p.Clubgegevens;
+            const FormatSettings formaat = p.Formaatinstellingen;
+            {
+                const db::Transaction terug(p.db);
+                std::unique_ptr<QDialog> d = maker.Toon(klasse);
+                KiesEersteRijen(*d);
+                if (QWidget* invoer = Invoervakken(*d).value(vak)) {
+                    Vul(invoer);
+                    const QString getypt = Inhoud(invoer);
+                    ruimOp();
+                    doe(*d, invoer, getypt);
+                } else {
+                    fout << klasse + QStringLiteral(": the box is gone");
+                }
+                if (d->isVisible())
+                    SluitZonderVraag(*d);
+                ruimOp();
+            }
+            p.sel = sel;
+            p.AlgemeneGegevens = algemeen;
+            p.Clubgegevens = clubgegevens;
+            p.Formaatinstellingen = formaat;
+            club.leesSeizoen();
+            club.o.ui.messages.clear();
+        };
         for (const Uitweg& w : uitwegen)
-            for (const Answer antwoord : {Answer::Cancel, Answer::No, Answer::Yes}) {
-                const Selectie sel = p.sel;
-                const TAlgemeen algemeen = p.AlgemeneGegevens;
-                const TClubgeg clubgegevens = p.Clubgegevens;
-                const FormatSettings formaat = p.Formaatinstellingen;
-                {
-                    // What Yes stores is undone: every case starts from the same club.
-                    const db::Transaction terug(p.db);
-                    std::unique_ptr<QDialog> d = maker.Toon(klasse);
-                    KiesEersteRijen(*d);
-                    QWidget* invoer = Invoervakken(*d).value(vak);
+            for (const Answer antwoord : {Answer::Cancel, Answer::No, Answer::Yes})
+                geval([&](QDialog& d, QWidget* invoer, const QString& getypt) {
                     const QString hoe = QStringLiteral("%1, %2, %3, %4: ")
-                                            .arg(klasse, invoer ? invoer->objectName() : QStringLiteral("?"), QString::fromUtf8(w.naam),
+                                            .arg(klasse, invoer->objectName(), QString::fromUtf8(w.naam),
                                                  antwoord == Answer::Cancel ? QStringLiteral("Cancel")
                                                  : antwoord == Answer::No   ? QStringLiteral("No")
                                                                             : QStringLiteral("Yes"));
-                    if (!invoer) {
-                        fout << hoe + QStringLiteral("the box is gone");
-                    } else {
-                        Vul(invoer);
-                        const QString getypt = Inhoud(invoer);
-                        ruimOp();
-                        // What the store asks itself after Yes (boards left open, a date to confirm) is answered yes.
-                        club.o.ui.answers.assign(antwoord == Answer::Yes ? 20 : 1, antwoord);
-                        const db::WriteTrace spoor(p.db);
-                        w.neem(*d);
-                        QApplication::processEvents();
-                        const bool open = d->isVisible();
-                        const bool geschreven = !spoor.statements().isEmpty();
-                        if (club.o.ui.questions.empty())
-                            fout << hoe + QStringLiteral("asked nothing");
-                        else if (antwoord == Answer::Cancel && (!open || Inhoud(invoer) != getypt))
-                            fout << hoe + QStringLiteral("did not keep the dialog and its entry");
-                        else if (antwoord != Answer::Yes && geschreven)
-                            fout << hoe + QStringLiteral("wrote ") + spoor.statements().front();
-                        else if (antwoord == Answer::No && open)
-                            fout << hoe + QStringLiteral("stayed open");
-                        else if (antwoord == Answer::Yes && !(open ? !club.o.ui.messages.empty() : geschreven))
-                            fout << hoe + (open ? QStringLiteral("stayed open without telling why") : QStringLiteral("closed and wrote nothing"));
-                    }
-                    if (d->isVisible())
-                        SluitZonderVraag(*d);
-                    ruimOp();
-                }
-                p.sel = sel;
-                p.AlgemeneGegevens = algemeen;
-                p.Clubgegevens = clubgegevens;
-                p.Formaatinstellingen = formaat;
-                club.leesSeizoen();
-                club.o.ui.messages.clear();
-            }
+                    // What the store asks itself after Yes (boards left open, a date to confirm) is answered yes.
+                    club.o.ui.answers.assign(antwoord == Answer::Yes ? 20 : 1, antwoord);
+                    const db::WriteTrace spoor(p.db);
+                    w.neem(d);
+                    QApplication::processEvents();
+                    const bool open = d.isVisible();
+                    const bool geschreven = !spoor.statements().isEmpty();
+                    if (club.o.ui.questions.empty())
+                        fout << hoe + QStringLiteral("asked nothing");
+                    else if (antwoord == Answer::Cancel && (!open || Inhoud(invoer) != getypt))
+                        fout << hoe + QStringLiteral("did not keep the dialog and its entry");
+                    else if (antwoord != Answer::Yes && geschreven)
+                        fout << hoe + QStringLiteral("wrote ") + spoor.statements().front();
+                    else if (antwoord == Answer::No && open)
+                        fout << hoe + QStringLiteral("stayed open");
+                    else if (antwoord == Answer::Yes && !(open ? !club.o.ui.messages.empty() : geschreven))
+                        fout << hoe + (open ? QStringLiteral("stayed open without telling why") : QStringLiteral("closed and wrote nothing"));
+                });
+        // Every other choice box shown: the line it shows chosen again asks nothing and keeps the entry; another line
+        // asks (a move on: where the question offers Cancel, it keeps the dialog, the entry and the line shown), keeps
+        // the entry, or chooses another row in a list beside it, whose boxes then show that row (a filter of the list).
+        qsizetype boxen = 0;
+        if (std::unique_ptr<QDialog> d = maker.Toon(klasse)) {
+            boxen = d->findChildren<QComboBox*>().size();
+            SluitZonderVraag(*d);
+            ruimOp();
+        }
+        for (qsizetype b = 0; b < boxen; ++b)
+            for (const bool ander : {false, true})
+                geval([&](QDialog& d, QWidget* invoer, const QString& getypt) {
+                    QComboBox* box = d.findChildren<QComboBox*>().value(b);
+                    if (!box || box == invoer || !box->isVisible() || !box->isEnabled() || box->isEditable() || box->count() < 2)
+                        return;
+                    const QString hoe = QStringLiteral("%1, %2, %3 in %4: ")
+                                            .arg(klasse, invoer->objectName(),
+                                                 ander ? QStringLiteral("another line") : QStringLiteral("the line shown chosen again"),
+                                                 box->objectName());
+                    const QString toont = box->currentText();
+                    const QString rijen = GekozenRijen(d);
+                    club.o.ui.answers = {Answer::Cancel};
+                    box->showPopup();
+                    if (ander)
+                        QTest::keyClick(box->view(), box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+                    QTest::keyClick(box->view(), Qt::Key_Return);
+                    QApplication::processEvents();
+                    const bool gevraagd = !club.o.ui.questions.empty();
+                    const bool annuleerbaar = gevraagd && club.o.ui.questionButtons.front() == Buttons::YesNoCancel;
+                    if (gevraagd && !ander)
+                        fout << hoe + QStringLiteral("asked ") + club.o.ui.questions.front();
+                    else if (annuleerbaar && (!d.isVisible() || Inhoud(invoer) != getypt || box->currentText() != toont))
+                        fout << hoe
+                                    + QStringLiteral("Cancel did not keep the dialog, the entry and the line shown (%1, \"%2\", \"%3\")")
+                                          .arg(d.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"), Inhoud(invoer),
+                                               box->currentText());
+                    else if (!gevraagd && Inhoud(invoer) != getypt && (!ander || GekozenRijen(d) == rijen))
+                        fout << hoe + QStringLiteral("the entry went unasked: ") + Inhoud(invoer);
+                });
     }
     return fout;
 }

@@ -86,6 +86,24 @@ struct Clubjaar {
         for (int jaar = EersteJaar; jaar <= LaatsteJaar; ++jaar)
             Seizoen(p, jaar, gen);
         p.db.close();
+        EersteStart();
+    }
+
+    // The installation as its first start leaves it: the seasons written above, which no new season made, are
+    // linked once to the seasons before them, as those of an older version's database are, so that every start
+    // measured is a later one, as the club meets it.
+    void EersteStart()
+    {
+        Stil ui;
+        test::StilleDiensten venster;
+        Programma p(TProgramma::Schaken, ui);
+        p.Vandaag = Vandaag;
+        p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
+        p.mappen.DBPath = dir.path() + QLatin1Char('/');
+        p.db.open(bron, false);
+        if (!OpenDataBase(p, venster))
+            throw std::runtime_error("the first start failed");
+        p.db.close();
     }
 
     void Seizoen(Programma& p, int jaar, std::mt19937& gen)

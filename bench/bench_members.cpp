@@ -7,7 +7,7 @@
 #include "cvloer.h"
 #include "klok.h"
 #include "database/schema.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/vervangleden.h"
 
 #include <QTemporaryDir>
@@ -74,7 +74,7 @@ static void BM_HernummerLid(benchmark::State& state)
         const double begin = bench::ProcessorMs();
         {
             db::Transaction t(db);
-            benchmark::DoNotOptimize(HernummerLid(test::Pen(db), 750, 9000));
+            benchmark::DoNotOptimize(HernummerLid(test::Pen(db), 750, OvergenomenLidnummer(db, 9000)));
         } // rolled back
         tijd += bench::ProcessorMs() - begin;
     }

@@ -32,7 +32,7 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/ui/financieui.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "program/shell/opstart.h"
 #include "program/shell/seizoenstart.h"
 #include "seasons/nieuwseizoen.h"
@@ -623,12 +623,12 @@ void TienjarigNieuwSeizoen(benchmark::State& state)
 }
 BENCHMARK(TienjarigNieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The number of a new club member. The floor: the settings row and the highest member number read.
+// The number of a new club member, noted as handed out. The floor: the settings row, beside which the number
+// is noted, read and written again, and the highest member number read.
 void TienjarigLidnummer(benchmark::State& state)
 {
-    const double cvloer = bench::RijenVloer(ClubVan(10).vloer, {QStringLiteral("HoogsteLidnummer FROM Algemeen WHERE 1"),
-                                                                QStringLiteral("MAX(LidNummer) FROM Leden WHERE LidNummer < 10001")},
-                                            false);
+    const double cvloer = bench::RijenVloer(ClubVan(10).vloer,
+                                            {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("MAX(LidNummer) FROM Leden WHERE LidNummer < 10001")}, true);
     MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) { Eis(NieuwLidnummer(w.p.db, true).has_value(), "no member number"); });
 }
 BENCHMARK(TienjarigLidnummer)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -124,7 +124,7 @@ std::vector<TableDef> build()
         F("KruistabelMetBordpunten", FieldType::YesNo),
         F("RanglijstPerRondeOpWebsite", FieldType::YesNo),
         F("FTPTLSVerplicht", FieldType::YesNo),
-        // The highest club member number ever handed out here (members/nummering.h), outside the record.
+        // The highest club member number ever handed out here (members/tabellen/nummering.h), outside the record.
         F("HoogsteLidnummer", FieldType::Short),
         // Whether the seasons an older version made have been linked to the seasons before them, outside the record.
         F("OudeSeizoenenGekoppeld", FieldType::YesNo),
@@ -410,6 +410,8 @@ std::vector<TableDef> build()
     }, {
         primary("Dagboeknummer;Jaar;Boekstuknummer"),
         index("DatumIndex", "Invoerdatum;Boekstuknummer", true),
+        // A season's documents, by day book and number: what the financial document reads and writes.
+        index("JaarIndex", "Jaar;Dagboeknummer;Boekstuknummer"),
     }});
     // Boeking: 12 fields.
     t.push_back(TableDef{QStringLiteral("Boeking"), {
@@ -461,6 +463,8 @@ std::vector<TableDef> build()
         F("Kontributie", FieldType::Currency),
     }, {
         primary("Lidnummer"),
+        // A season's contributions; with the number, so that a few members of a season are found by it too.
+        index("JaarIndex", "Jaar;Lidnummer"),
     }});
     // Relaties: 24 fields.
     t.push_back(TableDef{QStringLiteral("Relaties"), {
@@ -494,8 +498,8 @@ std::vector<TableDef> build()
         primary("Relatienummer"),
         index("LidNrIndex", "Lidnummer;Jaar"),
         index("NaamIndex", "Naam;Voornaam;Voorvoegsel"),
-        // A season's relations.
-        index("JaarIndex", "Jaar"),
+        // A season's relations; with the number, so that a few relations of a season are found by it too.
+        index("JaarIndex", "Jaar;Relatienummer"),
     }});
     // DebCredt: 6 fields.
     t.push_back(TableDef{QStringLiteral("DebCredt"), {
@@ -507,6 +511,8 @@ std::vector<TableDef> build()
         F("Omschrijving", FieldType::Text, 40),
     }, {
         primary("Relatienummer"),
+        // A season's relations' totals; with the number, so that a few relations of a season are found by it too.
+        index("JaarIndex", "Jaar;Relatienummer"),
     }});
     // BrdUitsl: 11 fields.
     t.push_back(TableDef{QStringLiteral("BrdUitsl"), {
@@ -605,6 +611,8 @@ std::vector<TableDef> build()
         index("RatingNrIndex", "RatingRangNummer"),
         index("StijgerNrIndex", "StijgerRangNummer"),
         index("TPRIndex", "TPRRangnummer"),
+        // A competition's standings of a season: what the lists and the recalculation read.
+        index("JaarIndex", "Jaar;Groep"),
     }});
     // Afgelext: 33 fields.
     t.push_back(TableDef{QStringLiteral("Afgelext"), {
@@ -764,6 +772,8 @@ std::vector<TableDef> build()
         F("AantalExtraBarrierepunten", FieldType::Short),
     }, {
         primary("LidNummer;Groep"),
+        // A competition's participants of a season.
+        index("JaarIndex", "Jaar;Groep"),
     }});
     // LedenExt: 4 fields.
     t.push_back(TableDef{QStringLiteral("LedenExt"), {

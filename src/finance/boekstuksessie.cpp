@@ -115,12 +115,36 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
         k.naam = KeuzeNaam(k.achternaam, k.voornaam, k.voorvoegsel);
         uit.push_back(std::move(k));
     }
-    std::stable_sort(uit.begin(), uit.end(), [](const RelatieKeuze& a, const RelatieKeuze& b) {
-        if (const int c = ComparePersons(a.achternaam, a.voornaam, b.achternaam, b.voornaam))
+    // In the order of ComparePersons, with each name's letters worked out once rather than at every comparison
+    // (a season holds hundreds of relations): where two names' letters differ they decide, where they are the
+    // same the names themselves (their blanks and marks) do.
+    struct Sleutel {
+        QList<uint> achternaam, voornaam;
+        size_t i;
+    };
+    std::vector<Sleutel> sleutels;
+    sleutels.reserve(uit.size());
+    for (size_t i = 0; i < uit.size(); ++i)
+        sleutels.push_back({NameFold(uit[i].achternaam).toUcs4(), NameFold(uit[i].voornaam).toUcs4(), i});
+    const auto naamVoor = [](const QList<uint>& x, const QList<uint>& y, const QString& a, const QString& b) {
+        if (x != y)
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end()) ? -1 : 1;
+        return CompareNames(a, b);
+    };
+    std::stable_sort(sleutels.begin(), sleutels.end(), [&](const Sleutel& x, const Sleutel& y) {
+        const RelatieKeuze& a = uit[x.i];
+        const RelatieKeuze& b = uit[y.i];
+        if (const int c = naamVoor(x.achternaam, y.achternaam, a.achternaam, b.achternaam))
+            return c < 0;
+        if (const int c = naamVoor(x.voornaam, y.voornaam, a.voornaam, b.voornaam))
             return c < 0;
         return a.Relatienummer < b.Relatienummer;
     });
-    return uit;
+    std::vector<RelatieKeuze> geordend;
+    geordend.reserve(uit.size());
+    for (const Sleutel& k : sleutels)
+        geordend.push_back(std::move(uit[k.i]));
+    return geordend;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "lidtoevoegen.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/participants/tabellen/ledengrp.h"
+#include "members/tabellen/bondspersonen.h"
 #include "members/tabellen/leden.h"
 #include "app/records/competitiecodes.h"
 #include "app/records/recordtabellen.h"
@@ -11,7 +12,7 @@
 
 #include "competition/ronden.h"
 #include "lidmaatschap.h"
-#include "nummering.h"
+#include "members/tabellen/nummering.h"
 #include "vervangleden.h"
 #include "competition/standings/competitiewaarden.h"
 #include "tekst/listwords.h"
@@ -224,7 +225,7 @@ void ZetSpeeltInternNaInschrijving(LedenOmgeving& o, int lid, const std::vector<
     for (int g : TeamCompetities(o))
         if (IsDeelnemer(o.kern.db, lid, g, true))
             return;
-    o.kern.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}}, {{QStringLiteral("SpeeltIntern"), false}});
+    ZetSpeeltIntern(o.kern.db, lid, false);
 }
 
 bool HaalDeelnemerWeg(LedenOmgeving& o, TeSorteren& sorteren, int lid, int groep)
@@ -378,54 +379,44 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         db::Transaction t(o.kern.db);
         bool competitieStap = false;
         for (int p : in.personen) {
-            const std::optional<int> nr = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
+            const std::optional<ToegekendLidnummer> nr = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
             if (!nr) {
                 o.kern.ui.message(MessageKind::Error, o.Bericht(tekst::LedenToevoegen::GeenVrijLidnummer));
                 return LedenToevoegenUitkomst{};
             }
-            const std::optional<db::Row> toernooi = o.kern.db.findRow(
-                QStringLiteral("Leden"),
-                {{QStringLiteral("Spelernummer"), p}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("TypeLid"), int(TypeLid::Toernooispeler)}});
-            const db::Values sleutel{{QStringLiteral("LidNummer"), *nr}};
-            if (toernooi) {
+            const db::Values sleutel{{QStringLiteral("LidNummer"), int(*nr)}};
+            if (const std::optional<int> toernooi = LidnummerVanPersoon(o.kern.db, p, jaar, TypeLid::Toernooispeler)) {
                 // A tournament player of the season: his row and everything that refers to it
                 // take the new number.
-                const int oud = toernooi->getInt(u"LidNummer");
-                o.kern.db.updateRows(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}},
-                                {{QStringLiteral("LidNummer"), *nr},
-                                 {QStringLiteral("TypeLid"), int(TypeLid::Clublid)},
-                                 {QStringLiteral("Opgezegd"), false},
-                                 {QStringLiteral("SpeeltExtern"), false},
-                                 {QStringLiteral("Teamnummer"), 0}});
+                GeefLidNummer(o.kern.db, *toernooi, *nr,
+                              {{QStringLiteral("TypeLid"), int(TypeLid::Clublid)},
+                               {QStringLiteral("Opgezegd"), false},
+                               {QStringLiteral("SpeeltExtern"), false},
+                               {QStringLiteral("Teamnummer"), 0}});
                 financien::BoekenTransactie boeken(o.kern);
-                VervangLidnummer(boeken, oud, *nr);
+                VervangLidnummer(boeken, *toernooi, *nr);
                 boeken.commit();
             } else {
-                o.kern.db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), *nr},
-                                                         {QStringLiteral("Spelernummer"), p},
-                                                         {QStringLiteral("Jaar"), jaar},
-                                                         {QStringLiteral("SoortLid"), int(in.SoortLid)},
-                                                         {QStringLiteral("Soort2Lid"), int(in.Soort2Lid)},
-                                                         {QStringLiteral("SpeeltIntern"), false},
-                                                         {QStringLiteral("SpeeltExtern"), false},
-                                                         {QStringLiteral("Opgezegd"), false},
-                                                         {QStringLiteral("TypeLid"), int(TypeLid::Clublid)},
-                                                         {QStringLiteral("Teamnummer"), 0}});
+                LidRij rij;
+                rij.Spelernummer = p;
+                rij.Jaar = jaar;
+                rij.Teamnummer = 0;
+                VoegLidToe(o.kern.db, *nr, rij);
             }
             competitieStap = true;
             const std::vector<Periode> v = LeesPerioden(o.kern.db, p);
             if ((v.empty() || v.back().eind.isValid())
                 && std::none_of(v.begin(), v.end(), [&](const Periode& x) { return x.begin == begin; }))
                 VoegPeriodeToe(o.kern.db, p, begin);
-            o.kern.db.updateRows(QStringLiteral("Leden"), sleutel,
-                            {{QStringLiteral("SoortLid"), int(in.SoortLid)},
-                             {QStringLiteral("Soort2Lid"), int(in.Soort2Lid)},
-                             {QStringLiteral("SpeeltIntern"), in.SpeeltIntern},
-                             {QStringLiteral("SpeeltExtern"), in.SpeeltExtern}});
+            WijzigLid(o.kern.db, *nr,
+                      {{QStringLiteral("SoortLid"), int(in.SoortLid)},
+                       {QStringLiteral("Soort2Lid"), int(in.Soort2Lid)},
+                       {QStringLiteral("SpeeltIntern"), in.SpeeltIntern},
+                       {QStringLiteral("SpeeltExtern"), in.SpeeltExtern}});
             if (in.SpeeltExtern) {
                 // Every new federation player gets his row; its teams are chosen later.
                 if (!o.kern.db.exists(QStringLiteral("LedenExt"), sleutel)) {
-                    o.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), *nr},
+                    o.kern.db.insertRow(QStringLiteral("LedenExt"), {{QStringLiteral("LidNummer"), int(*nr)},
                                                                 {QStringLiteral("Jaar"), jaar},
                                                                 {QStringLiteral("TeamBond"), 0},
                                                                 {QStringLiteral("TeamClub"), 0}});

@@ -1,6 +1,6 @@
 #include "spelerbewerken.h"
 
-#include "nummering.h"
+#include "members/tabellen/nummering.h"
 
 #include "app/records/recordfields.h"
 #include "members/woorden/ledencodes.h"

@@ -10,7 +10,7 @@
 #include "federation/tabellen/bordspelers.h"
 #include "finance/tabellen/contributie.h"
 #include "finance/tabellen/relaties.h"
-#include "nummering.h"
+#include "members/tabellen/nummering.h"
 
 namespace club {
 
@@ -53,15 +53,15 @@ void VervangLidnummer(financien::Boekenpen& pen, int oud, int nieuw)
     t.commit();
 }
 
-bool HernummerLid(financien::Boekenpen& pen, int oud, int nieuw)
+bool HernummerLid(financien::Boekenpen& pen, int oud, const ToegekendLidnummer& nieuw)
 {
     db::Database& db = pen.db();
     if (oud == nieuw)
-        return db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}});
-    if (!db.exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), oud}}) || LidnummerInGebruik(db, nieuw))
+        return LidBestaat(db, oud);
+    if (!LidBestaat(db, oud) || LidnummerInGebruik(db, nieuw))
         return false;
     db::Transaction t(db);
-    db.exec(QStringLiteral("UPDATE Leden SET LidNummer = :nieuw WHERE LidNummer = :oud"), Paar(oud, nieuw));
+    GeefLidNummer(db, oud, nieuw);
     ZetVerwijzingenOm(pen, oud, nieuw);
     t.commit();
     return true;

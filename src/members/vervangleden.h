@@ -3,6 +3,7 @@
 #pragma once
 
 #include "finance/tabellen/boekenpen.h"
+#include "members/tabellen/leden.h" // ToegekendLidnummer
 #include "platform/db/database.h"
 
 namespace club {
@@ -15,9 +16,9 @@ namespace club {
 // relations joined changed into the seasons made from theirs.
 void VervangLidnummer(financien::Boekenpen& pen, int oud, int nieuw);
 
-// Gives member `oud` the number `nieuw`: its member row and every reference move. Refused (false)
-// when `nieuw` is in use or `oud` has no member row.
-bool HernummerLid(financien::Boekenpen& pen, int oud, int nieuw);
+// Gives member `oud` the number `nieuw`, which the numbering handed out for it: its member row and every
+// reference move. Refused (false) when `nieuw` is in use or `oud` has no member row.
+bool HernummerLid(financien::Boekenpen& pen, int oud, const ToegekendLidnummer& nieuw);
 
 // Joins provisional member `voorlopig` with member `lid` (whose member row the caller wrote):
 // the competition entries of `voorlopig` are taken over by `lid` (its own other columns kept,

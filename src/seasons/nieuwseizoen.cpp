@@ -10,7 +10,7 @@
 #include "app/state/diensten.h"
 #include "seasons/seizoen.h"
 #include "competition/standings/competitiewaarden.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/boekenovergang.h"
 #include "members/tabellen/leden.h"
@@ -79,7 +79,7 @@ struct Run {
         std::vector<int> volgnummer(s.jaar.AantalGroepen + 1, 0);
         for (const LidRij& lid : BlijvendeLeden(db(), oud)) {
             const int oudNr = lid.LidNummer;
-            const std::optional<int> volgende = nummers.Volgende();
+            const std::optional<ToegekendLidnummer> volgende = nummers.Volgende();
             if (!volgende)
                 throw db::DbError(db::ErrorKind::Value, s.kern.Bericht(tekst::Jaarnieuw::GeenVrijLidnummer));
             const int nr = *volgende;
@@ -87,10 +87,9 @@ struct Run {
             const bool intern = lid.SpeeltIntern;
             const bool extern_ = lid.SpeeltExtern;
             LidRij rij = lid;
-            rij.LidNummer = nr;
             rij.Jaar = nieuw;
             rij.Opgezegd = false;
-            VoegLidToe(db(), rij);
+            VoegLidToe(db(), *volgende, rij);
             if (intern)
                 Competities(oudNr, nr, volgnummer);
             if (extern_)

@@ -2,7 +2,7 @@
 #include "seizoenbeheer.h"
 
 #include "kopieerjaar.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 
 namespace club {
 

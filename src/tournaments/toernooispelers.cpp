@@ -5,7 +5,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/spelerbewerken.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/spelers.h"
@@ -77,20 +77,19 @@ ToernooiSpelersUitkomst VoegToernooiSpelersToe(ToernooiOmgeving& o, const Toerno
         db::Transaction t(o.kern.db);
         // The list is handled from its last row up, as the dialog shows them.
         for (auto p = in.personen.rbegin(); p != in.personen.rend(); ++p) {
-            const std::optional<int> nr = NieuwToernooinummer(o.kern.db);
+            const std::optional<ToegekendLidnummer> nr = NieuwToernooinummer(o.kern.db);
             if (!nr) {
                 o.kern.ui.message(MessageKind::Error, o.kern.Bericht(toevoegbericht::NummersOp)
                                                       + QStringLiteral(" (%1 - %2)").arg(EersteToernooiNummer).arg(LaatsteToernooiNummer));
                 return ToernooiSpelersUitkomst{}; // the transaction is undone
             }
             LidRij rij;
-            rij.LidNummer = *nr;
             rij.Spelernummer = *p;
             rij.Jaar = jaar;
             rij.TypeLid = TypeLid::Toernooispeler;
             rij.SpeeltIntern = in.SpeeltIntern || !competities.empty();
             rij.Teamnummer = 0;
-            VoegLidToe(o.kern.db, rij);
+            VoegLidToe(o.kern.db, *nr, rij);
             ZetSoort2Lid(o.kern.db, *nr, Soort2Lid::Hoofdlid);
             const std::optional<db::Row> persoon = ZoekPersoon(o.kern.db, *p);
             const int bondsRating = persoon ? persoon->getInt(u"BondsRating") : 0;

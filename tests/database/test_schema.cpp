@@ -63,7 +63,7 @@ TEST_F(Schema, KeysAndIndexesAsDefined)
     EXPECT_TRUE(boeking.index(s("DatumIndex"))->descending);
     EXPECT_FALSE(boeking.index(s("RelatieNrIndex"))->unique);
     EXPECT_EQ(db.indexes(s("RndUitsl")), (QStringList{s("Primary"), s("RondeIndex"), s("TegenstanderIndex"), s("WedstrijdTypeIndex")}));
-    EXPECT_EQ(db.indexes(s("Afgelint")).size(), 5);
+    EXPECT_EQ(db.indexes(s("Afgelint")).size(), 6);
     // Every table but the two one-row tables has a unique primary key first.
     for (const auto& def : schema::Tables()) {
         if (def.name == s("Clubgeg") || def.name == s("Algemeen"))

@@ -14,6 +14,7 @@
 #include "finance/tabellen/relaties.h"
 #include "tekst/finance.h"
 #include "testsupport.h"
+#include "platform/nameorder.h"
 #include "bedragen.h"
 
 #include <gtest/gtest.h>
@@ -425,6 +426,40 @@ TEST_F(Boeken, BankafschriftenSluitenAanEnBetalingenVanRelaties)
 // A member debtor chosen in a sales document brings the contribution's description, in the program's
 // language, and account; another debtor takes a contribution description away again, also one proposed
 // in the other language.
+// The relations a document offers stand in the order of every list of persons, then by number: capitals and
+// accents do not move a name, blanks and marks decide only between names of the same letters, and a letter
+// beyond the 16-bit range sorts by its number, not by its UTF-16 halves.
+TEST_F(Boeken, RelatiesOpNaamDanNummer)
+{
+    const std::vector<std::pair<QString, QString>> namen = {
+        {QStringLiteral("deWit"), QStringLiteral("Jan")},     {QStringLiteral("De Wit"), QStringLiteral("Jan")},
+        {QStringLiteral("de Wit"), QStringLiteral("jan")},    {QStringLiteral("Dekker"), QStringLiteral("Anna")},
+        {QStringLiteral("\u00d6l\u00e7er"), QStringLiteral("Ali")}, {QStringLiteral("Olcer"), QStringLiteral("Ali")},
+        {QStringLiteral("Jansen"), QStringLiteral("\u00c9lise")}, {QStringLiteral("jansen"), QStringLiteral("Anna")},
+        {QStringLiteral("Jansen"), QStringLiteral("Elise")},  {QString::fromUcs4(U"\U0001D504"), QString()},
+        {QStringLiteral("\uff21"), QString()},               {QStringLiteral("'t Hart"), QStringLiteral("Bas")},
+        {QStringLiteral("Tamminga"), QStringLiteral("Bas")},  {QStringLiteral("Achternaam10"), QStringLiteral("Voornaam1")},
+        {QStringLiteral("Achternaam1"), QStringLiteral("Voornaam10")}};
+    ClubBouwer c(t.db, 2024);
+    int nr = 10;
+    for (const auto& [naam, voornaam] : namen)
+        c.relatie({.Relatienummer = nr++, .SoortRelatie = int(SoortRelatie::Crediteur), .Naam = naam, .Voornaam = voornaam});
+    std::vector<RelatieKeuze> verwacht = LeesRelatieKeuzes(t.db, 2024);
+    std::sort(verwacht.begin(), verwacht.end(), [](const RelatieKeuze& a, const RelatieKeuze& b) {
+        if (const int v = ComparePersons(a.achternaam, a.voornaam, b.achternaam, b.voornaam))
+            return v < 0;
+        return a.Relatienummer < b.Relatienummer;
+    });
+    const auto nummers = [](const std::vector<RelatieKeuze>& k) {
+        std::vector<int> uit;
+        for (const RelatieKeuze& r : k)
+            uit.push_back(r.Relatienummer);
+        return uit;
+    };
+    EXPECT_EQ(nummers(LeesRelatieKeuzes(t.db, 2024)), nummers(verwacht));
+    EXPECT_EQ(verwacht.size(), namen.size() + 3);
+}
+
 TEST_F(Boeken, VerkoopaanLidSteltContributieVoor)
 {
     VulProgrammaTeksten(t.db);

@@ -1,9 +1,10 @@
 // Making persons members, editing members, membership periods and persons, on a real database.
 #include "ledentest.h"
+#include "app/records/algemeen.h"
 #include "members/lidbewerken.h"
 #include "members/lidmaatschap.h"
 #include "members/lidtoevoegen.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/spelerbewerken.h"
 #include "members/tabellen/leden.h"
 
@@ -194,6 +195,25 @@ TEST_F(Leden, ATournamentPlayerBecomesAMemberUnderANewNumberEverywhere)
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Afgelint")), 1);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM RndUitsl WHERE Lidnummer = 5 OR LidnummerTegenstander = 5")), 4);
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM AfwRonden WHERE Lidnummer = 5")), 1);
+}
+
+// The add dialog's members are numbered above every club member number ever handed out, not above the highest one
+// in use (here a season deleted since held numbers up to 20), a tournament player of the season among them, and each
+// number is noted as handed out in the add's own transaction.
+TEST_F(Leden, AddedMembersAreNumberedAboveEveryNumberHandedOut)
+{
+    ASSERT_TRUE(alg.Write(t.db)); // the settings row, beside which the highest number handed out is kept
+    Persoon(1);
+    Persoon(2);
+    Persoon(3);
+    Lid(10001, 1, 1);
+    Lid(4, 3);
+    NoteerUitgegevenLidnummer(t.db, 20);
+    const LedenToevoegenUitkomst u = MaakLeden(o, Invoer({1, 2}, false));
+    ASSERT_TRUE(u.gelukt);
+    EXPECT_EQ(u.nummers, (std::vector<int>{21, 22}));
+    EXPECT_EQ(UitgegevenLidnummer(t.db), 22);
+    EXPECT_FALSE(LidnummerInGebruik(t.db, 10001));
 }
 
 TEST_F(Leden, AddingRefusesBeforeWritingAnything)

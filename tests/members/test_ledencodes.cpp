@@ -12,6 +12,7 @@
 #include "finance/financieomgeving.h"
 #include "members/lidtoevoegen.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/nummering.h"
 #include "members/tabellen/soortenlid.h"
 #include "testsupport.h"
 
@@ -114,8 +115,8 @@ TEST(LedenCodes, EenOpgeslagenGetalBlijftWatHetWas)
         int lid, type, soort, soort2;
     } rijen[] = {{1, 0, 1, 2}, {2, 1, 4, 0}, {3, 7, 9, 5}, {4, -1, 300, -2}};
     for (const auto& r : rijen) {
-        VoegLidToe(t.db, {.LidNummer = r.lid, .Spelernummer = r.lid, .Jaar = 2024, .SoortLid = AlsSoortLid(r.soort),
-                          .TypeLid = AlsTypeLid(r.type)});
+        VoegLidToe(t.db, OvergenomenLidnummer(t.db, r.lid),
+                   {.Spelernummer = r.lid, .Jaar = 2024, .SoortLid = AlsSoortLid(r.soort), .TypeLid = AlsTypeLid(r.type)});
         ZetSoort2Lid(t.db, r.lid, AlsSoort2Lid(r.soort2));
     }
     for (const auto& r : rijen) {

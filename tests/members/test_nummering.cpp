@@ -2,8 +2,10 @@
 #include "boekenpen.h"
 #include "ledentest.h"
 #include "app/records/algemeen.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/vervangleden.h"
+
+#include <type_traits>
 
 using namespace club;
 using namespace club::test;
@@ -19,6 +21,20 @@ void Reeks(db::Database& db, int van, int tot)
                            "INSERT INTO Leden (LidNummer, Spelernummer, Jaar, TypeLid) SELECT x, x, 2024, 0 FROM n"),
             {{QStringLiteral("van"), van}, {QStringLiteral("tot"), tot}});
 }
+
+// A member row is written under a number the numbering made: a plain number, the highest in use plus one say, does
+// not compile where a row is added or renumbered.
+static_assert(!std::is_constructible_v<ToegekendLidnummer, int>);
+static_assert(!std::is_convertible_v<int, ToegekendLidnummer>);
+static_assert(!std::is_invocable_v<decltype(&VoegLidToe), db::Database&, int, const LidRij&>);
+static_assert(!std::is_invocable_v<decltype(&SchrijfLid), db::Database&, int, int, int, const db::Values&, bool>);
+static_assert(!std::is_invocable_v<decltype(&GeefLidNummer), db::Database&, int, int, const db::Values&>);
+static_assert(!std::is_invocable_v<decltype(&HernummerLid), financien::Boekenpen&, int, int>);
+// The same calls under a number the numbering made do compile.
+static_assert(std::is_invocable_v<decltype(&VoegLidToe), db::Database&, const ToegekendLidnummer&, const LidRij&>);
+static_assert(std::is_invocable_v<decltype(&SchrijfLid), db::Database&, const ToegekendLidnummer&, int, int, const db::Values&, bool>);
+static_assert(std::is_invocable_v<decltype(&GeefLidNummer), db::Database&, int, const ToegekendLidnummer&, const db::Values&>);
+static_assert(std::is_invocable_v<decltype(&HernummerLid), financien::Boekenpen&, int, const ToegekendLidnummer&>);
 
 } // namespace
 
@@ -86,8 +102,31 @@ TEST_F(Nummering, AClubMemberNumberIsHandedOutOnceOverAllSeasons)
     NoteerUitgegevenLidnummer(t.db, 3);
     EXPECT_EQ(UitgegevenLidnummer(t.db), 10) << "never lowered";
     EXPECT_EQ(NieuwLidnummer(t.db, false), -1) << "provisional numbers go as they went";
+    NoteerUitgegevenLidnummer(t.db, 9999);
+    club.uitslag({.lidnr = 3, .soort = WedstrijdType::Partij, .tegenstander = 1}); // 1 and 3 are still referred to
+    LidnummerReeks totHetEinde(t.db, true);
+    EXPECT_EQ(totHetEinde.Volgende(), 10000);
+    EXPECT_EQ(totHetEinde.Volgende(), 2) << "a run that reaches 10000 goes on with the lowest free numbers";
+    EXPECT_EQ(totHetEinde.Volgende(), 4);
     NoteerUitgegevenLidnummer(t.db, HoogsteClubLidnummer);
-    EXPECT_EQ(NieuwLidnummer(t.db, true), 1) << "past 10000 the lowest free number";
+    EXPECT_EQ(NieuwLidnummer(t.db, true), 2) << "past 10000 the lowest free number";
+}
+
+// The numbers a member file brings count as handed out here (a club member number only: tournament players, teams and
+// provisional members are numbered apart), and a provisional member made definitive takes the next free number above
+// them all, noted in turn.
+TEST_F(Nummering, TakenOverAndDefinitiveNumbersAreNotedAsHandedOut)
+{
+    ASSERT_TRUE(alg.Write(t.db));
+    Lid(3, 1);
+    for (const int nummer : {40, 10002, 20001, -7, 12})
+        EXPECT_EQ(OvergenomenLidnummer(t.db, nummer), nummer);
+    EXPECT_EQ(UitgegevenLidnummer(t.db), 40);
+    club.uitslag({.lidnr = 3, .soort = WedstrijdType::Partij, .tegenstander = 41}); // 41 is still referred to
+    EXPECT_EQ(DefinitiefLidnummer(t.db), 42);
+    EXPECT_EQ(UitgegevenLidnummer(t.db), 42);
+    NoteerUitgegevenLidnummer(t.db, HoogsteClubLidnummer);
+    EXPECT_EQ(DefinitiefLidnummer(t.db), std::nullopt) << "none is left above the numbers handed out";
 }
 
 TEST_F(Nummering, NewPersonNumbers)
@@ -147,8 +186,8 @@ TEST_F(Nummering, RenumberingAMemberMovesEveryReferenceAndKeepsTheRowsWhole)
     Lid(3, 2);
     Verwijzingen(t.db, 10005, 3);
     const std::map<QString, int> voor = Telling(t.db, 10005);
-    EXPECT_FALSE(HernummerLid(test::Pen(t.db), 10005, 3)) << "a number in use";
-    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 10005, 12));
+    EXPECT_FALSE(HernummerLid(test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, 3))) << "a number in use";
+    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, 12)));
     for (const auto& [kolom, n] : Telling(t.db, 10005))
         EXPECT_EQ(n, 0) << kolom.toStdString();
     EXPECT_EQ(Telling(t.db, 12), voor);
@@ -229,6 +268,6 @@ TEST_F(Nummering, AFailingRenumberingChangesNothing)
     Verwijzingen(t.db, 10002, 3);
     t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE UPDATE ON BrdUitsl BEGIN SELECT RAISE(ABORT, 'nee'); END"));
     const auto voor = AlleInhoud(t.db);
-    EXPECT_THROW(HernummerLid(test::Pen(t.db), 10002, 12), db::DbError);
+    EXPECT_THROW(HernummerLid(test::Pen(t.db), 10002, OvergenomenLidnummer(t.db, 12)), db::DbError);
     EXPECT_EQ(AlleInhoud(t.db), voor);
 }

@@ -302,11 +302,13 @@ TEST(Reeks, DeVolgendeRondeSchrijftAlleenWatZeBrengt)
     }
     using uitwisseling::Soort;
     LeesVolgendeRonde({voor, ClubJaar}, {na, ClubJaar}, map.path(),
-                      // The member document brings the new member; a member import that changes who plays marks
-                      // every competition and the federation players for their recalculation.
+                      // The member document brings the new member, whose number counts as handed out here too; a
+                      // member import that changes who plays marks every competition and the federation players for
+                      // their recalculation.
                       {{Soort::Leden,
                         {{"Spelers", "Spelernummer = 10"},
                          {"Leden", "LidNummer = 10"},
+                         {"Algemeen", "HoogsteLidnummer = 10"},
                          {"LedenFin", "LidNummer = 10"},
                          {"Groepgeg", "Sorteren = 1"},
                          {"Jaargeg", "BondsspelersSorteren = 1"}}},

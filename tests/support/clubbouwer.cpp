@@ -13,6 +13,7 @@
 #include "database/schema.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
+#include "members/tabellen/nummering.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -137,7 +138,6 @@ ClubBouwer& ClubBouwer::persoon(const NieuwePersoon& p)
 ClubBouwer& ClubBouwer::lid(const NieuwLid& l)
 {
     LidRij r;
-    r.LidNummer = l.lidnr;
     r.Spelernummer = l.spelernummer.value_or(l.lidnr);
     r.Jaar = l.jaar.value_or(jaar_);
     r.SoortLid = AlsSoortLid(l.soortLid);
@@ -146,8 +146,9 @@ ClubBouwer& ClubBouwer::lid(const NieuwLid& l)
     r.SpeeltExtern = l.speeltExtern;
     r.Opgezegd = l.opgezegd;
     r.Teamnummer = l.teamnummer;
-    VoegLidToe(db_, r);
-    clubbouwer::ZetOverige(db_, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), r.LidNummer}, {QStringLiteral("Jaar"), r.Jaar}},
+    // The number as a member file brings it: taken over by the numbering, as the member import takes it.
+    VoegLidToe(db_, OvergenomenLidnummer(db_, l.lidnr), r);
+    clubbouwer::ZetOverige(db_, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), l.lidnr}, {QStringLiteral("Jaar"), r.Jaar}},
                            l.overige);
     return *this;
 }

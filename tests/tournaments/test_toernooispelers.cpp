@@ -5,7 +5,7 @@
 #include "testsupport.h"
 
 #include "members/lidtoevoegen.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "tournaments/spelersessie.h"
 #include "tournaments/toernooispelers.h"
 

@@ -113,7 +113,7 @@ const FieldTable<TAlgemeen>& fieldsOf<TAlgemeen>();
 
 // The highest club member number this database ever handed out (0: none noted). It stands in the settings row
 // beside the record's fields (the record's writes leave it), so that deleting a season does not lower it: the
-// member numbering (members/nummering.h) hands out no number twice.
+// member numbering (members/tabellen/nummering.h) hands out no number twice.
 int UitgegevenLidnummer(db::Database& db);
 // Raises it to `nummer`, never lowers it; a database without the settings row notes nothing.
 void NoteerUitgegevenLidnummer(db::Database& db, int nummer);

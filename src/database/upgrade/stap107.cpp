@@ -5,7 +5,7 @@
 
 #include "competition/woorden/competitiecodes.h"
 #include "members/woorden/ledencodes.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "finance/jaarovergang/boekentransactie.h"
 #include "members/vervangleden.h"
 
@@ -24,10 +24,10 @@ void NummerToernooispelersOm(Stap& s)
     q.bind(L("type"), int(TypeLid::Toernooispeler)).bind(L("eerste"), EersteToernooiNummer);
     while (q.next())
         oud.push_back(q.row().getInt(0));
-    int vanaf = EersteToernooiNummer;
     for (int nr : oud) {
-        // Numbers in use are skipped, so a number already given (a database converted in part) is never handed out twice.
-        const std::optional<int> nieuw = EersteVrijLidnummer(s.db, vanaf, LaatsteToernooiNummer);
+        // Numbers in use are skipped, so a number already given (a database converted in part) is never handed out
+        // twice; each takes the lowest free one, so they follow in the member table's order.
+        const std::optional<ToegekendLidnummer> nieuw = NieuwToernooinummer(s.db);
         if (!nieuw)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("No tournament player number is left for member %1").arg(nr));
         financien::BoekenTransactie boeken(s.o);
@@ -35,8 +35,7 @@ void NummerToernooispelersOm(Stap& s)
             throw db::DbError(db::ErrorKind::KeyViolation, QStringLiteral("Member %1 cannot be renumbered to %2").arg(nr).arg(*nieuw));
         boeken.commit();
         s.db.exec(QStringLiteral("UPDATE %1 SET Soort2Lid = :soort2, SpeeltExtern = 0 WHERE LidNummer = :nr").arg(tabel::Leden),
-                  {{L("soort2"), int(Soort2Lid::Hoofdlid)}, {L("nr"), *nieuw}});
-        vanaf = *nieuw + 1;
+                  {{L("soort2"), int(Soort2Lid::Hoofdlid)}, {L("nr"), int(*nieuw)}});
     }
 }
 

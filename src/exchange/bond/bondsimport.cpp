@@ -4,7 +4,7 @@
 #include "app/records/competitiecodes.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "exchange/bond/regelbronnen.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/lidmschp.h"
 #include "platform/codec.h"
@@ -200,17 +200,16 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
                 ++uit.toegevoegd;
                 if (groepen.empty())
                     continue;
-                const std::optional<int> lid =
+                const std::optional<ToegekendLidnummer> lid =
                     toernooi ? NieuwToernooinummer(o.kern.db) : NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
                 if (!lid)
                     throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
                 LidRij r;
-                r.LidNummer = *lid;
                 r.Spelernummer = *speler;
                 r.Jaar = jaar;
                 r.TypeLid = toernooi ? TypeLid::Toernooispeler : TypeLid::Clublid;
                 r.SpeeltIntern = r.SpeeltExtern = true;
-                VoegLidToe(o.kern.db, r);
+                VoegLidToe(o.kern.db, *lid, r);
                 ZetSoort2Lid(o.kern.db, *lid, Soort2Lid::Hoofdlid);
                 bronnen.Zet(Regelbronnen::Lid(*lid), l.regel);
                 for (const int g : groepen) {

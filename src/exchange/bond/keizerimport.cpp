@@ -9,7 +9,7 @@
 #include "exchange/bond/regelbronnen.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/engine/leesfout.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/spelerbewerken.h"
 #include "members/tabellen/bondspersonen.h"
 #include "members/tabellen/leden.h"
@@ -288,15 +288,15 @@ std::optional<KeizerImportUitkomst> ImporteerKeizer(BondsOmgeving& o, int groep,
                            s.geboortedatum.isValid() ? std::optional<QDate>(s.geboortedatum) : std::nullopt});
             std::optional<int> lid = LidnummerVanPersoon(o.kern.db, speler, jaar, TypeLid::Clublid);
             if (!lid) {
-                lid = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
-                if (!lid)
+                const std::optional<ToegekendLidnummer> nieuw = NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
+                if (!nieuw)
                     throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(tekst::ImportSysteemKeizer::GeenVrijNummer));
                 LidRij r;
-                r.LidNummer = *lid;
                 r.Spelernummer = speler;
                 r.Jaar = jaar;
                 r.SpeeltIntern = true;
-                VoegLidToe(o.kern.db, r);
+                VoegLidToe(o.kern.db, *nieuw, r);
+                lid = *nieuw;
                 bronnen.Zet(Regelbronnen::Lid(*lid), s.regel);
             }
             // The same person twice in the file plays once.

@@ -227,8 +227,8 @@ QByteArray TagSchrijver::Bestand()
 
 namespace {
 
-// LeesTag, telling also whether a tag was found (an empty name "<>" is a tag too).
-QString LeesTagIn(const QString& regel, int& index, int& diep, bool& gevonden)
+// LeesTag, telling also whether a tag was found (an empty name "<>" is a tag too); the name where it stands.
+QStringView LeesTagIn(const QString& regel, int& index, int& diep, bool& gevonden)
 {
     const int lengte = int(regel.size());
     if (index < 1)
@@ -248,7 +248,7 @@ QString LeesTagIn(const QString& regel, int& index, int& diep, bool& gevonden)
     const int begin = index;
     while (index <= lengte && regel[index - 1] != u'>')
         ++index;
-    return regel.mid(begin - 1, index - begin);
+    return QStringView(regel).mid(begin - 1, index - begin);
 }
 
 } // namespace
@@ -256,7 +256,7 @@ QString LeesTagIn(const QString& regel, int& index, int& diep, bool& gevonden)
 QString LeesTag(const QString& regel, int& index, int& diep)
 {
     bool gevonden = false;
-    return LeesTagIn(regel, index, diep, gevonden);
+    return LeesTagIn(regel, index, diep, gevonden).toString();
 }
 
 namespace {
@@ -455,7 +455,8 @@ bool TagLezer::Volgende(Tag& tag)
             ControleerTussentekst();
         bool gevonden = false;
         const int diepVoor = diep_;
-        QString naam = LeesTagIn(regel_, index_, diep_, gevonden);
+        // Made before the next line is read into the line the name stands in.
+        QString naam = Naam(LeesTagIn(regel_, index_, diep_, gevonden));
         const int regelNr = regels_.Nummer();
         // At the line's last character, the next line (when more than white space remains).
         const bool regelOp = index_ >= int(regel_.size());
@@ -486,6 +487,20 @@ bool TagLezer::Volgende(Tag& tag)
             heeftRegel_ = false; // cannot happen: without a tag the index is past the line
     }
     return false;
+}
+
+QString TagLezer::Naam(QStringView naam)
+{
+    // A field's closing tag names the tag just read; the others come from the names met before.
+    if (naam == tagNaam_)
+        return tagNaam_;
+    if (const auto n = namen_.constFind(naam); n != namen_.constEnd())
+        return *n;
+    QString nieuw = naam.toString();
+    // A document has few names: a file of ever other ones is not kept in memory name by name.
+    if (namen_.size() < 1024)
+        namen_.insert(QStringView(nieuw), nieuw);
+    return nieuw;
 }
 
 QString TagLezer::Item()

@@ -7,6 +7,7 @@
 #include "leesfout.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -127,6 +128,9 @@ public:
     int Diep() const { return diep_; }
 
 private:
+    // Tag name `naam` as a text, made once for each name a document uses.
+    QString Naam(QStringView naam);
+
     Regels regels_;
     QString regel_;
     int index_ = 1;
@@ -135,6 +139,8 @@ private:
     bool nieuweRegel_ = false;
     QString tagNaam_; // the tag just read, and its line
     int tagRegel_ = 0;
+    QHash<QStringView, QString> namen_; // the names met, each keyed by its own text
+
     bool binnen_ = false; // inside the document: text between its tags is checked
     int vrij_ = 0;        // the position from which the line must hold no text up to its next tag (0: none)
     void ControleerTussentekst() const;

@@ -199,79 +199,79 @@ Betaling BetalingUit(const db::Row& r)
 
 db::Values Waarden(int jaar, const Rekening& x)
 {
-    return {{L("Rekeningnummer"), x.Rekeningnummer}, {L("Jaar"), jaar}, {L("Soort"), x.Soort},
-            {L("Omschrijving"), x.Omschrijving}, {L("Startbedrag"), Geld(x.Startbedrag)}, {L("CreditStandaard"), x.CreditStandaard},
-            {L("Verdichting"), x.Verdichting}, {L("BTWStandaard"), x.BTWStandaard}, {L("OvergedragenVan"), Leeg0(x.OvergedragenVan)},
+    return {{QStringLiteral("Rekeningnummer"), x.Rekeningnummer}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Soort"), x.Soort},
+            {QStringLiteral("Omschrijving"), x.Omschrijving}, {QStringLiteral("Startbedrag"), Geld(x.Startbedrag)}, {QStringLiteral("CreditStandaard"), x.CreditStandaard},
+            {QStringLiteral("Verdichting"), x.Verdichting}, {QStringLiteral("BTWStandaard"), x.BTWStandaard}, {QStringLiteral("OvergedragenVan"), Leeg0(x.OvergedragenVan)},
             // What an account of a season made from another took over, 0 too; none for one not made so.
-            {L("Overgedragen"), x.OvergedragenVan == 0 ? QVariant() : Geld(x.Overgedragen)}};
+            {QStringLiteral("Overgedragen"), x.OvergedragenVan == 0 ? QVariant() : Geld(x.Overgedragen)}};
 }
 db::Values Waarden(int jaar, const Boeking& x)
 {
-    return {{L("Dagboeknummer"), x.Dagboeknummer}, {L("Jaar"), jaar}, {L("Boekstuknummer"), x.Boekstuknummer},
-            {L("Regelnummer"), x.Regelnummer}, {L("Rekeningnummer"), x.Rekeningnummer}, {L("Invoerdatum"), Datum(x.Invoerdatum)},
-            {L("Relatienummer"), x.Relatienummer}, {L("Debet"), Geld(x.Debet)}, {L("Credit"), Geld(x.Credit)},
-            {L("Omschrijving"), x.Omschrijving}, {L("SoortBoeking"), x.SoortBoeking}};
+    return {{QStringLiteral("Dagboeknummer"), x.Dagboeknummer}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Boekstuknummer"), x.Boekstuknummer},
+            {QStringLiteral("Regelnummer"), x.Regelnummer}, {QStringLiteral("Rekeningnummer"), x.Rekeningnummer}, {QStringLiteral("Invoerdatum"), Datum(x.Invoerdatum)},
+            {QStringLiteral("Relatienummer"), x.Relatienummer}, {QStringLiteral("Debet"), Geld(x.Debet)}, {QStringLiteral("Credit"), Geld(x.Credit)},
+            {QStringLiteral("Omschrijving"), x.Omschrijving}, {QStringLiteral("SoortBoeking"), x.SoortBoeking}};
 }
 db::Values Waarden(int jaar, const Dagboek& x)
 {
-    return {{L("Dagboeknummer"), x.Dagboeknummer}, {L("Jaar"), jaar}, {L("GrootboekRekening"), x.GrootboekRekening},
-            {L("Soort"), x.Soort}, {L("Omschrijving"), x.Omschrijving}, {L("Laatstingevoerdeboekstuk"), x.Laatstingevoerdeboekstuk},
-            {L("Laatstingevoerdeafschrift"), x.Laatstingevoerdeafschrift}, {L("IBAN"), x.IBAN}};
+    return {{QStringLiteral("Dagboeknummer"), x.Dagboeknummer}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("GrootboekRekening"), x.GrootboekRekening},
+            {QStringLiteral("Soort"), x.Soort}, {QStringLiteral("Omschrijving"), x.Omschrijving}, {QStringLiteral("Laatstingevoerdeboekstuk"), x.Laatstingevoerdeboekstuk},
+            {QStringLiteral("Laatstingevoerdeafschrift"), x.Laatstingevoerdeafschrift}, {QStringLiteral("IBAN"), x.IBAN}};
 }
 db::Values Waarden(int jaar, const Boekstuk& x)
 {
-    return {{L("Dagboeknummer"), x.Dagboeknummer}, {L("Jaar"), jaar}, {L("Boekstuknummer"), x.Boekstuknummer},
-            {L("Invoerdatum"), Datum(x.Invoerdatum)}, {L("TotaalBedrag"), Geld(x.Totaalbedrag)}, {L("BeginBedrag"), Geld(x.Beginbedrag)},
-            {L("EindBedrag"), Geld(x.Eindbedrag)}, {L("Valuta"), x.Valuta}, {L("Afschriftnummer"), x.Afschriftnummer}};
+    return {{QStringLiteral("Dagboeknummer"), x.Dagboeknummer}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Boekstuknummer"), x.Boekstuknummer},
+            {QStringLiteral("Invoerdatum"), Datum(x.Invoerdatum)}, {QStringLiteral("TotaalBedrag"), Geld(x.Totaalbedrag)}, {QStringLiteral("BeginBedrag"), Geld(x.Beginbedrag)},
+            {QStringLiteral("EindBedrag"), Geld(x.Eindbedrag)}, {QStringLiteral("Valuta"), x.Valuta}, {QStringLiteral("Afschriftnummer"), x.Afschriftnummer}};
 }
 db::Values Waarden(int jaar, const DebCrediteur& x)
 {
-    return {{L("Relatienummer"), x.Relatienummer}, {L("Jaar"), jaar}, {L("Invoerdatum"), Datum(x.Invoerdatum)},
-            {L("Debet"), Geld(x.Debet)}, {L("Credit"), Geld(x.Credit)}, {L("Omschrijving"), x.Omschrijving}};
+    return {{QStringLiteral("Relatienummer"), x.Relatienummer}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Invoerdatum"), Datum(x.Invoerdatum)},
+            {QStringLiteral("Debet"), Geld(x.Debet)}, {QStringLiteral("Credit"), Geld(x.Credit)}, {QStringLiteral("Omschrijving"), x.Omschrijving}};
 }
 db::Values Waarden(int jaar, const Relatie& x)
 {
-    return {{L("Relatienummer"), x.Relatienummer},
-            {L("SoortRelatie"), x.SoortRelatie},
-            {L("SoortDebiteur"), x.SoortDebiteur},
-            {L("Lidnummer"), Leeg0(x.LidNummer)},
-            {L("Jaar"), jaar},
-            {L("Naam"), x.Naam},
-            {L("Voornaam"), x.VoorNaam},
-            {L("Voorvoegsel"), x.Voorvoegsel},
-            {L("VoorLetters"), x.Voorletters},
-            {L("Geslacht"), x.Geslacht},
-            {L("Adres"), x.Adres},
-            {L("Postcode"), x.Postcode},
-            {L("Plaats"), x.Plaats},
-            {L("Telefoon"), x.Telefoon},
-            {L("Faxnummer"), x.Faxnummer},
-            {L("TelefoonPrive"), x.TelefoonPrive},
-            {L("EMail"), x.EMail},
-            {L("StandGrootboekRekening"), Leeg0(x.StandGrootboekrekening)},
-            {L("NaamContactpersoon"), x.NaamContactpersoon},
-            {L("VoornaamContactpersoon"), x.VoorNaamContactpersoon},
-            {L("VoorvoegselContactpersoon"), x.VoorvoegselContactpersoon},
-            {L("VoorLettersContactpersoon"), x.VoorlettersContactpersoon},
-            {L("VorigeRelatie"), Leeg0(x.VorigeRelatie)},
-            {L("Beginsaldo"), Geld0(x.Beginsaldo)}};
+    return {{QStringLiteral("Relatienummer"), x.Relatienummer},
+            {QStringLiteral("SoortRelatie"), x.SoortRelatie},
+            {QStringLiteral("SoortDebiteur"), x.SoortDebiteur},
+            {QStringLiteral("Lidnummer"), Leeg0(x.LidNummer)},
+            {QStringLiteral("Jaar"), jaar},
+            {QStringLiteral("Naam"), x.Naam},
+            {QStringLiteral("Voornaam"), x.VoorNaam},
+            {QStringLiteral("Voorvoegsel"), x.Voorvoegsel},
+            {QStringLiteral("VoorLetters"), x.Voorletters},
+            {QStringLiteral("Geslacht"), x.Geslacht},
+            {QStringLiteral("Adres"), x.Adres},
+            {QStringLiteral("Postcode"), x.Postcode},
+            {QStringLiteral("Plaats"), x.Plaats},
+            {QStringLiteral("Telefoon"), x.Telefoon},
+            {QStringLiteral("Faxnummer"), x.Faxnummer},
+            {QStringLiteral("TelefoonPrive"), x.TelefoonPrive},
+            {QStringLiteral("EMail"), x.EMail},
+            {QStringLiteral("StandGrootboekRekening"), Leeg0(x.StandGrootboekrekening)},
+            {QStringLiteral("NaamContactpersoon"), x.NaamContactpersoon},
+            {QStringLiteral("VoornaamContactpersoon"), x.VoorNaamContactpersoon},
+            {QStringLiteral("VoorvoegselContactpersoon"), x.VoorvoegselContactpersoon},
+            {QStringLiteral("VoorLettersContactpersoon"), x.VoorlettersContactpersoon},
+            {QStringLiteral("VorigeRelatie"), Leeg0(x.VorigeRelatie)},
+            {QStringLiteral("Beginsaldo"), Geld0(x.Beginsaldo)}};
 }
 db::Values Waarden(int jaar, const Betaling& x)
 {
-    return {{L("Jaar"), jaar},
-            {L("Volgnummer"), x.Volgnummer},
-            {L("Rekeningnummer"), x.Rekeningnummer},
-            {L("Invoerdatum"), Datum(x.Invoerdatum)},
-            {L("Relatienummer"), x.Relatienummer},
-            {L("TegenRekening"), x.TegenRekening},
-            {L("TotaalBedrag"), Geld(x.TotaalBedrag)},
-            {L("Omschrijving"), x.Omschrijving},
-            {L("DebetCredit"), x.DebetCredit},
-            {L("SoortBoeking"), x.SoortBoeking},
-            {L("Frequentie"), x.Frequentie},
-            {L("Dagboeknummer"), x.Dagboeknummer},
-            {L("Boekstuknummer"), x.Boekstuknummer},
-            {L("OorsprongVolgnr"), x.OorsprongVolgnr}};
+    return {{QStringLiteral("Jaar"), jaar},
+            {QStringLiteral("Volgnummer"), x.Volgnummer},
+            {QStringLiteral("Rekeningnummer"), x.Rekeningnummer},
+            {QStringLiteral("Invoerdatum"), Datum(x.Invoerdatum)},
+            {QStringLiteral("Relatienummer"), x.Relatienummer},
+            {QStringLiteral("TegenRekening"), x.TegenRekening},
+            {QStringLiteral("TotaalBedrag"), Geld(x.TotaalBedrag)},
+            {QStringLiteral("Omschrijving"), x.Omschrijving},
+            {QStringLiteral("DebetCredit"), x.DebetCredit},
+            {QStringLiteral("SoortBoeking"), x.SoortBoeking},
+            {QStringLiteral("Frequentie"), x.Frequentie},
+            {QStringLiteral("Dagboeknummer"), x.Dagboeknummer},
+            {QStringLiteral("Boekstuknummer"), x.Boekstuknummer},
+            {QStringLiteral("OorsprongVolgnr"), x.OorsprongVolgnr}};
 }
 
 template <class T>
@@ -296,12 +296,16 @@ Bekend SeizoenBekend(db::Database& db, int jaar, const Document& d, const std::s
     // A member of another season that the number finds is no member of this one; nor is a contribution row
     // of another season under the number this season's.
     b.elders = KontributiesBuitenSeizoen(db, jaar);
+    std::vector<int> nummers;
+    for (const Lid& l : d.leden)
+        nummers.push_back(l.Lidnummer);
+    const std::map<int, int> seizoenen = SeizoenVanLeden(db, nummers);
     for (const Lid& l : d.leden) {
-        const std::optional<db::Row> r = ZoekLidRij(db, l.Lidnummer);
-        if (!r ? nieuweLeden.contains(l.Lidnummer) : r->getInt(u"Jaar") == jaar)
+        const auto r = seizoenen.find(l.Lidnummer);
+        if (r == seizoenen.end() ? nieuweLeden.contains(l.Lidnummer) : r->second == jaar)
             b.leden.insert(l.Lidnummer);
-        else if (r)
-            b.elders[l.Lidnummer] = r->getInt(u"Jaar");
+        else if (r != seizoenen.end())
+            b.elders[l.Lidnummer] = r->second;
     }
     return b;
 }
@@ -341,38 +345,80 @@ db::Values SleutelVan(const db::Values& rij, std::initializer_list<const char*> 
     return k;
 }
 
-QString SleutelTekst(const db::Values& sleutel)
+// A key value as text, the same for the number a record holds and the one SQLite gives back for its column.
+void VoegSleuteldeelToe(QString& t, const QVariant& w)
 {
-    QString t;
-    for (const auto& w : sleutel)
-        t += w.second.toString() + QLatin1Char('/');
-    return t;
+    switch (w.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        t += QString::number(w.toLongLong());
+        break;
+    default:
+        t += w.toString();
+    }
+    t += QLatin1Char('/');
 }
 
 // The season's rows of table `tabel` as the file's records of it say, row by row: a record that says of its row
 // what is stored (its reader `uit` makes the stored row a record, as the export reads it) leaves it as it is, one
 // that says something else writes only that, a record of a row the season lacks adds it (with `nieuw` beside the
-// file's values), and a stored row no record names goes. What the document does not carry stays.
+// file's values), and a stored row no record names goes. What the document does not carry stays. Rows and records
+// are matched by the text of their key columns and season, each read from where it stands (the stored rows' columns,
+// the place Waarden gives each key column, the same for every record of a kind).
 template <class T>
 void Vervang(financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
              std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw)
 {
     db::Database& db = pen.db();
     const std::vector<db::Row> oud = financien::RijenVanSeizoen(db, tabel, jaar);
+    const auto sleutelKolommen = [&](const auto& heeft) {
+        std::vector<int> k;
+        for (const char* kolom : sleutel)
+            if (const int i = heeft(QLatin1String(kolom)); i >= 0)
+                k.push_back(i);
+        if (const int i = heeft(QLatin1String("Jaar")); i >= 0)
+            k.push_back(i);
+        return k;
+    };
     QHash<QString, size_t> opSleutel;
-    for (size_t j = 0; j < oud.size(); ++j) {
-        db::Values k;
-        for (int i = 0; i < oud[j].count(); ++i)
-            k.emplace_back(oud[j].name(i), oud[j].value(i));
-        opSleutel.insert(SleutelTekst(SleutelVan(k, sleutel)), j);
+    opSleutel.reserve(qsizetype(oud.size()));
+    if (!oud.empty()) {
+        const db::Row& eerste = oud.front();
+        const std::vector<int> kolommen = sleutelKolommen([&](QLatin1String naam) {
+            for (int i = 0; i < eerste.count(); ++i)
+                if (eerste.name(i).compare(naam, Qt::CaseInsensitive) == 0)
+                    return i;
+            return -1;
+        });
+        QString t;
+        for (size_t j = 0; j < oud.size(); ++j) {
+            t.resize(0);
+            for (const int i : kolommen)
+                VoegSleuteldeelToe(t, oud[j].value(i));
+            opSleutel.insert(t, j);
+        }
     }
     std::vector<bool> genoemd(oud.size());
     std::vector<std::pair<db::Values, db::Values>> wijzig; // a stored row's key and what the file says otherwise of it
     std::vector<db::Values> voegToe;
+    std::vector<int> plaatsen; // where Waarden puts the key columns of a record
+    QString t;
     for (const T& r : rijen) {
         db::Values bestand = Waarden(jaar, r);
-        const db::Values k = SleutelVan(bestand, sleutel);
-        const auto stond = opSleutel.constFind(SleutelTekst(k));
+        if (plaatsen.empty())
+            plaatsen = sleutelKolommen([&](QLatin1String naam) {
+                for (size_t i = 0; i < bestand.size(); ++i)
+                    if (bestand[i].first.compare(naam, Qt::CaseInsensitive) == 0)
+                        return int(i);
+                return -1;
+            });
+        t.resize(0);
+        for (const int i : plaatsen)
+            VoegSleuteldeelToe(t, bestand[size_t(i)].second);
+        const auto stond = opSleutel.constFind(t);
         if (stond == opSleutel.constEnd()) {
             bestand.insert(bestand.end(), nieuw.begin(), nieuw.end());
             voegToe.push_back(std::move(bestand));
@@ -384,6 +430,7 @@ void Vervang(financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std
         const T opgeslagen = uit(oud[*stond]);
         if (opgeslagen == r)
             continue;
+        const db::Values k = SleutelVan(bestand, sleutel);
         std::erase_if(bestand, [&](const auto& kolom) { return !Draagt(r, kolom.first, tagVorm); });
         wijzig.emplace_back(k, uitwisseling::Verschil(Waarden(jaar, Gedragen(opgeslagen, tagVorm)), bestand));
     }
@@ -662,15 +709,21 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         return false;
     }
     // A relation's member is found by his number alone: a member of another season here would be that season's.
-    if (heeft("Relaties")) // not a table
+    if (heeft("Relaties")) { // not a table
+        std::vector<int> leden;
+        for (const Relatie& r : d.relaties)
+            if (r.LidNummer != 0)
+                leden.push_back(r.LidNummer);
+        const std::map<int, int> seizoenen = SeizoenVanLeden(k.db, leden);
         for (const Relatie& r : d.relaties) {
-            const std::optional<db::Row> lid = r.LidNummer != 0 ? ZoekLidRij(k.db, r.LidNummer) : std::nullopt;
-            if (!lid || lid->getInt(u"Jaar") == jaar)
+            const auto lid = r.LidNummer != 0 ? seizoenen.find(r.LidNummer) : seizoenen.end();
+            if (lid == seizoenen.end() || lid->second == jaar)
                 continue;
-            k.ui.message(MessageKind::Error, k.Bericht(importbericht::RelatieVanLidElders).arg(r.LidNummer).arg(lid->getInt(u"Jaar"))
+            k.ui.message(MessageKind::Error, k.Bericht(importbericht::RelatieVanLidElders).arg(r.LidNummer).arg(lid->second)
                                                  + QLatin1Char(' ') + k.Bericht(importbericht::Plaats).arg(r.bron.regel).arg(QStringLiteral("LidNummer")));
             return false;
         }
+    }
 
     // A refusal met while the writes run: its message. The writes are undone.
     struct Geweigerd {

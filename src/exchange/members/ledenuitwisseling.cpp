@@ -16,6 +16,7 @@
 #include "finance/jaarovergang/boekentransactie.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
+#include "members/tabellen/nummering.h"
 #include "members/tabellen/uitwisseling.h"
 #include "members/vervangleden.h"
 #include "app/records/clubteamgeg.h"
@@ -733,7 +734,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         if (lidStond)
             WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, lidKolommen));
         else
-            SchrijfLid(o.db, s.Lidnummer, s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
+            SchrijfLid(o.db, OvergenomenLidnummer(o.db, s.Lidnummer), s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
         bestaand.leden.insert(s.Lidnummer);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
@@ -773,7 +774,7 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
                           return Kolommen(r, TeamLidBeschrijving(), Opslag::Lid);
                       }));
         else // a team's member row has no person
-            SchrijfLid(o.db, tl.Lidnummer, 0, jaar, Kolommen(tl, TeamLidBeschrijving(), Opslag::Lid, true), bestaand.leden.contains(tl.Lidnummer));
+            SchrijfLid(o.db, OvergenomenLidnummer(o.db, tl.Lidnummer), 0, jaar, Kolommen(tl, TeamLidBeschrijving(), Opslag::Lid, true), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);

@@ -72,24 +72,32 @@ void WijzigLid(db::Database& db, int lid, const db::Values& kolommen)
         db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, kolommen);
 }
 
-void VoegLidToe(db::Database& db, const LidRij& lid)
+void VoegLidToe(db::Database& db, const ToegekendLidnummer& nummer, const LidRij& lid)
 {
-    db::Values rij{{L("LidNummer"), lid.LidNummer}};
+    db::Values rij{{L("LidNummer"), int(nummer)}};
     const db::Values waarden = LidWaarden(lid);
     rij.insert(rij.end(), waarden.begin(), waarden.end());
     db.insertRow(L("Leden"), rij);
 }
 
-void SchrijfLid(db::Database& db, int lid, int speler, int jaar, const db::Values& kolommen, bool bestaat)
+void SchrijfLid(db::Database& db, const ToegekendLidnummer& nummer, int speler, int jaar, const db::Values& kolommen,
+                bool bestaat)
 {
     db::Values rij{{L("Spelernummer"), speler}, {L("Jaar"), jaar}};
     rij.insert(rij.end(), kolommen.begin(), kolommen.end());
     if (bestaat) {
-        db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, rij);
+        db.updateRows(L("Leden"), {{L("LidNummer"), int(nummer)}}, rij);
         return;
     }
-    rij.insert(rij.begin(), {L("LidNummer"), lid});
+    rij.insert(rij.begin(), {L("LidNummer"), int(nummer)});
     db.insertRow(L("Leden"), rij);
+}
+
+void GeefLidNummer(db::Database& db, int oud, const ToegekendLidnummer& nummer, const db::Values& kolommen)
+{
+    db::Values w{{L("LidNummer"), int(nummer)}};
+    w.insert(w.end(), kolommen.begin(), kolommen.end());
+    db.updateRows(L("Leden"), {{L("LidNummer"), oud}}, w);
 }
 
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt)
@@ -112,6 +120,21 @@ std::set<int> BestaandeLeden(db::Database& db, const std::vector<int>& leden)
     while (q.next())
         bestaand.insert(q.row().getInt(0));
     return bestaand;
+}
+
+std::map<int, int> SeizoenVanLeden(db::Database& db, const std::vector<int>& leden)
+{
+    std::map<int, int> seizoen;
+    if (leden.empty())
+        return seizoen;
+    QStringList nummers;
+    for (const int l : leden)
+        nummers << QString::number(l);
+    db::Query q = db.query(L("SELECT LidNummer, Jaar FROM Leden WHERE LidNummer IN (SELECT value FROM json_each(:leden))"));
+    q.bind(L("leden"), QLatin1Char('[') + nummers.join(QLatin1Char(',')) + QLatin1Char(']'));
+    while (q.next())
+        seizoen.emplace(q.row().getInt(0), q.row().getInt(1));
+    return seizoen;
 }
 
 bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar)

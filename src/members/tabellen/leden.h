@@ -38,6 +38,28 @@ QString OpNaam(const QString& alias = QStringLiteral("s"), bool aflopend = false
 
 // ---- Leden: the member rows -------------------------------------------------------------------
 
+class LidnummerReeks;
+
+// A member number the numbering (nummering.h) handed out, or took over from a member file, for a member row: a
+// club member number is noted as handed out over all seasons (the settings row's HoogsteLidnummer) as it is made.
+// A member row is added, or takes another number, only under such a number, and nothing but the numbering's own
+// functions makes one: a number worked out elsewhere does not compile where a row is written.
+class ToegekendLidnummer {
+public:
+    operator int() const { return nummer_; }
+
+private:
+    explicit ToegekendLidnummer(int nummer) : nummer_(nummer) {}
+    int nummer_;
+
+    friend class LidnummerReeks;
+    friend std::optional<ToegekendLidnummer> NieuwLidnummer(db::Database& db, bool ledenregistratie);
+    friend std::optional<ToegekendLidnummer> DefinitiefLidnummer(db::Database& db);
+    friend std::optional<ToegekendLidnummer> NieuwToernooinummer(db::Database& db);
+    friend std::optional<ToegekendLidnummer> NieuwTeamLidnummer(db::Database& db);
+    friend ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer);
+};
+
 struct LidRij {
     int LidNummer = 0;
     int Spelernummer = 0;
@@ -50,19 +72,26 @@ struct LidRij {
     std::optional<int> Teamnummer; // the team a team's row (TypeLid::Team) stands for; empty for the others
 };
 
-void VoegLidToe(db::Database& db, const LidRij& lid);
+// Adds member row `lid` under `nummer` (its own LidNummer is not written).
+void VoegLidToe(db::Database& db, const ToegekendLidnummer& nummer, const LidRij& lid);
 // These columns of member `lid`'s row get these values; nothing is written when none is given.
 void WijzigLid(db::Database& db, int lid, const db::Values& kolommen);
-// Writes member row `lid` of season `jaar` and person `speler` (0 for a competition team's, which has none) with the
-// columns `kolommen` beside them (those a member document carries, by the columns its description names): over the
-// stored row of its number when `bestaat` (the caller read which rows are there), else added. One statement.
-void SchrijfLid(db::Database& db, int lid, int speler, int jaar, const db::Values& kolommen, bool bestaat);
+// Writes member row `nummer` of season `jaar` and person `speler` (0 for a competition team's, which has none) with
+// the columns `kolommen` beside them (those a member document carries, by the columns its description names): over
+// the stored row of that number when `bestaat` (the caller read which rows are there), else added. One statement.
+void SchrijfLid(db::Database& db, const ToegekendLidnummer& nummer, int speler, int jaar, const db::Values& kolommen,
+                bool bestaat);
+// Member row `oud` goes on under `nummer`, with these columns changed beside it; what refers to `oud` is the
+// caller's to move (members/vervangleden.h).
+void GeefLidNummer(db::Database& db, int oud, const ToegekendLidnummer& nummer, const db::Values& kolommen = {});
 // Whether member `lid` plays in the internal competitions becomes `speelt`.
 void ZetSpeeltIntern(db::Database& db, int lid, bool speelt);
 // Whether member number `lid` has a row (in any season).
 bool LidBestaat(db::Database& db, int lid);
 // Those of member numbers `leden` that have a row (in any season), in one query.
 std::set<int> BestaandeLeden(db::Database& db, const std::vector<int>& leden);
+// The season of the row of each of member numbers `leden` that has one, in one query.
+std::map<int, int> SeizoenVanLeden(db::Database& db, const std::vector<int>& leden);
 // Whether team `team` has a member row in season `jaar`.
 bool TeamHeeftSeizoenLid(db::Database& db, int team, int jaar);
 // The member row of number `lid`; nullopt when there is none.

@@ -18,8 +18,8 @@
 #include "app/records/algemeen.h"
 #include "app/records/recordtabellen.h"
 #include "app/texts/bestandfout.h"
+#include "members/tabellen/nummering.h"
 #include "finance/jaarovergang/boekentransactie.h"
-#include "members/nummering.h"
 #include "members/vervangleden.h"
 #include "platform/folders.h"
 #include "platform/format.h"
@@ -591,14 +591,10 @@ private:
     void HernummerLeden(financien::Boekenpen& pen, TeSorteren& sorteren, int aantal)
     {
         p.ui.status(p.Statustekst(algemeentekst::LedenDefinitief));
-        const std::vector<int> voorlopig = VoorlopigeLeden(p.db);
-        int vanaf = 1 + HoogsteUitgegevenClubLidnummer(p.db);
-        for (int oudNr : voorlopig) {
-            const std::optional<int> nieuw = EersteVrijLidnummer(p.db, vanaf, HoogsteClubLidnummer);
+        for (int oudNr : VoorlopigeLeden(p.db)) {
+            const std::optional<ToegekendLidnummer> nieuw = DefinitiefLidnummer(p.db);
             if (!nieuw || !HernummerLid(pen, oudNr, *nieuw))
                 throw db::DbError(db::ErrorKind::KeyViolation, QString::number(oudNr));
-            NoteerUitgegevenLidnummer(p.db, *nieuw);
-            vanaf = *nieuw + 1;
         }
         for (int g = 1; g <= aantal; ++g)
             sorteren.Markeer(g);

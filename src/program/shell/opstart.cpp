@@ -25,7 +25,7 @@
 #include "database/paradox/conversie.h"
 #include "database/upgrade/upgrade.h"
 #include "database/schema.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "finance/jaarovergang/boekentransactie.h"
 #include "members/vervangleden.h"
 #include "platform/folders.h"
@@ -245,18 +245,13 @@ bool DatabaseAlleenLezen(const Programma& p)
     return p.db.isReadOnly();
 }
 
-std::optional<int> EersteVrijeToernooiNummer(db::Database& db)
-{
-    return NieuwToernooinummer(db);
-}
-
 int NummerToernooispelersOm(Programma& p)
 {
     const std::vector<int> oud = ToernooiLedenOnder(p.db, p.sel.HuidigJaar, EersteToernooiNummer);
     int omgenummerd = 0;
     // Each renumbering in a scope of its own, as it takes its relations along.
     for (int nr : oud) {
-        const std::optional<int> nieuw = EersteVrijeToernooiNummer(p.db);
+        const std::optional<ToegekendLidnummer> nieuw = NieuwToernooinummer(p.db);
         if (!nieuw) {
             // The range is full: the players keep their numbers, and the user knows why.
             p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::GeenVrijToernooinummer).arg(nr));

@@ -139,10 +139,6 @@ bool DatabaseAlleenLezen(const Programma& p);
 // number of entries written (in memory alone where the database may only be read).
 int HerstelRondeTellers(Programma& p);
 
-// The first member number from 10001 to 20000 that nothing refers to; nullopt when the range is
-// full.
-std::optional<int> EersteVrijeToernooiNummer(db::Database& db);
-
 // Every tournament player of the season numbered below 10001 moves to the first free number from
 // 10001 (his results, pairings and every other reference with him). When the range is full the
 // others keep their numbers and the user is told. Returns the number of players moved.

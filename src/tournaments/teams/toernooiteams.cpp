@@ -7,7 +7,7 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "competition/woorden/cycli.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/tabellen/leden.h"
 
 #include "app/listkit/filenames.h"
@@ -147,7 +147,7 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
             om.kern.ui.message(MessageKind::Error, Bericht(om, toevoegbericht::BordenVerschillen));
             return std::nullopt;
         }
-    const std::optional<int> lid = NieuwTeamLidnummer(om.kern.db);
+    const std::optional<ToegekendLidnummer> lid = NieuwTeamLidnummer(om.kern.db);
     if (!lid) {
         om.kern.ui.message(MessageKind::Error, Bericht(om, toevoegbericht::GeenNummer));
         return std::nullopt;
@@ -155,14 +155,13 @@ std::optional<Toevoeging> VoegToernooiTeamToe(const DeelnemersOmgeving& om, int 
     Toevoeging uit{*lid, groepen};
     const bool gelukt = InTransactie(om, toevoegbericht::NietOpgeslagen, [&](TeSorteren& sorteren) {
         LidRij rij;
-        rij.LidNummer = *lid;
         rij.Spelernummer = 0;
         rij.Jaar = om.kern.sel.HuidigJaar;
         rij.SoortLid = SoortLid::Senior;
         rij.TypeLid = TypeLid::Team;
         rij.SpeeltIntern = !groepen.empty(); // a team that plays nowhere does not play internally
         rij.Teamnummer = teamnummer;
-        VoegLidToe(om.kern.db, rij);
+        VoegLidToe(om.kern.db, *lid, rij);
         for (int g : groepen) {
             VoegDeelnemerRijToe(om.kern.db, NieuweTeamDeelname(om, *lid, g));
             sorteren.Markeer(g);

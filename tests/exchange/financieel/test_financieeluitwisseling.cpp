@@ -750,6 +750,24 @@ TEST(FinancieelUitwisseling, RelatieVanAnderSeizoenWordtNietGenomen)
     EXPECT_NE(doel.Melding().find("Relation number 102"), std::string::npos) << doel.Melding();
 }
 
+// A contribution of a member whom a member row of another season holds here is not taken for this season's: an
+// installation that keeps its own register refuses the file, naming the member and his season, and nothing changes.
+TEST(FinancieelUitwisseling, KontributieVanLidVanAnderSeizoenWordtNietGenomen)
+{
+    Installatie bron(true);
+    const QByteArray bestand = Exporteer(bron);
+    Installatie doel(false);
+    doel.p.sel.HuidigeTaal = TaalEngels;
+    doel.p.AlgemeneGegevens.Ledenregistratie = true;
+    ClubBouwer(doel.p.db, Jaar).lid({.lidnr = 1, .spelernummer = 6});
+    ClubBouwer(doel.p.db, Jaar - 1).seizoen().lid({.lidnr = 2, .spelernummer = 7});
+    const QByteArray voor = doel.DatabaseBytes();
+    EXPECT_FALSE(Importeer(doel, bestand));
+    EXPECT_EQ(doel.DatabaseBytes(), voor);
+    EXPECT_NE(doel.Melding().find(" 2,"), std::string::npos) << doel.Melding();
+    EXPECT_NE(doel.Melding().find("2023"), std::string::npos) << doel.Melding();
+}
+
 // An item taken over that the fixed-column form cannot hold in its ten columns: the file leaves it out and the export
 // names it with its column, relation and section, and the installation that reads the file keeps what it holds there.
 // The tag form carries it whole, and says nothing.

@@ -17,7 +17,7 @@
 #include "exchange/members/ledenuitwisseling.h"
 #include "database/schema.h"
 #include "exchange/engine/overschrijven.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "app/state/omgeving.h"

@@ -15,7 +15,7 @@
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/soortenlid.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "members/vervangleden.h"
 #include "programmateksten.h"
 #include "testsupport.h"
@@ -530,8 +530,8 @@ TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
 
 // The statements of the contribution run, the relations' totals (of a season and of some relations), the
 // closing of a season and a new member number find their rows through an index: none reads the bookings,
-// the documents, the relations or the members of every season (a SCAN in its query plan) to find those of
-// one season, one relation or one member.
+// the documents, the relations, the members, their contributions or the relations' totals of every season (a
+// SCAN in its query plan) to find those of one season, one relation or one member.
 TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
 {
     VulProgrammaTeksten(t.db);
@@ -544,7 +544,8 @@ TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
     EXPECT_TRUE(RelatieGeboekt(t.db, relatie, 2024));
     EXPECT_EQ(NieuwLidnummer(t.db, true), 7);
 
-    const QStringList seizoenstabellen = {QStringLiteral("boeking"), QStringLiteral("boekstuk"), QStringLiteral("relaties"), QStringLiteral("leden")};
+    const QStringList seizoenstabellen = {QStringLiteral("boeking"), QStringLiteral("boekstuk"), QStringLiteral("relaties"),
+                                          QStringLiteral("leden"),   QStringLiteral("ledenfin"), QStringLiteral("debcredt")};
     static const QRegularExpression tabel(QStringLiteral(R"(\b(?:FROM|JOIN|UPDATE|INTO)\s+(\w+)(?:\s+(?:AS\s+)?(\w+))?)"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QStringList geenNaam = {QStringLiteral("where"), QStringLiteral("on"), QStringLiteral("join"), QStringLiteral("left"),
@@ -566,10 +567,15 @@ TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
         if (sql.contains(QLatin1String("sjabloon.")))
             continue;
         ++bekeken;
+        // A statement of a few relations (bound as a list) finds their rows by their number, not every row of the
+        // season (or of the season on an account).
+        const bool perRelatie = sql.contains(QLatin1String("json_each(:relaties)"));
         for (const db::Row& r : t.db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).all()) {
             const QString stap = r.getString(3);
             const QString naam = stap.section(QLatin1Char(' '), 1, 1).toLower();
-            if (stap.startsWith(QLatin1String("SCAN ")) && seizoenstabellen.contains(namen.value(naam, naam)))
+            if (!seizoenstabellen.contains(namen.value(naam, naam)))
+                continue;
+            if (stap.startsWith(QLatin1String("SCAN ")) || (perRelatie && !stap.contains(QLatin1String("Relatienummer="))))
                 scans << stap + QStringLiteral(" in: ") + sql;
         }
     }
@@ -584,7 +590,7 @@ TEST_F(Kontributies, HernummerenNeemtBoekenMee)
 {
     ASSERT_TRUE(Prolongeer(om));
     const int r1 = *RelatieVanLid(t.db, 1, 2024);
-    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 1, 11));
+    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 1, OvergenomenLidnummer(t.db, 11)));
     EXPECT_EQ(RelatieVanLid(t.db, 11, 2024), r1);
     EXPECT_FALSE(RelatieVanLid(t.db, 1, 2024));
     EXPECT_EQ(KontributieLidVan(t.db, 11)->Kontributie, Euro(100));

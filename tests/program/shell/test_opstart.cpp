@@ -6,6 +6,7 @@
 #include "clubbouwer.h"
 #include "database/upgrade/upgrade.h"
 #include "finance/tabellen/boeken.h"
+#include "members/tabellen/nummering.h"
 #include "tekst/upgrade.h"
 #include "app/records/recordtabellen.h"
 #include "program/shell/algemeeninstellingen.h"
@@ -370,21 +371,21 @@ TEST(RoundCounters, OnlyEntriesThatDifferFromTheStoredRoundsAreWritten)
 TEST(TournamentNumbers, TheFirstFreeNumberFrom10001)
 {
     Installatie i;
-    EXPECT_EQ(EersteVrijeToernooiNummer(i.db()), 10001);
+    EXPECT_EQ(NieuwToernooinummer(i.db()), 10001);
     auto lid = [&](int nr) { i.db().insertRow(QStringLiteral("Leden"), {{"LidNummer", nr}, {"Jaar", 2025}, {"TypeLid", 1}}); };
     lid(37);
     lid(10001);
     lid(10002);
     lid(10004);
-    EXPECT_EQ(EersteVrijeToernooiNummer(i.db()), 10003);
+    EXPECT_EQ(NieuwToernooinummer(i.db()), 10003);
     lid(10003);
-    EXPECT_EQ(EersteVrijeToernooiNummer(i.db()), 10005);
+    EXPECT_EQ(NieuwToernooinummer(i.db()), 10005);
     db::Transaction t(i.db());
     for (int nr = 10005; nr <= 20000; ++nr)
         lid(nr);
     lid(20001); // a team
     t.commit();
-    EXPECT_EQ(EersteVrijeToernooiNummer(i.db()), std::nullopt);
+    EXPECT_EQ(NieuwToernooinummer(i.db()), std::nullopt);
 }
 
 TEST(TournamentNumbers, PlayersBelow10001MoveWithEveryReference)

@@ -4,7 +4,7 @@
 #include "clubbouwer.h"
 
 #include "tournaments/teams/toernooiteams.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 
 #include "app/listkit/listwriters.h"
 

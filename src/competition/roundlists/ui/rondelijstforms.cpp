@@ -19,7 +19,7 @@
 #include "competition/standings/competitiewaarden.h"
 #include "competition/standings/ui/competitiekeuze.h"
 #include "competition/standings/ui/sorterenform.h"
-#include "members/nummering.h"
+#include "members/tabellen/nummering.h"
 #include "platform/utils.h"
 #include "tekst/listwords.h"
 #include "tekst/pairingprint.h"

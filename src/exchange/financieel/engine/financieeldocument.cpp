@@ -6,8 +6,7 @@
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
 
-#include <QSet>
-
+#include <algorithm>
 #include <cstdint>
 
 #include <map>
@@ -18,6 +17,7 @@
 #include <tuple>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace club::uitwisseling::financieel {
 
@@ -574,12 +574,13 @@ Document LeesTag(const QString& bestand, QStringList* secties)
     QString sectie;
     const Sectie* huidig = nullptr;
     bool jaarGezien = false;
-    // The fields of the record being read: one given twice would lose one of its values.
-    QSet<QString> gezien;
+    // The fields of the record being read: one given twice would lose one of its values. A record has a few, so
+    // they are sought one by one in a list that keeps its room from record to record.
+    std::vector<QString> gezien;
     const auto eenmaal = [&gezien](const Tag& t, const QString& waarde) {
-        if (gezien.contains(t.naam))
+        if (std::find(gezien.begin(), gezien.end(), t.naam) != gezien.end())
             throw LeesFout(LeesReden::DubbelVeld, t.regel, t.naam, waarde);
-        gezien.insert(t.naam);
+        gezien.push_back(t.naam);
     };
     Tag tag;
     while (lezer.Volgende(tag)) {

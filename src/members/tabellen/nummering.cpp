@@ -62,12 +62,13 @@ std::optional<int> EersteVrijLidnummer(db::Database& db, int van, int tot)
     return std::nullopt;
 }
 
-std::optional<int> NieuwToernooinummer(db::Database& db)
+std::optional<ToegekendLidnummer> NieuwToernooinummer(db::Database& db)
 {
-    return EersteVrijLidnummer(db, EersteToernooiNummer, LaatsteToernooiNummer);
+    const std::optional<int> n = EersteVrijLidnummer(db, EersteToernooiNummer, LaatsteToernooiNummer);
+    return n ? std::optional(ToegekendLidnummer(*n)) : std::nullopt;
 }
 
-std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
+std::optional<ToegekendLidnummer> NieuwLidnummer(db::Database& db, bool ledenregistratie)
 {
     // With the register on, the number above the highest handed out is the one unless something still refers to
     // it: one check. The numbers in use are read whole only when it is taken, or past the club's range.
@@ -75,10 +76,26 @@ std::optional<int> NieuwLidnummer(db::Database& db, bool ledenregistratie)
         const int n = std::max(HoogsteUitgegevenClubLidnummer(db), 0) + 1;
         if (n <= HoogsteClubLidnummer && !LidnummerInGebruik(db, n)) {
             NoteerUitgegevenLidnummer(db, n);
-            return n;
+            return ToegekendLidnummer(n);
         }
     }
     return LidnummerReeks(db, ledenregistratie).Volgende();
+}
+
+std::optional<ToegekendLidnummer> DefinitiefLidnummer(db::Database& db)
+{
+    const std::optional<int> n = EersteVrijLidnummer(db, std::max(HoogsteUitgegevenClubLidnummer(db), 0) + 1, HoogsteClubLidnummer);
+    if (!n)
+        return std::nullopt;
+    NoteerUitgegevenLidnummer(db, *n);
+    return ToegekendLidnummer(*n);
+}
+
+ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer)
+{
+    if (nummer >= 1 && nummer <= HoogsteClubLidnummer)
+        NoteerUitgegevenLidnummer(db, nummer);
+    return ToegekendLidnummer(nummer);
 }
 
 int HoogsteUitgegevenClubLidnummer(db::Database& db)
@@ -99,48 +116,58 @@ LidnummerReeks::LidnummerReeks(db::Database& db, bool ledenregistratie)
     : db_(db),
       register_(ledenregistratie),
       uiterste_(ledenregistratie ? HoogsteUitgegevenClubLidnummer(db)
-                                 : db.scalar(QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden")).toInt()),
-      bezet_(ledenregistratie ? Bezet(db, 1, HoogsteClubLidnummer) : Bezet(db, LaagsteVoorlopigLidnummer, -1))
+                                 : db.scalar(QStringLiteral("SELECT COALESCE(MIN(LidNummer), 0) FROM Leden")).toInt())
 {
+    // Only what lies beyond the numbers handed out, where the next ones come from: what the club's history holds
+    // below them is read only when that runs out.
+    if (register_ && uiterste_ < HoogsteClubLidnummer)
+        bezet_ = Bezet(db, std::max(uiterste_, 0) + 1, HoogsteClubLidnummer);
+    else if (!register_)
+        bezet_ = Bezet(db, LaagsteVoorlopigLidnummer, uiterste_ < 0 ? uiterste_ - 1 : -1);
 }
 
-std::optional<int> LidnummerReeks::Volgende()
+std::optional<int> LidnummerReeks::EersteVrij(int van, int tot) const
 {
-    std::optional<int> n;
-    if (register_) {
-        if (uiterste_ < HoogsteClubLidnummer)
-            for (int i = std::max(uiterste_, 0) + 1; i <= HoogsteClubLidnummer && !n; ++i)
-                if (!bezet_.count(i))
-                    n = i;
-        for (int i = 1; i <= HoogsteClubLidnummer && !n; ++i)
-            if (!bezet_.count(i))
-                n = i;
-        if (n && *n > uiterste_) {
-            uiterste_ = *n;
-            NoteerUitgegevenLidnummer(db_, *n);
+    // Club members' numbers go up, provisional ones down.
+    for (int i = van; register_ ? i <= tot : i >= tot; i += register_ ? 1 : -1)
+        if (!bezet_.count(i))
+            return i;
+    return std::nullopt;
+}
+
+std::optional<ToegekendLidnummer> LidnummerReeks::Volgende()
+{
+    // The numbers beyond those handed out first; once they run out, the free ones of the whole range.
+    const int eerste = register_ ? std::max(uiterste_, 0) + 1 : (uiterste_ < 0 ? uiterste_ - 1 : -1);
+    const int laatste = register_ ? HoogsteClubLidnummer : LaagsteVoorlopigLidnummer;
+    std::optional<int> n = register_ && uiterste_ >= HoogsteClubLidnummer ? std::nullopt : EersteVrij(eerste, laatste);
+    if (!n) {
+        if (!geheel_) {
+            bezet_.merge(register_ ? Bezet(db_, 1, HoogsteClubLidnummer) : Bezet(db_, LaagsteVoorlopigLidnummer, -1));
+            geheel_ = true;
         }
-    } else {
-        for (int i = uiterste_ < 0 ? uiterste_ - 1 : -1; i >= LaagsteVoorlopigLidnummer && !n; --i)
-            if (!bezet_.count(i))
-                n = i;
-        for (int i = -1; i >= LaagsteVoorlopigLidnummer && !n; --i)
-            if (!bezet_.count(i))
-                n = i;
-        if (n)
-            uiterste_ = std::min(uiterste_, *n);
+        n = EersteVrij(register_ ? 1 : -1, laatste);
     }
-    if (n)
-        bezet_.insert(*n);
-    return n;
+    if (!n)
+        return std::nullopt;
+    if (register_ && *n > uiterste_) {
+        uiterste_ = *n;
+        NoteerUitgegevenLidnummer(db_, *n);
+    } else if (!register_) {
+        uiterste_ = std::min(uiterste_, *n);
+    }
+    bezet_.insert(*n);
+    return ToegekendLidnummer(*n);
 }
 
-std::optional<int> NieuwTeamLidnummer(db::Database& db)
+std::optional<ToegekendLidnummer> NieuwTeamLidnummer(db::Database& db)
 {
     const int hoogste = db.scalar(QStringLiteral("SELECT COALESCE(MAX(LidNummer), 0) FROM Leden")).toInt();
     const int n = std::max(hoogste + 1, EersteTeamNummer);
     if (n <= GrootsteNummer)
-        return n;
-    return EersteVrijLidnummer(db, EersteTeamNummer, GrootsteNummer);
+        return ToegekendLidnummer(n);
+    const std::optional<int> vrij = EersteVrijLidnummer(db, EersteTeamNummer, GrootsteNummer);
+    return vrij ? std::optional(ToegekendLidnummer(*vrij)) : std::nullopt;
 }
 
 std::optional<int> NieuwSpelernummer(db::Database& db, bool ledenregistratie)

@@ -548,6 +548,21 @@ TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
     }
 }
 
+// The ways out of dialog `d` without the store: Escape, the close box and each button that says cancel or close,
+// whose names `knoppen` keeps for the ways as long as they are used.
+std::vector<Uitweg> WegenZonderOpslag(QDialog& d, std::deque<QByteArray>& knoppen)
+{
+    std::vector<Uitweg> uitwegen{Escape(), Sluitkruis()};
+    for (const QPushButton* k : d.findChildren<QPushButton*>())
+        if (const KnopBetekenis* b = BetekenisVan(*k); b && (b->naam == std::string_view("cancel") || b->naam == std::string_view("close"))) {
+            knoppen.push_back(k->objectName().toUtf8());
+            uitwegen.push_back({knoppen.back().constData(), Soort::Sluit, [naam = k->objectName()](QDialog& dlg) {
+                                    dlg.findChild<QPushButton*>(naam)->click();
+                                }});
+        }
+    return uitwegen;
+}
+
 // The rows chosen in the kit's lists of dialog `d`, as their texts.
 QString GekozenRijen(QDialog& d)
 {
@@ -625,22 +640,15 @@ QStringList SessieDialoogFouten(Uitwegclub& club, const DialoogRegister& registe
         gevonden << klasse;
         if (!open)
             continue; // it closed itself as it opened: nothing to edit here
-        std::vector<Uitweg> uitwegen{Escape(), Sluitkruis()};
         std::deque<QByteArray> knoppen; // the names of its buttons, as the ways out name them
+        std::vector<Uitweg> uitwegen;
         {
             std::unique_ptr<QDialog> d = maker.Maak(klasse);
             if (!dynamic_cast<TSessieDialoog*>(d.get())) {
                 fout << klasse + QStringLiteral(": holds a session and is not the kit's session dialog (TSessieDialoog)");
                 continue;
             }
-            for (const QPushButton* k : d->findChildren<QPushButton*>())
-                if (const KnopBetekenis* b = BetekenisVan(*k); b && (b->naam == std::string_view("cancel") || b->naam == std::string_view("close")))
-                {
-                    knoppen.push_back(k->objectName().toUtf8());
-                    uitwegen.push_back({knoppen.back().constData(), Soort::Sluit, [naam = k->objectName()](QDialog& dlg) {
-                                            dlg.findChild<QPushButton*>(naam)->click();
-                                        }});
-                }
+            uitwegen = WegenZonderOpslag(*d, knoppen);
         }
         for (const Uitweg& w : uitwegen) {
             std::unique_ptr<QDialog> d = maker.Toon(klasse);
@@ -818,18 +826,8 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
             continue;
         }
         gedreven << klasse;
-        std::vector<Uitweg> uitwegen{Escape(), Sluitkruis()};
         std::deque<QByteArray> knoppen;
-        {
-            std::unique_ptr<QDialog> d = maker.Maak(klasse);
-            for (const QPushButton* k : d->findChildren<QPushButton*>())
-                if (const KnopBetekenis* b = BetekenisVan(*k); b && (b->naam == std::string_view("cancel") || b->naam == std::string_view("close"))) {
-                    knoppen.push_back(k->objectName().toUtf8());
-                    uitwegen.push_back({knoppen.back().constData(), Soort::Sluit, [naam = k->objectName()](QDialog& dlg) {
-                                            dlg.findChild<QPushButton*>(naam)->click();
-                                        }});
-                }
-        }
+        const std::vector<Uitweg> uitwegen = WegenZonderOpslag(*maker.Maak(klasse), knoppen);
         // Each case in a dialog of its own, the entry made, over the same club: what Yes stores is undone, the
         // settings the program holds are as before, the season read again.
         const auto geval = [&](const std::function<void(QDialog& d, QWidget* invoer, const QString& getypt)>& doe) {

@@ -218,7 +218,8 @@ struct Run {
             d.TestHoogsteWaarde(g);
             TCompetitiegeg& comps = s.competities;
             const int systeem = comps.Gegevens[g].PuntenSysteem;
-            const bool keizer = systeem == 1, alkmaar = systeem == 2, zwitsers = systeem == 0;
+            const bool keizer = systeem == PuntenSysteem::Keizer, alkmaar = systeem == PuntenSysteem::Alkmaar,
+                       zwitsers = systeem == PuntenSysteem::Zwitsers;
             if (keizer || alkmaar)
                 standings::BepaalStartWaarden(db(), sel, comps, aantal, g, comps.Gegevens[g].StartWaardeOp);
             if ((zwitsers || alkmaar) && comps.Gegevens[g].BarriereOp != standings::MinScore)

@@ -39,6 +39,7 @@ Answer ScriptedUi::question(MessageKind kind, const QString& text, Buttons butto
 {
     questions.push_back(text);
     questionKinds.push_back(kind);
+    questionButtons.push_back(buttons);
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();

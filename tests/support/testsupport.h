@@ -33,6 +33,7 @@ public:
     std::vector<std::pair<MessageKind, QString>> messages;
     std::vector<QString> questions;
     std::vector<MessageKind> questionKinds; // the kind of each question, beside `questions`
+    std::vector<Buttons> questionButtons;   // the buttons each question offered, beside `questions`
     std::deque<Answer> answers; // answered in order
     std::vector<QString> statuses;
 

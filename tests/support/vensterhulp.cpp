@@ -2,6 +2,8 @@
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/voortgangform.h"
 #include "program/window/hoofdform.h"
 #include "platform/db/database.h"
 
@@ -157,6 +159,25 @@ ModaleWachter::ModaleWachter()
 ModaleWachter::~ModaleWachter()
 {
     timer_.stop();
+}
+
+void SluitZonderVraag(QDialog& d)
+{
+    if (auto* bewerker = dynamic_cast<TSessieDialoog*>(&d))
+        bewerker->BreekAf();
+    else
+        d.done(QDialog::Rejected);
+}
+
+std::unique_ptr<QDialog> ToonDialoog(std::unique_ptr<QDialog> d)
+{
+    if (!d || qobject_cast<TVoortgangForm*>(d.get()))
+        return nullptr;
+    d->show();
+    QApplication::processEvents();
+    if (!d->isVisible())
+        return nullptr;
+    return d;
 }
 
 } // namespace club::test

@@ -17,6 +17,8 @@
 #include <memory>
 #include <tuple>
 
+class QDialog;
+
 namespace club {
 class THoofdform;
 }
@@ -77,6 +79,15 @@ public:
 private:
     QTimer timer_;
 };
+
+// Ends dialog `d` at once, whatever it holds, as the window ends one after a failure inside it: a dialog that
+// edits through a session drops its changes without its question, another ends Rejected. For a test that is
+// done with a dialog it typed into.
+void SluitZonderVraag(QDialog& d);
+
+// Dialog `d` shown, as the window shows it, with what it does as it opens done; none when it is a job (a progress
+// dialog, which runs as it is shown) or it closed itself as it opened.
+std::unique_ptr<QDialog> ToonDialoog(std::unique_ptr<QDialog> d);
 
 // A main window's services that only record what the dialogs ask of it.
 class OpnameVenster : public Diensten {

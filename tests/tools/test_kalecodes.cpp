@@ -3,7 +3,8 @@
 // system, the pairing method, the kind of competition, the game kind, the colour of the higher player,
 // a sort criterion or what a member row stands for and its kinds with a number (in C++ or in SQL, also
 // behind a Coalesce, and in SQL whose literals run over several lines or are added together; its number
-// taken out of a field or of a name the file gives a code's type, `int(code) == 2`), holds it
+// taken out of a field or of a name the file gives a code's type by any cast, `int(code) == 2`,
+// `(int)code == 2`, `std::to_underlying(code) != 3`, or first kept in a number of its own), holds it
 // against a list of numbers (written out, or kept in a constant of its own), switches on the stored
 // number, gives it one (chosen by a condition, or as a column's value in a row written), chooses such a
 // code in a dialog by its number, writes the reason offset or a member-number boundary as a literal, or
@@ -179,13 +180,62 @@ std::vector<Vondst> ZoekKaleCodes(const QString& naam, const QString& tekst)
     }
     codenamen.removeDuplicates();
     const QString codes = codenamen.join(u'|');
-    // A code's number compared with a number (`int(code) == 2`, `3 != static_cast<int>(lid.SoortLid)`).
-    const QString alsGetal = QStringLiteral(R"((?:\bint|\bstatic_cast\s*<\s*int\s*>)\s*\(\s*[\w.\->\[\]]*\b(?:%1)\s*\))").arg(codes);
-    const QRegularExpression getalVergeleken(QStringLiteral(R"(%1\s*(?:==|!=|<=|>=|<|>)\s*\(?\s*-?\d|(?<![\w.])-?\d+\s*(?:==|!=|<=|>=|<|>)\s*%1)")
-                                                 .arg(alsGetal));
-    for (auto it = getalVergeleken.globalMatch(t.kaal); it.hasNext();)
-        meldOp(it.next().capturedStart(), "vergelijking");
-    const QRegularExpression veld(QStringLiteral(R"(\b(%1)\b)").arg(codes));
+    // A code's number, however it is taken out: `int(code)`, `int{code}`, `(int)code`, `(long)(lid.SoortLid)`,
+    // `static_cast<int>(code)`, `static_cast<std::underlying_type_t<TypeLid>>(code)`, `std::to_underlying(code)`,
+    // `qToUnderlying(code)`, into any whole number type; the expression it is taken out of is captured (`uit`), a
+    // code where its last name is one.
+    static const QString geheelType = QStringLiteral(
+        R"((?:(?:unsigned|signed)\s+)?(?:long\s+long|int|long|short|unsigned|signed|uint|qu?int\d+|qsizetype|(?:std::)?(?:u?int\d+_t|size_t)))");
+    static const QString uitdrukking = QStringLiteral(R"([\w.\->\[\]]*\w)");
+    // The groups of the expression are named with `a` after them, so that one pattern holds two.
+    const auto alsGetal = [](const char* a) {
+        return QStringLiteral(R"((?:(?:(?<![\w:])%1\s*[({]|\bstatic_cast\s*<\s*(?:%1|(?:std::)?underlying_type_t\s*<[^<>]*>|typename\s+(?:std::)?underlying_type\s*<[^<>]*>\s*::\s*type)\s*>\s*\()"
+                              R"(|\b(?:std::to_underlying|qToUnderlying)\s*\()\s*(?<uit%3>%2)\s*[)}]|\(\s*%1\s*\)\s*(?:\(\s*(?<uitx%3>%2)\s*\)|(?<uity%3>%2))))")
+            .arg(geheelType, uitdrukking, QLatin1String(a));
+    };
+    // A number first kept in a number of its own (`const int soort = int(lid.SoortLid);`, `int ps = c.PuntenSysteem;`):
+    // where it was a code's, it is the code's number wherever the file names it.
+    static const QRegularExpression eigenGetal(
+        QStringLiteral(R"((?<![\w:.])(?:const\s+|constexpr\s+)?(?:%1|auto)\s+(?<naam>\w+)\s*(?:=|\{)\s*(?:%2|(?<waarde>%3)(?!\s*[(.]))\s*[;}])")
+            .arg(geheelType, alsGetal("a"), uitdrukking));
+    // A number compared with a number: a code's number taken out, or a name that holds one.
+    static const QRegularExpression getalVergeleken(
+        QStringLiteral(R"((?:%1|(?<![\w.>:])(?<getal>\w+)\b)\s*(?:==|!=|<=|>=|<|>)\s*\(?\s*-?\d)"
+                       R"(|(?<![\w.])-?\d+\s*(?:==|!=|<=|>=|<|>)\s*(?:%2|(?<getal2>\w+)\b))")
+            .arg(alsGetal("a"), alsGetal("b")));
+    const QRegularExpression isCode(QStringLiteral(R"(^(?:%1)$)").arg(codes));
+    // Whether the expression a number was taken out of names a code: its last name (`comps.Gegevens[g].PuntenSysteem`).
+    const auto code = [&](const QString& uit) {
+        static const QRegularExpression laatste(QStringLiteral(R"((\w+)(?:\[[^\]]*\])*$)"));
+        const QRegularExpressionMatch m = laatste.match(uit);
+        return !uit.isEmpty() && m.hasMatch() && isCode.match(m.captured(1)).hasMatch();
+    };
+    const auto codeGetal = [&](const QRegularExpressionMatch& m) {
+        for (const char* a : {"a", "b"})
+            for (const char* groep : {"uit", "uitx", "uity"})
+                if (code(m.captured(QLatin1String(groep) + QLatin1String(a))))
+                    return true;
+        return false;
+    };
+    for (const QRegularExpression* p : {&eigenGetal, &getalVergeleken})
+        if (!p->isValid())
+            ADD_FAILURE() << p->errorString().toStdString() << " at " << p->patternErrorOffset() << " of " << p->pattern().toStdString();
+    QStringList getalnamen;
+    for (auto it = eigenGetal.globalMatch(t.kaal); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (codeGetal(m) || code(m.captured(u"waarde")))
+            getalnamen << m.captured(u"naam");
+    }
+    getalnamen.removeDuplicates();
+    for (auto it = getalVergeleken.globalMatch(t.kaal); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString naam = m.captured(u"getal") + m.captured(u"getal2");
+        if (codeGetal(m) || (!naam.isEmpty() && getalnamen.contains(naam)))
+            meldOp(m.capturedStart(), "vergelijking");
+    }
+    for (QString& n : getalnamen)
+        n = QRegularExpression::escape(n);
+    const QRegularExpression veld(QStringLiteral(R"(\b(%1)\b)").arg((codenamen + getalnamen).join(u'|')));
     QString k = t.kaal;
     std::vector<qsizetype> lijsten; // where a list of numbers stands in an expression
     QStringList namen;              // the constants of numbers

@@ -272,9 +272,11 @@ bool IsDialoog(const QString& bestand)
 std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, const QString& kop = {})
 {
     static const QRegularExpression findChild(QStringLiteral(R"(\bfindChild(?:ren)?\s*[<(])"));
-    // Qt's change of the current row, which comes before the row is selected under a mouse press.
-    static const QRegularExpression rijWissel(
-        QStringLiteral(R"(&\s*Q(?:TreeWidget|ListWidget|AbstractItemView)\s*::\s*(?:currentItemChanged|currentRowChanged|currentChanged)\b)"));
+    // Qt's change of the current row, which comes before the row is selected under a mouse press (of the list, or
+    // of its selection model).
+    static const QRegularExpression rijWissel(QStringLiteral(
+        R"(&\s*Q(?:TreeWidget|ListWidget|AbstractItemView|ItemSelectionModel)\s*::\s*(?:currentItemChanged|currentRowChanged|currentChanged)\b)"));
+    static const QRegularExpression langsDone(QStringLiteral(R"(\bQDialog\s*::\s*done\b)"));
     // What the mouse alone does in a choice box's open list (a line clicked or passed over): a choice made by
     // keys or letters never comes that way. A dialog follows the choice (`activated`, the kit's `AnderGekozen`)
     // or what the box shows (`currentIndexChanged`).
@@ -316,6 +318,11 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
         meld(it.next().capturedStart(), "row change");
     for (auto it = muisKeuze.globalMatch(code); it.hasNext();)
         meld(it.next().capturedStart(), "choice by the mouse");
+    // A dialog ends through its own done(): a session dialog's asks over what is unsaved, and QDialog's, named,
+    // would end it past that (the window alone ends a dialog so, straight, as the program closes).
+    if (bestand.contains(QLatin1String("/ui/")))
+        for (auto it = langsDone.globalMatch(code); it.hasNext();)
+            meld(it.next().capturedStart(), "done past the kit");
 
     // A numbered name is the name a control is made with; built anywhere else it reaches a control by number.
     for (auto it = genummerd.globalMatch(code); it.hasNext();) {
@@ -465,6 +472,10 @@ TEST(KitRules, EveryPlantedBreachIsFound)
     const std::set<std::tuple<std::string, int, std::string>> verwacht = {
         {"src/leden/ui/ruit.cpp", 3, "row change"},
         {"src/leden/ui/ruit.cpp", 4, "row change"},
+        {"src/leden/ui/ruit.cpp", 7, "row change"},
+        {"src/leden/ui/ruit.cpp", 8, "row change"},
+        {"src/leden/ui/ruit.cpp", 11, "done past the kit"},
+        {"src/leden/ui/ruit.cpp", 12, "done past the kit"},
         {"src/leden/ui/keuze.cpp", 3, "choice by the mouse"},
         {"src/leden/ui/keuze.cpp", 4, "choice by the mouse"},
         {"src/leden/ui/keuze.cpp", 5, "choice by the mouse"},

@@ -1,10 +1,12 @@
 // Every editing session has one shape: it derives from BewerkSessie (src/platform/bewerksessie.h), so
 // the compiler holds it to Gewijzigd(), Opslaan() and Annuleer(), and a dialog closes it through the
-// kit. A class counts as a session when it is named *Sessie, or when it has Gewijzigd() and a store
-// function (Opslaan, SlaOp, Bewaar) outside a ui/ folder without being a widget (a dialog keeps its
-// boxes and hands them to its session, or stores a few boxes of its own). A session stores under the one name, Opslaan: never
-// SlaOp or Bewaar beside it. Every header under src/ is read, so a new subsystem is checked the day
-// its folder appears.
+// kit. A class counts as a session when it derives from BewerkSessie (directly or through another
+// class of the sources), when it is named *Sessie, or when it has a store function (Opslaan, SlaOp,
+// Bewaar) and a test whether it changed, by whatever name (a function `bool ...() const` without
+// arguments), outside a ui/ folder without being a widget (a dialog keeps its boxes and hands them to
+// its session, or stores a few boxes of its own). A session stores under the one name, Opslaan: never
+// SlaOp or Bewaar beside it. Every file under src/ is read, so a new subsystem is checked the day its
+// folder appears.
 
 #include "bronbestanden.h"
 #include "bronregel.h"
@@ -23,7 +25,7 @@ namespace {
 struct Klasse {
     QString naam;
     QString basis;     // the text between ':' and '{'
-    QString bovenlaag; // the body without what nested braces hold (function bodies, enums)
+    QString bovenlaag; // the body without what nested braces hold (function bodies, enums), each ending in ';'
 };
 
 // The text without its comments (line and block).
@@ -51,12 +53,14 @@ std::vector<Klasse> Klassen(const QString& tekst)
         int diepte = 1;
         for (qsizetype i = m.capturedEnd(); i < t.size() && diepte > 0; ++i) {
             const QChar c = t[i];
-            if (c == u'{')
+            if (c == u'{') {
                 ++diepte;
-            else if (c == u'}')
-                --diepte;
-            else if (diepte == 1)
+            } else if (c == u'}') {
+                if (--diepte == 1)
+                    k.bovenlaag += u';'; // a member's body or braced value ends its declaration
+            } else if (diepte == 1) {
                 k.bovenlaag += c;
+            }
         }
         uit.push_back(std::move(k));
     }
@@ -75,6 +79,13 @@ bool HeeftGewijzigd(const Klasse& k)
     return gewijzigd.match(k.bovenlaag).hasMatch();
 }
 
+// A test whether the class changed, by any name: a const function of no arguments that says yes or no.
+bool HeeftWijzigingstest(const Klasse& k)
+{
+    static const QRegularExpression test(QStringLiteral(R"(\bbool\s+\w+\s*\(\s*\)\s*const\b)"));
+    return test.match(k.bovenlaag).hasMatch();
+}
+
 bool HeeftOpslag(const Klasse& k)
 {
     static const QRegularExpression opslag(QStringLiteral(R"(\b(Opslaan|SlaOp|Bewaar)\s*\()"));
@@ -86,38 +97,116 @@ bool IsUiMap(const QString& pad)
     return pad.contains(QStringLiteral("/ui/"));
 }
 
-bool IsSessie(const Klasse& k, bool inUi = false)
+// The bases a class names, by their last name (`public pairing::RondeSessie` is "RondeSessie", `public
+// InvoerSessie<T>` "InvoerSessie").
+QStringList Basissen(const Klasse& k)
 {
-    return k.naam.endsWith(QStringLiteral("Sessie")) || (!inUi && !IsWidget(k) && HeeftGewijzigd(k) && HeeftOpslag(k));
+    static const QRegularExpression basis(QStringLiteral(R"(^(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))"));
+    QStringList namen;
+    int diepte = 0;
+    QString deel;
+    // The parts between the commas outside a template's arguments.
+    for (const QChar c : k.basis.mid(1) + u',') {
+        if (c == u'<')
+            ++diepte;
+        else if (c == u'>')
+            --diepte;
+        if (c == u',' && diepte == 0) {
+            if (const QRegularExpressionMatch m = basis.match(deel.trimmed()); m.hasMatch())
+                namen << m.captured(1);
+            deel.clear();
+        } else {
+            deel += c;
+        }
+    }
+    return namen;
 }
 
-// What is wrong with a class's shape (in a file of a ui/ folder when `inUi`); empty when nothing.
-QString Fout(const Klasse& k, bool inUi = false)
+// The classes among `klassen` that derive, directly or through others, from one named in `wortels`; the
+// roots among them.
+QSet<QString> AfgeleidVan(const std::vector<Klasse>& klassen, QSet<QString> wortels)
 {
-    static const QRegularExpression basis(QStringLiteral(R"(\bpublic\s+(club::)?BewerkSessie\b)"));
+    for (bool verder = true; verder;) {
+        verder = false;
+        for (const Klasse& k : klassen)
+            if (!wortels.contains(k.naam))
+                for (const QString& b : Basissen(k))
+                    if (wortels.contains(b)) {
+                        wortels.insert(k.naam);
+                        verder = true;
+                        break;
+                    }
+    }
+    return wortels;
+}
+
+// The sessions of the sources are the classes that derive from BewerkSessie through them.
+QSet<QString> Sessieklassen(const std::vector<Klasse>& klassen)
+{
+    return AfgeleidVan(klassen, {QStringLiteral("BewerkSessie")});
+}
+
+// Whether a class is a session: derived from BewerkSessie (one of `sessies`, the classes that derive from it),
+// named one, or (outside a ui/ folder, when `inUi` is false, and no widget) storing and telling whether it changed.
+bool IsSessie(const Klasse& k, const QSet<QString>& sessies, bool inUi = false)
+{
+    return sessies.contains(k.naam) || k.naam.endsWith(QStringLiteral("Sessie"))
+        || (!inUi && !IsWidget(k) && HeeftWijzigingstest(k) && HeeftOpslag(k));
+}
+
+// What is wrong with a class's shape (in a file of a ui/ folder when `inUi`), `sessies` the classes of the
+// sources that derive from BewerkSessie; empty when nothing.
+QString Fout(const Klasse& k, const QSet<QString>& sessies, bool inUi = false)
+{
     static const QRegularExpression andereNaam(QStringLiteral(R"(\b(SlaOp|Bewaar)\s*\()"));
-    const bool afgeleid = basis.match(k.basis).hasMatch();
+    const bool afgeleid = sessies.contains(k.naam);
     if (k.naam == QStringLiteral("BewerkSessie"))
         return {};
-    if (IsSessie(k, inUi) && !afgeleid)
+    if (IsSessie(k, sessies, inUi) && !afgeleid)
         return QStringLiteral("does not derive from BewerkSessie");
-    if ((afgeleid || IsSessie(k, inUi)) && andereNaam.match(k.bovenlaag).hasMatch())
+    if (afgeleid && andereNaam.match(k.bovenlaag).hasMatch())
         return QStringLiteral("stores under another name than Opslaan");
     return {};
+}
+
+// Every class the sources define, with the file it stands in. A name a file gives a class (`using RijSessie =
+// InvoerSessie<VeldInvoer<R>>;`) stands as a class derived from it, so that what derives from the name derives
+// from the class.
+std::vector<std::pair<QString, Klasse>> KlassenVanDeBronnen(const QString& wortel)
+{
+    static const QRegularExpression alias(QStringLiteral(R"(\busing\s+(\w+)\s*=\s*(?:typename\s+)?(?:\w+::)*(\w+)\s*[<;])"));
+    std::vector<std::pair<QString, Klasse>> uit;
+    for (const bron::Bestand& b : bron::Bestanden(wortel + QStringLiteral("/src"))) {
+        for (Klasse& k : Klassen(b.inhoud))
+            uit.emplace_back(b.naam, std::move(k));
+        for (auto it = alias.globalMatch(ZonderCommentaren(b.inhoud)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            uit.emplace_back(b.naam, Klasse{m.captured(1), QStringLiteral(": public ") + m.captured(2), {}});
+        }
+    }
+    return uit;
+}
+
+std::vector<Klasse> Alleen(const std::vector<std::pair<QString, Klasse>>& klassen)
+{
+    std::vector<Klasse> uit;
+    for (const auto& [bestand, k] : klassen)
+        uit.push_back(k);
+    return uit;
 }
 
 // Every file of the source tree with a class of the wrong shape: "path: class: what".
 QStringList FouteSessies(const QString& wortel, QStringList* sessies = nullptr)
 {
+    const std::vector<std::pair<QString, Klasse>> klassen = KlassenVanDeBronnen(wortel);
+    const QSet<QString> afgeleid = Sessieklassen(Alleen(klassen));
     QStringList fout;
-    for (const bron::Bestand& b : bron::Bestanden(wortel + QStringLiteral("/src"))) {
-        const bool inUi = IsUiMap(QLatin1Char('/') + b.naam);
-        for (const Klasse& k : Klassen(b.inhoud)) {
-            if (sessies && IsSessie(k, inUi))
-                *sessies << k.naam;
-            if (const QString w = Fout(k, inUi); !w.isEmpty())
-                fout << QStringLiteral("src/") + b.naam + QStringLiteral(": ") + k.naam + QStringLiteral(": ") + w;
-        }
+    for (const auto& [bestand, k] : klassen) {
+        const bool inUi = IsUiMap(QLatin1Char('/') + bestand);
+        if (sessies && IsSessie(k, afgeleid, inUi))
+            *sessies << k.naam;
+        if (const QString w = Fout(k, afgeleid, inUi); !w.isEmpty())
+            fout << QStringLiteral("src/") + bestand + QStringLiteral(": ") + k.naam + QStringLiteral(": ") + w;
     }
     fout.sort();
     return fout;
@@ -145,9 +234,11 @@ TEST(SessieVorm, ABreachOfTheShapeIsFound)
         {"class RondeSessie {\npublic:\n    bool Opslaan();\n};", true},
         {"class RondeSessie : public BewerkSessie {\n    bool Gewijzigd() const override { return g_; }\n    bool Opslaan() override;\n    void Annuleer() override;\n};", false},
         {"class RondeSessie final : public club::BewerkSessie {\n};", false},
-        // A session by what it does: a change mark and a store.
+        // A session by what it does: a change mark, by whatever name, and a store.
         {"class Ploeg {\n    bool Gewijzigd() const { return g_; }\n    bool Opslaan();\n};", true},
         {"struct Ploeg {\n    bool Gewijzigd() const;\n    void SlaOp(db::Database& db);\n};", true},
+        {"class Ploeg {\n    [[nodiscard]] bool IsVeranderd() const { return v_; }\n    bool Opslaan();\n};", true},
+        {"class Ploeg {\n    bool HeeftWijzigingen( ) const;\n    Uitkomst Bewaar();\n};", true},
         // Storing under another name beside the shape.
         {"class RondeSessie : public BewerkSessie {\n    bool SlaOp();\n};", true},
         {"class Boek : public BewerkSessie {\n    Uitkomst Bewaar();\n};", true},
@@ -161,13 +252,28 @@ TEST(SessieVorm, ABreachOfTheShapeIsFound)
     for (const auto& g : gevallen) {
         const std::vector<Klasse> klassen = Klassen(QString::fromUtf8(g.bron));
         ASSERT_EQ(klassen.size(), 1u) << g.bron;
-        EXPECT_EQ(!Fout(klassen.front()).isEmpty(), g.fout) << g.bron;
+        EXPECT_EQ(!Fout(klassen.front(), Sessieklassen(klassen)).isEmpty(), g.fout) << g.bron;
     }
+    // A session derives through another class of the sources, or a name the sources give one; what derives from
+    // BewerkSessie so is a session, whatever its name, and stores under Opslaan.
+    const auto fouten = [](const char* bron) {
+        const std::vector<Klasse> klassen = Klassen(QString::fromUtf8(bron));
+        QStringList fout;
+        for (const Klasse& k : klassen)
+            if (const QString w = Fout(k, Sessieklassen(klassen)); !w.isEmpty())
+                fout << k.naam + QStringLiteral(": ") + w;
+        return fout.join(u'\n').toStdString();
+    };
+    EXPECT_EQ(fouten("class Basis : public BewerkSessie {\n};\nclass RondeSessie final : public Basis {\n    bool Opslaan() override;\n};"), "");
+    EXPECT_EQ(fouten("template <class T>\nclass Invoer : public club::BewerkSessie {\n};\nclass LidSessie : public Invoer<std::map<int, int>> {\n};"), "");
+    EXPECT_EQ(fouten("class Basis : public BewerkSessie {\n};\nclass Ploeg : public QObject, public Basis {\n    bool SlaOp();\n};"),
+              "Ploeg: stores under another name than Opslaan");
+    EXPECT_EQ(fouten("class Basis {\n};\nclass RondeSessie : public Basis {\n};"), "RondeSessie: does not derive from BewerkSessie");
     // In a ui/ folder an editor of its own boxes is a dialog; a session there is one all the same.
     const Klasse bewerker = Klassen(QStringLiteral("class TRekeningForm : public TRijBewerker {\n    bool Gewijzigd() const;\n    bool SlaOp() override;\n};")).front();
-    EXPECT_TRUE(Fout(bewerker, true).isEmpty());
-    EXPECT_FALSE(Fout(bewerker, false).isEmpty());
-    EXPECT_FALSE(Fout(Klassen(QStringLiteral("class RondeSessie {\n};")).front(), true).isEmpty());
+    EXPECT_TRUE(Fout(bewerker, {}, true).isEmpty());
+    EXPECT_FALSE(Fout(bewerker, {}, false).isEmpty());
+    EXPECT_FALSE(Fout(Klassen(QStringLiteral("class RondeSessie {\n};")).front(), {}, true).isEmpty());
 }
 
 // The cancel or close buttons (named for one: annuleer, sluit, cancel, close; not a store that closes)
@@ -218,8 +324,10 @@ QStringList EigenSluiten(const QString& tekst)
     QStringList fout;
     if (sluit.match(code).hasMatch())
         fout << QStringLiteral("asks its own close question (SluitMetVraag)");
-    for (const Klasse& k : Klassen(tekst))
-        if (HeeftGewijzigd(k) && !IsSessie(k, true))
+    const std::vector<Klasse> klassen = Klassen(tekst);
+    const QSet<QString> sessies = Sessieklassen(klassen);
+    for (const Klasse& k : klassen)
+        if (HeeftGewijzigd(k) && !IsSessie(k, sessies, true))
             fout << k.naam + QStringLiteral(": keeps its own Gewijzigd() beside a session");
     fout << KnoppenLangsDeSluiter(code);
     return fout;
@@ -270,66 +378,93 @@ TEST(SessieVorm, EveryEditorClosesThroughTheKitOverItsSession)
     }
 }
 
-// The dialogs that hold a session of their own (a member that is a session, by value, in a unique_ptr or in an
-// optional) without deriving, directly or through their bases, from the kit's TSessieDialoog, whose reject() asks
-// through the closer over the session: "class: what". `klassen` are every class of the sources, so that a base
-// defined in another file counts.
+// The dialogs that own a session (a class of the sources that derives from BewerkSessie, or one named *Sessie)
+// without deriving, directly or through their bases, from the kit's TSessieDialoog, whose reject(), done(), Escape and
+// close box ask through the closer over the session: "class: what". A dialog owns the session it holds by value or
+// in any holder that owns what it holds (unique_ptr, shared_ptr, optional, QScopedPointer, a container); a pointer
+// or a reference to a session (`RondeSessie*`, `JaargegSessie&`, a weak_ptr) is its caller's. `klassen` are every
+// class of the sources, so that a base defined in another file counts.
 QStringList SessiesBuitenDeKit(const std::vector<Klasse>& klassen)
 {
-    static const QRegularExpression lid(QStringLiteral(
-        R"((?:^|[;}\n])\s*(?:std::(?:unique_ptr|optional)\s*<\s*)?(?:\w+::)*(\w*Sessie)\b(?:\s*<[^;>]*>)?\s*>?\s*\w+\s*(?:[;{]|=[^=]))"));
-    // The bases a class names, by their last name.
-    const auto basissen = [](const Klasse& k) {
-        QStringList namen;
-        static const QRegularExpression basis(QStringLiteral(R"((?:public|protected|private)?\s*(?:\w+::)*(\w+)\s*(?:<[^,{]*>)?)"));
-        for (const QString& deel : k.basis.mid(1).split(u','))
-            if (const QRegularExpressionMatch m = basis.match(deel.trimmed()); m.hasMatch())
-                namen << m.captured(1);
-        return namen;
+    static const QRegularExpression toegang(QStringLiteral(R"(\b(?:public|protected|private)\s*(?:Q_SLOTS|slots)?\s*:|\bQ_OBJECT\b|\bsignals\s*:)"));
+    static const QRegularExpression geenLid(QStringLiteral(R"(^(?:class|struct|enum|union|using|friend|typedef|template)\b)"));
+    static const QRegularExpression lid(QStringLiteral(R"(^(.*\S)\s+\w+\s*(?:\[[^\]]*\])?$)"));
+    static const QRegularExpression woord(QStringLiteral(R"(\b[A-Za-z_]\w*\b)"));
+    static const QRegularExpression geleend(QStringLiteral(R"(\b(?:weak_ptr|reference_wrapper|QPointer|QWeakPointer|span|string_view)\b)"));
+    QSet<QString> sessies = Sessieklassen(klassen);
+    sessies.insert(QStringLiteral("BewerkSessie"));
+    const QSet<QString> dialogen = AfgeleidVan(klassen, {QStringLiteral("QDialog")});
+    const QSet<QString> sessiedialogen = AfgeleidVan(klassen, {QStringLiteral("TSessieDialoog")});
+    // The session a member's type owns, or nothing.
+    const auto eigenSessie = [&](const QString& type) -> QString {
+        if (geleend.match(type).hasMatch())
+            return {};
+        for (auto it = woord.globalMatch(type); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString naam = m.captured();
+            if (!sessies.contains(naam) && !naam.endsWith(QStringLiteral("Sessie")))
+                continue;
+            // What follows the name, past its own template arguments: a pointer or a reference holds it, no more.
+            qsizetype i = m.capturedEnd();
+            while (i < type.size() && type[i].isSpace())
+                ++i;
+            if (i < type.size() && type[i] == u'<')
+                for (int diepte = 0; i < type.size(); ++i) {
+                    if (type[i] == u'<')
+                        ++diepte;
+                    else if (type[i] == u'>' && --diepte == 0) {
+                        ++i;
+                        break;
+                    }
+                }
+            const QString na = type.mid(i).trimmed();
+            if (!na.startsWith(u'*') && !na.startsWith(u'&'))
+                return naam;
+        }
+        return {};
     };
-    // Dialogs and session dialogs: a class whose base is one, to a fixed point.
-    QSet<QString> dialogen{QStringLiteral("QDialog")}, sessiedialogen{QStringLiteral("TSessieDialoog")};
-    for (bool verder = true; verder;) {
-        verder = false;
-        for (const Klasse& k : klassen)
-            for (const QString& b : basissen(k)) {
-                if (dialogen.contains(b) && !dialogen.contains(k.naam))
-                    verder = true, dialogen.insert(k.naam);
-                if (sessiedialogen.contains(b) && !sessiedialogen.contains(k.naam))
-                    verder = true, sessiedialogen.insert(k.naam);
-            }
-    }
     QStringList fout;
     for (const Klasse& k : klassen) {
         if (!dialogen.contains(k.naam) || sessiedialogen.contains(k.naam))
             continue;
-        if (const QRegularExpressionMatch m = lid.match(k.bovenlaag); m.hasMatch())
-            fout << k.naam + QStringLiteral(": holds a ") + m.captured(1) + QStringLiteral(" and is no TSessieDialoog");
+        QString lijf = k.bovenlaag;
+        lijf.replace(toegang, QStringLiteral(";"));
+        for (QString verklaring : lijf.split(u';')) {
+            // The declaration without its initial value; a function's declaration is no member.
+            verklaring = verklaring.section(u'=', 0, 0).simplified();
+            if (verklaring.contains(u'(') || geenLid.match(verklaring).hasMatch())
+                continue;
+            if (const QRegularExpressionMatch m = lid.match(verklaring); m.hasMatch())
+                if (const QString sessie = eigenSessie(m.captured(1)); !sessie.isEmpty())
+                    fout << k.naam + QStringLiteral(": holds a ") + sessie + QStringLiteral(" and is no TSessieDialoog");
+        }
     }
     return fout;
 }
 
 TEST(SessieVorm, EveryDialogWithASessionIsTheKitsSessionDialog)
 {
-    std::vector<Klasse> klassen;
-    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src")))
-        if (b.naam.endsWith(QStringLiteral(".h")))
-            for (Klasse& k : Klassen(b.inhoud))
-                klassen.push_back(std::move(k));
-    EXPECT_EQ(SessiesBuitenDeKit(klassen).join(u'\n').toStdString(), "");
-    // Planted: a dialog with a session beside its plain cancel, by value, in a pointer, as a row's session, and on a
-    // base of its own; a session dialog, one through a kit base, and a pointer to its caller's session are none.
+    EXPECT_EQ(SessiesBuitenDeKit(Alleen(KlassenVanDeBronnen(QStringLiteral(TM_SOURCE_DIR)))).join(u'\n').toStdString(), "");
+    // Planted: a dialog with a session beside its plain cancel, by value, in any holder that owns it, as a row's
+    // session, a session of another name and on a base of its own; a session dialog, one through a kit base, and a
+    // pointer, reference or weak pointer to its caller's session are none.
     const struct {
         const char* bron;
         bool fout;
     } gevallen[] = {
         {"class TForm : public QDialog {\n    RondeSessie sessie_;\n};", true},
         {"class TForm : public QDialog {\n    std::unique_ptr<pairing::RondeSessie> sessie_;\n};", true},
+        {"class TForm : public QDialog {\n    std::shared_ptr<RondeSessie> sessie_ = std::make_shared<RondeSessie>(p_);\n};", true},
+        {"class TForm : public QDialog {\npublic:\n    QScopedPointer<RondeSessie> sessie_;\n};", true},
+        {"class TForm : public QDialog {\n    std::vector<RondeSessie> sessies_;\n};", true},
         {"class TForm : public QDialog {\n    RijSessie<TGroepgegRij> sessie_{{}, {}};\n};", true},
+        {"class Ronde : public BewerkSessie {\n};\nclass TForm : public QDialog {\n    std::shared_ptr<Ronde> ronde_;\n};", true},
         {"class TBasis : public QDialog {\n};\nclass TForm : public TBasis {\n    std::optional<RondeSessie> sessie_;\n};", true},
         {"class TForm : public TSessieDialoog {\n    RondeSessie sessie_;\n};", false},
-        {"class TBasis : public TSessieDialoog {\n};\nclass TForm : public TBasis {\n    RondeSessie sessie_;\n};", false},
-        {"class TForm : public QDialog {\n    RondeSessie* sessie_ = nullptr;\n    JaargegSessie& jaar_;\n};", false},
+        {"class TBasis : public TSessieDialoog {\n};\nclass TForm : public TBasis {\n    std::shared_ptr<RondeSessie> sessie_;\n};", false},
+        {"class TForm : public QDialog {\n    RondeSessie* sessie_ = nullptr;\n    JaargegSessie& jaar_;\n    std::weak_ptr<RondeSessie> w_;\n    "
+         "std::vector<RondeSessie*> rondes_;\n    RondeSessie& Sessie() { return *sessie_; }\n};",
+         false},
         {"class Houder {\n    std::unique_ptr<JaargegSessie> eigen_;\n};", false},
     };
     for (const auto& g : gevallen) {

@@ -199,7 +199,7 @@ void TUitwisselingForm::KiesItem(int index)
     ZetJaar(jaar);
 }
 
-void TUitwisselingForm::keyPressEvent(QKeyEvent* e)
+void TUitwisselingForm::Toetsdruk(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F1 && vorigeKnop) {
         vorigeKnop->click();
@@ -209,7 +209,7 @@ void TUitwisselingForm::keyPressEvent(QKeyEvent* e)
         volgendeKnop->click();
         return;
     }
-    QDialog::keyPressEvent(e);
+    TSessieDialoog::Toetsdruk(e);
 }
 
 Aanbod TUitwisselingForm::BiedAan(const QByteArray& document, const QString& naam, const QString& fout)

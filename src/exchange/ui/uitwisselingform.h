@@ -154,7 +154,7 @@ protected:
     // The progress bar as a job's progress (none without a bar).
     Progress Voortgang();
 
-    void keyPressEvent(QKeyEvent* e) override;
+    void Toetsdruk(QKeyEvent* e) override;
 
     Programma& p_;
     Diensten& d_;

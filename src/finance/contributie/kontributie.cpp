@@ -76,8 +76,11 @@ KontributieAfloop KontributieSessie::Schrijf()
         return KontributieAfloop::Geweigerd;
     const bool soortAnders = !lid_->SoortKontributie || *lid_->SoortKontributie != rij.SoortKontributie;
     const bool bedragAnders = rij.Kontributie != lid_->Kontributie;
-    if (!soortAnders && !bedragAnders)
+    if (!soortAnders && !bedragAnders) {
+        // Typed otherwise than shown, the same as stored: nothing is left to store.
+        bijOpenen_ = invoer;
         return KontributieAfloop::Ongewijzigd;
+    }
 
     // What the new amount rebooks, found and checked before anything is written.
     db::Database& db = om_.kern.db;

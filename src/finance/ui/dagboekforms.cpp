@@ -202,7 +202,8 @@ TDagboekWijzigenForm::TDagboekWijzigenForm(Programma& p, Diensten& d, int dagboe
 bool TDagboekWijzigenForm::SlaOp()
 {
     if (!opgeslagen_) {
-        done(Rejected);
+        // The day book is gone: nothing typed can be stored, and nothing to keep the dialog open for.
+        BreekAf();
         return false;
     }
     if (SlaVakkenOp())

@@ -208,8 +208,8 @@ bool TRekeningWijzigenForm::SlaOp()
 {
     if (SlaVakkenOp())
         return true;
-    if (!opgeslagen_) // the account is gone: nothing to keep the dialog open for
-        done(Rejected);
+    if (!opgeslagen_) // the account is gone: nothing typed can be stored, nothing to keep the dialog open for
+        BreekAf();
     else
         ZetFocus(fout_);
     return false;

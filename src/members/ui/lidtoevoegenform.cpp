@@ -152,7 +152,8 @@ TLedenToevoegenForm::TLedenToevoegenForm(Programma& p, Diensten& d, QWidget* par
         if (const std::optional<bool> speelt = SpeeltBijKeuzeVan(AlsSoortLid(soortKeuze->itemData(item).toInt())))
             speeltVink->setChecked(*speelt);
     });
-    connect(leeftijdKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
+    // The persons of another age: the line shown chosen again reads nothing again over what was set.
+    connect(leeftijdKeuze, &TMyComboBox::AnderGekozen, this, [this] { VulLijst(); });
     connect(personenLijst, &TMyListView::Gekozen, this, [this] { KiesPersoon(); });
     connect(voegToeKnop, &QPushButton::clicked, this, [this] {
         if (VoegToe())
@@ -173,9 +174,12 @@ TLedenToevoegenForm::~TLedenToevoegenForm() = default;
 void TLedenToevoegenForm::VulLijst()
 {
     LedenOmgeving o = LedenVan(p_);
+    const std::vector<int> voor = GekozenPersonen(personenLijst);
     VulPersonen(personenLijst, KandidaatLeden(o, static_cast<Leeftijdsfilter>(std::max(0, leeftijdKeuze->currentIndex()))));
     getoond_ = GekozenPersonen(personenLijst);
-    KiesPersoon();
+    // The boxes show the person chosen; the same person still chosen keeps what was set for him.
+    if (getoond_ != voor)
+        KiesPersoon();
 }
 
 bool TLedenToevoegenForm::PersonenGekozen() const

@@ -37,6 +37,7 @@
 #include "finance/poorten.h"
 #include "app/ui/kit/messageboxui.h"
 #include "app/ui/kit/schaal.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "tekst/exchange.h"
 
 #include <QAction>
@@ -373,14 +374,18 @@ void THoofdform::FoutInGebeurtenis(QObject* ontvanger, const std::exception& fou
 {
     MeldFout(fout);
     // The dialog it happened in ends, as if it had not opened: its action is over, and its opener
-    // (VoerUit) carries on. It ends from its own event loop, which may not run yet (a failure while
-    // it is being shown).
+    // (VoerUit) carries on; a dialog that edits drops its changes unasked. It ends from its own event
+    // loop, which may not run yet (a failure while it is being shown).
     for (QObject* o = ontvanger; o; o = o->parent()) {
         if (auto* w = qobject_cast<QWidget*>(o)) {
             QPointer<QDialog> dialoog = qobject_cast<QDialog*>(w->window());
             if (dialoog && dialoog->isModal())
                 QTimer::singleShot(0, dialoog, [dialoog] {
-                    if (dialoog && dialoog->isVisible())
+                    if (!dialoog || !dialoog->isVisible())
+                        return;
+                    if (auto* bewerker = dynamic_cast<TSessieDialoog*>(dialoog.data()))
+                        bewerker->BreekAf();
+                    else
                         dialoog->done(QDialog::Rejected);
                 });
             return;

@@ -303,20 +303,21 @@ void TPagesJaarGegDlg::SlaOpEnSluitAf()
         return;
     }
     if (!SlaRatinggegevensOp(false) || !SlaFinancielegegevensOp(false) || !SlaBondscompetitiegegevensOp(false)
-        || !SlaGroepgegevensOp(false))
+        || !SlaGroepgegevensOp(false) || !Bewaar())
         return;
     accept();
 }
 
 SessieSluiter TPagesJaarGegDlg::Sluiter()
 {
-    // Yes: the pages into the session, the dialog ends Accepted and stores it (done); No: the session
-    // is dropped. The pages' boxes not yet in the session count as changes.
+    // Yes: the pages into the session and the session stored (a failure is told and keeps the dialog
+    // open), the dialog ends Accepted; No: the session is dropped. The pages' boxes not yet in the
+    // session count as changes.
     return SessieSluiter(*this, p_.ui, *sessie_, berichten_(tekst::JaarGeg::VraagOpslaan))
         .NogInVak([this] { return PaginasGewijzigd(); })
         .Opslag([this] {
             return SlaRatinggegevensOp(false) && SlaFinancielegegevensOp(false) && SlaBondscompetitiegegevensOp(false)
-                && SlaGroepgegevensOp(false);
+                && SlaGroepgegevensOp(false) && Bewaar();
         });
 }
 
@@ -338,19 +339,15 @@ bool TPagesJaarGegDlg::Bewaar()
     return true;
 }
 
-void TPagesJaarGegDlg::done(int r)
+void TPagesJaarGegDlg::BijEinde(int r)
 {
-    if (r == QDialog::Accepted) {
-        if (!Bewaar())
-            return; // told; the dialog stays open with what it holds
-    } else {
-        // The session's changes go: nothing was written, the program's records are as they were, and
-        // the program is back at the competition and round the user had.
-        sessie_->Annuleer();
-        p_.sel.HuidigeGroep = sessie_->Sel().HuidigeGroep;
-        p_.sel.HuidigeRonde = sessie_->Sel().HuidigeRonde;
-    }
-    QDialog::done(r);
+    if (r == QDialog::Accepted)
+        return; // stored (Bewaar)
+    // The session's changes go: nothing was written, the program's records are as they were, and
+    // the program is back at the competition and round the user had.
+    sessie_->Annuleer();
+    p_.sel.HuidigeGroep = sessie_->Sel().HuidigeGroep;
+    p_.sel.HuidigeRonde = sessie_->Sel().HuidigeRonde;
 }
 
 // The competition shown: the program's competition, moved by the chooser, the buttons and F5/F6, and by a

@@ -121,9 +121,8 @@ public:
     JaargegSessie& Sessie() const { return *sessie_; }
 
     SessieSluiter Sluiter() override;
-    // Closing Accepted stores the session (a failure is told and keeps the dialog open) and the
-    // program takes the season's records; any other way drops it, and nothing was written.
-    void done(int r) override;
+    // Closing other than after the store (Bewaar) drops the session, and nothing was written.
+    void BijEinde(int r) override;
 
 private:
     using G = TGroepgegRij;

@@ -92,7 +92,8 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
         for (int k = 0; k < int(toernooien_.size()); ++k)
             toernooienLijst->setChecked(k, aan && toernooien_[size_t(k)] == sel_.HuidigeGroep);
     });
-    connect(soortKeuze, &QComboBox::activated, this, [this] { VulLijst(); });
+    // The persons of another age: the line shown chosen again reads nothing again over what was set.
+    connect(soortKeuze, &TMyComboBox::AnderGekozen, this, [this] { VulLijst(); });
     connect(personenLijst, &TMyListView::Gekozen, this, [this] { KiesPersoon(); });
     connect(voegToeKnop, &QPushButton::clicked, this, [this] { VoegToe(); });
     connect(nieuwePersoonKnop, &QPushButton::clicked, this, &TToernooiSpelersToevoegenForm::NieuwePersoon);
@@ -113,9 +114,12 @@ TToernooiSpelersToevoegenForm::TToernooiSpelersToevoegenForm(Programma& p, Diens
 void TToernooiSpelersToevoegenForm::VulLijst()
 {
     ToernooiOmgeving o = ToernooiVan(p_, &sel_);
+    const std::vector<int> voor = GekozenPersonen(personenLijst);
     VulPersonen(personenLijst, KandidaatToernooiSpelers(o, static_cast<Leeftijdsfilter>(std::max(0, soortKeuze->currentIndex()))));
     getoond_ = GekozenPersonen(personenLijst);
-    KiesPersoon();
+    // The boxes show the person chosen; the same person still chosen keeps what was set for him.
+    if (getoond_ != voor)
+        KiesPersoon();
 }
 
 bool TToernooiSpelersToevoegenForm::PersonenGekozen() const

@@ -78,6 +78,15 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     if (IsEenVan(int(code), {1, 2})) {} // fout: lijst
     if (std::set<int>{1, 2}.contains(int(soort))) {} // fout: lijst
     if (static_cast<int>(tweede) != 0) {} // fout: vergelijking
+    if ((int)code == 2) {} // fout: vergelijking
+    if (int{soort} != 3 || (long)(lid.SoortLid) < 2) {} // fout: vergelijking
+    if (std::to_underlying(tweede) == 1 || 0 == qToUnderlying(code)) {} // fout: vergelijking
+    if (static_cast<std::underlying_type_t<TypeLid>>(code) > 0 || static_cast<qint64>(lid.TypeLid) == 1) {} // fout: vergelijking
+    const int soortnummer = int(lid.SoortLid);
+    if (soortnummer == 2) {} // fout: vergelijking
+    const int ps = c.PuntenSysteem;
+    if (3 != ps) {} // fout: vergelijking
+    if (IsEenVan(soortnummer, {1, 2})) {} // fout: lijst
 
     // The allowed forms.
     if (c.PuntenSysteem == PuntenSysteem::Keizer || r.Methode == IndelingsMethode::Meerkamp) {}
@@ -117,6 +126,9 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
              + QStringLiteral("= :Type Order by LidNummer"));
     q.bind(QStringLiteral("Type"), int(code)); // a code's number stored
     if (int(code) == nummer && code == TypeLid::Team) {}
+    if ((int)code == nummer || soortnummer == int(SoortLid::Jeugd) || ps != int(PuntenSysteem::Keizer)) {}
+    const int aantal = int(items.size());
+    if (aantal == 2 || (int)i > 3) {} // numbers of no code
 }
 
 } // namespace club

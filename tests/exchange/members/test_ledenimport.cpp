@@ -549,18 +549,21 @@ TEST(LedenImport, EenKorteRegelDraagtAlleenDeVeldenDieZeBereikt)
     VulBron(hier.db);
     WijzigPersoon(hier.db, 1, {{QStringLiteral("Titel"), 2}, {QStringLiteral("BeginJaar"), 1995}, {QStringLiteral("DatumBondslid"), QDate(1990, 5, 1)}});
     const QByteArray vast = ExporteerLeden(hier.Omgeving(false), Jaar, false);
-    // The file with Jan's line (the first after the header) cut to `lengte` positions.
-    const auto ingekort = [&vast](int lengte) {
-        QByteArray b = vast;
-        const qsizetype regel = b.indexOf('\n') + 1;
-        const qsizetype einde = b.indexOf("\r\n", regel);
-        EXPECT_EQ(einde - regel, 301);
-        return b.remove(regel + lengte, einde - regel - lengte);
-    };
-    // Jan's person: federation date, notes, rating, title, start year.
+    // Jan's line, the first after the header, whole before it is cut: a file of another shape fails here.
+    const qsizetype regel = vast.indexOf('\n') + 1;
+    const qsizetype einde = regel > 0 ? vast.indexOf("\r\n", regel) : -1;
+    ASSERT_GT(einde, regel) << "a line after the header";
+    ASSERT_EQ(einde - regel, 301) << "Jan's line is whole";
+    // The file with Jan's line cut to `lengte` positions.
+    const auto ingekort = [&](int lengte) { return QByteArray(vast).remove(regel + lengte, einde - regel - lengte); };
+    // Jan's person: federation date, notes, rating, title, start year; none, a failure, where he is not there.
     using Persoon = std::tuple<QString, QString, int, int, int>;
-    const auto jan = [](Installatie& i) {
+    const auto jan = [](Installatie& i) -> Persoon {
         const std::optional<db::Row> p = PersoonRij(i.db, 1);
+        if (!p) {
+            ADD_FAILURE() << "Jan's person is not there";
+            return {};
+        }
         return Persoon{p->getString(u"DatumBondslid"), p->getString(u"Bijzonderheden"), p->getInt(u"BondsRating"), p->getInt(u"Titel"),
                        p->getInt(u"BeginJaar")};
     };
@@ -586,7 +589,9 @@ TEST(LedenImport, EenKorteRegelDraagtAlleenDeVeldenDieZeBereikt)
         Installatie nieuw;
         importeer(nieuw);
         EXPECT_EQ(jan(nieuw), g.nieuw);
-        EXPECT_EQ(ZoekLidRij(nieuw.db, 1)->getInt(u"TypeLid"), int(TypeLid::Clublid));
+        const std::optional<db::Row> lid = ZoekLidRij(nieuw.db, 1);
+        ASSERT_TRUE(lid) << "Jan is a member there";
+        EXPECT_EQ(lid->getInt(u"TypeLid"), int(TypeLid::Clublid));
         EXPECT_EQ(importeer(nieuw), Geschreven{});
     }
 }

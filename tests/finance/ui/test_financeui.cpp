@@ -524,6 +524,14 @@ TEST(FinanceUi, ElkVakVanDeEditorsTeltBijSluiten)
         d->reject();
         EXPECT_TRUE(o.ui.questions.empty());
         EXPECT_FALSE(d->isVisible());
+        // Typed into and stored: nothing to store it in, so it closes as it is, unasked.
+        d = maak();
+        d->show();
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("Edit2")), QStringLiteral("Kas"));
+        o.ui.questions.clear();
+        static_cast<TRijBewerker&>(*d).SlaOpEnSluit();
+        EXPECT_TRUE(o.ui.questions.empty());
+        EXPECT_FALSE(d->isVisible());
     }
 }
 

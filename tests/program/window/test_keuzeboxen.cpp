@@ -12,7 +12,6 @@
 
 #include "app/state/programma.h"
 #include "app/ui/kit/mycontrols.h"
-#include "app/ui/kit/voortgangform.h"
 #include "database/schema.h"
 #include "competition/pairing/ui/indelenform.h"
 #include "competition/roundlists/ui/rondelijstforms.h"
@@ -365,7 +364,7 @@ TEST(Namen, TypingASurnameFindsThePersonInEveryListAndBoxOfPersons)
             const QString getoond = Getoond(w);
             EXPECT_TRUE(getoond.contains(QString::fromUtf8(g.vindt))) << g.getypt << " finds " << getoond.toStdString();
         }
-        d->done(QDialog::Rejected);
+        SluitZonderVraag(*d);
         club.o.ui.questions.clear();
     }
     EXPECT_TRUE(club.o.ui.messages.empty());
@@ -510,22 +509,12 @@ public:
     }
 
 private:
-    std::unique_ptr<QDialog> Open(const Bron& b)
-    {
-        std::unique_ptr<QDialog> d = b.maak(club_);
-        if (!d || qobject_cast<TVoortgangForm*>(d.get()))
-            return nullptr; // a job, which runs as it is shown
-        d->show();
-        QApplication::processEvents();
-        if (!d->isVisible())
-            return nullptr;
-        return d;
-    }
+    std::unique_ptr<QDialog> Open(const Bron& b) { return ToonDialoog(b.maak(club_)); }
 
     void Sluit(std::unique_ptr<QDialog> d)
     {
         if (d && d->isVisible())
-            d->done(QDialog::Rejected);
+            SluitZonderVraag(*d);
         d.reset();
         club_.o.ui.answers.clear();
         club_.o.ui.questions.clear();

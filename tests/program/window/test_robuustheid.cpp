@@ -6,6 +6,8 @@
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
+#include "app/state/rijsessie.h"
+#include "app/ui/kit/sluitvraag.h"
 #include "seasons/seizoen.h"
 #include "program/shell/seizoenstart.h"
 #include "program/window/afsluitsignalen.h"
@@ -173,6 +175,23 @@ TEST(Robuustheid, FoutInEenDialoogBeeindigtAlleenDieDialoog)
     dialogen.Registreer(QStringLiteral("TToonFoutForm"), [](const DialoogContext& c) -> std::unique_ptr<QDialog> {
         return std::make_unique<ToonFout>(c.eigenaar);
     });
+    // A dialog that edits, an entry typed in it, that fails: the failure ended what it was doing, so it ends unasked
+    // and its entry goes.
+    struct SessieFout : TSessieDialoog {
+        SessieFout(QWidget* ouder, UserInterface& ui) : TSessieDialoog(ouder), ui_(ui)
+        {
+            sessie_.invoer = QStringLiteral("getypt");
+            QTimer::singleShot(0, this, [] { throw std::runtime_error("vector::_M_range_check"); });
+        }
+        SessieSluiter Sluiter() override { return SessieSluiter(*this, ui_, sessie_, QStringLiteral("Opslaan?")); }
+        UserInterface& ui_;
+        InvoerSessie<QString> sessie_{QString(), [](const QString&) { return true; }};
+    };
+    // Its question, were it asked, answered No: the dialog ends either way.
+    ScriptedUi vragen;
+    dialogen.Registreer(QStringLiteral("TSessieFoutForm"), [&vragen](const DialoogContext& c) -> std::unique_ptr<QDialog> {
+        return std::make_unique<SessieFout>(c.eigenaar, vragen);
+    });
     // A dialog that cannot be made at all.
     dialogen.Registreer(QStringLiteral("TKapotForm"), [](const DialoogContext&) -> std::unique_ptr<QDialog> {
         throw std::runtime_error("vector::_M_range_check");
@@ -194,6 +213,15 @@ TEST(Robuustheid, FoutInEenDialoogBeeindigtAlleenDieDialoog)
         EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TToonFoutForm"), nullptr, 0), QDialog::Rejected);
         EXPECT_EQ(Meldingen(wachter), QStringList{QStringLiteral("De database kan niet worden gelezen of bijgewerkt.\n"
                                                                   "The row has no field Score")});
+    }
+    {
+        ModaleWachter wachter;
+        vragen.answers = {Answer::No};
+        EXPECT_EQ(venster->ToonDialoog(QStringLiteral("TSessieFoutForm"), nullptr, 0), QDialog::Rejected);
+        EXPECT_EQ(Meldingen(wachter), QStringList{QStringLiteral("De opdracht is onderbroken door een onverwachte fout.\n"
+                                                                  "vector::_M_range_check")});
+        EXPECT_TRUE(vragen.questions.empty()) << "asked " << vragen.questions.front().toStdString();
+        vragen.answers.clear();
     }
     {
         ModaleWachter wachter;

@@ -6,6 +6,7 @@
 // another is clicked, and a date that reads lands on the player shown, not on the one clicked.
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
+#include "vensterhulp.h"
 
 #include "app/state/programma.h"
 #include "app/ui/kit/datumveld.h"
@@ -16,14 +17,21 @@
 #include "members/ui/lidmaatschapform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "platform/format.h"
+#include "program/window/dialoogregister.h"
 #include "seasons/seizoen.h"
 #include "tournaments/ui/toevoegenform.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -256,7 +264,191 @@ TEST(Ruiten, ADateTypedForThePeriodShownStaysWithThePlayerShown)
     EXPECT_EQ(f.Speler(), eerste);
     EXPECT_EQ(laatsteEinde(), QStringLiteral("30-06-2019"));
     EXPECT_EQ(club.o.ui.messages.size(), 1u);
-    f.done(QDialog::Rejected);
+    SluitZonderVraag(f);
+}
+
+// What a dialog shows beside its list `lijst`, as one text: what its boxes, labels, ticks and other lists hold.
+QString Beeld(QDialog& d, const QWidget* lijst)
+{
+    QStringList s;
+    for (const QWidget* w : d.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w == lijst || lijst->isAncestorOf(w))
+            continue;
+        if (auto* vak = qobject_cast<const QLineEdit*>(w))
+            s << vak->text();
+        else if (auto* label = qobject_cast<const QLabel*>(w))
+            s << label->text();
+        else if (auto* box = qobject_cast<const QComboBox*>(w))
+            s << box->currentText();
+        else if (auto* knop = qobject_cast<const QAbstractButton*>(w); knop && knop->isCheckable())
+            s << (knop->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+        else if (auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model())
+            for (int r = 0; r < v->model()->rowCount(); ++r)
+                for (int k = 0; k < v->model()->columnCount(); ++k)
+                    s << v->model()->index(r, k).data().toString();
+    }
+    return s.join(u'|');
+}
+
+// The kit's lists of a dialog (TMyListView, TMyListBox), in the order it made them.
+QList<QAbstractItemView*> KitLijsten(QDialog& d)
+{
+    QList<QAbstractItemView*> lijsten;
+    for (QAbstractItemView* v : d.findChildren<QAbstractItemView*>())
+        if (qobject_cast<TMyListView*>(v) || qobject_cast<TMyListBox*>(v))
+            lijsten << v;
+    return lijsten;
+}
+
+// The rows of list `v` chosen, and its current row: "current/chosen,chosen".
+QString Stand(QAbstractItemView* v)
+{
+    QStringList gekozen;
+    for (const QModelIndex& i : v->selectionModel()->selectedRows())
+        gekozen << QString::number(i.row());
+    gekozen.sort();
+    return QString::number(v->currentIndex().row()) + u'/' + gekozen.join(u',');
+}
+
+// The sweep over the dialogs of `bronnen` (a name, and a maker over the club): each kit list of each dialog, shown
+// with two rows or more, gets each of its first rows chosen by the arrow keys in one dialog and by a click on the row
+// in another. A list where that changes what the dialog shows beside it has a pane; each row clicked must leave the
+// row current and alone chosen, and the dialog showing what it shows for the row reached by keys. What differs is
+// wrong, as "dialog list: what"; `gevonden` the lists with a pane, as "dialog list".
+QStringList RuitFouten(Ruitclub& club, const std::vector<std::pair<QString, std::function<std::unique_ptr<QDialog>()>>>& bronnen,
+                       QStringList& gevonden)
+{
+    constexpr int MaxRijen = 6;
+    QStringList fout;
+    const auto open = [&club](const std::function<std::unique_ptr<QDialog>()>& maak) {
+        std::unique_ptr<QDialog> d = ToonDialoog(maak());
+        club.o.ui.messages.clear();
+        return d;
+    };
+    const auto sluit = [&club](std::unique_ptr<QDialog> d) {
+        if (d && d->isVisible())
+            SluitZonderVraag(*d);
+        club.o.ui.answers.clear();
+        club.o.ui.questions.clear();
+        club.o.ui.messages.clear();
+    };
+    for (const auto& [naam, maak] : bronnen) {
+        SCOPED_TRACE(naam.toStdString());
+        ModaleWachter wachter;
+        std::unique_ptr<QDialog> d = open(maak);
+        if (!d)
+            continue;
+        const qsizetype lijsten = KitLijsten(*d).size();
+        sluit(std::move(d));
+        for (qsizetype i = 0; i < lijsten; ++i) {
+            // By keys: Home, then down row by row.
+            std::vector<QString> metToetsen, metMuis;
+            QString lijstnaam;
+            int n = 0;
+            QStringList standen;
+            if (std::unique_ptr<QDialog> d = open(maak)) {
+                QAbstractItemView* l = KitLijsten(*d).value(i);
+                n = l && l->isVisible() && l->isEnabled() ? std::min(l->model()->rowCount(), MaxRijen) : 0;
+                lijstnaam = l ? l->objectName() : QString();
+                if (n >= 2) {
+                    l->setFocus();
+                    for (int rij = 0; rij < n; ++rij) {
+                        QTest::keyClick(l, rij == 0 ? Qt::Key_Home : Qt::Key_Down);
+                        metToetsen.push_back(Beeld(*d, l));
+                        if (Stand(l) != QStringLiteral("%1/%1").arg(rij))
+                            standen << QStringLiteral("row %1 by keys: current/chosen %2").arg(rij).arg(Stand(l));
+                    }
+                }
+                for (const QString& v : club.o.ui.questions)
+                    fout << naam + u' ' + lijstnaam + QStringLiteral(": asked ") + v;
+                sluit(std::move(d));
+            }
+            if (n < 2)
+                continue;
+            // By the mouse: each row after the first, then the first.
+            if (std::unique_ptr<QDialog> d = open(maak)) {
+                QAbstractItemView* l = KitLijsten(*d).value(i);
+                metMuis.resize(n);
+                for (int k = 1; k <= n; ++k) {
+                    const int rij = k % n;
+                    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(rij, 0)).center());
+                    metMuis[rij] = Beeld(*d, l);
+                    if (Stand(l) != QStringLiteral("%1/%1").arg(rij))
+                        standen << QStringLiteral("row %1 clicked: current/chosen %2").arg(rij).arg(Stand(l));
+                }
+                for (const QString& v : club.o.ui.questions)
+                    fout << naam + u' ' + lijstnaam + QStringLiteral(": asked ") + v;
+                sluit(std::move(d));
+            }
+            const bool ruit = std::adjacent_find(metToetsen.begin(), metToetsen.end(), std::not_equal_to<>()) != metToetsen.end()
+                || std::adjacent_find(metMuis.begin(), metMuis.end(), std::not_equal_to<>()) != metMuis.end();
+            if (!ruit)
+                continue;
+            const QString wie = naam + u' ' + lijstnaam;
+            gevonden << wie;
+            for (const QString& s : standen)
+                fout << wie + QStringLiteral(": ") + s;
+            for (int rij = 0; rij < n; ++rij)
+                if (metMuis.size() == size_t(n) && metMuis[rij] != metToetsen[rij]) {
+                    const auto zo = std::find(metToetsen.begin(), metToetsen.end(), metMuis[rij]);
+                    fout << wie
+                            + (zo == metToetsen.end() ? QStringLiteral(": row %1 clicked shows what no row shows by keys").arg(rij)
+                                                      : QStringLiteral(": row %1 clicked shows row %2").arg(rij).arg(zo - metToetsen.begin()));
+                }
+        }
+    }
+    return fout;
+}
+
+// A dialog planted with a pane that follows the current row of its list's selection model and reads the row chosen:
+// a click shows the row chosen before.
+class GeplanteRuitDialoog : public QDialog {
+public:
+    GeplanteRuitDialoog()
+    {
+        auto* lijst = new TMyListView(this);
+        lijst->setObjectName(QStringLiteral("MyListView1"));
+        lijst->setColumnCount(1);
+        for (const char* naam : {"Bakker", "Bos", "de Wit"})
+            lijst->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(naam)}));
+        auto* ruit = new QLabel(this);
+        auto* v = new QVBoxLayout(this);
+        v->addWidget(lijst);
+        v->addWidget(ruit);
+        connect(static_cast<QAbstractItemView*>(lijst)->selectionModel(), &QItemSelectionModel::currentChanged, this, [lijst, ruit] {
+            const QList<QTreeWidgetItem*> gekozen = lijst->selectedItems();
+            ruit->setText(gekozen.isEmpty() ? QString() : gekozen.front()->text(0));
+        });
+    }
+};
+
+// Every list of the registry's dialogs whose chosen row a pane follows, found without a list, shows in its pane the
+// row chosen by a click as the row reached by the keys; among them the lists of the table above. A dialog planted
+// with a pane that follows the selection model's current row is named.
+TEST(Ruiten, EveryPaneOfTheRegistryShowsTheRowClickedAsTheRowReachedByKeys)
+{
+    Ruitclub club;
+    const DialoogRegister dialogen = ProgrammaDialogen();
+    StapLijst stappen;
+    std::vector<std::pair<QString, std::function<std::unique_ptr<QDialog>()>>> bronnen;
+    for (const QString& klasse : dialogen.Klassen())
+        bronnen.emplace_back(klasse, [&dialogen, &stappen, &club, klasse] {
+            stappen = {{1, 2, 3}, 0};
+            return dialogen.Fabriek(klasse)(DialoogContext{club.p, club.o.d, nullptr, 1, &stappen, nullptr});
+        });
+    QStringList gevonden;
+    EXPECT_EQ(RuitFouten(club, bronnen, gevonden).join(u'\n').toStdString(), "");
+    for (const char* lijst : {"TLidmaatschapForm MyListView1", "TLedenToevoegenForm MyListView1", "TTeamIndelingForm MyListView2",
+                              "TTeamuitslagenForm MyListView2"})
+        EXPECT_TRUE(gevonden.contains(QLatin1String(lijst))) << lijst << " among: " << gevonden.join(QStringLiteral(", ")).toStdString();
+
+    QStringList ook;
+    const QStringList geplant =
+        RuitFouten(club, {{QStringLiteral("TGeplantForm"), [] { return std::make_unique<GeplanteRuitDialoog>(); }}}, ook);
+    EXPECT_EQ(ook, QStringList{QStringLiteral("TGeplantForm MyListView1")});
+    EXPECT_FALSE(geplant.isEmpty());
+    for (const QString& f : geplant)
+        EXPECT_TRUE(f.startsWith(QStringLiteral("TGeplantForm MyListView1: row "))) << f.toStdString();
 }
 
 } // namespace

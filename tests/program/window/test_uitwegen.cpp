@@ -54,11 +54,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -511,7 +513,7 @@ TEST(Uitwegen, EveryWayOutOfAnEditingDialogAsksBeforeATypedEntryGoes)
                 EXPECT_EQ(b.opgeslagen(club) != voor, antwoord == Answer::Yes && !gebleven) << "stored only on Yes";
                 club.o.ui.answers.clear();
                 if (d->isVisible())
-                    d->done(QDialog::Rejected);
+                    SluitZonderVraag(*d);
                 d.reset();
                 if (terug) {
                     terug.reset();
@@ -542,9 +544,76 @@ TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
         EXPECT_EQ(o.ui.questions[0], o.p->Bericht(tekst::LedenToevoegen::VraagToevoegen));
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(GekozenPersonen(f.personenLijst), (std::vector<int>{7, 8}));
-        f.done(QDialog::Rejected);
+        SluitZonderVraag(f);
     }
 }
+
+// The ways out of dialog `d` without the store: Escape, the close box and each button that says cancel or close,
+// whose names `knoppen` keeps for the ways as long as they are used.
+std::vector<Uitweg> WegenZonderOpslag(QDialog& d, std::deque<QByteArray>& knoppen)
+{
+    std::vector<Uitweg> uitwegen{Escape(), Sluitkruis()};
+    for (const QPushButton* k : d.findChildren<QPushButton*>())
+        if (const KnopBetekenis* b = BetekenisVan(*k); b && (b->naam == std::string_view("cancel") || b->naam == std::string_view("close"))) {
+            knoppen.push_back(k->objectName().toUtf8());
+            uitwegen.push_back({knoppen.back().constData(), Soort::Sluit, [naam = k->objectName()](QDialog& dlg) {
+                                    dlg.findChild<QPushButton*>(naam)->click();
+                                }});
+        }
+    return uitwegen;
+}
+
+// The rows chosen in the kit's lists of dialog `d`, as their texts.
+QString GekozenRijen(QDialog& d)
+{
+    QStringList s;
+    for (TMyListView* l : d.findChildren<TMyListView*>())
+        for (const QTreeWidgetItem* rij : l->selectedItems())
+            s << rij->text(0) + u' ' + rij->text(1);
+    return s.join(u'|');
+}
+
+// The dialogs of a register as the window makes them over the club, each over the program's selection as it was;
+// a job, which runs as it is shown and edits nothing, is none.
+class Registermaker {
+public:
+    Registermaker(Uitwegclub& club, const DialoogRegister& register_) : club_(club), register_(register_), sel_(club.p.sel) {}
+
+    std::unique_ptr<QDialog> Maak(const QString& klasse)
+    {
+        club_.p.sel = sel_;
+        // What a dialog needs of the program to show something to edit in this club: the cycles' names are a
+        // competition of cycles'.
+        if (klasse == QStringLiteral("TCyclusnaamForm"))
+            club_.p.sel.HuidigeGroep = 2;
+        stappen_ = {{1, 2, 3}, 0};
+        std::unique_ptr<QDialog> d = register_.Fabriek(klasse)(DialoogContext{club_.p, club_.o.d, nullptr, 1, &stappen_, nullptr});
+        if (d && qobject_cast<TVoortgangForm*>(d.get()))
+            return nullptr;
+        return d;
+    }
+
+    // Dialog `klasse` made and shown; `sessie` whether it holds a session once open (one more exists than before it
+    // was made).
+    std::unique_ptr<QDialog> Toon(const QString& klasse, bool* sessie = nullptr)
+    {
+        const int voor = BewerkSessie::Bestaand();
+        std::unique_ptr<QDialog> d = Maak(klasse);
+        if (d) {
+            d->show();
+            QApplication::processEvents();
+        }
+        if (sessie)
+            *sessie = d && BewerkSessie::Bestaand() > voor;
+        return d;
+    }
+
+private:
+    Uitwegclub& club_;
+    const DialoogRegister& register_;
+    const Selectie sel_;
+    StapLijst stappen_; // the rows a dialog that steps is handed, as long as it lives
+};
 
 // Every dialog of `register_` that holds a session once it is open (a session more exists than before it was
 // made) is found, listed or not: each must be the kit's session dialog, whose every way out asks through the
@@ -554,24 +623,14 @@ TEST(Uitwegen, PersonsChosenAndNotAddedAskInEitherLanguage)
 QStringList SessieDialoogFouten(Uitwegclub& club, const DialoogRegister& register_, QStringList& gevonden)
 {
     QStringList fout;
-    StapLijst stappen; // the rows a dialog that steps is handed, as long as it lives
-    const auto maak = [&](const QString& klasse) -> std::unique_ptr<QDialog> {
-        stappen = {{1, 2, 3}, 0};
-        std::unique_ptr<QDialog> d = register_.Fabriek(klasse)(DialoogContext{club.p, club.o.d, nullptr, 1, &stappen, nullptr});
-        if (d && qobject_cast<TVoortgangForm*>(d.get()))
-            return nullptr; // a job, which runs as it is shown and edits nothing
-        return d;
-    };
+    Registermaker maker(club, register_);
     for (const QString& klasse : register_.Klassen()) {
         SCOPED_TRACE(klasse.toStdString());
         ModaleWachter wachter;
-        const int voor = BewerkSessie::Bestaand();
-        std::unique_ptr<QDialog> d = maak(klasse);
+        bool sessie = false;
+        std::unique_ptr<QDialog> d = maker.Toon(klasse, &sessie);
         if (!d)
             continue;
-        d->show();
-        QApplication::processEvents();
-        const bool sessie = BewerkSessie::Bestaand() > voor;
         const bool open = d->isVisible();
         d->done(QDialog::Rejected);
         d.reset();
@@ -581,27 +640,18 @@ QStringList SessieDialoogFouten(Uitwegclub& club, const DialoogRegister& registe
         gevonden << klasse;
         if (!open)
             continue; // it closed itself as it opened: nothing to edit here
-        std::vector<Uitweg> uitwegen{Escape(), Sluitkruis()};
         std::deque<QByteArray> knoppen; // the names of its buttons, as the ways out name them
+        std::vector<Uitweg> uitwegen;
         {
-            std::unique_ptr<QDialog> d = maak(klasse);
+            std::unique_ptr<QDialog> d = maker.Maak(klasse);
             if (!dynamic_cast<TSessieDialoog*>(d.get())) {
                 fout << klasse + QStringLiteral(": holds a session and is not the kit's session dialog (TSessieDialoog)");
                 continue;
             }
-            for (const QPushButton* k : d->findChildren<QPushButton*>())
-                if (const KnopBetekenis* b = BetekenisVan(*k); b && (b->naam == std::string_view("cancel") || b->naam == std::string_view("close")))
-                {
-                    knoppen.push_back(k->objectName().toUtf8());
-                    uitwegen.push_back({knoppen.back().constData(), Soort::Sluit, [naam = k->objectName()](QDialog& dlg) {
-                                            dlg.findChild<QPushButton*>(naam)->click();
-                                        }});
-                }
+            uitwegen = WegenZonderOpslag(*d, knoppen);
         }
         for (const Uitweg& w : uitwegen) {
-            std::unique_ptr<QDialog> d = maak(klasse);
-            d->show();
-            QApplication::processEvents();
+            std::unique_ptr<QDialog> d = maker.Toon(klasse);
             club.o.ui.questions.clear();
             const db::WriteTrace spoor(club.p.db);
             w.neem(*d);
@@ -655,6 +705,287 @@ TEST(Uitwegen, EverySessionDialogOfTheRegistryIsFoundAndClosesThroughTheKit)
     EXPECT_EQ(ook, QStringList{QStringLiteral("TGeplantForm")});
     ASSERT_EQ(fout.size(), 1);
     EXPECT_TRUE(fout[0].startsWith(QStringLiteral("TGeplantForm: holds a session"))) << fout[0].toStdString();
+}
+
+// The boxes of a dialog the user can type into, tick or choose in, as shown, in the order the dialog made them: line
+// boxes (those of number and date boxes among them), ticks, lists of ticks and choice boxes.
+QList<QWidget*> Invoervakken(QDialog& d)
+{
+    QList<QWidget*> vakken;
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        if (auto* vak = qobject_cast<QLineEdit*>(w); vak && !vak->isReadOnly())
+            vakken << w;
+        else if (qobject_cast<QCheckBox*>(w))
+            vakken << w;
+        else if (auto* box = qobject_cast<QComboBox*>(w); box && !box->isEditable() && box->count() >= 2)
+            vakken << w;
+        else if (auto* vinken = qobject_cast<TCheckListBox*>(w); vinken && vinken->count() > 0)
+            vakken << w;
+    }
+    return vakken;
+}
+
+// The first row of each list that shows no row chosen, clicked: the boxes beside it that follow it are then the
+// row's, as when the user chose it before typing.
+void KiesEersteRijen(QDialog& d)
+{
+    for (TMyListView* l : d.findChildren<TMyListView*>())
+        if (l->isVisible() && l->isEnabled() && l->topLevelItemCount() > 0 && l->selectedItems().isEmpty())
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+    QApplication::processEvents();
+}
+
+// An entry in box `w`, as the user makes it: the last character typed over with another digit, the tick (of a list
+// of ticks, the first) turned, or the next line chosen by an arrow key.
+void Vul(QWidget* w)
+{
+    if (auto* vak = qobject_cast<QLineEdit*>(w)) {
+        // The last character typed over with a digit (a date or a number stays one), or a digit in an empty box.
+        vak->setFocus();
+        vak->end(false);
+        if (!vak->text().isEmpty())
+            vak->cursorBackward(true);
+        QTest::keyClicks(vak, vak->text().endsWith(u'7') ? QStringLiteral("8") : QStringLiteral("7"));
+    } else if (auto* vink = qobject_cast<QCheckBox*>(w)) {
+        vink->setFocus();
+        vink->click();
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+        box->setFocus();
+        QTest::keyClick(box, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+    } else if (auto* vinken = qobject_cast<TCheckListBox*>(w)) {
+        Vink(vinken, 0);
+    }
+}
+
+QString Inhoud(QWidget* w)
+{
+    if (auto* vak = qobject_cast<QLineEdit*>(w))
+        return vak->text();
+    if (auto* vink = qobject_cast<QCheckBox*>(w))
+        return vink->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked");
+    if (auto* box = qobject_cast<QComboBox*>(w))
+        return box->currentText();
+    if (auto* vinken = qobject_cast<TCheckListBox*>(w))
+        return vinken->Checked(0) ? QStringLiteral("first ticked") : QStringLiteral("first unticked");
+    return {};
+}
+
+// Every session dialog of `register_` (one that holds a session once open and stays open), with an entry made in
+// one of its boxes, found without a list: the first box whose entry Escape asks about. Each is left by each way
+// out it has (Escape, the close box, each button that says cancel or close) and each answer: Cancel keeps the
+// dialog and the entry, No closes it and writes nothing, Yes closes it and writes, or tells why it cannot and
+// stays. What is wrong, as "class, box, way, answer: what"; `gedreven` the dialogs driven so, `zonderInvoer` those
+// where no box's entry asks (driven by the table above, or wrong).
+QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& register_, QStringList& gedreven, QStringList& zonderInvoer)
+{
+    QStringList fout;
+    Registermaker maker(club, register_);
+    Programma& p = club.p;
+    const auto ruimOp = [&club] {
+        club.o.ui.answers.clear();
+        club.o.ui.questions.clear();
+        club.o.ui.questionButtons.clear();
+        club.o.ui.messages.clear();
+    };
+    for (const QString& klasse : register_.Klassen()) {
+        SCOPED_TRACE(klasse.toStdString());
+        ModaleWachter wachter;
+        bool sessie = false;
+        std::unique_ptr<QDialog> d = maker.Toon(klasse, &sessie);
+        if (!d)
+            continue;
+        const bool sessiedialoog = sessie && d->isVisible() && dynamic_cast<TSessieDialoog*>(d.get());
+        if (sessiedialoog)
+            KiesEersteRijen(*d);
+        const int vakken = sessiedialoog ? int(Invoervakken(*d).size()) : 0;
+        SluitZonderVraag(*d);
+        d.reset();
+        ruimOp();
+        if (!sessiedialoog)
+            continue;
+        // The first box whose entry the dialog asks about.
+        int vak = -1;
+        for (int i = 0; i < vakken && vak < 0; ++i) {
+            std::unique_ptr<QDialog> d = maker.Toon(klasse);
+            KiesEersteRijen(*d);
+            if (QWidget* w = Invoervakken(*d).value(i)) {
+                Vul(w);
+                club.o.ui.questions.clear();
+                club.o.ui.answers = {Answer::Cancel};
+                d->reject();
+                if (!club.o.ui.questions.empty())
+                    vak = i;
+            }
+            SluitZonderVraag(*d);
+            ruimOp();
+        }
+        if (vak < 0) {
+            zonderInvoer << klasse;
+            continue;
+        }
+        gedreven << klasse;
+        std::deque<QByteArray> knoppen;
+        const std::vector<Uitweg> uitwegen = WegenZonderOpslag(*maker.Maak(klasse), knoppen);
+        // Each case in a dialog of its own, the entry made, over the same club: what Yes stores is undone, the
+        // settings the program holds are as before, the season read again.
+        const auto geval = [&](const std::function<void(QDialog& d, QWidget* invoer, const QString& getypt)>& doe) {
+            const Selectie sel = p.sel;
+            const TAlgemeen algemeen = p.AlgemeneGegevens;
+            const TClubgeg clubgegevens = p.Clubgegevens;
+            const FormatSettings formaat = p.Formaatinstellingen;
+            {
+                const db::Transaction terug(p.db);
+                std::unique_ptr<QDialog> d = maker.Toon(klasse);
+                KiesEersteRijen(*d);
+                if (QWidget* invoer = Invoervakken(*d).value(vak)) {
+                    Vul(invoer);
+                    const QString getypt = Inhoud(invoer);
+                    ruimOp();
+                    doe(*d, invoer, getypt);
+                } else {
+                    fout << klasse + QStringLiteral(": the box is gone");
+                }
+                if (d->isVisible())
+                    SluitZonderVraag(*d);
+                ruimOp();
+            }
+            p.sel = sel;
+            p.AlgemeneGegevens = algemeen;
+            p.Clubgegevens = clubgegevens;
+            p.Formaatinstellingen = formaat;
+            club.leesSeizoen();
+            club.o.ui.messages.clear();
+        };
+        for (const Uitweg& w : uitwegen)
+            for (const Answer antwoord : {Answer::Cancel, Answer::No, Answer::Yes})
+                geval([&](QDialog& d, QWidget* invoer, const QString& getypt) {
+                    const QString hoe = QStringLiteral("%1, %2, %3, %4: ")
+                                            .arg(klasse, invoer->objectName(), QString::fromUtf8(w.naam),
+                                                 antwoord == Answer::Cancel ? QStringLiteral("Cancel")
+                                                 : antwoord == Answer::No   ? QStringLiteral("No")
+                                                                            : QStringLiteral("Yes"));
+                    // What the store asks itself after Yes (boards left open, a date to confirm) is answered yes.
+                    club.o.ui.answers.assign(antwoord == Answer::Yes ? 20 : 1, antwoord);
+                    const db::WriteTrace spoor(p.db);
+                    w.neem(d);
+                    QApplication::processEvents();
+                    const bool open = d.isVisible();
+                    const bool geschreven = !spoor.statements().isEmpty();
+                    if (club.o.ui.questions.empty())
+                        fout << hoe + QStringLiteral("asked nothing");
+                    else if (antwoord == Answer::Cancel && (!open || Inhoud(invoer) != getypt))
+                        fout << hoe + QStringLiteral("did not keep the dialog and its entry");
+                    else if (antwoord != Answer::Yes && geschreven)
+                        fout << hoe + QStringLiteral("wrote ") + spoor.statements().front();
+                    else if (antwoord == Answer::No && open)
+                        fout << hoe + QStringLiteral("stayed open");
+                    else if (antwoord == Answer::Yes && !(open ? !club.o.ui.messages.empty() : geschreven))
+                        fout << hoe + (open ? QStringLiteral("stayed open without telling why") : QStringLiteral("closed and wrote nothing"));
+                });
+        // Every other choice box shown: the line it shows chosen again asks nothing and keeps the entry; another line
+        // asks (a move on: where the question offers Cancel, it keeps the dialog, the entry and the line shown), keeps
+        // the entry, or chooses another row in a list beside it, whose boxes then show that row (a filter of the list).
+        qsizetype boxen = 0;
+        if (std::unique_ptr<QDialog> d = maker.Toon(klasse)) {
+            boxen = d->findChildren<QComboBox*>().size();
+            SluitZonderVraag(*d);
+            ruimOp();
+        }
+        for (qsizetype b = 0; b < boxen; ++b)
+            for (const bool ander : {false, true})
+                geval([&](QDialog& d, QWidget* invoer, const QString& getypt) {
+                    QComboBox* box = d.findChildren<QComboBox*>().value(b);
+                    if (!box || box == invoer || !box->isVisible() || !box->isEnabled() || box->isEditable() || box->count() < 2)
+                        return;
+                    const QString hoe = QStringLiteral("%1, %2, %3 in %4: ")
+                                            .arg(klasse, invoer->objectName(),
+                                                 ander ? QStringLiteral("another line") : QStringLiteral("the line shown chosen again"),
+                                                 box->objectName());
+                    const QString toont = box->currentText();
+                    const QString rijen = GekozenRijen(d);
+                    club.o.ui.answers = {Answer::Cancel};
+                    box->showPopup();
+                    if (ander)
+                        QTest::keyClick(box->view(), box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+                    QTest::keyClick(box->view(), Qt::Key_Return);
+                    QApplication::processEvents();
+                    const bool gevraagd = !club.o.ui.questions.empty();
+                    const bool annuleerbaar = gevraagd && club.o.ui.questionButtons.front() == Buttons::YesNoCancel;
+                    if (gevraagd && !ander)
+                        fout << hoe + QStringLiteral("asked ") + club.o.ui.questions.front();
+                    else if (annuleerbaar && (!d.isVisible() || Inhoud(invoer) != getypt || box->currentText() != toont))
+                        fout << hoe
+                                    + QStringLiteral("Cancel did not keep the dialog, the entry and the line shown (%1, \"%2\", \"%3\")")
+                                          .arg(d.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"), Inhoud(invoer),
+                                               box->currentText());
+                    else if (!gevraagd && Inhoud(invoer) != getypt && (!ander || GekozenRijen(d) == rijen))
+                        fout << hoe + QStringLiteral("the entry went unasked: ") + Inhoud(invoer);
+                });
+    }
+    return fout;
+}
+
+// A session dialog planted with a cancel button that drops what was typed without the question.
+class GeplanteBreekAfDialoog : public TSessieDialoog {
+public:
+    explicit GeplanteBreekAfDialoog(const DialoogContext& c)
+        : ui_(c.programma.ui), sessie_(QString(), [&p = c.programma](const QString& naam) {
+              p.db.exec(QStringLiteral("UPDATE Clubgeg SET Clubnaam = :naam"), {{QStringLiteral("naam"), naam}});
+              return true;
+          })
+    {
+        auto* naam = new QLineEdit(this);
+        connect(naam, &QLineEdit::textEdited, this, [this](const QString& t) { sessie_.invoer = t; });
+        auto* annuleer = new QPushButton(QStringLiteral("Annuleer"), this);
+        annuleer->setObjectName(QStringLiteral("BitBtn3"));
+        connect(annuleer, &QPushButton::clicked, this, &TSessieDialoog::BreekAf);
+        auto* v = new QVBoxLayout(this);
+        v->addWidget(naam);
+        v->addWidget(annuleer);
+    }
+
+protected:
+    SessieSluiter Sluiter() override { return SessieSluiter(*this, ui_, sessie_, QStringLiteral("Opslaan?")); }
+
+private:
+    UserInterface& ui_;
+    InvoerSessie<QString> sessie_;
+};
+
+// Every session dialog of the registry, an entry made in the first of its boxes that asks and not stored, asks on
+// every way out and does as answered; the table above drives those where no box asks, and the ways only some
+// dialogs have. A session dialog planted with a cancel button that drops the entry unasked is named.
+TEST(Uitwegen, EverySessionDialogOfTheRegistryAsksBeforeAnEntryTypedGoes)
+{
+    Uitwegclub club;
+    QStringList gedreven, zonderInvoer;
+    EXPECT_EQ(GetypteUitwegFouten(club, ProgrammaDialogen(), gedreven, zonderInvoer).join(QLatin1Char('\n')).toStdString(), "");
+    // The session dialogs that show nothing to type into over this club, each with what it lacks; a dialog the
+    // registry has that is neither driven nor here fails.
+    const std::map<QString, const char*> elders{
+        {QStringLiteral("TImportKNSBLedenForm"), "edits the rows of a federation file read, none here (tests/exchange/bond/ui)"},
+        {QStringLiteral("TLijstenindelingForm"), "edits the layout of a list chosen in it (tests/app/ui/lists/test_lijstindelingform.cpp)"},
+        {QStringLiteral("TTeamSpelersUitslagenForm"), "needs a tournament of teams (tests/tournaments/teams/ui)"},
+        {QStringLiteral("TWijzigFinSpelerForm"), "needs a member with a contribution (tests/finance/contributie/ui)"},
+    };
+    QStringList onbekend;
+    for (const QString& klasse : zonderInvoer)
+        if (!elders.count(klasse))
+            onbekend << klasse;
+    EXPECT_EQ(onbekend.join(QStringLiteral(", ")).toStdString(), "") << "driven: " << gedreven.join(QStringLiteral(", ")).toStdString();
+    for (const auto& [klasse, waarom] : elders)
+        EXPECT_TRUE(zonderInvoer.contains(klasse)) << klasse.toStdString() << " is driven now: take it off the list";
+
+    DialoogRegister geplant;
+    geplant.Registreer(QStringLiteral("TGeplantForm"), [](const DialoogContext& c) { return std::make_unique<GeplanteBreekAfDialoog>(c); });
+    QStringList ook, zonder;
+    const QStringList fout = GetypteUitwegFouten(club, geplant, ook, zonder);
+    EXPECT_EQ(ook, QStringList{QStringLiteral("TGeplantForm")});
+    ASSERT_EQ(fout.size(), 3) << fout.join(QLatin1Char('\n')).toStdString();
+    for (const QString& f : fout)
+        EXPECT_TRUE(f.startsWith(QStringLiteral("TGeplantForm, , BitBtn3, ")) && f.endsWith(QStringLiteral("asked nothing"))) << f.toStdString();
 }
 
 } // namespace

@@ -169,6 +169,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // Qt's change of the current row comes before a clicked row is chosen: a dialog follows Gekozen.
+    using QListWidget::currentItemChanged;
+    using QListWidget::currentRowChanged;
+    using QListWidget::currentTextChanged;
+    using QListWidget::selectionModel;
+
     void Zoek(QKeyEvent* e);
     void Vertel(bool gekozen);
     ZoekStand stand_;
@@ -250,6 +256,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // Qt's change of the current row comes before a clicked row is chosen: a dialog follows Gekozen.
+    using QTreeWidget::currentItemChanged;
+    using QTreeWidget::selectionModel;
+
     void Zoek(QKeyEvent* e);
     void Vertel(bool gekozen);
     void selecteer(QTreeWidgetItem* item, bool bovenaan);
@@ -331,6 +341,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // Qt's change of the current item comes before a clicked item is chosen: a dialog follows Gekozen.
+    using QListWidget::currentItemChanged;
+    using QListWidget::currentRowChanged;
+    using QListWidget::currentTextChanged;
+    using QListWidget::selectionModel;
+
     void Vertel(bool gekozen);
     RijKeuze keuze_;
 };

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 
 namespace club {
 
@@ -107,14 +109,28 @@ void VerbindAnnuleer(QDialog& dialoog, QAbstractButton* knop)
 
 SluitKeuze SessieSluiter::Sluit()
 {
+    return Beslis(nullptr);
+}
+
+SluitKeuze SessieSluiter::SluitMet(int uitkomst)
+{
+    return Beslis(&uitkomst);
+}
+
+SluitKeuze SessieSluiter::Beslis(const int* zonderWijziging)
+{
     if (voorVraag_)
         voorVraag_();
     const bool gewijzigd = sessie_.Gewijzigd() || (nogInVak_ && nogInVak_());
+    if (!gewijzigd && zonderWijziging) {
+        dialoog_.Eindig(*zonderWijziging);
+        return SluitKeuze::ZonderOpslaan;
+    }
     const SluitKeuze keuze = VraagOpslaan(ui_, gewijzigd, vraag_, [this] { return opslaan_ ? opslaan_() : sessie_.Opslaan(); });
     if (keuze == SluitKeuze::ZonderOpslaan)
         sessie_.Annuleer();
     if (keuze != SluitKeuze::Blijven)
-        dialoog_.done(Einde(keuze));
+        dialoog_.Eindig(Einde(keuze));
     return keuze;
 }
 
@@ -126,7 +142,13 @@ void SessieSluiter::VerbindAnnuleer(QAbstractButton* knop)
 void SessieSluiter::ZonderVraag()
 {
     sessie_.Annuleer();
-    dialoog_.done(Einde(SluitKeuze::ZonderOpslaan));
+    dialoog_.Eindig(Einde(SluitKeuze::ZonderOpslaan));
+}
+
+void SessieSluiter::BreekAf()
+{
+    sessie_.Annuleer();
+    dialoog_.Eindig(QDialog::Rejected);
 }
 
 int SessieSluiter::Einde(SluitKeuze keuze) const
@@ -137,6 +159,44 @@ int SessieSluiter::Einde(SluitKeuze keuze) const
 void TSessieDialoog::reject()
 {
     Sluiter().Sluit();
+}
+
+void TSessieDialoog::done(int r)
+{
+    // Rejected is the end without the store: it asks over what is unsaved. Any other code is the dialog's
+    // own end after its store (accept(), or what its caller reads of it).
+    if (r == QDialog::Rejected)
+        Sluiter().SluitMet(r);
+    else
+        Eindig(r);
+}
+
+void TSessieDialoog::BreekAf()
+{
+    Sluiter().BreekAf();
+}
+
+void TSessieDialoog::BijEinde(int) {}
+
+void TSessieDialoog::Eindig(int r)
+{
+    BijEinde(r);
+    QDialog::done(r);
+}
+
+void TSessieDialoog::keyPressEvent(QKeyEvent* e)
+{
+    // QDialog's test for Escape: the way out asks through the closer, whatever the dialog does with keys.
+    if (e->matches(QKeySequence::Cancel)) {
+        reject();
+        return;
+    }
+    Toetsdruk(e);
+}
+
+void TSessieDialoog::Toetsdruk(QKeyEvent* e)
+{
+    QDialog::keyPressEvent(e);
 }
 
 void TSessieDialoog::closeEvent(QCloseEvent* e)

@@ -1,8 +1,9 @@
 // Closing a dialog that holds unsaved changes. Every way of closing a dialog without its save button
 // ends in QDialog::reject(): the close button that calls it, Escape and the close box. A dialog that
 // edits through a session derives from TSessieDialoog, whose reject() is its session's SessieSluiter
-// and cannot be overridden (a dialog without a session hands over to SluitMetVraag), so no way of
-// closing throws changes away without the question.
+// and cannot be overridden (a dialog without a session hands over to SluitMetVraag); its done(),
+// Escape and the close box are the kit's too, so no way of closing throws changes away without the
+// question.
 #pragma once
 
 #include "platform/userinterface.h"
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QKeyEvent;
 
 namespace club {
 
@@ -72,11 +74,20 @@ public:
 
     // For the dialog's reject().
     SluitKeuze Sluit();
+    // For the dialog's done(Rejected): it ends with `uitkomst` when the session holds nothing unsaved
+    // (nothing typed, or all of it stored); else the question is asked as by Sluit() and the dialog
+    // ends as answered.
+    SluitKeuze SluitMet(int uitkomst);
     // For a dialog that cannot store at all (the season locked), after it told why: the changes
     // dropped, it ends as on No.
     void ZonderVraag();
+    // For TSessieDialoog::BreekAf(): the changes dropped, the dialog ends Rejected at once, past the
+    // question and past what the dialog makes of an answer.
+    void BreekAf();
 
 private:
+    // Sluit(), or SluitMet() when `zonderWijziging` holds the code the dialog asked to end with.
+    SluitKeuze Beslis(const int* zonderWijziging);
     int Einde(SluitKeuze keuze) const;
     TSessieDialoog& dialoog_;
     UserInterface& ui_;
@@ -90,11 +101,21 @@ private:
 
 // The one base of every dialog that edits through a session. Its ways out without the store (the
 // cancel or close button joined by VerbindAnnuleer, Escape and the close box) all end in its
-// reject(), which asks through the closer the dialog gives; a dialog can override neither reject()
-// nor the close box. The dialog supplies only Sluiter(): the closer over its session.
+// reject(), which asks through the closer the dialog gives; a dialog can override neither reject(),
+// nor done(), nor the close box, nor the handling of Escape. done(Rejected), the end without the
+// store, ends the dialog at once only when the session holds nothing unsaved, else it asks as
+// reject() does; another code is the dialog's own end after its store (accept(), or what its caller
+// reads of it). The dialog supplies Sluiter(): the closer over its session; what it does as it ends,
+// however it ends, goes in BijEinde(), and the keys it handles itself in Toetsdruk(), which never
+// sees Escape.
 class TSessieDialoog : public QDialog {
 public:
     void reject() final;
+    void done(int r) final;
+    // Ends the dialog at once, Rejected, its changes dropped, without the question: for the window
+    // when a failure inside the dialog ended what it was doing, and for a dialog whose row is gone,
+    // so that nothing typed can be stored.
+    void BreekAf();
 
 protected:
     using QDialog::QDialog;
@@ -102,9 +123,21 @@ protected:
     // session before it; made at each close (the dialog may have replaced its session, or speak
     // another language since it opened).
     virtual SessieSluiter Sluiter() = 0;
+    // What the dialog does as it ends with `r`, however it ends (a recalculation owed to what it
+    // stored, a language tried put back): after the question, never instead of it.
+    virtual void BijEinde(int r);
+    // A key pressed in the dialog, Escape excepted (the kit's: it ends in reject()); by default
+    // QDialog's handling (Enter presses the default button).
+    virtual void Toetsdruk(QKeyEvent* e);
+    void keyPressEvent(QKeyEvent* e) final;
     void closeEvent(QCloseEvent* e) final;
     // The session of a dialog opened on nothing to edit (its row gone): never changed.
     static BewerkSessie& NietsTeBewerken();
+
+private:
+    friend class SessieSluiter;
+    // The end itself, once the closer allows it.
+    void Eindig(int r);
 };
 
 } // namespace club

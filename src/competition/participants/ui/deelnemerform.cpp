@@ -555,7 +555,7 @@ void TWijzigIntSpelerForm::KiesCompetitie(int groep)
     Toon();
 }
 
-void TWijzigIntSpelerForm::keyPressEvent(QKeyEvent* e)
+void TWijzigIntSpelerForm::Toetsdruk(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F5) {
         competitieStap.Vorige();
@@ -565,7 +565,7 @@ void TWijzigIntSpelerForm::keyPressEvent(QKeyEvent* e)
         competitieStap.Volgende();
         return;
     }
-    QDialog::keyPressEvent(e);
+    TSessieDialoog::Toetsdruk(e);
 }
 
 } // namespace club

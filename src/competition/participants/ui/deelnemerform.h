@@ -134,7 +134,7 @@ public:
     SessieSluiter Sluiter() override;    // Annuleer, Escape and the close box
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void Toetsdruk(QKeyEvent* e) override;
 
 private:
     // The dialog built step by step.

@@ -353,16 +353,19 @@ bool TTestHoogsteWaardeForm::BepaalWaardePunten()
 
 void TTestHoogsteWaardeForm::KenToe()
 {
-    // Refused or not, the dialog closes: its caller asks again at the next check.
+    // Refused or not, the dialog closes: its caller asks again at the next check. A value refused goes
+    // without the question, which the user answered with the button.
     const bool opgeslagen = BepaalWaardePunten();
     antwoord_ = opgeslagen ? Answer::Yes : Answer::No;
-    done(opgeslagen ? QDialog::Accepted : QDialog::Rejected);
+    if (opgeslagen)
+        done(QDialog::Accepted);
+    else
+        sluiter_.ZonderVraag();
 }
 
 SessieSluiter TTestHoogsteWaardeForm::Sluiter()
 {
-    // Closing without the store answers Cancel, whatever the question then leads to.
-    antwoord_ = Answer::Cancel;
+    // Closing without the store leaves the answer Cancel, whatever the question then leads to.
     return sluiter_;
 }
 

@@ -470,12 +470,11 @@ void TExtSpelersUitslagenForm::Kopieer()
     f.exec();
 }
 
-void TExtSpelersUitslagenForm::done(int code)
+void TExtSpelersUitslagenForm::BijEinde(int)
 {
     // A match was stored: the federation players are recalculated, however the dialog closes.
     if (sessie_->Opgeslagen())
         Open(d_, bond::ExterneSpelersSorteren, this);
-    QDialog::done(code);
 }
 
 void TExtSpelersUitslagenForm::SlaOpEnSluitAf()
@@ -493,7 +492,7 @@ SessieSluiter TExtSpelersUitslagenForm::Sluiter()
         .Opslag([this] { return Bewaar(); });
 }
 
-void TExtSpelersUitslagenForm::keyPressEvent(QKeyEvent* e)
+void TExtSpelersUitslagenForm::Toetsdruk(QKeyEvent* e)
 {
     const bool inBorden = borden->hasFocus();
     switch (e->key()) {
@@ -513,7 +512,7 @@ void TExtSpelersUitslagenForm::keyPressEvent(QKeyEvent* e)
         if (inBorden)
             WisBord();
         return;
-    default: QDialog::keyPressEvent(e);
+    default: TSessieDialoog::Toetsdruk(e);
     }
 }
 

@@ -55,10 +55,10 @@ public:
     // Stores, recalculates the federation players and closes.
     void SlaOpEnSluitAf();
     SessieSluiter Sluiter() override;
-    void done(int code) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void BijEinde(int code) override;
+    void Toetsdruk(QKeyEvent* e) override;
 
 private:
     // The dialog built step by step.

@@ -395,20 +395,19 @@ SessieSluiter TTeamuitslagenForm::Sluiter()
     return SessieSluiter(*this, p_.ui, *sessie_, p_.Bericht(invoerform::Opslaan)).VoorVraag([this] { DatumIngevoerd(); });
 }
 
-void TTeamuitslagenForm::done(int r)
+void TTeamuitslagenForm::BijEinde(int)
 {
     // A round stored while the dialog was open: the standings are made again, however it closes.
     if (sessie_->Opgeslagen()) {
         TTeamsSorterenForm sorteren(p_, d_, this);
         sorteren.Voer();
     }
-    QDialog::done(r);
 }
 
-void TTeamuitslagenForm::keyPressEvent(QKeyEvent* e)
+void TTeamuitslagenForm::Toetsdruk(QKeyEvent* e)
 {
     if (!Toetsafhandeling(e, Wedstrijden->hasFocus()))
-        QDialog::keyPressEvent(e);
+        TSessieDialoog::Toetsdruk(e);
 }
 
 bool TTeamuitslagenForm::eventFilter(QObject* o, QEvent* e)

@@ -55,10 +55,10 @@ public:
     void NaarRonde(int ronde);
     void OpslaanEnSluiten();
     SessieSluiter Sluiter() override;
-    void done(int r) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void BijEinde(int r) override;
+    void Toetsdruk(QKeyEvent* e) override;
     // The keys reach the dialog before the lists' own use of them (F2 would edit a row).
     bool eventFilter(QObject* o, QEvent* e) override;
 

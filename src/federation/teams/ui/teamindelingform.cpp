@@ -337,10 +337,8 @@ void TTeamIndelingForm::SlaOpEnSluit()
         if (const int team = s.OngepaardTeam()) {
             if (p_.ui.question(MessageKind::Warning, s.TeamNaam(team) + QLatin1Char(' ') + p_.Bericht(indelingform::TeamZonderWedstrijd),
                                Buttons::YesNo)
-                != Answer::Yes) {
-                done(Rejected);
-                return;
-            }
+                != Answer::Yes)
+                return; // the pairing stays, to be completed
         }
         if (!s.Opslaan())
             return;

@@ -979,12 +979,11 @@ SessieSluiter TAlgemeenForm::Sluiter()
         .Opslag([this] { return Opslaan(); });
 }
 
-void TAlgemeenForm::done(int r)
+void TAlgemeenForm::BijEinde(int r)
 {
     // Closed without saving: a language tried in the dialog goes back to the one it opened with.
     if (r == QDialog::Rejected)
         HerstelTaal(p_, d_, sessie_.BijOpenen().TaalBijOpenen);
-    QDialog::done(r);
 }
 
 void TAlgemeenForm::KiesVoorplaat()

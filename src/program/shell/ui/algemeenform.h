@@ -99,7 +99,7 @@ public:
     // saves and closes, No closes, Cancel stays); closing without saving undoes a language chosen
     // meanwhile.
     SessieSluiter Sluiter() override;
-    void done(int r) override;
+    void BijEinde(int r) override;
 
 private:
     void MaakKnoppen();

@@ -553,7 +553,7 @@ TEST(FieldWalk, RoundData)
     // A refused date names the format it is typed in.
     EXPECT_EQ(Typ(o, f.DatumVak, QStringLiteral("1-x")), QStringList{p.Bericht(ProefBericht(3, 1, 9, 0, 1)) + QStringLiteral(" (dd-mm-jjjj)")});
     EXPECT_EQ(f.DatumVak->text(), QStringLiteral("1-"));
-    f.done(QDialog::Rejected);
+    f.BreekAf(); // a refused date typed: the dialog ends past it
 
     // The results entry's description box tells its own message (24, with the column's length).
     TUitslagenForm u(p, o.d);
@@ -563,7 +563,7 @@ TEST(FieldWalk, RoundData)
                               }),
                               [] { return false; });
     EXPECT_EQ(tu.teksten, 1);
-    u.done(QDialog::Rejected);
+    u.BreekAf();
     EXPECT_EQ(p.db.count(QStringLiteral("Rondedat")), 0) << "nothing refused was stored";
 }
 
@@ -844,7 +844,7 @@ TEST(FieldWalk, RefusalNotesAreWholeAndByTheirBoxes)
                         }
                 }
                 EXPECT_GT(getoond, 60) << "season settings";
-                f.done(QDialog::Rejected);
+                f.BreekAf();
             }
         }
 }

@@ -34,6 +34,22 @@ using test::typ;
 
 namespace {
 
+// A pane follows a kit list's Gekozen: Qt's change of the current row (which under a mouse press comes before the
+// row is selected) and the selection model's are out of a dialog's reach, so following them does not compile.
+template <class L>
+concept VolgtHuidigItem = requires { &L::currentItemChanged; };
+template <class L>
+concept VolgtHuidigeRegel = requires { &L::currentRowChanged; };
+template <class L>
+concept GeeftSelectiemodel = requires(L& l) { l.selectionModel(); };
+template <class L>
+concept VolgtKeuze = requires { &L::Gekozen; };
+static_assert(VolgtHuidigItem<QTreeWidget> && VolgtHuidigeRegel<QListWidget> && GeeftSelectiemodel<QTreeWidget>);
+static_assert(!VolgtHuidigItem<TMyListView> && !GeeftSelectiemodel<TMyListView> && VolgtKeuze<TMyListView>);
+static_assert(!VolgtHuidigItem<TMyListBox> && !VolgtHuidigeRegel<TMyListBox> && !GeeftSelectiemodel<TMyListBox> && VolgtKeuze<TMyListBox>);
+static_assert(!VolgtHuidigItem<TCheckListBox> && !VolgtHuidigeRegel<TCheckListBox> && !GeeftSelectiemodel<TCheckListBox>
+              && VolgtKeuze<TCheckListBox>);
+
 void vul(TMyListView& lv, const std::vector<QStringList>& rijen)
 {
     for (const QStringList& r : rijen)

@@ -91,6 +91,23 @@ TEST_P(BondsteamsForms, IndelingSchemaEnRonde)
     f.reject();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).size(), 6u);
+
+    // Stored with two teams left without a match: No keeps the dialog and its pairing, to be completed.
+    TTeamIndelingForm g(p, o.d);
+    g.show();
+    g.wedstrijden->setCurrentItem(g.wedstrijden->topLevelItem(0));
+    g.VerwijderRegel();
+    o.ui.questions.clear();
+    o.ui.answers = {Answer::No};
+    g.SlaOpEnSluit();
+    EXPECT_EQ(o.ui.questions.size(), 1u);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_TRUE(g.Sessie().Gewijzigd());
+    EXPECT_EQ(g.wedstrijden->topLevelItemCount(), 1);
+    EXPECT_EQ(bond::TeamWedstrijdenVanPoule(p.db, p.sel.HuidigJaar, 1).size(), 6u);
+    o.ui.answers = {Answer::No};
+    g.reject();
+    EXPECT_FALSE(g.isVisible());
 }
 
 TEST_P(BondsteamsForms, ClubteamEnTeamlijst)

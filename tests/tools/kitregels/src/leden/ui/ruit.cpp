@@ -4,4 +4,9 @@ void Ruit::Bouw() {
     connect(regels, &QListWidget::currentRowChanged, this, &Ruit::ToonRegel);
     connect(lijst, &TMyListView::Gekozen, this, [this] { Toon(); });
     // connect(lijst, &QTreeWidget::currentItemChanged, ...) in a comment is none
+    connect(tabel->selectionModel(), &QItemSelectionModel::currentChanged, this, &Ruit::ToonRij);
+    connect(tabel->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Ruit::ToonRij);
 }
+// A session dialog's end past the kit's done(), which asks over what is unsaved.
+void Ruit::Sluit() { QDialog::done(QDialog::Rejected); }
+void Ruit::Sluit2() { this->QDialog :: done(Rejected); }

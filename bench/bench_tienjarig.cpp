@@ -609,7 +609,7 @@ void TienjarigFinancieelImport(benchmark::State& state)
             Eis(gelezen && PasFinancieelToe(o, *gelezen), "the financial document was refused");
         });
 }
-BENCHMARK(TienjarigFinancieelImport)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(TienjarigFinancieelImport)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 // "Make new season data" from the current season. The floor: the current season's rows that a new
 // season takes over read, and the new season's rows written as the job left them.

@@ -240,16 +240,7 @@ struct Gestart {
 };
 
 // Processor time of the measured stretches, reported against the physical floor.
-struct Stopwatch {
-    double totaal = 0, begin = 0;
-    long n = 0;
-    void start() { begin = bench::ProcessorMs(); }
-    void stop()
-    {
-        totaal += bench::ProcessorMs() - begin;
-        ++n;
-    }
-    double ms() const { return n ? totaal / double(n) : 0; }
+struct Stopwatch : bench::Stopwatch {
     void meld(benchmark::State& state, double cvloer) const
     {
         const double ms = this->ms();

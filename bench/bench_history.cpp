@@ -145,17 +145,7 @@ QString StandMetNamen()
 
 // Times each measured stretch itself, in processor time as the floors, so that the ratio to the
 // floor leaves the paused set-up out.
-struct Stopwatch {
-    double totaal = 0;
-    long n = 0;
-    double begin = 0;
-    void start() { begin = bench::ProcessorMs(); }
-    void stop()
-    {
-        totaal += bench::ProcessorMs() - begin;
-        ++n;
-    }
-    double ms() const { return n ? totaal / double(n) : 0; }
+struct Stopwatch : bench::Stopwatch {
     void meld(benchmark::State& state, double cvloer) const
     {
         state.counters["cfloor_ms"] = cvloer;

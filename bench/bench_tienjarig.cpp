@@ -322,18 +322,7 @@ struct Werkkopie {
     }
 };
 
-// The processor time of the measured stretches.
-struct Stopwatch {
-    double totaal = 0, begin = 0;
-    long n = 0;
-    void start() { begin = bench::ProcessorMs(); }
-    void stop()
-    {
-        totaal += bench::ProcessorMs() - begin;
-        ++n;
-    }
-    double ms() const { return n ? totaal / double(n) : 0; }
-};
+using bench::Stopwatch;
 
 // The job on ten seasons against its floor and against the same job on the shorter history.
 void Meld(benchmark::State& state, const Stopwatch& lang, const Stopwatch& kort, double cvloer)

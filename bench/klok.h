@@ -15,4 +15,18 @@ inline double ProcessorMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// The processor time of a benchmark's measured stretches, so that its ratio to a floor leaves the paused
+// set-up out: `ms()` is a stretch's mean.
+struct Stopwatch {
+    double totaal = 0, begin = 0;
+    long n = 0;
+    void start() { begin = ProcessorMs(); }
+    void stop()
+    {
+        totaal += ProcessorMs() - begin;
+        ++n;
+    }
+    double ms() const { return n ? totaal / double(n) : 0; }
+};
+
 } // namespace club::bench

@@ -142,6 +142,7 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
         return std::nullopt;
     // And took over the item its predecessor hands it here, where that season's books are.
     const std::map<int, db::Currency> posten = financien::Relatiesaldi(k.db, oorsprong, &gevolgd);
+    std::optional<std::map<int, std::pair<int, db::Currency>>> opgeslagenRelaties;
     for (const Relatie& r : d.relaties) {
         if (r.VorigeRelatie == 0 || !Draagt(r, u"Beginsaldo", tagVorm) || !elders.contains(r.VorigeRelatie))
             continue;
@@ -149,9 +150,15 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
         const db::Currency daar = p == posten.end() ? db::Currency() : p->second;
         if (r.Beginsaldo == BedragAlsGedragen(daar, tagVorm))
             continue;
-        const std::optional<db::Row> stond =
-            k.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer}, {QStringLiteral("Jaar"), jaar}});
-        if (stond && stond->getInt(u"VorigeRelatie") == r.VorigeRelatie && r.Beginsaldo == BedragAlsGedragen(stond->getCurrency(u"Beginsaldo"), tagVorm))
+        // The file says what this installation holds (the season's relations read once, at the first that differs).
+        if (!opgeslagenRelaties) {
+            opgeslagenRelaties.emplace();
+            for (const db::Row& rij : financien::RijenVanSeizoen(k.db, financien::SeizoensTabel::Relaties, jaar))
+                opgeslagenRelaties->emplace(rij.getInt(u"Relatienummer"), std::pair(rij.getInt(u"VorigeRelatie"), rij.getCurrency(u"Beginsaldo")));
+        }
+        const auto stond = opgeslagenRelaties->find(r.Relatienummer);
+        if (stond != opgeslagenRelaties->end() && stond->second.first == r.VorigeRelatie
+            && r.Beginsaldo == BedragAlsGedragen(stond->second.second, tagVorm))
             continue;
         return OvergangOpPlaats(k, importbericht::BeginsaldoAnders,
                         {GetalInMelding(r.Relatienummer), BedragInMelding(r.Beginsaldo), GetalInMelding(r.VorigeRelatie), GetalInMelding(oorsprong), BedragInMelding(daar)}, r.bron.regel, "Beginsaldo");

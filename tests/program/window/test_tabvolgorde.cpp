@@ -13,7 +13,9 @@
 #include "app/ui/kit/registerlijst.h"
 #include "app/ui/kit/rijbewerker.h"
 #include "finance/agenda/ui/betalingsagendaform.h"
+#include "finance/rekeningen.h"
 #include "finance/tabellen/relaties.h"
+#include "finance/ui/rekeningforms.h"
 #include "program/window/dialoogregister.h"
 #include "seasons/seizoen.h"
 
@@ -33,6 +35,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -323,6 +326,46 @@ TEST(Tabvolgorde, EveryDialogOfTheRegistryTabsThroughItsBoxesInTheOrderTheyStand
     QApplication::processEvents();
     LeesDialoog(kolommen, QStringLiteral("TGeplantForm"), goed);
     EXPECT_EQ(Regels(goed).toStdString(), "");
+}
+
+// The boxes Tab reaches in dialog `d` from box `van`, `n` presses, by their names.
+QStringList Getabt(QDialog& d, const char* van, int n)
+{
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QTest::qWaitForWindowActive(&d);
+    Benoemd<QWidget>(d, QLatin1String(van))->setFocus();
+    QStringList bereikt;
+    for (int i = 0; i < n; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        bereikt << (f ? f->objectName() : QString());
+    }
+    return bereikt;
+}
+
+// The ledger account dialogs, in both languages, pressed as the user pressed them: Tab from the number goes
+// down the boxes as they stand, from "Standaard" to the opening balance, which stands last, and then to the
+// buttons.
+TEST(Tabvolgorde, TheLedgerAccountDialogsTabFromTheDefaultSideToTheOpeningBalanceBelowIt)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        Tabclub club(taal);
+        const QStringList omlaag{QStringLiteral("Edit2"), QStringLiteral("MyComboBox1"), QStringLiteral("MyComboBox2"),
+                                 QStringLiteral("MyComboBox3"), QStringLiteral("Edit3")};
+        financien::TRekeningToevoegenForm toevoegen(club.p, club.o.d);
+        EXPECT_EQ(Getabt(toevoegen, "Edit1", 5), omlaag);
+        EXPECT_TRUE(Getabt(toevoegen, "Edit3", 1).front().startsWith(QStringLiteral("BitBtn")));
+        SluitZonderVraag(toevoegen);
+
+        const std::vector<financien::Rekening> rekeningen = financien::LeesRekeningen(financien::FinancieOmgevingVan(club.p));
+        const auto balans = std::find_if(rekeningen.begin(), rekeningen.end(), [](const financien::Rekening& r) { return r.Soort == 0; });
+        ASSERT_NE(balans, rekeningen.end());
+        financien::TRekeningWijzigenForm wijzigen(club.p, club.o.d, balans->Rekeningnummer);
+        EXPECT_EQ(Getabt(wijzigen, "Edit1", 5), omlaag);
+        SluitZonderVraag(wijzigen);
+    }
 }
 
 } // namespace

@@ -74,16 +74,20 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
             if (van == 0 || (!zegtVan && van >= jaar))
                 continue;
             if (van >= jaar)
-                return OvergangOpPlaats(k, importbericht::RekeningNietUitEerderSeizoen, {GetalInMelding(r.Rekeningnummer), GetalInMelding(van), GetalInMelding(jaar)},
-                                r.bron.regel, "OvergedragenVan");
+                return OvergangOpPlaats(k, importbericht::RekeningNietUitEerderSeizoen,
+                                        {GetalInMelding(r.Rekeningnummer), GetalInMelding(van), GetalInMelding(jaar)}, r.bron.regel,
+                                        "OvergedragenVan");
             if (zegtVan && !metBoeken.empty() && !metBoeken.contains(van))
                 return OvergangOpPlaats(k, importbericht::RekeningUitOnbekendSeizoen,
-                                {GetalInMelding(r.Rekeningnummer), GetalInMelding(van), GetalInMelding(jaar), GetalInMelding(*metBoeken.rbegin())}, r.bron.regel, "OvergedragenVan");
+                                        {GetalInMelding(r.Rekeningnummer), GetalInMelding(van), GetalInMelding(jaar),
+                                         GetalInMelding(*metBoeken.rbegin())},
+                                        r.bron.regel, "OvergedragenVan");
             if (oorsprong == 0)
                 oorsprong = van;
             else if (van != oorsprong)
-                return OvergangOpPlaats(k, importbericht::RekeningUitTweeSeizoenen, {GetalInMelding(r.Rekeningnummer), GetalInMelding(van), GetalInMelding(oorsprong)}, r.bron.regel,
-                                zegtVan ? "OvergedragenVan" : "Rekeningnummer");
+                return OvergangOpPlaats(k, importbericht::RekeningUitTweeSeizoenen,
+                                        {GetalInMelding(r.Rekeningnummer), GetalInMelding(van), GetalInMelding(oorsprong)}, r.bron.regel,
+                                        zegtVan ? "OvergedragenVan" : "Rekeningnummer");
         }
     } else {
         for (const auto& [rekening, s] : opgeslagen)
@@ -111,8 +115,10 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
             // The file says what this installation holds.
             if (stond != opgeslagen.end() && stond->second.van == van && r.Overgedragen == BedragAlsGedragen(stond->second.bedrag, tagVorm))
                 continue;
-            return OvergangOpPlaats(k, importbericht::OvergedragenAnders, {GetalInMelding(r.Rekeningnummer), BedragInMelding(r.Overgedragen), GetalInMelding(oorsprong), BedragInMelding(daar)},
-                            r.bron.regel, "Overgedragen");
+            return OvergangOpPlaats(k, importbericht::OvergedragenAnders,
+                                    {GetalInMelding(r.Rekeningnummer), BedragInMelding(r.Overgedragen), GetalInMelding(oorsprong),
+                                     BedragInMelding(daar)},
+                                    r.bron.regel, "Overgedragen");
         }
     }
 
@@ -130,11 +136,13 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
         const auto daar = elders.find(r.VorigeRelatie);
         const int seizoen = inBestand.contains(r.VorigeRelatie) ? jaar : daar != elders.end() ? daar->second : 0;
         if (seizoen != 0 && seizoen != oorsprong)
-            return OvergangOpPlaats(k, importbericht::VorigeRelatieElders, {GetalInMelding(r.Relatienummer), GetalInMelding(r.VorigeRelatie), GetalInMelding(seizoen)}, r.bron.regel,
-                            "VorigeRelatie");
+            return OvergangOpPlaats(k, importbericht::VorigeRelatieElders,
+                                    {GetalInMelding(r.Relatienummer), GetalInMelding(r.VorigeRelatie), GetalInMelding(seizoen)}, r.bron.regel,
+                                    "VorigeRelatie");
         if (seizoen == 0 && oorsprongHier)
-            return OvergangOpPlaats(k, importbericht::VorigeRelatieOnbekend, {GetalInMelding(r.Relatienummer), GetalInMelding(r.VorigeRelatie), GetalInMelding(oorsprong)},
-                            r.bron.regel, "VorigeRelatie");
+            return OvergangOpPlaats(k, importbericht::VorigeRelatieOnbekend,
+                                    {GetalInMelding(r.Relatienummer), GetalInMelding(r.VorigeRelatie), GetalInMelding(oorsprong)}, r.bron.regel,
+                                    "VorigeRelatie");
         if (seizoen != 0)
             gevolgd.push_back(r.VorigeRelatie);
     }
@@ -154,14 +162,17 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
         if (!opgeslagenRelaties) {
             opgeslagenRelaties.emplace();
             for (const db::Row& rij : financien::RijenVanSeizoen(k.db, financien::SeizoensTabel::Relaties, jaar))
-                opgeslagenRelaties->emplace(rij.getInt(u"Relatienummer"), std::pair(rij.getInt(u"VorigeRelatie"), rij.getCurrency(u"Beginsaldo")));
+                opgeslagenRelaties->emplace(rij.getInt(u"Relatienummer"),
+                                            std::pair(rij.getInt(u"VorigeRelatie"), rij.getCurrency(u"Beginsaldo")));
         }
         const auto stond = opgeslagenRelaties->find(r.Relatienummer);
         if (stond != opgeslagenRelaties->end() && stond->second.first == r.VorigeRelatie
             && r.Beginsaldo == BedragAlsGedragen(stond->second.second, tagVorm))
             continue;
         return OvergangOpPlaats(k, importbericht::BeginsaldoAnders,
-                        {GetalInMelding(r.Relatienummer), BedragInMelding(r.Beginsaldo), GetalInMelding(r.VorigeRelatie), GetalInMelding(oorsprong), BedragInMelding(daar)}, r.bron.regel, "Beginsaldo");
+                                {GetalInMelding(r.Relatienummer), BedragInMelding(r.Beginsaldo), GetalInMelding(r.VorigeRelatie),
+                                 GetalInMelding(oorsprong), BedragInMelding(daar)},
+                                r.bron.regel, "Beginsaldo");
     }
     return std::nullopt;
 }

@@ -199,7 +199,8 @@ struct Installatie {
                     const std::map<int, db::Currency> posten = Relatiesaldi(p.db, *oorsprong.begin());
                     const auto post = posten.find(vorige);
                     EXPECT_EQ(Bedrag(r.getCurrency(u"Beginsaldo")), Bedrag(post == posten.end() ? db::Currency() : post->second)) << vorige;
-                    EXPECT_TRUE(p.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), vorige}, {QStringLiteral("Jaar"), *oorsprong.begin()}}));
+                    EXPECT_TRUE(p.db.exists(QStringLiteral("Relaties"),
+                                            {{QStringLiteral("Relatienummer"), vorige}, {QStringLiteral("Jaar"), *oorsprong.begin()}}));
                 }
             DebiteurenZijnOpenPosten(jaar);
         }
@@ -365,9 +366,13 @@ TEST(FinancieelJaarovergang, EenDocumentMoetKloppenMetDeSeizoenenWaaruitHetKomt)
         {"an amount taken over a cent off", J1 + 1, Overgedragen, Debiteuren, "-70.01",
          "Account 1200 of the file took over -70.01 from season 2024, but season 2024 hands over -70.00 here."},
         {"a relation following one no season holds", J1 + 1, VorigeRelatie, gemeente2, "30000",
-         QStringLiteral("Relation %1 of the file follows relation 30000, but season 2024, from which this season was made, holds no relation 30000 here.").arg(g2)},
+         QStringLiteral("Relation %1 of the file follows relation 30000, but season 2024, from which this season was made, holds no relation "
+                        "30000 here.")
+             .arg(g2)},
         {"a relation following one of a later season", J1 + 1, VorigeRelatie, gemeente2, g3.toLatin1(),
-         QStringLiteral("Relation %1 of the file follows relation %2, which belongs here to season 2026, from which this season was not made. An import takes nothing from another season.").arg(g2, g3)},
+         QStringLiteral("Relation %1 of the file follows relation %2, which belongs here to season 2026, from which this season was not made. "
+                        "An import takes nothing from another season.")
+             .arg(g2, g3)},
         {"an item taken over that the relation before does not hand over", J1 + 1, Beginsaldo, gemeente2, "9999999999",
          QStringLiteral("Relation %1 of the file took over an item of 9999999999.00 from relation %2 of season 2024, but that relation hands over -15.00 here.")
              .arg(g2).arg(Gemeente)},

@@ -82,6 +82,7 @@ struct LedenImportUitkomst {
     QString beschrijving;   // the person the member number belongs to here
     std::optional<invariant::Schending> schending; // the first breach the document brought in
     int bestandsJaar = 0;
+    int importJaar = 0; // the season it was imported into
     VersieVergelijking versie = VersieVergelijking::Gelijk;
     int nieuweLeden = 0;          // member rows the file added
     std::vector<std::pair<int, int>> vervangen; // provisional member, new member who took his place

@@ -2,7 +2,6 @@
 #include "conventies.h"
 
 #include "platform/codec.h"
-#include "platform/utils.h"
 
 #include <algorithm>
 #include <QStringDecoder>
@@ -284,11 +283,6 @@ QString UitBestand(const QByteArray& bestand)
     if (IsUtf8(bestand))
         return Utf8MetCodepagina(MetBom(bestand) ? QByteArrayView(bestand).sliced(3) : QByteArrayView(bestand));
     return decodeCp1252(bestand);
-}
-
-QString AnderSeizoenTekst(const QString& bericht, int bestand, int doel)
-{
-    return MetWaarde(MetWaarde(bericht, QString::number(bestand)), QString::number(doel));
 }
 
 } // namespace club::uitwisseling

@@ -90,8 +90,4 @@ bool IsLeeg(QByteArrayView bestand);
 bool IsLeeg(QStringView tekst);
 QString UitBestand(const QByteArray& bestand);
 
-// The refusal of a file of season `bestand` imported into season `doel`: message `bericht` with both,
-// the file's season in its first place marker and the season imported into in the next.
-QString AnderSeizoenTekst(const QString& bericht, int bestand, int doel);
-
 } // namespace club::uitwisseling

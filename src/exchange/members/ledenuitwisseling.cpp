@@ -1105,6 +1105,11 @@ std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vect
     return uit;
 }
 
+QString AnderSeizoenTekst(const QString& bericht, int bestand, int doel)
+{
+    return MetWaarde(MetWaarde(bericht, QString::number(bestand)), QString::number(doel));
+}
+
 QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(tekst::Bericht)>& lees)
 {
     switch (u.weigering) {

@@ -209,6 +209,11 @@ void SpelenIntern(const LedenOmgeving& o, int jaar, const std::vector<int>& lede
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
                                     const LedenImportOpties& opties, leden::LedenDocument* document);
 
+// The refusal of a file of season `bestand` imported into season `doel`: message `bericht` with both,
+// the file's season in its first place marker and the season imported into in the next. The member
+// import and the documents with a member document at their head say it alike.
+QString AnderSeizoenTekst(const QString& bericht, int bestand, int doel);
+
 // The user's words for a refused member import: the member import's message of its kind (`bericht` gives
 // the text of a message in the caller's language), then where ("(line n, field f)") when the refusal has
 // a line.

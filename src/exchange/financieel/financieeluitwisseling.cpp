@@ -606,7 +606,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     const Document& d = b.document;
     const int jaar = k.sel.HuidigJaar;
     if (d.jaar != jaar) {
-        k.ui.message(MessageKind::Error, k.Bericht(importbericht::AnderSeizoen));
+        k.ui.message(MessageKind::Error, uitwisseling::AnderSeizoenTekst(k.Bericht(importbericht::AnderSeizoen), d.jaar, jaar));
         return false;
     }
     auto heeft = [&b](const char* sectie) { return b.secties.contains(QLatin1String(sectie)); };

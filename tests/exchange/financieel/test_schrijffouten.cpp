@@ -27,15 +27,14 @@
 #include "tekst/financieeluitwisseling.h"
 
 #include <QFile>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
-using namespace club;
-using namespace club::test;
-using namespace club::financien;
+namespace club::test::schrijffouten {
 
-namespace {
+using namespace financien;
 
 constexpr int Jaar = 2024;
 constexpr int Gemeente = 11;
@@ -115,8 +114,6 @@ struct Club {
     }
 };
 
-} // namespace
-
 TEST(Schrijffouten, ElkeSchrijfactieVanDeBoekenZegtInEigenWoordenWatNietLukteEnDatNietsVeranderde)
 {
     Club c;
@@ -124,7 +121,7 @@ TEST(Schrijffouten, ElkeSchrijfactieVanDeBoekenZegtInEigenWoordenWatNietLukteEnD
     const struct {
         const char* actie;
         tekst::Bericht melding;
-        std::vector<Answer> antwoorden;
+        std::deque<Answer> antwoorden;
         std::function<bool()> schrijf; // true when the write said it was done
     } acties[] = {
         {"a new document stored", tekst::BoekstukToevoegen::Mislukt, {}, [&] { return c.Factuur()->Opslaan(); }},
@@ -190,3 +187,5 @@ TEST(Schrijffouten, ElkeSchrijfactieVanDeBoekenZegtInEigenWoordenWatNietLukteEnD
     c.ui.answers = {};
     EXPECT_TRUE(c.Factuur()->Opslaan());
 }
+
+} // namespace club::test::schrijffouten

@@ -155,11 +155,11 @@ QStringList TeMeldenMeldingen(db::Database& db)
     return alle.isEmpty() ? QStringList() : alle.split(TussenMeldingen);
 }
 
-void BewaarMelding(db::Database& db, const QString& melding)
+bool BewaarMelding(db::Database& db, const QString& melding)
 {
     QStringList alle = TeMeldenMeldingen(db);
     alle << QString(melding).remove(TussenMeldingen);
-    db.exec(QStringLiteral("UPDATE Algemeen SET TeMelden = :m"), {{QStringLiteral("m"), alle.join(TussenMeldingen)}});
+    return db.exec(QStringLiteral("UPDATE Algemeen SET TeMelden = :m"), {{QStringLiteral("m"), alle.join(TussenMeldingen)}}) > 0;
 }
 
 void WisTeMeldenMeldingen(db::Database& db)

@@ -128,8 +128,8 @@ void NoteerOudeSeizoenenGekoppeld(db::Database& db);
 // with the change it tells of, in that change's transaction, so that a start killed after the change and before
 // its notice tells it at the next start. They stand in the settings row beside the record's fields.
 QStringList TeMeldenMeldingen(db::Database& db);
-// Keeps notice `melding` after those kept; a database without the settings row keeps nothing.
-void BewaarMelding(db::Database& db, const QString& melding);
+// Keeps notice `melding` after those kept; false where the database has no settings row to keep it in.
+bool BewaarMelding(db::Database& db, const QString& melding);
 // Forgets every notice kept, once told.
 void WisTeMeldenMeldingen(db::Database& db);
 

@@ -48,6 +48,8 @@ OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o)
         return uit;
     }
 
+    QString melding;
+    bool bewaard = false;
     {
         // The linking is the carry of each season as if it were made today: told once, below, as the linking.
         std::vector<int> doorgedragen;
@@ -69,9 +71,12 @@ OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o)
         if (!uit.alGeboekt.empty())
             delen << o.Bericht(koppeltekst::NietGekoppeld).arg(SeizoenenTekst(o, uit.alGeboekt));
         delen << o.Bericht(koppeltekst::KopieVoorKoppelen).arg(uit.kopie);
-        BewaarMelding(o.db, delen.join(QStringLiteral("\n\n")));
+        melding = delen.join(QStringLiteral("\n\n"));
+        bewaard = BewaarMelding(o.db, melding);
         t.commit();
     }
+    if (!bewaard)
+        o.ui.message(MessageKind::Information, melding);
     MeldBewaard(o);
     return uit;
 }

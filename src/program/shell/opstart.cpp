@@ -369,12 +369,16 @@ void MaakIndexen(Programma& p)
 {
     if (p.db.isReadOnly())
         return;
+    const QString melding = OpstartBericht(OpstartTekst::IndexenVernieuwd, OpstartTaal(p));
+    bool gemaakt = false, bewaard = false;
     {
         db::Transaction t(p.db);
-        if (MaakIndexenAlsSchema(p.db) > 0)
-            BewaarMelding(p.db, OpstartBericht(OpstartTekst::IndexenVernieuwd, OpstartTaal(p)));
+        gemaakt = MaakIndexenAlsSchema(p.db) > 0;
+        bewaard = gemaakt && BewaarMelding(p.db, melding);
         t.commit();
     }
+    if (gemaakt && !bewaard)
+        p.ui.message(MessageKind::Information, melding);
     Omgeving o = Omgeving::Van(p);
     upgrade::MeldBewaard(o);
 }

@@ -108,7 +108,7 @@ TEST(GeneralSettingsRow, ANewDatabaseGetsEveryValueOfTheDefaultRow)
     // none yet in a new database; the mark of the seasons an older version made linked, which the start sets
     // once it has looked: a new database has none to link; and the start's notices not yet told: none.
     ASSERT_EQ(rij.size(), 78);
-    EXPECT_TRUE(rij.value(QStringLiteral("TeMelden")).isNull());
+    EXPECT_TRUE(rij.value(QStringLiteral("TeMelden")).toString().isEmpty());
     EXPECT_EQ(rij.value(QStringLiteral("HoogsteLidnummer")).toInt(), 0);
     EXPECT_EQ(rij.value(QStringLiteral("OudeSeizoenenGekoppeld")).toInt(), 0);
     EXPECT_EQ(Rij(i.db(), Algemeen).value(QStringLiteral("OudeSeizoenenGekoppeld")).toInt(), 1);

@@ -536,8 +536,8 @@ QStringList Wijzigingen::regels() const
     for (const auto& [naam, t] : tabellen) {
         for (const auto& v : t.verwijderd)
             r.push_back(naam + " - " + Tekst(v.second));
-        for (const VloerRij& i : t.ingevoegd)
-            r.push_back(naam + " + " + Tekst(i));
+        for (const auto& i : t.ingevoegd)
+            r.push_back(naam + " + " + Tekst(i.second));
         for (const TabelWijzigingen::Bijgewerkt& b : t.bijgewerkt)
             r.push_back(naam + " ~ " + Tekst(b.voor) + " -> " + Tekst(b.na));
     }
@@ -572,7 +572,7 @@ Wijzigingen VergelijkDatabases(const QString& voorPad, const QString& naPad)
                 if (gevonden != over.end())
                     over.erase(gevonden);
                 else
-                    t.ingevoegd.push_back(std::move(rij));
+                    t.ingevoegd.emplace_back(rowid, std::move(rij));
             }
             std::vector<size_t> weg;
             for (const auto& [vingerafdruk, i] : over)
@@ -590,20 +590,21 @@ Wijzigingen VergelijkDatabases(const QString& voorPad, const QString& naPad)
                     k.push_back(r[i]);
                 return Tekst(k);
             };
+            // A table without a key has a row updated where one went and another came in its place (an update
+            // keeps a row's place).
             std::map<std::string, size_t> verwijderdOpSleutel;
-            if (!sleutel.empty())
-                for (size_t i : weg)
-                    verwijderdOpSleutel.emplace(sleutelVan(a.rijen[i].second), i);
+            for (size_t i : weg)
+                verwijderdOpSleutel.emplace(sleutel.empty() ? std::to_string(a.rijen[i].first) : sleutelVan(a.rijen[i].second), i);
             std::vector<bool> bijgewerkt(a.rijen.size(), false);
-            std::vector<VloerRij> ingevoegd;
-            for (VloerRij& r : t.ingevoegd) {
-                const auto v = sleutel.empty() ? verwijderdOpSleutel.end() : verwijderdOpSleutel.find(sleutelVan(r));
+            std::vector<std::pair<long long, VloerRij>> ingevoegd;
+            for (auto& [plaats, r] : t.ingevoegd) {
+                const auto v = verwijderdOpSleutel.find(sleutel.empty() ? std::to_string(plaats) : sleutelVan(r));
                 if (v != verwijderdOpSleutel.end()) {
                     bijgewerkt[v->second] = true;
                     t.bijgewerkt.push_back({a.rijen[v->second].first, a.rijen[v->second].second, std::move(r)});
                     verwijderdOpSleutel.erase(v);
                 } else {
-                    ingevoegd.push_back(std::move(r));
+                    ingevoegd.emplace_back(plaats, std::move(r));
                 }
             }
             t.ingevoegd = std::move(ingevoegd);
@@ -678,8 +679,8 @@ public:
     Wijzigingsschrijver(const Wijzigingsschrijver&) = delete;
     Wijzigingsschrijver& operator=(const Wijzigingsschrijver&) = delete;
 
-    // The job's writes: the deleted rows deleted and the updated ones updated by their place, the new
-    // rows inserted (their places noted for the undoing).
+    // The job's writes: the deleted rows deleted and the updated ones updated by their places, the new
+    // rows inserted (the places they take noted for the undoing).
     void schrijf()
     {
         for (const auto& [naam, t] : w_.tabellen) {
@@ -696,7 +697,7 @@ public:
                 Stap(st);
             }
             s.nieuw.clear();
-            for (const VloerRij& r : t.ingevoegd) {
+            for (const auto& [plaats, r] : t.ingevoegd) {
                 for (size_t i = 0; i < r.size(); ++i)
                     Bind(s.voegToe, int(i) + 1, r[i]);
                 Stap(s.voegToe);
@@ -731,10 +732,10 @@ public:
 
 private:
     struct Tabel {
-        sqlite3_stmt *wis = nullptr, *voegToe = nullptr, *zetTerug = nullptr;
+        sqlite3_stmt *wis = nullptr, *voegToe = nullptr, *zetTerug = nullptr; // a row deleted, inserted, inserted in its place
         std::map<std::vector<size_t>, sqlite3_stmt*> werkBij; // by the columns an update changes
         std::vector<std::pair<std::vector<size_t>, sqlite3_stmt*>> bijwerken; // per updated row
-        std::vector<long long> nieuw;
+        std::vector<long long> nieuw; // the places the new rows took
     };
     sqlite3_stmt* Maak(const std::string& sql)
     {

@@ -58,7 +58,8 @@ double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf);
 
 // What a job changed of a database: its file compared, table by table, before and after the job. A row
 // found whole in both is unchanged; of the rest, a row whose unique key (a table's first unique index)
-// is found on both sides was updated, and the others were deleted or inserted. Rows are kept with every
+// is found on both sides was updated (in a table without one, a row whose place, its rowid, is), and the
+// others were deleted or inserted. Rows are kept with every
 // column by their types; the deleted and updated ones with their place (rowid) in the file before.
 struct VloerWaarde {
     int soort = 5; // SQLITE_NULL
@@ -70,8 +71,8 @@ struct VloerWaarde {
 using VloerRij = std::vector<VloerWaarde>;
 struct TabelWijzigingen {
     std::vector<std::string> kolommen;
-    std::vector<std::pair<long long, VloerRij>> verwijderd;
-    std::vector<VloerRij> ingevoegd;
+    std::vector<std::pair<long long, VloerRij>> verwijderd; // by their places before
+    std::vector<std::pair<long long, VloerRij>> ingevoegd;  // by their places after
     struct Bijgewerkt {
         long long rowid = 0;
         VloerRij voor, na;

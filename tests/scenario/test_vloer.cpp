@@ -30,8 +30,8 @@ void Voer(const QString& pad, const char* sql)
     ASSERT_EQ(rc, SQLITE_OK) << f;
 }
 
-// What a job changed: a row updated is found by its unique key, a row deleted and inserted again with the
-// same values is no change, and a table without a key has its changed rows as deleted and inserted.
+// What a job changed: a row updated is found by its unique key (without one, by its place in the file), a row
+// deleted and inserted again with the same values is no change.
 TEST(ScenarioVloer, VindtDeRijenDieEenTaakWijzigde)
 {
     QTemporaryDir dir;
@@ -40,14 +40,14 @@ TEST(ScenarioVloer, VindtDeRijenDieEenTaakWijzigde)
     Voer(voor, "CREATE TABLE T (Nr INTEGER, Naam TEXT, Bedrag REAL); CREATE UNIQUE INDEX T_Nr ON T (Nr);"
                "CREATE TABLE Z (A INTEGER, B TEXT);"
                "INSERT INTO T VALUES (1, 'een', 1.5), (2, 'twee', NULL), (3, 'drie', 3), (4, 'vier', 4);"
-               "INSERT INTO Z VALUES (1, 'x'), (1, 'x'), (2, 'y');");
+               "INSERT INTO Z VALUES (1, 'x'), (1, 'x'), (2, 'y'), (4, 'v');");
     KopieerDatabase(voor, na);
     Voer(na, "UPDATE T SET Bedrag = 2.25 WHERE Nr = 2; DELETE FROM T WHERE Nr IN (3, 4); INSERT INTO T VALUES (4, 'vier', 4), (5, 'vijf', NULL);"
-             "UPDATE Z SET B = 'z' WHERE rowid = 2;");
+             "UPDATE Z SET B = 'z' WHERE rowid = 2; DELETE FROM Z WHERE A = 2; INSERT INTO Z VALUES (3, 'w');");
     const Wijzigingen w = VergelijkDatabases(voor, na);
     EXPECT_EQ(w.regels(), QStringList({QStringLiteral("T + (5|'vijf'|NULL)"), QStringLiteral("T - (3|'drie'|f3)"),
-                                       QStringLiteral("T ~ (2|'twee'|NULL) -> (2|'twee'|f2.25)"), QStringLiteral("Z + (1|'z')"),
-                                       QStringLiteral("Z - (1|'x')")}));
+                                       QStringLiteral("T ~ (2|'twee'|NULL) -> (2|'twee'|f2.25)"), QStringLiteral("Z + (3|'w')"),
+                                       QStringLiteral("Z - (2|'y')"), QStringLiteral("Z ~ (1|'x') -> (1|'z')")}));
     // The floor writes them on a copy of the file before, and after a run undone and made again the
     // copy holds what the job left.
     KopieerDatabase(voor, vloer);

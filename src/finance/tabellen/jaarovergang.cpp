@@ -129,8 +129,9 @@ void ZetBeginsaldo(Boekenpen& pen, int jaar, int relatie, db::Currency oud, db::
     pen.Beginsaldo(jaar, relatie, nieuw - oud);
 }
 
-// The relations of season `naar` of `gezet` took over their new items where they held the old ones, in one
-// statement (ZetBeginsaldo for many).
+// The relations of season `jaar` of `gezet` took over their new items where they held the old ones, in one
+// statement (ZetBeginsaldo for many), each found by its number (a unary plus keeps the index by season from
+// being chosen).
 void ZetBeginsaldi(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& gezet)
 {
     if (gezet.empty())
@@ -141,8 +142,9 @@ void ZetBeginsaldi(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>
         pen.Beginsaldo(jaar, g.relatie, g.nieuw - g.oud);
     }
     pen.db().exec(Ov("UPDATE Relaties SET Beginsaldo = d.Beginsaldo FROM (SELECT json_extract(value, '$[0]') AS Relatienummer, "
-                     "json_extract(value, '$[1]') AS Beginsaldo FROM json_each(:lijst)) AS d WHERE Relaties.Relatienummer = d.Relatienummer"),
-                  {{Ov("lijst"), QLatin1Char('[') + lijst.join(QLatin1Char(',')) + QLatin1Char(']')}});
+                     "json_extract(value, '$[1]') AS Beginsaldo FROM json_each(:lijst)) AS d "
+                     "WHERE Relaties.Relatienummer = d.Relatienummer AND +Relaties.Jaar = :jaar"),
+                  {{Ov("jaar"), jaar}, {Ov("lijst"), QLatin1Char('[') + lijst.join(QLatin1Char(',')) + QLatin1Char(']')}});
 }
 
 // The relations of season `naar` that follow relations `vorigen` of the season before.

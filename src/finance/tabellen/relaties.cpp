@@ -231,7 +231,8 @@ void VerschuifRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<PostVer
 {
     if (verschuivingen.empty())
         return;
-    // An item counts as a debit when it is negative and as a credit when it is positive (HerbouwTotalen).
+    // An item counts as a debit when it is negative and as a credit when it is positive (HerbouwTotalen). Each
+    // row is found by its relation's number: a unary plus keeps the index by season from being chosen.
     const auto debet = [](db::Currency c) { return std::max<qint64>(0, -c.units); };
     const auto credit = [](db::Currency c) { return std::max<qint64>(0, c.units); };
     QStringList lijst;
@@ -243,7 +244,7 @@ void VerschuifRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<PostVer
     pen.db().exec(QStringLiteral("UPDATE DebCredt SET Debet = DebCredt.Debet + d.Debet, Credit = DebCredt.Credit + d.Credit, Invoerdatum = :vandaag FROM "
                                  "(SELECT json_extract(value, '$[0]') AS Relatienummer, json_extract(value, '$[1]') AS Debet, "
                                  "json_extract(value, '$[2]') AS Credit FROM json_each(:lijst)) AS d "
-                                 "WHERE DebCredt.Relatienummer = d.Relatienummer AND DebCredt.Jaar = :jaar"),
+                                 "WHERE DebCredt.Relatienummer = d.Relatienummer AND +DebCredt.Jaar = :jaar"),
                   {{QStringLiteral("jaar"), jaar},
                    {QStringLiteral("vandaag"), pen.vandaag()},
                    {QStringLiteral("lijst"), QLatin1Char('[') + lijst.join(QLatin1Char(',')) + QLatin1Char(']')}});

@@ -1,22 +1,21 @@
-// A club in its tenth season: ten seasons of history (2016..2025), each made from the season before as
-// the program makes it ("Make new season data"), of 300 members, two internal competitions of 40
-// participants with every round played (the current season one round short) and the books of about
-// 2,000 documents (the contribution run's 300 sales documents, 1,000 bank statements of five lines and
-// 700 cash documents). Measured on it, each job against its floor in the same run ("x_cfloor": the same
-// rows moved with SQLite's C interface, on a copy that has an index for every season's rows, cvloer.h)
-// and against the same job on a club of one season ("x_history"; two seasons for a job in the season
-// before the current one): the club evening's jobs (the next round paired, stored with its
-// recalculation, the standings list and the round's lists as HTML) and the books' jobs (a five-line
-// bank document in the current and in the previous season, the contribution run, the financial
-// document read back into the season, the new season made, a new member number and the member
-// document read back into the season). Times are processor times (klok.h). The goals: each job within
-// 2x its floor, and at most 1.3x on ten seasons what it costs on one.
-#include "boekenpen.h"
-#include "clubbouwer.h"
+// A club in its tenth season (tienjarig.h): ten seasons of history (2016..2025), each made from the season
+// before as the program makes it ("Make new season data"), of 300 members (fifteen leave and fifteen join at
+// each new season), two internal competitions of 40 participants with every round played (the current
+// season one round short) and the books of about 2,000 documents a season (the contribution run's 300 sales
+// documents, 1,000 bank statements of five lines and 700 cash documents; the first and the current season
+// not charged yet). Measured on it, each job against its floor in the same run ("x_cfloor", on a copy that
+// has an index for every season's rows, cvloer.h: for the books' jobs the rows the job reads, and exactly the
+// rows it changed) and against the same job on a club of one season ("x_history"; two seasons for a job in
+// the season before the current one): the club evening's jobs (the next round paired, stored with its
+// recalculation, the standings list and the round's lists as HTML) and the books' jobs (a five-line bank
+// document in the current, the previous and the first season, the contribution run in the current and the
+// first season, the financial document read back into the season, the new season made, a new member number
+// and the member document read back into the season). Times are processor times (klok.h). The goals: each
+// job within 2x its floor, and at most 1.3x on ten seasons what it costs on one.
 #include "clubhulp.h"
 #include "cvloer.h"
 #include "klok.h"
-#include "stillediensten.h"
+#include "tienjarig.h"
 
 #include "app/listkit/listwriters.h"
 #include "competition/pairing/sessie.h"
@@ -51,276 +50,19 @@ using namespace club;
 using namespace club::financien;
 
 namespace {
+using namespace club::bench;
 
-struct Stil : UserInterface {
-    void message(MessageKind, const QString&) override {}
-    Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
-};
-
-constexpr int LaatsteJaar = 2025;
-constexpr int Personen = 300, Competities = 2, Deelnemers = 40, Ronden = 30;
-constexpr int Bankstukken = 1000, Kasstukken = 700;
-constexpr qint64 Kas = 1000, Bank = 1100, Debiteuren = 1200;
-const qint64 Kosten[] = {4000, 4010, 4020, 4030, 4040, 4050, 4060, 4070, 4100};
-
-QDate Vandaag(int jaar) { return QDate(jaar, 10, 15); }
-
-void Eis(bool gelukt, const char* wat)
-{
-    if (!gelukt)
-        throw std::runtime_error(wat);
-}
-
-// The first column of every row of `sql` with `waarden` bound, as numbers.
-std::vector<int> Getallen(db::Database& db, const QString& sql, const db::Values& waarden)
-{
-    db::Query q = db.query(sql);
-    for (const auto& [naam, waarde] : waarden)
-        q.bind(naam, waarde);
-    std::vector<int> uit;
-    for (const db::Row& r : q.all())
-        uit.push_back(r.getInt(0));
-    return uit;
-}
-
-// The club of `seizoenen` seasons up to LaatsteJaar, made once per process: the first season written
-// row by row, every later one made from the season before by the program's new season, then played
-// and booked. The current season's contribution run is left to the benchmark.
-struct Club {
-    QTemporaryDir dir;
-    QString bron;
-    QString vloer; // a copy with an index on every table's season (and on the bookings' relation)
-
-    explicit Club(int seizoenen)
-    {
-        const int eerste = LaatsteJaar - seizoenen + 1;
-        bron = bench::NieuweInstallatie(dir.path() + QStringLiteral("/db"), Vandaag(eerste));
-        Stil ui;
-        test::StilleDiensten diensten;
-        Programma p(TProgramma::Schaken, ui);
-        p.Vandaag = Vandaag(eerste);
-        p.sel.HuidigeTaal = 1;
-        p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
-        p.db.open(bron, false);
-        p.db.exec(QStringLiteral("UPDATE Algemeen SET Ledenregistratie = 1"));
-        p.AlgemeneGegevens.Read(p.db);
-        bench::Personen(p.db, Personen);
-        EersteSeizoen(p, eerste);
-        std::mt19937 gen(20250101u + unsigned(seizoenen));
-        for (int jaar = eerste; jaar <= LaatsteJaar; ++jaar) {
-            p.Vandaag = Vandaag(jaar);
-            p.sel.HuidigJaar = jaar;
-            Eis(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, diensten), "the season did not load");
-            Speel(p, jaar, gen);
-            Boek(p, jaar, gen);
-            if (jaar < LaatsteJaar)
-                MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, diensten, jaar + 1);
-        }
-        p.db.close();
-        vloer = dir.filePath(QStringLiteral("vloer.sqlite"));
-        QFile::copy(bron, vloer);
-        SeizoensIndexen(vloer);
-    }
-
-    // The first season: its settings with the contributions, 300 members (a fifth of them youth) and
-    // the two competitions with their participants; the books those of the new installation.
-    static void EersteSeizoen(Programma& p, int jaar)
-    {
-        db::Transaction t(p.db);
-        QVariantMap j = StandaardJaargeg(jaar);
-        j[QStringLiteral("AantalGroepen")] = Competities;
-        j[QStringLiteral("KontributieSenioren")] = QVariant::fromValue(db::Currency::fromWhole(120));
-        j[QStringLiteral("KontributieJeugd")] = QVariant::fromValue(db::Currency::fromWhole(60));
-        j[QStringLiteral("KontributieOverigeSpelers")] = QVariant::fromValue(db::Currency::fromWhole(80));
-        j[QStringLiteral("RekeningSenioren")] = 8000;
-        j[QStringLiteral("RekeningJeugd")] = 8100;
-        j[QStringLiteral("RekeningOverige")] = 8000;
-        VoegVolledigeRijToe(p.db, QStringLiteral("Jaargeg"), j);
-        test::ClubBouwer club(p.db, jaar);
-        for (int n = 1; n <= Personen; ++n)
-            club.lid({.lidnr = n, .spelernummer = n, .soortLid = n % 5 == 0 ? int(SoortLid::Jeugd) : int(SoortLid::Senior),
-                      .speeltIntern = n <= 80});
-        for (int g = 1; g <= Competities; ++g) {
-            bench::CompetitieRij(p.db, jaar, g, g == 2 ? 1 : 0, Ronden, 0);
-            for (int i = 1; i <= Deelnemers; ++i)
-                club.deelnemer({.lidnr = (g - 1) * Deelnemers + i, .groep = g, .speelt = true, .volgnummer = i});
-        }
-        t.commit();
-    }
-
-    // Every round of both competitions (the current season's last round left to the club evening),
-    // stored and recalculated.
-    static void Speel(Programma& p, int jaar, std::mt19937& gen)
-    {
-        const int gespeeld = jaar == LaatsteJaar ? Ronden - 1 : Ronden;
-        db::Transaction t(p.db);
-        test::ClubBouwer club(p.db, jaar);
-        p.db.exec(QStringLiteral("UPDATE Groepgeg SET LaatstIngevoerdeRonde = :r, LaatstIngedeeldeRonde = :r, MaxAantalRonden = :m, "
-                                 "Sorteren = 1 WHERE Jaar = :j"),
-                  {{"r", gespeeld}, {"m", Ronden}, {"j", jaar}});
-        p.Competitiegegevens.Read(p.db, p.sel, Competities);
-        for (int g = 1; g <= Competities; ++g) {
-            const std::vector<int> deelnemers = Getallen(
-                p.db, QStringLiteral("SELECT LidNummer FROM LedenGrp WHERE Jaar = :j AND Groep = :g ORDER BY LidNummer"), {{"j", jaar}, {"g", g}});
-            Eis(deelnemers.size() == size_t(Deelnemers), "a competition lost participants");
-            bench::SpeelRonden(club, p.Competitiegegevens.Gegevens[g], g, deelnemers, gespeeld, gen);
-        }
-        for (int g = 1; g <= Competities; ++g) {
-            p.sel.HuidigeRonde = gespeeld;
-            Eis(SorteerCompetitieKern(StandOmgeving{Omgeving::Van(p), p.Jaargegevens, p.Competitiegegevens}, g), "the recalculation failed");
-        }
-        t.commit();
-    }
-
-    // The season's books: the contribution run (not in the current season), then bank statements of
-    // five lines (two members' payments, three costs) and cash documents of two lines.
-    static void Boek(Programma& p, int jaar, std::mt19937& gen)
-    {
-        if (jaar < LaatsteJaar) {
-            const std::optional<Prolongatie> run = Prolongeer(FinancieOmgevingVan(p));
-            Eis(run && run->boekstukken == Personen, "the contribution run failed");
-        } else {
-            // The current season's members have their debtors (a season made from another gives them), not charged yet.
-            db::Transaction t(p.db);
-            for (const int lid : Getallen(p.db, QStringLiteral("SELECT LidNummer FROM Leden WHERE Jaar = :j ORDER BY LidNummer"), {{"j", jaar}}))
-                if (!RelatieVanLid(p.db, lid, jaar))
-                    VoegLidRelatieToe(test::Pen(p.db), HoogsteRelatienummer(p.db) + 1, lid, jaar);
-            t.commit();
-        }
-        const std::vector<int> relaties =
-            Getallen(p.db, QStringLiteral("SELECT Relatienummer FROM Relaties WHERE Jaar = :j AND Lidnummer > 0"), {{"j", jaar}});
-        Eis(!relaties.empty(), "the members have no debtors");
-        db::Transaction t(p.db);
-        db::Currency stand;
-        for (int i = 1; i <= Bankstukken; ++i) {
-            Boekstuk b;
-            b.Soort = SoortDagboek::BankGiro;
-            b.Dagboeknummer = 4;
-            b.Boekstuknummer = i;
-            b.Tegenrekening = Bank;
-            b.Invoerdatum = QDate(jaar, 9, 1).addDays(i % 300);
-            b.Omschrijving = QStringLiteral("Afschrift %1").arg(i);
-            b.Afschriftnummer = i;
-            b.BeginBedrag = stand;
-            for (int l = 0; l < 5; ++l) {
-                Boekingsregel r;
-                const db::Currency bedrag = db::Currency::fromUnits(10000 * (1 + qint64(gen() % 600)));
-                if (l < 2) {
-                    r.Rekeningnummer = Debiteuren;
-                    r.Relatienummer = relaties[gen() % relaties.size()];
-                    r.SoortBoeking = int(SoortBoeking::BetalingVanDebiteur);
-                    r.Credit = bedrag;
-                } else {
-                    r.Rekeningnummer = Kosten[gen() % std::size(Kosten)];
-                    r.Debet = bedrag;
-                }
-                r.Omschrijving = QStringLiteral("Regel %1").arg(l + 1);
-                b.Regels.push_back(r);
-            }
-            stand += Saldo(b.Regels);
-            b.EindBedrag = stand;
-            SchrijfBoekstuk(test::Pen(p.db), jaar, b);
-        }
-        ZetTellers(test::Pen(p.db), jaar, 4, Bankstukken, Bankstukken);
-        for (int i = 1; i <= Kasstukken; ++i) {
-            Boekstuk b;
-            b.Soort = SoortDagboek::Kas;
-            b.Dagboeknummer = 3;
-            b.Boekstuknummer = i;
-            b.Tegenrekening = Kas;
-            b.Invoerdatum = QDate(jaar, 9, 1).addDays(i % 300);
-            b.Omschrijving = QStringLiteral("Kas %1").arg(i);
-            for (int l = 0; l < 2; ++l) {
-                Boekingsregel r;
-                r.Rekeningnummer = l == 0 ? 9000 : Kosten[gen() % std::size(Kosten)];
-                (l == 0 ? r.Credit : r.Debet) = db::Currency::fromUnits(10000 * (1 + qint64(gen() % 100)));
-                b.Regels.push_back(r);
-            }
-            SchrijfBoekstuk(test::Pen(p.db), jaar, b);
-        }
-        ZetTellers(test::Pen(p.db), jaar, 3, Kasstukken);
-        HerbouwRelatieTotalen(test::Pen(p.db, Vandaag(jaar)), jaar);
-        t.commit();
-    }
-
-    // The floor's copy: an index on the season of every table that has one and on the relation of the
-    // bookings, the members and the relations, so that the floor reads one season's rows.
-    static void SeizoensIndexen(const QString& pad)
-    {
-        sqlite3* c = nullptr;
-        sqlite3_open(pad.toUtf8().constData(), &c);
-        std::vector<std::string> tabellen;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(c, "SELECT m.name FROM sqlite_master m JOIN pragma_table_info(m.name) i WHERE m.type = 'table' AND i.name = 'Jaar'", -1,
-                           &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            tabellen.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        std::string sql = "BEGIN;";
-        for (const std::string& t : tabellen)
-            sql += "CREATE INDEX vloer_" + t + " ON " + t + " (Jaar);";
-        sql += "CREATE INDEX vloer_boeking_relatie ON Boeking (Relatienummer, Jaar);"
-               "CREATE INDEX vloer_boeking_rekening ON Boeking (Jaar, Rekeningnummer);"
-               "CREATE INDEX vloer_relaties_lid ON Relaties (Lidnummer, Jaar);"
-               "CREATE INDEX vloer_rnduitsl_groep ON RndUitsl (Jaar, Groep);"
-               "COMMIT;";
-        char* fout = nullptr;
-        if (sqlite3_exec(c, sql.c_str(), nullptr, nullptr, &fout) != SQLITE_OK) {
-            const std::string f = fout ? fout : "?";
-            sqlite3_free(fout);
-            sqlite3_close(c);
-            throw std::runtime_error(f);
-        }
-        sqlite3_close(c);
-    }
-};
+constexpr int Personen = 300, Deelnemers = 40, Ronden = 30;
 
 // The clubs of one, two and ten seasons, each made once per process.
-Club& ClubVan(int seizoenen)
+TienjarigeClub& ClubVan(int seizoenen)
 {
-    static std::map<int, std::unique_ptr<Club>> clubs;
-    std::unique_ptr<Club>& c = clubs[seizoenen];
+    static std::map<int, std::unique_ptr<TienjarigeClub>> clubs;
+    std::unique_ptr<TienjarigeClub>& c = clubs[seizoenen];
     if (!c)
-        c = std::make_unique<Club>(seizoenen);
+        c = std::make_unique<TienjarigeClub>(Omvang{.seizoenen = seizoenen});
     return *c;
 }
-
-// A working copy of a club's database (or of its floor's copy), started as the program starts, on
-// competition 1 of the current season.
-struct Werkkopie {
-    QString pad;
-    Stil ui;
-    test::StilleDiensten diensten;
-    Programma p{TProgramma::Schaken, ui};
-
-    Werkkopie(Club& c, const QString& naam, bool vanVloer = false)
-    {
-        pad = c.dir.filePath(naam);
-        QFile::remove(pad);
-        QFile::copy(vanVloer ? c.vloer : c.bron, pad);
-        p.Vandaag = Vandaag(LaatsteJaar);
-        p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
-        p.mappen.DBPath = c.dir.path() + QLatin1Char('/');
-        p.db.open(pad, false);
-        Eis(OpenDataBase(p, diensten), "the start-up failed");
-        Eis(p.sel.HuidigJaar == LaatsteJaar, "the start-up chose another season");
-        p.sel.HuidigeGroep = 1;
-        p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde;
-        p.sel.StartRonde = 1;
-        p.sel.EindRonde = p.sel.HuidigeRonde;
-    }
-    ~Werkkopie()
-    {
-        p.db.close();
-        QFile::remove(pad);
-    }
-    // The copy on another season of its database.
-    void Seizoen(int jaar)
-    {
-        p.sel.HuidigJaar = jaar;
-        Eis(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, diensten), "the season did not load");
-    }
-};
 
 using bench::Stopwatch;
 
@@ -332,11 +74,6 @@ void Meld(benchmark::State& state, const Stopwatch& lang, const Stopwatch& kort,
     state.counters["x_cfloor"] = lang.ms() / cvloer;
     state.counters["history1_ms"] = kort.ms();
     state.counters["x_history"] = kort.ms() > 0 ? lang.ms() / kort.ms() : 0;
-}
-
-QString Seizoensdeel(const char* tabel, const char* verder = "", int jaar = LaatsteJaar)
-{
-    return QStringLiteral("%1 WHERE Jaar = %2%3").arg(QLatin1String(tabel)).arg(jaar).arg(QLatin1String(verder));
 }
 
 // A job measured on a working copy of ten seasons and one of the shorter history, in turn each
@@ -469,185 +206,132 @@ BENCHMARK(TienjarigRondelijstenHtml)->Unit(benchmark::kMillisecond)->Iterations(
 
 // ---- The books ----------------------------------------------------------------------------------------
 
-// Two members' debtors of season `jaar`.
-std::vector<int> Betalers(Werkkopie& w, int jaar)
+// The season a job of the books writes in, by the benchmark's argument: the current season (0), the one
+// before (1) or the club's first (2; nine seasons follow it on ten).
+int SeizoenVan(const Werkkopie& w, int soort)
 {
-    const std::vector<int> relaties = Getallen(
-        w.p.db, QStringLiteral("SELECT Relatienummer FROM Relaties WHERE Jaar = :j AND Lidnummer > 0 ORDER BY Relatienummer LIMIT 2"), {{"j", jaar}});
-    Eis(relaties.size() == 2, "no debtors");
-    return relaties;
+    return soort == 2 ? w.club.omvang.eerste() : soort == 1 ? LaatsteJaar - 1 : LaatsteJaar;
 }
-
-// A bank statement of five lines in season `jaar` through the document session: the two members of
-// `relaties` pay, three costs are paid.
-void Bankstuk(Werkkopie& w, int jaar, const std::vector<int>& relaties)
-{
-    FinancieOmgeving om = FinancieOmgevingVan(w.p);
-    om.kern.sel.HuidigJaar = jaar;
-    std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 4);
-    Eis(s != nullptr, "no bank day book");
-    s->kop.datum = FormatDate(QDate(jaar, 11, 1), w.p.Formaatinstellingen);
-    s->kop.omschrijving = QStringLiteral("Afschrift");
-    s->kop.afschrift = QString::number(s->Boekstuknummer());
-    s->regels.clear();
-    db::Currency saldo;
-    for (int l = 0; l < 5; ++l) {
-        RegelInvoer r;
-        r.bedrag = QStringLiteral("%1").arg(10 + l);
-        r.omschrijving = QStringLiteral("Regel %1").arg(l + 1);
-        if (l < 2) {
-            r.soort = SoortBoeking::BetalingVanDebiteur;
-            r.relatie = relaties[size_t(l)];
-            r.rekening = Debiteuren;
-            r.credit = true;
-            saldo += db::Currency::fromWhole(10 + l);
-        } else {
-            r.rekening = Kosten[l];
-            r.credit = false;
-            saldo -= db::Currency::fromWhole(10 + l);
-        }
-        s->regels.push_back(r);
-    }
-    s->kop.eind = om.Bedrag(*om.LeesBedrag(s->kop.begin) + saldo);
-    Eis(s->Opslaan(), "the document was refused");
-}
+const char* const SoortSeizoen[] = {"current", "previous", "first"};
 
 // The floor of a bank document of season `jaar`: the season's accounts and relations (a member debtor with his
-// member and person rows) read, which the document offers as it opens; its head, its lines and the day book's
-// counter read and written again, the two debtors' lines of the season read and their totals written; in the
-// season before the current one, the current season's openings of the accounts booked and the items of the
-// debtors' followers written as well.
+// member and person rows) read, which the document offers as it opens, the day book's row, the two debtors'
+// lines of the season and their totals; the rows the document changed written (its head and lines, the day
+// book's counter, the debtors' totals, and what the carry moved in the seasons that follow).
 double BankVloer(int jaar)
 {
-    Werkkopie v(ClubVan(10), QStringLiteral("vloer_bank.sqlite"), true);
-    const std::vector<int> relaties = Betalers(v, jaar);
-    Bankstuk(v, jaar, relaties);
-    const int nummer = v.p.db.scalar(QStringLiteral("SELECT MAX(Boekstuknummer) FROM Boekstuk WHERE Jaar = :j AND Dagboeknummer = 4"), {{"j", jaar}}).toInt();
-    const QString stuk = QStringLiteral(" AND Dagboeknummer = 4 AND Boekstuknummer = %1").arg(nummer);
+    std::vector<int> relaties;
+    TienjarigeClub& c = ClubVan(10);
+    {
+        Werkkopie v(c, QStringLiteral("vloer_betalers.sqlite"), true);
+        relaties = Betalers(v, jaar);
+    }
     const QString rel = QStringLiteral("(%1, %2)").arg(relaties[0]).arg(relaties[1]);
-    QStringList delen = {Seizoensdeel("Rekening", "", jaar),
-                         QStringLiteral("r.Relatienummer, r.SoortRelatie, r.SoortDebiteur, r.Lidnummer, r.Naam, r.Voornaam, r.Voorvoegsel, "
-                                        "r.StandGrootboekRekening, l.LidNummer, l.SoortLid, s.Naam, s.Voornaam, s.Voorvoegsel "
-                                        "FROM Relaties r LEFT JOIN Leden l ON l.LidNummer = r.Lidnummer "
-                                        "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE r.Jaar = %1")
-                             .arg(jaar),
-                         Seizoensdeel("Boekstuk", stuk.toLatin1().constData(), jaar), Seizoensdeel("Boeking", stuk.toLatin1().constData(), jaar),
-                         Seizoensdeel("Dagboek", " AND Dagboeknummer = 4", jaar),
-                         QStringLiteral("Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = %1 AND Relatienummer IN %2").arg(jaar).arg(rel),
-                         QStringLiteral("DebCredt WHERE Relatienummer IN %1").arg(rel)};
-    if (jaar < LaatsteJaar)
-        delen << QStringLiteral("Rekening WHERE Jaar = %1 AND Rekeningnummer IN (700, 1100, 1200)").arg(jaar + 1)
-              << QStringLiteral("Relaties WHERE Jaar = %1 AND VorigeRelatie IN %2").arg(jaar + 1).arg(rel);
-    return bench::RijenVloer(v.pad, delen, true);
+    const QStringList delen = {Seizoensdeel("Rekening", "", jaar),
+                               QStringLiteral("r.Relatienummer, r.SoortRelatie, r.SoortDebiteur, r.Lidnummer, r.Naam, r.Voornaam, r.Voorvoegsel, "
+                                              "r.StandGrootboekRekening, l.LidNummer, l.SoortLid, s.Naam, s.Voornaam, s.Voorvoegsel "
+                                              "FROM Relaties r LEFT JOIN Leden l ON l.LidNummer = r.Lidnummer "
+                                              "LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer WHERE r.Jaar = %1")
+                                   .arg(jaar),
+                               Seizoensdeel("Dagboek", " AND Dagboeknummer = 4", jaar),
+                               QStringLiteral("Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = %1 AND Relatienummer IN %2").arg(jaar).arg(rel),
+                               QStringLiteral("DebCredt WHERE Relatienummer IN %1").arg(rel)};
+    return MeetVloer(c, delen, [](Werkkopie&) {}, [&](Werkkopie& v) { Bankstuk(v, jaar, relaties); }).ms;
 }
 
 void TienjarigBankstuk(benchmark::State& state)
 {
-    const bool vorig = state.range(0) == 1;
-    const int jaar = vorig ? LaatsteJaar - 1 : LaatsteJaar;
+    const int soort = int(state.range(0));
+    state.SetLabel(SoortSeizoen[soort]);
     std::map<Werkkopie*, std::vector<int>> betalers;
     MeetBeide(
-        state, vorig ? 2 : 1, false, BankVloer(jaar), [&](Werkkopie& w) { betalers[&w] = Betalers(w, jaar); },
-        [&](Werkkopie& w) { Bankstuk(w, jaar, betalers.at(&w)); });
+        state, soort == 1 ? 2 : 1, false, BankVloer(soort == 2 ? ClubVan(10).omvang.eerste() : soort == 1 ? LaatsteJaar - 1 : LaatsteJaar),
+        [&](Werkkopie& w) { betalers[&w] = Betalers(w, SeizoenVan(w, soort)); },
+        [&](Werkkopie& w) { Bankstuk(w, SeizoenVan(w, soort), betalers.at(&w)); });
 }
-BENCHMARK(TienjarigBankstuk)->ArgName("vorig")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(TienjarigBankstuk)->ArgName("seizoen")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The contribution run of the current season: 300 members charged. The floor: the season's members,
-// contributions and debtors read; the contributions, the sales documents' heads and lines, the day
-// book and the debtors' totals of the season written as the run left them.
+// The contribution run of the current season and of the club's first (whose followers' debtors carry what
+// it charged): every member charged. The floor: the season's members, contributions and debtors read, and
+// the rows the run changed written.
 void TienjarigContributie(benchmark::State& state)
 {
-    double cvloer = 0;
-    {
-        Werkkopie v(ClubVan(10), QStringLiteral("vloer_contributie.sqlite"), true);
-        Eis(Prolongeer(FinancieOmgevingVan(v.p)).has_value(), "the contribution run failed");
-        cvloer = bench::RijenVloer(v.pad,
-                                   {Seizoensdeel("Leden"), Seizoensdeel("LedenFin"), Seizoensdeel("Relaties"), Seizoensdeel("Boekstuk", " AND Dagboeknummer = 2"),
-                                    Seizoensdeel("Boeking", " AND Dagboeknummer = 2"), Seizoensdeel("Dagboek", " AND Dagboeknummer = 2"),
-                                    Seizoensdeel("DebCredt")},
-                                   true);
-    }
-    MeetBeide(state, 1, true, cvloer, [](Werkkopie& w) {
-        const std::optional<Prolongatie> run = Prolongeer(FinancieOmgevingVan(w.p));
-        Eis(run && run->boekstukken == Personen, "not every member was charged");
-    });
+    const int soort = int(state.range(0));
+    state.SetLabel(SoortSeizoen[soort]);
+    const int jaar = soort == 2 ? ClubVan(10).omvang.eerste() : LaatsteJaar;
+    const double cvloer = MeetVloer(ClubVan(10),
+                                    {Seizoensdeel("Leden", "", jaar), Seizoensdeel("LedenFin", "", jaar), Seizoensdeel("Relaties", "", jaar),
+                                     Seizoensdeel("Dagboek", " AND Dagboeknummer = 2", jaar), Seizoensdeel("DebCredt", "", jaar)},
+                                    [&](Werkkopie& v) { v.Seizoen(jaar); }, [&](Werkkopie& v) { Contributierun(v, jaar); })
+                              .ms;
+    MeetBeide(
+        state, 1, true, cvloer, [&](Werkkopie& w) { w.Seizoen(SeizoenVan(w, soort)); },
+        [&](Werkkopie& w) { Contributierun(w, SeizoenVan(w, soort)); });
 }
-BENCHMARK(TienjarigContributie)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TienjarigContributie)->ArgName("seizoen")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The season's financial document (its member document first) read back into the season. The floor: the
-// season's rows the document carries read.
+// season's rows the document carries read, and the rows the import changed written.
 void TienjarigFinancieelImport(benchmark::State& state)
 {
     std::map<Werkkopie*, QByteArray> bestanden;
-    const double cvloer = bench::RijenVloer(ClubVan(10).vloer,
-                                            {Seizoensdeel("Leden"), QStringLiteral("Spelers WHERE 1"), Seizoensdeel("LedenFin"), Seizoensdeel("Relaties"),
-                                             Seizoensdeel("Rekening"), Seizoensdeel("Dagboek"), Seizoensdeel("Boekstuk"), Seizoensdeel("Boeking"),
-                                             Seizoensdeel("Betalingsagenda"), Seizoensdeel("DebCredt")},
-                                            false);
+    QByteArray vloerBestand;
+    const double cvloer = MeetVloer(ClubVan(10),
+                                    {Seizoensdeel("Leden"), QStringLiteral("Spelers WHERE 1"), Seizoensdeel("LedenFin"), Seizoensdeel("Relaties"),
+                                     Seizoensdeel("Rekening"), Seizoensdeel("Dagboek"), Seizoensdeel("Boekstuk"), Seizoensdeel("Boeking"),
+                                     Seizoensdeel("Betalingsagenda"), Seizoensdeel("DebCredt")},
+                                    [&](Werkkopie& v) { vloerBestand = FinancieelBestand(v); },
+                                    [&](Werkkopie& v) { LeesFinancieelBestandIn(v, vloerBestand); })
+                              .ms;
     MeetBeide(
-        state, 1, false, cvloer,
-        [&](Werkkopie& w) {
-            FinancieleUitwisselingOmgeving o{Omgeving::Van(w.p), w.p.AlgemeneGegevens, w.p.Jaargegevens};
-            const std::optional<QByteArray> b = MaakFinancieelBestand(o);
-            Eis(b.has_value(), "the financial document could not be made");
-            bestanden[&w] = *b;
-        },
-        [&](Werkkopie& w) {
-            FinancieleUitwisselingOmgeving o{Omgeving::Van(w.p), w.p.AlgemeneGegevens, w.p.Jaargegevens};
-            const std::optional<GelezenFinancieelBestand> gelezen = LeesFinancieelBestand(o.kern, bestanden.at(&w));
-            Eis(gelezen && PasFinancieelToe(o, *gelezen), "the financial document was refused");
-        });
+        state, 1, false, cvloer, [&](Werkkopie& w) { bestanden[&w] = FinancieelBestand(w); },
+        [&](Werkkopie& w) { LeesFinancieelBestandIn(w, bestanden.at(&w)); });
 }
 BENCHMARK(TienjarigFinancieelImport)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 // "Make new season data" from the current season. The floor: the current season's rows that a new
-// season takes over read, and the new season's rows written as the job left them.
+// season takes over read (its bookings by account), and the rows the job changed written.
 void TienjarigNieuwSeizoen(benchmark::State& state)
 {
-    double cvloer = 0;
-    {
-        Werkkopie v(ClubVan(10), QStringLiteral("vloer_nieuw.sqlite"), true);
-        MaakNieuwSeizoen(SeizoenOmgevingVan(v.p), v.p.sel, v.diensten, LaatsteJaar + 1);
-        QStringList delen;
-        for (const char* t : {"Jaargeg", "Groepgeg", "AfwReden", "Leden", "LedenGrp", "LedenExt", "LedenFin", "Relaties", "Rekening", "Dagboek", "Betalingsagenda"})
-            delen << Seizoensdeel(t, "", LaatsteJaar + 1);
-        delen << QStringLiteral("Rekeningnummer, Debet, Credit FROM Boeking WHERE Jaar = %1").arg(LaatsteJaar)
-              << Seizoensdeel("Afgelint") << Seizoensdeel("Leden") << Seizoensdeel("LedenGrp") << Seizoensdeel("LedenFin") << Seizoensdeel("Relaties");
-        cvloer = bench::RijenVloer(v.pad, delen, true);
-    }
-    MeetBeide(state, 1, true, cvloer, [](Werkkopie& w) { MaakNieuwSeizoen(SeizoenOmgevingVan(w.p), w.p.sel, w.diensten, LaatsteJaar + 1); });
+    QStringList delen;
+    for (const char* t : {"Jaargeg", "Groepgeg", "AfwReden", "Afgelint", "Leden", "LedenGrp", "LedenExt", "LedenFin", "Relaties", "Rekening", "Dagboek",
+                          "Betalingsagenda", "DebCredt"})
+        delen << Seizoensdeel(t);
+    delen << QStringLiteral("Rekeningnummer, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = %1").arg(LaatsteJaar);
+    const double cvloer = MeetVloer(ClubVan(10), delen, [](Werkkopie&) {}, [](Werkkopie& v) { NieuwSeizoen(v); }).ms;
+    MeetBeide(state, 1, true, cvloer, [](Werkkopie& w) { NieuwSeizoen(w); });
 }
 BENCHMARK(TienjarigNieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The number of a new club member, noted as handed out. The floor: the settings row, beside which the number
-// is noted, read and written again, and the highest member number read.
+// is noted, and the highest member number read, and the row the job changed written.
 void TienjarigLidnummer(benchmark::State& state)
 {
-    const double cvloer = bench::RijenVloer(ClubVan(10).vloer,
-                                            {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("MAX(LidNummer) FROM Leden WHERE LidNummer < 10001")}, true);
-    MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) { Eis(NieuwLidnummer(w.p.db, true).has_value(), "no member number"); });
+    const double cvloer = MeetVloer(ClubVan(10),
+                                    {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("MAX(LidNummer) FROM Leden WHERE LidNummer < 10001")},
+                                    [](Werkkopie&) {}, [](Werkkopie& v) { LidnummerUitgegeven(v); })
+                              .ms;
+    MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) { LidnummerUitgegeven(w); });
 }
 BENCHMARK(TienjarigLidnummer)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// The season's member document read back into the season. The floor: the document's rows read, deleted
-// and inserted again, with the season's external and contribution rows read.
+// The season's member document read back into the season. The floor: the document's rows read with the
+// season's external and contribution rows, and the rows the import changed written.
 void TienjarigLedenImport(benchmark::State& state)
 {
     const QString leden = QStringLiteral("SELECT Spelernummer FROM Leden WHERE Jaar = %1").arg(LaatsteJaar);
-    const double cvloer = bench::RijenVloer(
-        ClubVan(10).vloer,
-        {Seizoensdeel("Leden"), QStringLiteral("Spelers WHERE Spelernummer IN (%1)").arg(leden),
-         QStringLiteral("Lidmschp WHERE Spelernummer IN (%1 AND TypeLid = 0)").arg(leden), QStringLiteral("CompetitieTeams WHERE 1"),
-         QStringLiteral("* FROM LedenExt WHERE Jaar = %1").arg(LaatsteJaar), QStringLiteral("* FROM LedenFin WHERE Jaar = %1").arg(LaatsteJaar)},
-        true);
+    QByteArray vloerBestand;
+    const double cvloer = MeetVloer(ClubVan(10),
+                                    {Seizoensdeel("Leden"), QStringLiteral("Spelers WHERE Spelernummer IN (%1)").arg(leden),
+                                     QStringLiteral("Lidmschp WHERE Spelernummer IN (%1 AND TypeLid = 0)").arg(leden),
+                                     QStringLiteral("CompetitieTeams WHERE 1"), QStringLiteral("* FROM LedenExt WHERE Jaar = %1").arg(LaatsteJaar),
+                                     QStringLiteral("* FROM LedenFin WHERE Jaar = %1").arg(LaatsteJaar)},
+                                    [&](Werkkopie& v) { vloerBestand = LedenBestand(v); }, [&](Werkkopie& v) { LeesLedenBestandIn(v, vloerBestand); })
+                              .ms;
     std::map<Werkkopie*, QByteArray> bestanden;
     MeetBeide(
-        state, 1, false, cvloer,
-        [&](Werkkopie& w) { bestanden[&w] = uitwisseling::ExporteerLeden(uitwisseling::LedenOmgeving{w.p.db}, LaatsteJaar, false); },
-        [&](Werkkopie& w) {
-            Eis(uitwisseling::ImporteerLeden(uitwisseling::LedenOmgeving{w.p.db}, bestanden.at(&w), LaatsteJaar).Geslaagd(),
-                "the member document was refused");
-        });
+        state, 1, false, cvloer, [&](Werkkopie& w) { bestanden[&w] = LedenBestand(w); },
+        [&](Werkkopie& w) { LeesLedenBestandIn(w, bestanden.at(&w)); });
 }
 BENCHMARK(TienjarigLedenImport)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -316,52 +317,75 @@ void Controleer(int rc, sqlite3* db)
 
 } // namespace
 
-double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
+namespace {
+
+// Each of `delen` read, every value kept; with `schrijf` the rows of the whole-row parts deleted and
+// inserted again. In the caller's transaction.
+long LeesDelen(sqlite3* db, const QStringList& delen, bool schrijf)
+{
+    long som = 0;
+    for (const QString& deel : delen) {
+        const std::string d = deel.toStdString(), tabel = d.substr(0, d.find(' '));
+        // "<columns> FROM <table> WHERE ...": the FROM before the condition (which may hold a sub-query's own).
+        const qsizetype van = deel.indexOf(QLatin1String(" FROM ")), waar = deel.indexOf(QLatin1String(" WHERE "));
+        const bool kolommen = van >= 0 && (waar < 0 || van < waar);
+        sqlite3_stmt* lees = nullptr;
+        Controleer(sqlite3_prepare_v2(db, ((kolommen ? "SELECT " : "SELECT * FROM ") + d).c_str(), -1, &lees, nullptr), db);
+        const int n = sqlite3_column_count(lees);
+        std::vector<std::vector<sqlite3_value*>> rijen;
+        while (sqlite3_step(lees) == SQLITE_ROW) {
+            std::vector<sqlite3_value*> rij;
+            for (int i = 0; i < n; ++i) {
+                som += sqlite3_column_bytes(lees, i);
+                rij.push_back(sqlite3_value_dup(sqlite3_column_value(lees, i)));
+            }
+            rijen.push_back(std::move(rij));
+        }
+        sqlite3_finalize(lees);
+        if (schrijf && !kolommen) {
+            Controleer(sqlite3_exec(db, ("DELETE FROM " + d).c_str(), nullptr, nullptr, nullptr), db);
+            std::string vraag = "?";
+            for (int i = 1; i < n; ++i)
+                vraag += ", ?";
+            sqlite3_stmt* voeg = nullptr;
+            Controleer(sqlite3_prepare_v2(db, ("INSERT INTO " + tabel + " VALUES (" + vraag + ")").c_str(), -1, &voeg, nullptr), db);
+            for (const auto& rij : rijen) {
+                for (int i = 0; i < n; ++i)
+                    sqlite3_bind_value(voeg, i + 1, rij[size_t(i)]);
+                Controleer(sqlite3_step(voeg), db);
+                sqlite3_reset(voeg);
+            }
+            sqlite3_finalize(voeg);
+        }
+        for (auto& rij : rijen)
+            for (sqlite3_value* v : rij)
+                sqlite3_value_free(v);
+    }
+    return som;
+}
+
+sqlite3* OpenVloer(const QString& pad, int vlaggen = SQLITE_OPEN_READWRITE)
 {
     sqlite3* db = nullptr;
-    Controleer(sqlite3_open(pad.toUtf8().constData(), &db), db);
+    if (sqlite3_open_v2(pad.toUtf8().constData(), &db, vlaggen, nullptr) != SQLITE_OK) {
+        const std::string fout = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error("the floor cannot open " + pad.toStdString() + ": " + fout);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+} // namespace
+
+double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
+{
+    sqlite3* db = OpenVloer(pad);
     std::vector<double> tijden;
     for (int run = 0; run < 15; ++run) {
         const double begin = ProcessorMs();
         Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-        long som = 0;
-        for (const QString& deel : delen) {
-            const std::string d = deel.toStdString(), tabel = d.substr(0, d.find(' '));
-            // "<columns> FROM <table> WHERE ...": the FROM before the condition (which may hold a sub-query's own).
-            const qsizetype van = deel.indexOf(QLatin1String(" FROM ")), waar = deel.indexOf(QLatin1String(" WHERE "));
-            const bool kolommen = van >= 0 && (waar < 0 || van < waar);
-            sqlite3_stmt* lees = nullptr;
-            Controleer(sqlite3_prepare_v2(db, ((kolommen ? "SELECT " : "SELECT * FROM ") + d).c_str(), -1, &lees, nullptr), db);
-            const int n = sqlite3_column_count(lees);
-            std::vector<std::vector<sqlite3_value*>> rijen;
-            while (sqlite3_step(lees) == SQLITE_ROW) {
-                std::vector<sqlite3_value*> rij;
-                for (int i = 0; i < n; ++i) {
-                    som += sqlite3_column_bytes(lees, i);
-                    rij.push_back(sqlite3_value_dup(sqlite3_column_value(lees, i)));
-                }
-                rijen.push_back(std::move(rij));
-            }
-            sqlite3_finalize(lees);
-            if (schrijf && !kolommen) {
-                Controleer(sqlite3_exec(db, ("DELETE FROM " + d).c_str(), nullptr, nullptr, nullptr), db);
-                std::string vraag = "?";
-                for (int i = 1; i < n; ++i)
-                    vraag += ", ?";
-                sqlite3_stmt* voeg = nullptr;
-                Controleer(sqlite3_prepare_v2(db, ("INSERT INTO " + tabel + " VALUES (" + vraag + ")").c_str(), -1, &voeg, nullptr), db);
-                for (const auto& rij : rijen) {
-                    for (int i = 0; i < n; ++i)
-                        sqlite3_bind_value(voeg, i + 1, rij[size_t(i)]);
-                    Controleer(sqlite3_step(voeg), db);
-                    sqlite3_reset(voeg);
-                }
-                sqlite3_finalize(voeg);
-            }
-            for (auto& rij : rijen)
-                for (sqlite3_value* v : rij)
-                    sqlite3_value_free(v);
-        }
+        const long som = LeesDelen(db, delen, schrijf);
         // Committed as a job's writes are (the rows go back as they were read).
         Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         tijden.push_back(ProcessorMs() - begin);
@@ -371,6 +395,399 @@ double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
     sqlite3_close(db);
     std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
     return tijden[7];
+}
+
+// ---- What a job changed ----------------------------------------------------------------------------
+
+namespace {
+
+VloerWaarde WaardeVan(sqlite3_stmt* s, int i)
+{
+    VloerWaarde w;
+    w.soort = sqlite3_column_type(s, i);
+    if (w.soort == SQLITE_INTEGER)
+        w.geheel = sqlite3_column_int64(s, i);
+    else if (w.soort == SQLITE_FLOAT)
+        w.reeel = sqlite3_column_double(s, i);
+    else if (w.soort == SQLITE_TEXT || w.soort == SQLITE_BLOB)
+        w.tekst.assign(static_cast<const char*>(sqlite3_column_blob(s, i)) ? static_cast<const char*>(sqlite3_column_blob(s, i)) : "",
+                       size_t(sqlite3_column_bytes(s, i)));
+    return w;
+}
+
+void Bind(sqlite3_stmt* s, int i, const VloerWaarde& w)
+{
+    switch (w.soort) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(s, i, w.geheel); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(s, i, w.reeel); break;
+    case SQLITE_TEXT: sqlite3_bind_text(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
+    case SQLITE_BLOB: sqlite3_bind_blob(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
+    default: sqlite3_bind_null(s, i); break;
+    }
+}
+
+// A value as a line shows it, and as a row's fingerprint holds it (its kind first).
+std::string Tekst(const VloerWaarde& w)
+{
+    switch (w.soort) {
+    case SQLITE_INTEGER: return std::to_string(w.geheel);
+    case SQLITE_FLOAT: {
+        char b[40];
+        std::snprintf(b, sizeof b, "%.17g", w.reeel);
+        return std::string("f") + b;
+    }
+    case SQLITE_TEXT: return "'" + w.tekst + "'";
+    case SQLITE_BLOB: return "x" + std::to_string(w.tekst.size()) + ":" + w.tekst;
+    default: return "NULL";
+    }
+}
+
+std::string Tekst(const VloerRij& r)
+{
+    std::string t = "(";
+    for (size_t i = 0; i < r.size(); ++i)
+        t += (i ? "|" : "") + Tekst(r[i]);
+    return t + ")";
+}
+
+std::vector<std::string> Tabellen(sqlite3* db)
+{
+    std::vector<std::string> uit;
+    sqlite3_stmt* s = nullptr;
+    Controleer(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name", -1, &s,
+                                  nullptr),
+               db);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        uit.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return uit;
+}
+
+// The columns of the table's first unique index (its own primary key first), empty without one.
+std::vector<std::string> UniekeSleutel(sqlite3* db, const std::string& tabel)
+{
+    std::vector<std::string> pk;
+    sqlite3_stmt* s = nullptr;
+    Controleer(sqlite3_prepare_v2(db, ("SELECT name, pk FROM pragma_table_info('" + tabel + "') WHERE pk > 0 ORDER BY pk").c_str(), -1, &s, nullptr), db);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        pk.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    if (!pk.empty())
+        return pk;
+    std::string index;
+    Controleer(sqlite3_prepare_v2(db, ("SELECT name FROM pragma_index_list('" + tabel + "') WHERE \"unique\" = 1 ORDER BY seq DESC").c_str(), -1, &s,
+                                  nullptr),
+               db);
+    if (sqlite3_step(s) == SQLITE_ROW)
+        index = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    if (index.empty())
+        return pk;
+    Controleer(sqlite3_prepare_v2(db, ("SELECT name FROM pragma_index_info('" + index + "') ORDER BY seqno").c_str(), -1, &s, nullptr), db);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const unsigned char* naam = sqlite3_column_text(s, 0);
+        if (!naam) { // an index on an expression names no column
+            pk.clear();
+            break;
+        }
+        pk.emplace_back(reinterpret_cast<const char*>(naam));
+    }
+    sqlite3_finalize(s);
+    return pk;
+}
+
+struct Tabelinhoud {
+    std::vector<std::string> kolommen;
+    std::vector<std::pair<long long, VloerRij>> rijen;
+};
+
+Tabelinhoud LeesTabel(sqlite3* db, const std::string& tabel)
+{
+    Tabelinhoud t;
+    sqlite3_stmt* s = nullptr;
+    Controleer(sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + tabel + "\"").c_str(), -1, &s, nullptr), db);
+    const int n = sqlite3_column_count(s);
+    for (int i = 1; i < n; ++i)
+        t.kolommen.emplace_back(sqlite3_column_name(s, i));
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        VloerRij r;
+        r.reserve(size_t(n - 1));
+        for (int i = 1; i < n; ++i)
+            r.push_back(WaardeVan(s, i));
+        t.rijen.emplace_back(sqlite3_column_int64(s, 0), std::move(r));
+    }
+    sqlite3_finalize(s);
+    return t;
+}
+
+} // namespace
+
+size_t Wijzigingen::rijen() const
+{
+    size_t n = 0;
+    for (const auto& [naam, t] : tabellen)
+        n += t.verwijderd.size() + t.ingevoegd.size() + t.bijgewerkt.size();
+    return n;
+}
+
+QStringList Wijzigingen::regels() const
+{
+    std::vector<std::string> r;
+    for (const auto& [naam, t] : tabellen) {
+        for (const auto& v : t.verwijderd)
+            r.push_back(naam + " - " + Tekst(v.second));
+        for (const auto& i : t.ingevoegd)
+            r.push_back(naam + " + " + Tekst(i.second));
+        for (const TabelWijzigingen::Bijgewerkt& b : t.bijgewerkt)
+            r.push_back(naam + " ~ " + Tekst(b.voor) + " -> " + Tekst(b.na));
+    }
+    std::sort(r.begin(), r.end());
+    QStringList uit;
+    for (const std::string& l : r)
+        uit << QString::fromStdString(l);
+    return uit;
+}
+
+Wijzigingen VergelijkDatabases(const QString& voorPad, const QString& naPad)
+{
+    sqlite3* voor = OpenVloer(voorPad, SQLITE_OPEN_READONLY);
+    sqlite3* na = OpenVloer(naPad, SQLITE_OPEN_READONLY);
+    Wijzigingen w;
+    try {
+        const std::vector<std::string> tabellen = Tabellen(voor);
+        if (tabellen != Tabellen(na))
+            throw std::runtime_error("the job changed the tables of the file");
+        for (const std::string& tabel : tabellen) {
+            Tabelinhoud a = LeesTabel(voor, tabel), b = LeesTabel(na, tabel);
+            if (a.kolommen != b.kolommen)
+                throw std::runtime_error("the job changed the columns of " + tabel);
+            // The rows found whole on both sides are unchanged.
+            std::multimap<std::string, size_t> over; // the rows before by their fingerprint
+            for (size_t i = 0; i < a.rijen.size(); ++i)
+                over.emplace(Tekst(a.rijen[i].second), i);
+            TabelWijzigingen t;
+            t.kolommen = a.kolommen;
+            for (auto& [rowid, rij] : b.rijen) {
+                const auto gevonden = over.find(Tekst(rij));
+                if (gevonden != over.end())
+                    over.erase(gevonden);
+                else
+                    t.ingevoegd.emplace_back(rowid, std::move(rij));
+            }
+            std::vector<size_t> weg;
+            for (const auto& [vingerafdruk, i] : over)
+                weg.push_back(i);
+            std::sort(weg.begin(), weg.end());
+            // Of the rest, a row whose key is on both sides was updated.
+            std::vector<size_t> sleutel;
+            for (const std::string& k : UniekeSleutel(voor, tabel))
+                for (size_t i = 0; i < a.kolommen.size(); ++i)
+                    if (sqlite3_stricmp(a.kolommen[i].c_str(), k.c_str()) == 0)
+                        sleutel.push_back(i);
+            auto sleutelVan = [&](const VloerRij& r) {
+                VloerRij k;
+                for (size_t i : sleutel)
+                    k.push_back(r[i]);
+                return Tekst(k);
+            };
+            // A table without a key has a row updated where one went and another came in its place (an update
+            // keeps a row's place).
+            std::map<std::string, size_t> verwijderdOpSleutel;
+            for (size_t i : weg)
+                verwijderdOpSleutel.emplace(sleutel.empty() ? std::to_string(a.rijen[i].first) : sleutelVan(a.rijen[i].second), i);
+            std::vector<bool> bijgewerkt(a.rijen.size(), false);
+            std::vector<std::pair<long long, VloerRij>> ingevoegd;
+            for (auto& [plaats, r] : t.ingevoegd) {
+                const auto v = verwijderdOpSleutel.find(sleutel.empty() ? std::to_string(plaats) : sleutelVan(r));
+                if (v != verwijderdOpSleutel.end()) {
+                    bijgewerkt[v->second] = true;
+                    t.bijgewerkt.push_back({a.rijen[v->second].first, a.rijen[v->second].second, std::move(r)});
+                    verwijderdOpSleutel.erase(v);
+                } else {
+                    ingevoegd.emplace_back(plaats, std::move(r));
+                }
+            }
+            t.ingevoegd = std::move(ingevoegd);
+            for (size_t i : weg)
+                if (!bijgewerkt[i])
+                    t.verwijderd.push_back(std::move(a.rijen[i]));
+            if (!t.verwijderd.empty() || !t.ingevoegd.empty() || !t.bijgewerkt.empty())
+                w.tabellen.emplace(tabel, std::move(t));
+        }
+    } catch (...) {
+        sqlite3_close(voor);
+        sqlite3_close(na);
+        throw;
+    }
+    sqlite3_close(voor);
+    sqlite3_close(na);
+    return w;
+}
+
+void KopieerDatabase(const QString& van, const QString& naar)
+{
+    sqlite3* bron = OpenVloer(van, SQLITE_OPEN_READONLY);
+    sqlite3* doel = OpenVloer(naar, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_backup* b = sqlite3_backup_init(doel, "main", bron, "main");
+    const int rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(doel);
+    sqlite3_backup_finish(b);
+    const std::string fout = sqlite3_errmsg(doel);
+    sqlite3_close(bron);
+    sqlite3_close(doel);
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error("the floor cannot copy the database: " + fout);
+}
+
+namespace {
+
+// The statements that write a job's changed rows, and those that undo them, prepared once.
+class Wijzigingsschrijver {
+public:
+    Wijzigingsschrijver(sqlite3* db, const Wijzigingen& w) : db_(db), w_(w)
+    {
+        for (const auto& [naam, t] : w.tabellen) {
+            std::string kolommen, vraag;
+            for (size_t i = 0; i < t.kolommen.size(); ++i) {
+                kolommen += (i ? ", \"" : "\"") + t.kolommen[i] + "\"";
+                vraag += i ? ", ?" : "?";
+            }
+            Tabel& s = tabellen_[naam];
+            s.wis = Maak("DELETE FROM \"" + naam + "\" WHERE rowid = ?");
+            s.voegToe = Maak("INSERT INTO \"" + naam + "\" VALUES (" + vraag + ")");
+            s.zetTerug = Maak("INSERT INTO \"" + naam + "\" (rowid, " + kolommen + ") VALUES (?, " + vraag + ")");
+            for (const TabelWijzigingen::Bijgewerkt& b : t.bijgewerkt) {
+                std::vector<size_t> anders;
+                for (size_t i = 0; i < b.voor.size(); ++i)
+                    if (!(b.voor[i] == b.na[i]))
+                        anders.push_back(i);
+                auto& st = s.werkBij[anders];
+                if (!st) {
+                    std::string zet;
+                    for (size_t k = 0; k < anders.size(); ++k)
+                        zet += (k ? ", \"" : "\"") + t.kolommen[anders[k]] + "\" = ?";
+                    st = Maak("UPDATE \"" + naam + "\" SET " + zet + " WHERE rowid = ?");
+                }
+                s.bijwerken.push_back({std::move(anders), st});
+            }
+        }
+    }
+    ~Wijzigingsschrijver()
+    {
+        for (sqlite3_stmt* s : alle_)
+            sqlite3_finalize(s);
+    }
+    Wijzigingsschrijver(const Wijzigingsschrijver&) = delete;
+    Wijzigingsschrijver& operator=(const Wijzigingsschrijver&) = delete;
+
+    // The job's writes: the deleted rows deleted and the updated ones updated by their places, the new
+    // rows inserted (the places they take noted for the undoing).
+    void schrijf()
+    {
+        for (const auto& [naam, t] : w_.tabellen) {
+            Tabel& s = tabellen_.at(naam);
+            for (const auto& [rowid, rij] : t.verwijderd) {
+                sqlite3_bind_int64(s.wis, 1, rowid);
+                Stap(s.wis);
+            }
+            for (size_t i = 0; i < t.bijgewerkt.size(); ++i) {
+                const auto& [anders, st] = s.bijwerken[i];
+                for (size_t k = 0; k < anders.size(); ++k)
+                    Bind(st, int(k) + 1, t.bijgewerkt[i].na[anders[k]]);
+                sqlite3_bind_int64(st, int(anders.size()) + 1, t.bijgewerkt[i].rowid);
+                Stap(st);
+            }
+            s.nieuw.clear();
+            for (const auto& [plaats, r] : t.ingevoegd) {
+                for (size_t i = 0; i < r.size(); ++i)
+                    Bind(s.voegToe, int(i) + 1, r[i]);
+                Stap(s.voegToe);
+                s.nieuw.push_back(sqlite3_last_insert_rowid(db_));
+            }
+        }
+    }
+    // The file back as before schrijf(), every row in its place.
+    void maakOngedaan()
+    {
+        for (const auto& [naam, t] : w_.tabellen) {
+            Tabel& s = tabellen_.at(naam);
+            for (const long long rowid : s.nieuw) {
+                sqlite3_bind_int64(s.wis, 1, rowid);
+                Stap(s.wis);
+            }
+            for (size_t i = 0; i < t.bijgewerkt.size(); ++i) {
+                const auto& [anders, st] = s.bijwerken[i];
+                for (size_t k = 0; k < anders.size(); ++k)
+                    Bind(st, int(k) + 1, t.bijgewerkt[i].voor[anders[k]]);
+                sqlite3_bind_int64(st, int(anders.size()) + 1, t.bijgewerkt[i].rowid);
+                Stap(st);
+            }
+            for (const auto& [rowid, rij] : t.verwijderd) {
+                sqlite3_bind_int64(s.zetTerug, 1, rowid);
+                for (size_t i = 0; i < rij.size(); ++i)
+                    Bind(s.zetTerug, int(i) + 2, rij[i]);
+                Stap(s.zetTerug);
+            }
+        }
+    }
+
+private:
+    struct Tabel {
+        sqlite3_stmt *wis = nullptr, *voegToe = nullptr, *zetTerug = nullptr; // a row deleted, inserted, inserted in its place
+        std::map<std::vector<size_t>, sqlite3_stmt*> werkBij; // by the columns an update changes
+        std::vector<std::pair<std::vector<size_t>, sqlite3_stmt*>> bijwerken; // per updated row
+        std::vector<long long> nieuw; // the places the new rows took
+    };
+    sqlite3_stmt* Maak(const std::string& sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        Controleer(sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr), db_);
+        alle_.push_back(s);
+        return s;
+    }
+    void Stap(sqlite3_stmt* s)
+    {
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(std::string("the floor's write failed: ") + sqlite3_errmsg(db_));
+    }
+
+    sqlite3* db_;
+    const Wijzigingen& w_;
+    std::map<std::string, Tabel> tabellen_;
+    std::vector<sqlite3_stmt*> alle_;
+};
+
+} // namespace
+
+double RijenVloer(const QString& pad, const QStringList& delen, const Wijzigingen& wijzigingen, int runs)
+{
+    sqlite3* db = OpenVloer(pad);
+    std::vector<double> tijden;
+    try {
+        Wijzigingsschrijver schrijver(db, wijzigingen);
+        for (int run = 0; run < runs; ++run) {
+            if (run > 0) {
+                Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+                schrijver.maakOngedaan();
+                Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+            }
+            const double begin = ProcessorMs();
+            Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+            const long som = LeesDelen(db, delen, false);
+            schrijver.schrijf();
+            Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+            tijden.push_back(ProcessorMs() - begin);
+            if (som < 0)
+                throw std::runtime_error("a negative size");
+        }
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+    std::nth_element(tijden.begin(), tijden.begin() + long(tijden.size() / 2), tijden.end());
+    return tijden[tijden.size() / 2];
 }
 
 double BestandenVloer(const QString& map, const std::vector<VloerBestand>& bestanden)

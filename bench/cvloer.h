@@ -8,8 +8,11 @@
 #include <QString>
 #include <QByteArray>
 #include <QStringList>
-#include <vector>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace club::bench {
 
@@ -52,6 +55,48 @@ private:
 // transaction, committed as the job's own writes are. The median of 15 runs, in milliseconds of
 // processor time.
 double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf);
+
+// What a job changed of a database: its file compared, table by table, before and after the job. A row
+// found whole in both is unchanged; of the rest, a row whose unique key (a table's first unique index)
+// is found on both sides was updated (in a table without one, a row whose place, its rowid, is), and the
+// others were deleted or inserted. Rows are kept with every
+// column by their types; the deleted and updated ones with their place (rowid) in the file before.
+struct VloerWaarde {
+    int soort = 5; // SQLITE_NULL
+    long long geheel = 0;
+    double reeel = 0;
+    std::string tekst; // text or blob
+    bool operator==(const VloerWaarde&) const = default;
+};
+using VloerRij = std::vector<VloerWaarde>;
+struct TabelWijzigingen {
+    std::vector<std::string> kolommen;
+    std::vector<std::pair<long long, VloerRij>> verwijderd; // by their places before
+    std::vector<std::pair<long long, VloerRij>> ingevoegd;  // by their places after
+    struct Bijgewerkt {
+        long long rowid = 0;
+        VloerRij voor, na;
+    };
+    std::vector<Bijgewerkt> bijgewerkt;
+};
+struct Wijzigingen {
+    std::map<std::string, TabelWijzigingen> tabellen; // only the tables with a change
+    size_t rijen() const;
+    // One line a changed row ("<table> - …", "+ …", "~ … -> …"), sorted: two jobs that changed the
+    // same rows give the same lines, wherever in the file they put them.
+    QStringList regels() const;
+};
+Wijzigingen VergelijkDatabases(const QString& voor, const QString& na);
+
+// A copy of a database page by page (SQLite's backup), so that every row keeps its place in the file.
+void KopieerDatabase(const QString& van, const QString& naar);
+
+// The floor of a job that changes rows: each of `delen` read as RijenVloer reads it, then exactly the
+// rows `wijzigingen` names written (the deleted ones deleted and the updated ones updated by their
+// place, the inserted ones inserted), in one transaction. Run on a copy of the file as it was before the
+// job; before each run but the first the writes are undone outside the clock, so the file ends as
+// the job left it. The median of `runs` runs, in milliseconds of processor time.
+double RijenVloer(const QString& pad, const QStringList& delen, const Wijzigingen& wijzigingen, int runs = 15);
 
 // The floor of the files a job writes: the same bytes written with plain stdio, each file opened,
 // written whole and closed in folder `map`. Add it to the rows' floor of the same job. The median

@@ -50,6 +50,8 @@ struct Run {
     std::map<int, int> nieuwLid;       // old member number -> new
     std::map<int, int> ledenRelatie;   // new member number -> its debtor relation
     std::map<int, int> relatie;        // old creditor or other debtor -> new relation
+    financien::Overdracht overdracht;  // what the old season hands on, read once
+    std::vector<int> metPost;          // the members' debtors that took over an item
 
     db::Database& db() { return s.kern.db; }
 
@@ -95,12 +97,16 @@ struct Run {
             if (extern_)
                 KopieerExternLid(db(), oudNr, nr, nieuw);
             KopieerKontributie(db(), oudNr, nr, nieuw);
-            financien::VoegLidRelatieToe(pen, ++relatieNr, nr, nieuw);
+            // His debtor takes over what he still owed or was owed, written with it.
+            const int vorige = financien::RelatieVanLid(db(), oudNr, oud).value_or(0);
+            const auto post = vorige ? overdracht.posten.find(vorige) : overdracht.posten.end();
+            const db::Currency item = post != overdracht.posten.end() ? post->second : db::Currency();
+            financien::VoegVolgendeLidRelatieToe(pen, ++relatieNr, nr, nieuw, vorige, item);
             ledenRelatie[nr] = relatieNr;
-            // His debtor takes over what he still owed or was owed (Boeken).
-            if (const std::optional<int> vorige = financien::RelatieVanLid(db(), oudNr, oud))
-                financien::ZetVorigeRelatie(pen, relatieNr, *vorige);
+            if (item != db::Currency())
+                metPost.push_back(relatieNr);
         }
+        nummers.Noteer();
     }
 
     // The member's rows in every competition he played in, his start from his final standing.
@@ -161,7 +167,7 @@ struct Run {
     void Rekeningen()
     {
         financien::VergeetOvergangenUit(pen, nieuw);
-        const std::map<qint64, db::Currency> slot = financien::Slotsaldi(db(), oud);
+        const std::map<qint64, db::Currency>& slot = overdracht.slot;
         for (financien::Rekening r : financien::Rekeningen(db(), oud)) {
             const auto sluit = slot.find(r.Rekeningnummer);
             if (sluit != slot.end())
@@ -177,11 +183,13 @@ struct Run {
     }
 
     // The relations' open items follow them into the new season: the creditors and other debtors
-    // copied, the debtors of the members who continue, and a debtor of his own for a member who left
-    // while he still owed.
+    // copied, and a debtor of his own for a member who left while he still owed (the debtors of the
+    // members who continue took theirs over as they were written); the totals of the members' debtors
+    // with an item are made.
     void Boeken()
     {
-        financien::DraagOver(pen, oud, nieuw, BoekenLedenOvergang(db()));
+        financien::DraagOver(pen, oud, nieuw, BoekenLedenOvergang(db()), overdracht);
+        financien::HerbouwRelatieTotalen(pen, nieuw, metPost);
     }
 
     // The relation an agenda item follows into the new season; nullopt when it cannot be followed.
@@ -308,6 +316,7 @@ void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int 
     Omgeving nieuw = s.kern;
     nieuw.sel = sel;
     CreateJaarGegevens(SeizoenOmgeving{nieuw, s.algemeen, s.jaar, s.competities, s.poules, s.teams}, sel);
+    run.overdracht = financien::LeesOverdracht(s.kern.db, run.oud);
     run.KopieerPerCompetitie();
     run.SluitOpgezegd();
     run.LedenDoor();

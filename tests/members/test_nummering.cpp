@@ -82,7 +82,7 @@ TEST_F(Nummering, TheWholeRangeOneToTenThousandAndAFreedNumberStillReferredTo)
     EXPECT_EQ(NieuwLidnummer(t.db, true), 102);
 }
 
-// A club member number is handed out once over all seasons: each number handed out is noted, and a season whose
+// A club member number is handed out once over all seasons: the highest number handed out is noted, and a season whose
 // rows go notes its numbers first, so that neither a row that went nor a deleted season lowers the next number; only
 // once 10000 is reached are free numbers from 1 handed out again.
 TEST_F(Nummering, AClubMemberNumberIsHandedOutOnceOverAllSeasons)
@@ -93,7 +93,8 @@ TEST_F(Nummering, AClubMemberNumberIsHandedOutOnceOverAllSeasons)
     LidnummerReeks reeks(t.db, true);
     EXPECT_EQ(reeks.Volgende(), 4);
     EXPECT_EQ(reeks.Volgende(), 5);
-    EXPECT_EQ(UitgegevenLidnummer(t.db), 5) << "each number handed out is noted";
+    reeks.Noteer();
+    EXPECT_EQ(UitgegevenLidnummer(t.db), 5) << "the highest number handed out is noted";
     t.db.exec(QStringLiteral("INSERT INTO Leden (LidNummer, Spelernummer, Jaar, TypeLid) VALUES (9, 4, 2024, 0)"));
     NoteerLidnummersVanSeizoen(t.db, 2024);
     t.db.exec(QStringLiteral("DELETE FROM Leden"));

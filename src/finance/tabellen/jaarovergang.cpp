@@ -129,6 +129,24 @@ void ZetBeginsaldo(Boekenpen& pen, int jaar, int relatie, db::Currency oud, db::
     pen.Beginsaldo(jaar, relatie, nieuw - oud);
 }
 
+// The relations of season `jaar` of `gezet` took over their new items where they held the old ones, in one
+// statement (ZetBeginsaldo for many), each found by its number (a unary plus keeps the index by season from
+// being chosen).
+void ZetBeginsaldi(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& gezet)
+{
+    if (gezet.empty())
+        return;
+    QStringList lijst;
+    for (const PostVerschuiving& g : gezet) {
+        lijst << QStringLiteral("[%1,%2]").arg(g.relatie).arg(g.nieuw == db::Currency() ? Ov("null") : QString::number(g.nieuw.units));
+        pen.Beginsaldo(jaar, g.relatie, g.nieuw - g.oud);
+    }
+    pen.db().exec(Ov("UPDATE Relaties SET Beginsaldo = d.Beginsaldo FROM (SELECT json_extract(value, '$[0]') AS Relatienummer, "
+                     "json_extract(value, '$[1]') AS Beginsaldo FROM json_each(:lijst)) AS d "
+                     "WHERE Relaties.Relatienummer = d.Relatienummer AND +Relaties.Jaar = :jaar"),
+                  {{Ov("jaar"), jaar}, {Ov("lijst"), QLatin1Char('[') + lijst.join(QLatin1Char(',')) + QLatin1Char(']')}});
+}
+
 // The relations of season `naar` that follow relations `vorigen` of the season before.
 std::map<int, Volger> VolgersVan(db::Database& db, int naar, const std::vector<int>& vorigen)
 {
@@ -211,19 +229,30 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
         for (const auto& [r, saldo] : heel)
             metPost.push_back(r);
         MaakVolgers(pen, naar, metPost, leden, volgers, uit);
+        // A follower whose item moved from one amount to another has its totals moved by the difference; one
+        // made now, or whose item comes or goes (its row of totals with it), has them made from its lines.
+        std::vector<int> herbouw = uit;
+        std::vector<PostVerschuiving> gezet, verschoven;
         for (const auto& [r, d] : posten) {
             const auto v = volgers.find(r);
             if (v == volgers.end())
                 continue;
             const auto h = heel.find(r);
-            const db::Currency nieuw = h != heel.end() ? h->second : v->second.beginsaldo + d;
-            if (nieuw == v->second.beginsaldo)
+            const db::Currency oud = v->second.beginsaldo, nieuw = h != heel.end() ? h->second : oud + d;
+            if (nieuw == oud)
                 continue;
-            ZetBeginsaldo(pen, naar, v->second.relatie, v->second.beginsaldo, nieuw);
-            if (std::find(uit.begin(), uit.end(), v->second.relatie) == uit.end())
-                uit.push_back(v->second.relatie);
+            gezet.push_back({v->second.relatie, oud, nieuw});
+            if (std::find(uit.begin(), uit.end(), v->second.relatie) != uit.end())
+                continue;
+            uit.push_back(v->second.relatie);
+            if (oud == db::Currency() || nieuw == db::Currency())
+                herbouw.push_back(v->second.relatie);
+            else
+                verschoven.push_back({v->second.relatie, oud, nieuw});
         }
-        HerbouwRelatieTotalen(pen, naar, uit);
+        ZetBeginsaldi(pen, naar, gezet);
+        HerbouwRelatieTotalen(pen, naar, herbouw);
+        VerschuifRelatieTotalen(pen, naar, verschoven);
         gewijzigd = gewijzigd || !uit.empty();
     }
     return gewijzigd;
@@ -231,12 +260,12 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
 
 } // namespace
 
-std::map<qint64, db::Currency> Slotsaldi(db::Database& db, int jaar)
+namespace {
+
+// The closings of season `jaar` from its lines' totals per account (Slotsaldi).
+std::map<qint64, db::Currency> SlotVan(db::Database& db, int jaar, std::map<qint64, Totalen>& geboekt)
 {
     std::map<qint64, db::Currency> uit;
-    std::map<qint64, Totalen> geboekt;
-    for (const auto& [rekening, t] : TotalenPerRekening(db, jaar))
-        geboekt[rekening] = t;
     db::Currency resultaat;
     std::optional<qint64> eigenVermogen;
     for (const Rekening& r : Rekeningen(db, jaar)) {
@@ -250,6 +279,74 @@ std::map<qint64, db::Currency> Slotsaldi(db::Database& db, int jaar)
     }
     if (eigenVermogen)
         uit[*eigenVermogen] += resultaat;
+    return uit;
+}
+
+// What season `van` hands on: read now, or read before by the caller.
+std::map<qint64, db::Currency> SlotNu(db::Database& db, int van, const Overdracht* gelezen)
+{
+    return gelezen ? gelezen->slot : Slotsaldi(db, van);
+}
+std::map<int, db::Currency> PostenNu(db::Database& db, int van, const Overdracht* gelezen)
+{
+    return gelezen ? gelezen->posten : Relatiesaldi(db, van);
+}
+
+bool DraagRekeningenOver(Boekenpen& pen, int van, int naar, const Overdracht* gelezen);
+std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden, const Overdracht* gelezen);
+
+Overgang DraagOverMet(Boekenpen& pen, int van, int naar, const LedenOvergang& leden, const Overdracht* gelezen)
+{
+    if (pen.Onverwerkt(van))
+        throw std::logic_error("a season is made from one whose writes are not carried yet");
+    Overgang uit;
+    uit.rekeningen = DraagRekeningenOver(pen, van, naar, gelezen);
+    uit.relaties = DraagPostenOver(pen, van, naar, leden, gelezen);
+    return uit;
+}
+
+} // namespace
+
+std::map<qint64, db::Currency> Slotsaldi(db::Database& db, int jaar)
+{
+    std::map<qint64, Totalen> geboekt;
+    for (const auto& [rekening, t] : TotalenPerRekening(db, jaar))
+        geboekt[rekening] = t;
+    return SlotVan(db, jaar, geboekt);
+}
+
+Overdracht LeesOverdracht(db::Database& db, int jaar)
+{
+    const std::vector<qint64> lijst = Postrekeningen(db, jaar);
+    const std::set<qint64> post(lijst.begin(), lijst.end());
+    std::map<qint64, Totalen> geboekt;
+    std::map<int, qint64> posten; // in units
+    {
+        // One pass over the season's lines, added up here (TotalenPerRekening, Relatiesaldi).
+        db::Query q = db.query(Ov("SELECT Rekeningnummer, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = :jaar"));
+        q.bind(Ov("jaar"), jaar);
+        q.exec();
+        while (q.next()) {
+            const qint64 rekening = q.integer(0), relatie = q.integer(1), debet = q.integer(2), credit = q.integer(3);
+            Totalen& t = geboekt[rekening];
+            t.Debet += db::Currency::fromUnits(debet);
+            t.Credit += db::Currency::fromUnits(credit);
+            if (relatie > 0 && post.count(rekening))
+                posten[int(relatie)] += credit - debet;
+        }
+    }
+    {
+        db::Query q = db.query(Ov("SELECT Relatienummer, Beginsaldo FROM Relaties WHERE Jaar = :jaar AND COALESCE(Beginsaldo, 0) <> 0"));
+        q.bind(Ov("jaar"), jaar);
+        q.exec();
+        while (q.next())
+            posten[int(q.integer(0))] += q.integer(1);
+    }
+    Overdracht uit;
+    for (const auto& [relatie, saldo] : posten)
+        if (saldo != 0)
+            uit.posten[relatie] = db::Currency::fromUnits(saldo);
+    uit.slot = SlotVan(db, jaar, geboekt);
     return uit;
 }
 
@@ -322,22 +419,41 @@ void ZetVorigeRelatie(Boekenpen& pen, int relatie, int vorige)
 
 Overgang DraagOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
 {
-    if (pen.Onverwerkt(van))
-        throw std::logic_error("a season is made from one whose writes are not carried yet");
-    Overgang uit;
-    uit.rekeningen = DraagRekeningenOver(pen, van, naar);
-    uit.relaties = DraagPostenOver(pen, van, naar, leden);
-    return uit;
+    return DraagOverMet(pen, van, naar, leden, nullptr);
+}
+
+Overgang DraagOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden, const Overdracht& gelezen)
+{
+    return DraagOverMet(pen, van, naar, leden, &gelezen);
 }
 
 bool DraagRekeningenOver(Boekenpen& pen, int van, int naar)
+{
+    return DraagRekeningenOver(pen, van, naar, nullptr);
+}
+
+std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
+{
+    return DraagPostenOver(pen, van, naar, leden, nullptr);
+}
+
+void MarkeerGekoppeld(Boekenpen& pen, int naar, qint64 rekening, int van)
+{
+    pen.db().updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
+                        {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant()}});
+    pen.OvergangenGewijzigd();
+}
+
+namespace {
+
+bool DraagRekeningenOver(Boekenpen& pen, int van, int naar, const Overdracht* gelezen)
 {
     db::Database& db = pen.db();
     bool uit = false;
 
     // Each opening moves by what the closing moved since it was taken over; one whose amount taken over is not
     // noted (a season linked at start) took over its opening as it stands, and is noted now.
-    const std::map<qint64, db::Currency> nu = Slotsaldi(db, van);
+    const std::map<qint64, db::Currency> nu = SlotNu(db, van, gelezen);
     std::map<qint64, db::Currency> toen;
     std::set<qint64> ongenoteerd;
     {
@@ -379,20 +495,13 @@ bool DraagRekeningenOver(Boekenpen& pen, int van, int naar)
     return uit;
 }
 
-void MarkeerGekoppeld(Boekenpen& pen, int naar, qint64 rekening, int van)
-{
-    pen.db().updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
-                        {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant()}});
-    pen.OvergangenGewijzigd();
-}
-
-std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
+std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden, const Overdracht* gelezen)
 {
     db::Database& db = pen.db();
     std::vector<int> uit;
 
     // The relations: each follower's item is its predecessor's item now.
-    const std::map<int, db::Currency> posten = Relatiesaldi(db, van);
+    const std::map<int, db::Currency> posten = PostenNu(db, van, gelezen);
     std::map<int, Volger> volgers = Volgers(db, naar);
     std::vector<int> zonder;
     for (const auto& [vorige, saldo] : posten)
@@ -411,6 +520,8 @@ std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenO
     HerbouwRelatieTotalen(pen, naar, uit);
     return uit;
 }
+
+} // namespace
 
 std::vector<int> DraagHeelDoor(Boekenpen& pen, int jaar, const LedenOvergang& leden)
 {

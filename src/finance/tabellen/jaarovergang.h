@@ -30,6 +30,13 @@ std::map<qint64, db::Currency> Slotsaldi(db::Database& db, int jaar);
 // Relations whose item is 0 are left out. With `relaties`, of those relations alone.
 std::map<int, db::Currency> Relatiesaldi(db::Database& db, int jaar, const std::vector<int>* relaties = nullptr);
 
+// Both of the above in one pass over the season's lines, for a season made from season `jaar`.
+struct Overdracht {
+    std::map<qint64, db::Currency> slot;  // as Slotsaldi
+    std::map<int, db::Currency> posten;   // as Relatiesaldi
+};
+Overdracht LeesOverdracht(db::Database& db, int jaar);
+
 // The open item relation `relatie` took over from the season before (credit side positive); 0 when none.
 db::Currency OvergenomenPost(db::Database& db, int relatie);
 
@@ -74,6 +81,9 @@ struct Overgang {
 // or creditor under a new number). The relations' totals (DebCredt) of what moved are made again.
 // The carry of a season made now: `pen` holds no write of season `van` (std::logic_error).
 Overgang DraagOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden);
+// The same with what season `van` hands on read before (LeesOverdracht, nothing of season `van` written since):
+// for a season being made, whose rows were written with what they take over.
+Overgang DraagOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden, const Overdracht& gelezen);
 // The accounts' half of DraagOver alone; whether an opening moved (or an account was added).
 bool DraagRekeningenOver(Boekenpen& pen, int van, int naar);
 // The relations' half of DraagOver alone: each relation's taken-over item, its totals made again; gives

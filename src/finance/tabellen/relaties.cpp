@@ -2,6 +2,10 @@
 
 #include "boeken.h"
 
+#include <QStringList>
+#include <algorithm>
+#include <stdexcept>
+
 namespace club::financien {
 
 namespace relatiessql {
@@ -55,6 +59,20 @@ void VoegRelatieToe(Boekenpen& pen, const Relatie& r)
 void VoegLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar)
 {
     VoegRelatieToe(pen, {.Relatienummer = relatie, .Lidnummer = lid, .Jaar = jaar});
+}
+
+void VoegVolgendeLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar, int vorige, db::Currency beginsaldo)
+{
+    const Relatie r{.Relatienummer = relatie, .Lidnummer = lid, .Jaar = jaar};
+    pen.db().insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
+                                              {QStringLiteral("SoortRelatie"), r.SoortRelatie},
+                                              {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
+                                              {QStringLiteral("Jaar"), r.Jaar},
+                                              {QStringLiteral("Lidnummer"), r.Lidnummer},
+                                              {QStringLiteral("VorigeRelatie"), vorige ? QVariant(vorige) : QVariant()},
+                                              {QStringLiteral("Beginsaldo"), beginsaldo == db::Currency() ? QVariant() : QVariant::fromValue(beginsaldo)}});
+    if (beginsaldo != db::Currency())
+        pen.Beginsaldo(jaar, relatie, beginsaldo);
 }
 
 namespace {
@@ -207,6 +225,29 @@ void HerbouwRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<int>& rel
 {
     if (!relaties.empty())
         HerbouwTotalen(pen, jaar, &relaties);
+}
+
+void VerschuifRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& verschuivingen)
+{
+    if (verschuivingen.empty())
+        return;
+    // An item counts as a debit when it is negative and as a credit when it is positive (HerbouwTotalen). Each
+    // row is found by its relation's number: a unary plus keeps the index by season from being chosen.
+    const auto debet = [](db::Currency c) { return std::max<qint64>(0, -c.units); };
+    const auto credit = [](db::Currency c) { return std::max<qint64>(0, c.units); };
+    QStringList lijst;
+    for (const PostVerschuiving& v : verschuivingen) {
+        if (v.oud == db::Currency() || v.nieuw == db::Currency())
+            throw std::logic_error("a relation's totals are moved only between two items");
+        lijst << QStringLiteral("[%1,%2,%3]").arg(v.relatie).arg(debet(v.nieuw) - debet(v.oud)).arg(credit(v.nieuw) - credit(v.oud));
+    }
+    pen.db().exec(QStringLiteral("UPDATE DebCredt SET Debet = DebCredt.Debet + d.Debet, Credit = DebCredt.Credit + d.Credit, Invoerdatum = :vandaag FROM "
+                                 "(SELECT json_extract(value, '$[0]') AS Relatienummer, json_extract(value, '$[1]') AS Debet, "
+                                 "json_extract(value, '$[2]') AS Credit FROM json_each(:lijst)) AS d "
+                                 "WHERE DebCredt.Relatienummer = d.Relatienummer AND +DebCredt.Jaar = :jaar"),
+                  {{QStringLiteral("jaar"), jaar},
+                   {QStringLiteral("vandaag"), pen.vandaag()},
+                   {QStringLiteral("lijst"), QLatin1Char('[') + lijst.join(QLatin1Char(',')) + QLatin1Char(']')}});
 }
 
 } // namespace club::financien

@@ -41,6 +41,10 @@ struct Relatie {
 void VoegRelatieToe(Boekenpen& pen, const Relatie& r);
 // A member's debtor relation numbered `relatie` in season `jaar`.
 void VoegLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar);
+// The debtor `relatie` of member `lid` in season `jaar` while it is being made from the season before, in
+// one row: following relation `vorige` of that season (0: none) and taking over its item `beginsaldo`. Its
+// totals are made after it (HerbouwRelatieTotalen).
+void VoegVolgendeLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar, int vorige, db::Currency beginsaldo);
 
 // Relation `relatie` goes, and its debtor and creditor details after it.
 void VerwijderRelatie(Boekenpen& pen, int relatie);
@@ -72,5 +76,14 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
 void HerbouwRelatieTotalen(Boekenpen& pen, int jaar);
 // The same for relations `relaties` alone (the relations of the documents just written or deleted).
 void HerbouwRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<int>& relaties);
+// The totals of relations of season `jaar` whose item taken over moved from one amount to another, neither
+// of them nothing, and nothing else: each relation's row moved by the difference (the debit by what the
+// item's debit part moved, the credit by its credit part) and dated today, as HerbouwRelatieTotalen would
+// make it, in one statement that reads none of their lines.
+struct PostVerschuiving {
+    int relatie = 0;
+    db::Currency oud, nieuw;
+};
+void VerschuifRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& verschuivingen);
 
 } // namespace club::financien

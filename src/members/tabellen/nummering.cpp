@@ -152,12 +152,19 @@ std::optional<ToegekendLidnummer> LidnummerReeks::Volgende()
         return std::nullopt;
     if (register_ && *n > uiterste_) {
         uiterste_ = *n;
-        NoteerUitgegevenLidnummer(db_, *n);
+        teNoteren_ = *n;
     } else if (!register_) {
         uiterste_ = std::min(uiterste_, *n);
     }
     bezet_.insert(*n);
     return ToegekendLidnummer(*n);
+}
+
+void LidnummerReeks::Noteer()
+{
+    if (teNoteren_ > 0)
+        NoteerUitgegevenLidnummer(db_, teNoteren_);
+    teNoteren_ = 0;
 }
 
 std::optional<ToegekendLidnummer> NieuwTeamLidnummer(db::Database& db)

@@ -62,11 +62,13 @@ ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer);
 
 // The numbers of many new club members in turn, by the rule of NieuwLidnummer, for a run that
 // writes them all before it asks again: what is in use beyond the numbers handed out is read once (the
-// whole range only when it runs out there), and every number handed out counts as written.
+// whole range only when it runs out there), and every number handed out counts as written. The highest
+// club member number handed out is noted once, by Noteer, which the run calls in its transaction.
 class LidnummerReeks {
 public:
     LidnummerReeks(db::Database& db, bool ledenregistratie);
     std::optional<ToegekendLidnummer> Volgende();
+    void Noteer();
 
 private:
     // The first free number from `van` to `tot`: up for club members, down for provisional members.
@@ -77,6 +79,7 @@ private:
     int uiterste_; // the highest club member number handed out with the register on, the lowest number without
     std::set<int> bezet_; // the numbers in use of the range read, and those handed out
     bool geheel_ = false; // whether the whole range of the kind of number has been read
+    int teNoteren_ = 0;   // the highest club member number handed out and not noted yet
 };
 
 // The lowest number from `van` to `tot` that nothing refers to; nullopt when all are taken.

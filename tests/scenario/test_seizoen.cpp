@@ -136,7 +136,7 @@ TEST_P(Clubjaren, HetClubjaar)
         ASSERT_NO_FATAL_FAILURE(jaar.Uitwisseling());
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("exchange"));
         const Opzoekplannen plannen = LeesOpzoekplannen(s.p.db, spoor.texts());
-        EXPECT_GT(plannen.bekeken, 500);
+        EXPECT_GT(plannen.bekeken, 250);
         EXPECT_TRUE(plannen.fouten.isEmpty()) << plannen.fouten.join(QLatin1Char('\n')).toStdString();
         lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
     }

@@ -42,7 +42,8 @@ QHash<QString, Tabel> Tabellen(db::Database& db)
 // The tables a statement reads or writes, by the names it gives them (a table named as itself too).
 QHash<QString, QString> Namen(const QString& sql, const QHash<QString, Tabel>& tabellen)
 {
-    static const Re tabel(QStringLiteral(R"(\b(?:FROM|JOIN|UPDATE|INTO)\s+(\w+)(?:\s+(?:AS\s+)?(\w+))?|,\s*(\w+)\s+(?:AS\s+)?(\w+))"), Ci);
+    // The name after the table is looked at, not taken: it may be the keyword that names the next table.
+    static const Re tabel(QStringLiteral(R"((?:\b(?:FROM|JOIN|UPDATE|INTO)\s+|,\s*)(\w+)(?=(?:\s+(?:AS\s+)?(\w+))?))"), Ci);
     static const QSet<QString> woorden = {
         QStringLiteral("where"), QStringLiteral("on"),    QStringLiteral("join"),   QStringLiteral("left"),  QStringLiteral("inner"),
         QStringLiteral("cross"), QStringLiteral("set"),   QStringLiteral("values"), QStringLiteral("group"), QStringLiteral("order"),
@@ -51,8 +52,7 @@ QHash<QString, QString> Namen(const QString& sql, const QHash<QString, Tabel>& t
     QHash<QString, QString> namen;
     for (auto m = tabel.globalMatch(sql); m.hasNext();) {
         const QRegularExpressionMatch g = m.next();
-        const int n = g.captured(1).isEmpty() ? 3 : 1;
-        const QString naam = g.captured(n).toLower(), alias = g.captured(n + 1).toLower();
+        const QString naam = g.captured(1).toLower(), alias = g.captured(2).toLower();
         if (!tabellen.contains(naam))
             continue;
         namen.insert(naam, naam);
@@ -90,9 +90,17 @@ QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& 
             return false;
         return g.captured(eerste).isEmpty() || eerder.contains(g.captured(eerste).toLower());
     };
+    // A comparison beside an OR seeks nothing alone: the rows of the other side are read too.
+    static const Re ofVoor(QStringLiteral(R"(\bOR[\s(]*$)"), Ci);
+    static const Re ofNa(QStringLiteral(R"(^[\s)]*OR\b)"), Ci);
+    const auto naastOf = [&](qsizetype begin, qsizetype eind) {
+        return ofVoor.match(sql.left(begin)).hasMatch() || ofNa.match(sql.mid(eind)).hasMatch();
+    };
     QSet<QString> kolommen;
     for (auto m = gelijk.globalMatch(sql); m.hasNext();) {
         const QRegularExpressionMatch g = m.next();
+        if (naastOf(g.capturedStart(), g.capturedEnd()))
+            continue;
         for (const auto& [links, rechts] : {std::pair{1, 4}, std::pair{4, 1}}) {
             const QString kolom = g.captured(links + 1).isEmpty() ? g.captured(links + 2) : g.captured(links + 1);
             if (!kolom.isEmpty() && vanHem(g.captured(links), kolom) && waarde(g, rechts))
@@ -102,6 +110,12 @@ QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& 
     for (auto m = in.globalMatch(sql); m.hasNext();) {
         const QRegularExpressionMatch g = m.next();
         if (!vanHem(g.captured(1), g.captured(2)))
+            continue;
+        // The list or subquery ends at its closing parenthesis.
+        qsizetype eind = g.capturedStart(3);
+        for (int diepte = 1; eind < sql.size() && diepte > 0; ++eind)
+            diepte += sql[eind] == u'(' ? 1 : sql[eind] == u')' ? -1 : 0;
+        if (naastOf(g.capturedStart(), eind))
             continue;
         bool bekend = true;
         if (!g.captured(3).trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
@@ -161,16 +175,20 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
                     for (auto g = gebruikt.globalMatch(s.captured(3)); g.hasNext();)
                         gezocht.insert(g.next().captured(1).toLower());
                 int beste = 0, langste = 0;
+                QStringList dient; // the index that would serve, by its columns
                 for (const QStringList& index : tabellen.value(tabel).indexen) {
                     int lengte = 0;
-                    beste = std::max(beste, Gezocht(index, kolommen, &lengte));
+                    const int n = Gezocht(index, kolommen, &lengte);
+                    if (n > beste || (n == beste && lengte > langste))
+                        dient = index.mid(0, lengte);
+                    beste = std::max(beste, n);
                     langste = std::max(langste, lengte);
                 }
                 int zonderSeizoen = 0;
                 for (const QString& k : gezocht)
                     zonderSeizoen += k != QLatin1String("jaar");
                 if ((scan && langste > 0) || zonderSeizoen < beste)
-                    uit.fouten << stap + QStringLiteral(" in: ") + sql.simplified();
+                    uit.fouten << stap + QStringLiteral(" (an index on %1 serves) in: ").arg(dient.join(u',')) + sql.simplified();
             }
             eerder.insert(alias);
         }

@@ -34,6 +34,11 @@ TEST(Opzoekplannen, EenTabelVoorbijDeIndexDieHemDientWordtGevonden)
         // A join finds the second table's rows by the first's column; the whole key read where nothing seeks in it.
         {"SELECT f.Kontributie FROM Leden l JOIN LedenFin f ON f.Lidnummer = l.LidNummer WHERE l.Jaar = :Jaar", false},
         {"SELECT Lidnummer, Groep FROM RndUitsl GROUP BY Lidnummer, Groep HAVING Count(*) > 1", false},
+        // A subquery's columns are its own table's; a comparison beside an OR seeks nothing alone.
+        {"SELECT Lidnummer, Ronde, Kleur FROM RndUitsl r WHERE Groep = :DefGroep AND Jaar = :DefJaar AND Lidnummer IN "
+         "(SELECT LidNummer FROM LedenGrp WHERE Jaar = :DefJaar AND Groep = :DefGroep)", false},
+        {"SELECT TeamNummer FROM Afgtmgeg WHERE Jaar = :J OR TeamNummer IN (7, 5)", false},
+        {"SELECT TeamNummer FROM Afgtmgeg WHERE Jaar = :J AND (TeamNummer = 7 OR TeamNummer = 5)", false},
         // A statement of a table no longer there is no look-up.
         {"SELECT * FROM Weg WHERE Jaar = 1", false},
     };

@@ -24,7 +24,7 @@ struct Veld {
 
 // Text, short, number, logical, date, long and money (a double in the file, as the old program's
 // books wrote it).
-inline constexpr char A = pxfAlpha, S = pxfShort, N = pxfNumber, L = pxfLogical, D = pxfDate, I = pxfLong, C = pxfCurrency;
+constexpr char A = pxfAlpha, S = pxfShort, N = pxfNumber, L = pxfLogical, D = pxfDate, I = pxfLong, C = pxfCurrency;
 
 // Writes the table `bestand`; false when pxlib refused the file or a row.
 inline bool Schrijf(const QString& bestand, const std::vector<Veld>& velden, const std::vector<QVariantList>& rijen)

@@ -13,6 +13,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
+#include "app/ui/kit/tabvolgorde.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/ronden.h"
@@ -108,6 +109,7 @@ TRondeLijstForm::~TRondeLijstForm() = default;
 
 void TRondeLijstForm::Start()
 {
+    ZetTabVolgorde(*this);
     LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     if (HeeftCompetitie())
@@ -302,9 +304,12 @@ TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* par
         if (!bezig_ && ok)
             KiesRonde(k);
     });
+    // A game's earlier meetings open by a click on its row, or by Return or Enter on the current row.
     connect(Lijstweergave, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         ToonEerdereOntmoetingen(Lijstweergave->indexOfTopLevelItem(item));
     });
+    LijstToetsen(Lijstweergave, VerwijderToetsen::AlleenDelete, {},
+                 [this] { ToonEerdereOntmoetingen(GekozenPositie(Lijstweergave)); });
     Start();
     // Every showing starts on the competition's last entered round.
     if (HeeftCompetitie())

@@ -127,6 +127,26 @@ QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& 
     return kolommen;
 }
 
+// How deep in parentheses `alias` is named after FROM or JOIN (-1: not so named): a table of a subquery of another
+// depth is no table joined to it, whose order the planner could choose.
+int Diepte(const QString& sql, const QString& alias)
+{
+    const QRegularExpression genoemd(
+        QStringLiteral(R"((?:\b(?:FROM|JOIN)\s+|,\s*)\w+(?:\s+(?:AS\s+)?%1)?\b(?=\s|$|\)|,))").arg(QRegularExpression::escape(alias)),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto m = genoemd.globalMatch(sql); m.hasNext();) {
+        const QRegularExpressionMatch g = m.next();
+        const QString naam = g.captured(0).section(QRegularExpression(QStringLiteral("\\s+")), -1).remove(u',');
+        if (naam.compare(alias, Qt::CaseInsensitive) != 0)
+            continue;
+        int diepte = 0;
+        for (qsizetype i = 0; i < g.capturedStart(); ++i)
+            diepte += sql[i] == u'(' ? 1 : sql[i] == u')' ? -1 : 0;
+        return diepte;
+    }
+    return -1;
+}
+
 // How many columns, the season not counted, of the longest beginning of `index` that `kolommen` holds; in `lengte`
 // the beginning's length with the season.
 int Gezocht(const QStringList& index, const QSet<QString>& kolommen, int* lengte = nullptr)
@@ -189,6 +209,30 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
                     zonderSeizoen += k != QLatin1String("jaar");
                 if ((scan && langste > 0) || zonderSeizoen < beste)
                     uit.fouten << stap + QStringLiteral(" (an index on %1 serves) in: ").arg(dient.join(u',')) + sql.simplified();
+                else if (scan)
+                    // Read whole before a table it is joined to that an index would find by known values: that
+                    // table, sought first, would have found this one's rows by the join.
+                    for (auto n = namen.cbegin(); n != namen.cend(); ++n) {
+                        const QString& ander = n.key();
+                        if (ander == alias || eerder.contains(ander) || !tabellen.contains(n.value())
+                            || Diepte(sql, ander) != Diepte(sql, alias))
+                            continue;
+                        const QRegularExpression samen(QStringLiteral(R"(\b%1\.\w+\s*=\s*%2\.\w+|\b%2\.\w+\s*=\s*%1\.\w+)")
+                                                           .arg(QRegularExpression::escape(alias), QRegularExpression::escape(ander)),
+                                                       Ci);
+                        if (!samen.match(sql).hasMatch())
+                            continue;
+                        const QSet<QString> bekend = Gelijken(sql, ander, n.value(), namen, tabellen, {});
+                        int lengte = 0;
+                        for (const QStringList& index : tabellen.value(n.value()).indexen)
+                            if (Gezocht(index, bekend, &lengte) >= 0 && lengte > 0)
+                                break;
+                        if (lengte > 0) {
+                            uit.fouten << stap + QStringLiteral(" (%1, joined to it, is found by an index first) in: ").arg(ander)
+                                              + sql.simplified();
+                            break;
+                        }
+                    }
             }
             eerder.insert(alias);
         }

@@ -34,6 +34,15 @@ TEST(Opzoekplannen, EenTabelVoorbijDeIndexDieHemDientWordtGevonden)
         // A join finds the second table's rows by the first's column; the whole key read where nothing seeks in it.
         {"SELECT f.Kontributie FROM Leden l JOIN LedenFin f ON f.Lidnummer = l.LidNummer WHERE l.Jaar = :Jaar", false},
         {"SELECT Lidnummer, Groep FROM RndUitsl GROUP BY Lidnummer, Groep HAVING Count(*) > 1", false},
+        // The byes of a season found in their kind's index, their opponents' rows by the key; the same with the kind
+        // compared under another collation reads every season's results whole to join the byes to them.
+        {"SELECT u.Lidnummer FROM RndUitsl u JOIN RndUitsl o ON o.Lidnummer = u.LidnummerTegenstander AND o.Groep = u.Groep "
+         "AND o.Ronde = u.Ronde AND o.Jaar = u.Jaar WHERE u.WedstrijdType = 3 AND u.Jaar = :Jaar", false},
+        {"SELECT u.Lidnummer FROM RndUitsl u JOIN RndUitsl o ON o.Lidnummer = u.LidnummerTegenstander AND o.Groep = u.Groep "
+         "AND o.Ronde = u.Ronde AND o.Jaar = u.Jaar WHERE u.WedstrijdType = 3 Collate NoCase AND u.Jaar = :Jaar", true},
+        // The persons who are no member: every person read, each looked up in the season's members.
+        {"SELECT s.Naam FROM Spelers s WHERE NOT EXISTS (SELECT 1 FROM Leden l WHERE l.Spelernummer = s.Spelernummer "
+         "AND l.Jaar = :j)", false},
         // A subquery's columns are its own table's; a comparison beside an OR seeks nothing alone.
         {"SELECT Lidnummer, Ronde, Kleur FROM RndUitsl r WHERE Groep = :DefGroep AND Jaar = :DefJaar AND Lidnummer IN "
          "(SELECT LidNummer FROM LedenGrp WHERE Jaar = :DefJaar AND Groep = :DefGroep)", false},

@@ -28,7 +28,7 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "finance/boekstuksessie.h"
-#include "finance/contributie/prolongeren.h"
+#include "finance/kontributie/prolongeren.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/ui/financieui.h"
@@ -555,11 +555,11 @@ BENCHMARK(TienjarigBankstuk)->ArgName("vorig")->Arg(0)->Arg(1)->Unit(benchmark::
 // The contribution run of the current season: 300 members charged. The floor: the season's members,
 // contributions and debtors read; the contributions, the sales documents' heads and lines, the day
 // book and the debtors' totals of the season written as the run left them.
-void TienjarigContributie(benchmark::State& state)
+void TienjarigKontributie(benchmark::State& state)
 {
     double cvloer = 0;
     {
-        Werkkopie v(ClubVan(10), QStringLiteral("vloer_contributie.sqlite"), true);
+        Werkkopie v(ClubVan(10), QStringLiteral("vloer_kontributie.sqlite"), true);
         Eis(Prolongeer(FinancieOmgevingVan(v.p)).has_value(), "the contribution run failed");
         cvloer = bench::RijenVloer(v.pad,
                                    {Seizoensdeel("Leden"), Seizoensdeel("LedenFin"), Seizoensdeel("Relaties"), Seizoensdeel("Boekstuk", " AND Dagboeknummer = 2"),
@@ -572,7 +572,7 @@ void TienjarigContributie(benchmark::State& state)
         Eis(run && run->boekstukken == Personen, "not every member was charged");
     });
 }
-BENCHMARK(TienjarigContributie)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TienjarigKontributie)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The season's financial document (its member document first) read back into the season. The floor: the
 // season's rows the document carries read.

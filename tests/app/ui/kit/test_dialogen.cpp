@@ -914,7 +914,8 @@ TEST(VoortgangForm, BalkToontZichBijHetWerk)
 
 // After a dialog the window that opened it has the keyboard again, with the focus in the box that had it:
 // also when the dialog ends right after a dialog it opened (an add dialog closing itself after its last
-// editor), and when the dialog's owner is a dialog that has ended already (then the window below it).
+// editor), and when the dialog's owner is a dialog that has ended already (then the window below it). The test
+// platform gives the keyboard to no window by itself, as a window manager does that reads both endings at once.
 TEST(KitDialoogTerugkeer, TheWindowThatOpenedADialogHasTheKeyboardAgain)
 {
     for (const bool eigenaarWeg : {false, true}) {

@@ -27,7 +27,7 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "finance/boekstuksessie.h"
-#include "finance/contributie/prolongeren.h"
+#include "finance/kontributie/prolongeren.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/ui/financieui.h"
@@ -254,7 +254,7 @@ BENCHMARK(TienjarigBankstuk)->ArgName("seizoen")->Arg(0)->Arg(1)->Arg(2)->Unit(b
 // The contribution run of the current season and of the club's first (whose followers' debtors carry what
 // it charged): every member charged. The floor: the season's members, contributions and debtors read, and
 // the rows the run changed written.
-void TienjarigContributie(benchmark::State& state)
+void TienjarigKontributie(benchmark::State& state)
 {
     const int soort = int(state.range(0));
     state.SetLabel(SoortSeizoen[soort]);
@@ -262,13 +262,13 @@ void TienjarigContributie(benchmark::State& state)
     const double cvloer = MeetVloer(ClubVan(10),
                                     {Seizoensdeel("Leden", "", jaar), Seizoensdeel("LedenFin", "", jaar), Seizoensdeel("Relaties", "", jaar),
                                      Seizoensdeel("Dagboek", " AND Dagboeknummer = 2", jaar), Seizoensdeel("DebCredt", "", jaar)},
-                                    [&](Werkkopie& v) { v.Seizoen(jaar); }, [&](Werkkopie& v) { Contributierun(v, jaar); })
+                                    [&](Werkkopie& v) { v.Seizoen(jaar); }, [&](Werkkopie& v) { Kontributierun(v, jaar); })
                               .ms;
     MeetBeide(
         state, 1, true, cvloer, [&](Werkkopie& w) { w.Seizoen(SeizoenVan(w, soort)); },
-        [&](Werkkopie& w) { Contributierun(w, SeizoenVan(w, soort)); });
+        [&](Werkkopie& w) { Kontributierun(w, SeizoenVan(w, soort)); });
 }
-BENCHMARK(TienjarigContributie)->ArgName("seizoen")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TienjarigKontributie)->ArgName("seizoen")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The season's financial document (its member document first) read back into the season. The floor: the
 // season's rows the document carries read, and the rows the import changed written.

@@ -350,7 +350,7 @@ void Bankstuk(Werkkopie& w, int jaar, const std::vector<int>& relaties)
     Eis(s->Opslaan(), "the document was refused");
 }
 
-void Contributierun(Werkkopie& w, int jaar)
+void Kontributierun(Werkkopie& w, int jaar)
 {
     Eis(w.p.sel.HuidigJaar == jaar, "the copy is on another season");
     const std::optional<Prolongatie> run = Prolongeer(FinancieOmgevingVan(w.p));

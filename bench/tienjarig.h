@@ -78,7 +78,7 @@ std::vector<int> Betalers(Werkkopie& w, int jaar);
 // `relaties` pay, three costs are paid.
 void Bankstuk(Werkkopie& w, int jaar, const std::vector<int>& relaties);
 // The contribution run of season `jaar`: every member charged.
-void Contributierun(Werkkopie& w, int jaar);
+void Kontributierun(Werkkopie& w, int jaar);
 // "Make new season data" from the current season.
 void NieuwSeizoen(Werkkopie& w);
 // The season's financial document, and that document read back into the season.

@@ -73,7 +73,7 @@ QString KeuzeNaam(const QString& naam, const QString& voornaam, const QString& v
 bool IsKontributieVoorstel(const TekstTabel& teksten, const QString& omschrijving)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
-        const QString tekst = teksten.LeesMessageBoxTekst(taal, tekst::Woorden::ContributieVan);
+        const QString tekst = teksten.LeesMessageBoxTekst(taal, tekst::Woorden::KontributieMetNaam);
         // The words before the name, with their blank: "Contributies jeugd" was typed, not proposed.
         const QString voor = tekst.left(tekst.indexOf(QLatin1String("%1")));
         if (!voor.trimmed().isEmpty() && omschrijving.startsWith(voor))
@@ -272,12 +272,12 @@ void BoekstukSessie::KiesRelatie(int relatie, int regel)
     }
     if (Soort() != SoortDagboek::Verkoop)
         return;
-    const QString contributie = ContributieOmschrijving(relatie);
-    const bool wasContributie = IsKontributieVoorstel(om_.kern.teksten, kop.omschrijving);
-    if (!contributie.isEmpty()) {
-        if (!wijzigen_ || kop.omschrijving.trimmed().isEmpty() || wasContributie)
-            ZetOmschrijving(contributie, regel);
-    } else if (!wijzigen_ && wasContributie) {
+    const QString kontributie = KontributieOmschrijving(relatie);
+    const bool wasKontributie = IsKontributieVoorstel(om_.kern.teksten, kop.omschrijving);
+    if (!kontributie.isEmpty()) {
+        if (!wijzigen_ || kop.omschrijving.trimmed().isEmpty() || wasKontributie)
+            ZetOmschrijving(kontributie, regel);
+    } else if (!wijzigen_ && wasKontributie) {
         ZetOmschrijving(QString(), regel);
     }
 }
@@ -373,10 +373,10 @@ qint64 BoekstukSessie::VoorstelVoorRelatie(int relatie) const
         return 0;
     if (r->standaardRekening)
         return r->standaardRekening;
-    return r->lid ? om_.ContributieRekening(r->soortLid) : 0;
+    return r->lid ? om_.KontributieRekeningVan(r->soortLid) : 0;
 }
 
-QString BoekstukSessie::ContributieOmschrijving(int relatie) const
+QString BoekstukSessie::KontributieOmschrijving(int relatie) const
 {
     const std::optional<RelatieKeuze> r = Relatie(relatie);
     if (!r || !r->lid)
@@ -384,7 +384,7 @@ QString BoekstukSessie::ContributieOmschrijving(int relatie) const
     QString naam = r->voornaam.trimmed() + QLatin1Char(' ');
     if (!r->voorvoegsel.trimmed().isEmpty())
         naam += r->voorvoegsel.trimmed() + QLatin1Char(' ');
-    return MetWaarde(om_.Bericht(tekst::Woorden::ContributieVan), naam + r->achternaam.trimmed()).left(40);
+    return MetWaarde(om_.Bericht(tekst::Woorden::KontributieMetNaam), naam + r->achternaam.trimmed()).left(40);
 }
 
 void BoekstukSessie::VolgKop()

@@ -130,7 +130,7 @@ public:
     // contribution account; 0 when none.
     qint64 VoorstelVoorRelatie(int relatie) const;
     // "Contributie " and a member debtor's name; empty for any other relation.
-    QString ContributieOmschrijving(int relatie) const;
+    QString KontributieOmschrijving(int relatie) const;
     // Relation `relatie` becomes the document's: line `regel` takes the account proposed for it, and a
     // sales document's description the member's contribution ("Contributie " and the name; a new
     // document's description of a contribution goes when another relation is chosen, a stored one's

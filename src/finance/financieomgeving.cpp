@@ -18,9 +18,9 @@ QString FinancieOmgeving::Bedrag(db::Currency bedrag) const
     return BedragTekst(bedrag, kern.formaat.DecimalSeparator);
 }
 
-qint64 FinancieOmgeving::ContributieRekening(SoortLid soortLid) const
+qint64 FinancieOmgeving::KontributieRekeningVan(SoortLid soortLid) const
 {
-    return financien::ContributieRekening(jaar, soortLid);
+    return financien::KontributieRekeningVan(jaar, soortLid);
 }
 
 QDate SeizoenBegin(const FinancieOmgeving& om)
@@ -38,7 +38,7 @@ QDate DagInSeizoen(const FinancieOmgeving& om)
     return std::clamp(om.kern.vandaag, SeizoenBegin(om), SeizoenEinde(om));
 }
 
-qint64 ContributieRekening(const TJaargeg& jaar, SoortLid soortLid)
+qint64 KontributieRekeningVan(const TJaargeg& jaar, SoortLid soortLid)
 {
     qint64 r = 0;
     switch (KontributieRekeningVan(soortLid)) {

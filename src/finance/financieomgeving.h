@@ -28,7 +28,7 @@ struct FinancieOmgeving {
     QString Bedrag(db::Currency bedrag) const;
     // The season's contribution account for a member of kind `soortLid` (senior, youth, other); 0 when
     // the kind has none or the account is not set.
-    qint64 ContributieRekening(SoortLid soortLid) const;
+    qint64 KontributieRekeningVan(SoortLid soortLid) const;
 };
 
 // The first day of the season (the first of its start month in its year) and its last (the day before
@@ -41,6 +41,6 @@ QDate DagInSeizoen(const FinancieOmgeving& om);
 
 // The contribution account of season `jaar` for a member of kind `soortLid`, as SoortLidTabel names it;
 // 0 when the kind has none or the account is not set.
-qint64 ContributieRekening(const TJaargeg& jaar, SoortLid soortLid);
+qint64 KontributieRekeningVan(const TJaargeg& jaar, SoortLid soortLid);
 
 } // namespace club::financien

@@ -8,7 +8,7 @@
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
 #include "federation/tabellen/bordspelers.h"
-#include "finance/tabellen/contributie.h"
+#include "finance/tabellen/kontributie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/nummering.h"
 

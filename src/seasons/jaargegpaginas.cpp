@@ -526,13 +526,13 @@ struct Kontributie {
 const std::array<Kontributie, AantalKontributies>& Kontributies()
 {
     static const std::array<Kontributie, AantalKontributies> k{{
-        {fieldOf<&JR::KontributieSenioren>(), tekst::JaarGeg::ContributieSenioren},
-        {fieldOf<&JR::KontributieSeniorenDubbellid>(), tekst::JaarGeg::ContributieSenioren},
-        {fieldOf<&JR::KontributieSeniorenSpec>(), tekst::JaarGeg::ContributieSeniorenSpec},
-        {fieldOf<&JR::KontributieJeugd>(), tekst::JaarGeg::ContributieJeugd},
-        {fieldOf<&JR::KontributieJeugdDubbellid>(), tekst::JaarGeg::ContributieJeugd},
-        {fieldOf<&JR::KontributieJeugdSpec>(), tekst::JaarGeg::ContributieJeugdSpec},
-        {fieldOf<&JR::KontributieOverigeSpelers>(), tekst::JaarGeg::ContributieOverige},
+        {fieldOf<&JR::KontributieSenioren>(), tekst::JaarGeg::KontributieSenioren},
+        {fieldOf<&JR::KontributieSeniorenDubbellid>(), tekst::JaarGeg::KontributieSenioren},
+        {fieldOf<&JR::KontributieSeniorenSpec>(), tekst::JaarGeg::KontributieSeniorenSpec},
+        {fieldOf<&JR::KontributieJeugd>(), tekst::JaarGeg::KontributieJeugd},
+        {fieldOf<&JR::KontributieJeugdDubbellid>(), tekst::JaarGeg::KontributieJeugd},
+        {fieldOf<&JR::KontributieJeugdSpec>(), tekst::JaarGeg::KontributieJeugdSpec},
+        {fieldOf<&JR::KontributieOverigeSpelers>(), tekst::JaarGeg::KontributieOverige},
     }};
     return k;
 }

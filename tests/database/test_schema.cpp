@@ -3,7 +3,10 @@
 #include "testsupport.h"
 
 #include <QDate>
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace club;
 using namespace club::db;
@@ -30,24 +33,37 @@ QString s(const char* x) { return QString::fromLatin1(x); }
 
 } // namespace
 
-TEST_F(Schema, HasThe39TablesInCreationOrderWithTheirFieldCounts)
+// Every table in creation order, and every field by its name, type and length in its table's order, as the list in
+// tests/data/schema/velden.tsv has them: a field added to the schema, dropped, renamed or given another type is
+// named, so that it goes into the list with its upgrade step (and its later column) in the same change.
+TEST_F(Schema, HasThe39TablesInCreationOrderWithTheirFieldsByName)
 {
-    // Creation order and field counts as the schema fixes them.
-    const std::pair<const char*, int> expected[] = {
-        {"Clubgeg", 8}, {"Algemeen", 78}, {"Jaargeg", 43}, {"Groepgeg", 127}, {"CyclusGeg", 4},
-        {"AfwReden", 5}, {"AfwRonden", 5}, {"ClubTeam", 7}, {"Poulegeg", 8}, {"Rekening", 11},
-        {"Dagboek", 8}, {"Boekstuk", 9}, {"Boeking", 12}, {"Betalingsagenda", 14}, {"LedenFin", 4},
-        {"Relaties", 24}, {"DebCredt", 6}, {"BrdUitsl", 11}, {"Afgelint", 72}, {"Afgelext", 33},
-        {"Afgtmgeg", 7}, {"Indeling", 8}, {"VerbodenInd", 5}, {"Spelers", 21}, {"CompetitieTeams", 5},
-        {"Leden", 10}, {"LedenGrp", 21}, {"LedenExt", 4}, {"Lidmschp", 3}, {"ParPTeam", 3},
-        {"RndUitsl", 16}, {"Rondedat", 5}, {"TeamIndg", 6}, {"TmUitsl", 11}, {"TeamGeg", 5},
-        {"Teksten", 9}, {"Lijsten", 5}, {"LijstItems", 3}, {"ItemsInLijst", 11}};
-    const QStringList tables = db.tables();
-    ASSERT_EQ(tables.size(), 39);
-    for (int i = 0; i < 39; ++i) {
-        EXPECT_EQ(tables[i], s(expected[i].first));
-        EXPECT_EQ(int(db.describe(tables[i]).fields.size()), expected[i].second) << expected[i].first;
-        EXPECT_EQ(db.count(tables[i]), 0) << expected[i].first;
+    QFile bestand(test::testData(s("schema/velden.tsv")));
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList tabellen;
+    std::map<QString, QStringList> lijst;
+    for (const QString& regel : QString::fromUtf8(bestand.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (regel.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList v = regel.split(QLatin1Char('\t'));
+        ASSERT_EQ(v.size(), 4) << regel.toStdString();
+        if (!tabellen.contains(v[0]))
+            tabellen << v[0];
+        lijst[v[0]] << v.mid(1).join(QLatin1Char(' '));
+    }
+    ASSERT_EQ(tabellen.size(), 39);
+    EXPECT_EQ(db.tables(), tabellen);
+    for (const QString& tabel : db.tables()) {
+        QStringList velden;
+        for (const FieldDef& f : db.describe(tabel).fields)
+            velden << s("%1 %2 %3").arg(f.name, QLatin1String(fieldTypeName(f.type))).arg(f.type == FieldType::Text ? f.size : 0);
+        const QStringList& verwacht = lijst[tabel];
+        for (const QString& v : velden)
+            EXPECT_TRUE(verwacht.contains(v)) << tabel.toStdString() << "." << v.toStdString() << ": in the schema, not in the list";
+        for (const QString& v : verwacht)
+            EXPECT_TRUE(velden.contains(v)) << tabel.toStdString() << "." << v.toStdString() << ": in the list, not in the schema";
+        EXPECT_EQ(velden, verwacht) << tabel.toStdString() << ": the fields' order";
+        EXPECT_EQ(db.count(tabel), 0) << tabel.toStdString();
     }
 }
 

@@ -24,7 +24,7 @@ using namespace financien;
 
 constexpr int Jaar = 2024;
 // The new club's accounts and day books (VulFinancieel).
-constexpr qint64 Kas = 1000, Bank = 1100, Debiteuren = 1200, Crediteuren = 1600, Afdrachten = 4000, ContributieJeugd = 8100,
+constexpr qint64 Kas = 1000, Bank = 1100, Debiteuren = 1200, Crediteuren = 1600, Afdrachten = 4000, KontributieJeugd = 8100,
                  Advertenties = 8200;
 constexpr int Inkoop = 1, Verkoop = 2, KasBoek = 3, BankBoek = 4;
 // A creditor whose own account is a costs account, an other debtor whose own account is a revenue
@@ -47,7 +47,7 @@ struct Betaalboeken {
         sel.HuidigJaar = Jaar;
         sel.BeginMaand = 9;
         sel.HuidigeTaal = TaalNederlands;
-        jaar.RekeningJeugd = ContributieJeugd;
+        jaar.RekeningJeugd = KontributieJeugd;
         ClubBouwer c(t.db, Jaar);
         c.seizoen();
         c.relatie({.Relatienummer = Bond, .SoortRelatie = int(SoortRelatie::Crediteur), .Naam = QStringLiteral("Schaakbond"),

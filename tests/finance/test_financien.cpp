@@ -460,7 +460,7 @@ TEST_F(Boeken, RelatiesOpNaamDanNummer)
     EXPECT_EQ(verwacht.size(), namen.size() + 3);
 }
 
-TEST_F(Boeken, VerkoopaanLidSteltContributieVoor)
+TEST_F(Boeken, VerkoopaanLidSteltKontributieVoor)
 {
     VulProgrammaTeksten(t.db);
     std::unique_ptr<BoekstukSessie> s = BoekstukSessie::Nieuw(om, 2);

@@ -5,8 +5,8 @@
 #include "finance/agenda/agendaomgeving.h"
 #include "finance/agenda/transactie.h"
 #include "finance/boekstuksessie.h"
-#include "finance/contributie/kontributie.h"
-#include "finance/contributie/prolongeren.h"
+#include "finance/kontributie/kontributie.h"
+#include "finance/kontributie/prolongeren.h"
 #include "finance/debiteuren/relatiebeheer.h"
 #include "finance/dagboeken.h"
 #include "finance/rapporten/overzichten.h"
@@ -114,7 +114,7 @@ void Boekjaar::RekeningEnDagboek()
 // (made a senior's when he became a member) set to his kind's in his contribution dialog, where he has
 // one, and the
 // contribution run: every member charged once in the sales day book, in full.
-void Boekjaar::Contributie()
+void Boekjaar::Kontributie()
 {
     Programma& p = s_.p;
     const SoortLid soorten[] = {SoortLid::Senior, SoortLid::Jeugd, SoortLid::Aspirant, SoortLid::Pupil, SoortLid::Overig};
@@ -199,7 +199,7 @@ void Boekjaar::Betalingen()
             r.credit = s->CreditKant(r.rekening, r.soort);
             r.bedrag = om.Bedrag(k->Kontributie);
             betaald += k->Kontributie;
-            r.omschrijving = s->ContributieOmschrijving(r.relatie);
+            r.omschrijving = s->KontributieOmschrijving(r.relatie);
             s->regels.push_back(r);
         }
         // The club's rent paid from the bank.
@@ -431,7 +431,7 @@ void Boekjaar::Overzichten()
 void Boekjaar::Speel()
 {
     ASSERT_NO_FATAL_FAILURE(RekeningEnDagboek());
-    ASSERT_NO_FATAL_FAILURE(Contributie());
+    ASSERT_NO_FATAL_FAILURE(Kontributie());
     ASSERT_NO_FATAL_FAILURE(Betalingen());
     ASSERT_NO_FATAL_FAILURE(Kas());
     ASSERT_NO_FATAL_FAILURE(Memoriaal());

@@ -27,7 +27,7 @@ public:
     void Speel();
 
     void RekeningEnDagboek();
-    void Contributie();
+    void Kontributie();
     void Betalingen();
     void Kas();
     void Memoriaal();

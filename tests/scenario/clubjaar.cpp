@@ -37,7 +37,7 @@
 #include "competition/pairing/sessie.h"
 #include "competition/results/uitslagensessie.h"
 #include "finance/agenda/transactie.h"
-#include "finance/contributie/kontributie.h"
+#include "finance/kontributie/kontributie.h"
 #include "program/shell/clubgegevens.h"
 #include "program/shell/opdrachtregel.h"
 #include "program/shell/seizoenstart.h"

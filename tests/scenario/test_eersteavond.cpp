@@ -15,7 +15,7 @@
 #include "competition/participants/ui/spelerslijstform.h"
 #include "competition/results/ui/uitslagenform.h"
 #include "competition/standingslists/ui/ranglijstforms.h"
-#include "finance/contributie/ui/kontributieform.h"
+#include "finance/kontributie/ui/kontributieform.h"
 #include "members/ui/ledenlijstform.h"
 #include "members/ui/lidtoevoegenform.h"
 #include "members/ui/spelerbewerkenform.h"

@@ -1,6 +1,7 @@
 // A club season end to end over a new installation, run twice: the same files both times.
 #include "boekjaar.h"
 #include "clubjaar.h"
+#include "opzoekplannen.h"
 #include "seizoen.h"
 
 #include <QFileInfo>
@@ -84,7 +85,8 @@ TEST(Scenario, DeBoekenVanHetSeizoen)
 // and one who joins the club, a fourth round, the books from their opening balance, the federation team
 // competition with a round copied into the Keizer competition, and the next season made with the
 // books carried forward; the exchange documents into a new installation, the federation files, and
-// the website after every round, uploaded once. Run twice: the same lists both times.
+// the website after every round, uploaded once; every statement its jobs and the stored data's rules prepared finds
+// its rows through the index that serves it. Run twice: the same lists both times.
 struct Clubjaren : ::testing::TestWithParam<TProgramma> {};
 
 TEST_P(Clubjaren, HetClubjaar)
@@ -109,6 +111,8 @@ TEST_P(Clubjaren, HetClubjaar)
         ASSERT_NO_FATAL_FAILURE(jaar.OudeClub());
         ASSERT_NO_FATAL_FAILURE(s.Begin());
         ASSERT_NO_FATAL_FAILURE(jaar.NaConversie());
+        // Every statement the year's jobs and the stored data's rules prepare, its query plan read at the end.
+        db::StatementTrace spoor(s.p.db);
         for (int r = 1; r <= 3; ++r) {
             ASSERT_NO_FATAL_FAILURE(s.SpeelRonde(r));
             ASSERT_NO_FATAL_FAILURE(jaar.Website(r));
@@ -131,6 +135,9 @@ TEST_P(Clubjaren, HetClubjaar)
         ASSERT_NO_FATAL_FAILURE(jaar.NieuwSeizoen());
         ASSERT_NO_FATAL_FAILURE(jaar.Uitwisseling());
         ASSERT_NO_FATAL_FAILURE(jaar.Controleer("exchange"));
+        const Opzoekplannen plannen = LeesOpzoekplannen(s.p.db, spoor.texts());
+        EXPECT_GT(plannen.bekeken, 250);
+        EXPECT_TRUE(plannen.fouten.isEmpty()) << plannen.fouten.join(QLatin1Char('\n')).toStdString();
         lijsten[i] = Bestanden(map + QStringLiteral("/lijsten"));
     }
     if (runs < 2)

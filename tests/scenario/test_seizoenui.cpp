@@ -141,7 +141,7 @@ TEST(ScenarioDialogen, EenBoekstukDoorDeDialoog)
     ASSERT_NO_FATAL_FAILURE(s.Begin());
     Boekjaar boeken(s);
     ASSERT_NO_FATAL_FAILURE(boeken.RekeningEnDagboek());
-    ASSERT_NO_FATAL_FAILURE(boeken.Contributie());
+    ASSERT_NO_FATAL_FAILURE(boeken.Kontributie());
     Programma& p = s.p;
     using namespace financien;
     {

@@ -315,7 +315,7 @@ TEST(JaargegPaginas, ANewContributionReachesTheMembersOfItsKindOnly)
     o.ui.answers.push_back(Answer::Yes);
     ASSERT_TRUE(SlaFinancielegegevensOp(SeizoenOmgevingVan(p), p.sel, f));
     ASSERT_EQ(o.ui.questions.size(), 1u);
-    EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarGeg::ContributieSenioren));
+    EXPECT_EQ(o.ui.questions[0], p.Bericht(tekst::JaarGeg::KontributieSenioren));
     const TJaargeg j = OpgeslagenJaar(p);
     EXPECT_EQ(j.KontributieSenioren, db::Currency::fromWhole(40));
     EXPECT_EQ(j.Valuta, 2);

@@ -14,7 +14,7 @@ namespace club::test {
 // players with a date, reasons of absence and results.
 inline bool SchrijfOudeSet(const QString& map)
 {
-    using paradoxtabel::A, paradoxtabel::S, paradoxtabel::N, paradoxtabel::L, paradoxtabel::D, paradoxtabel::I, paradoxtabel::C, paradoxtabel::Schrijf;
+    using paradoxtabel::A, paradoxtabel::S, paradoxtabel::N, paradoxtabel::L, paradoxtabel::D, paradoxtabel::Schrijf;
     bool goed = true;
     goed &= Schrijf(map + "/Algemeen.db", {{"DatabaseVersie", A, 4}, {"Maand", S, 2}, {"Voorplaat", A, 40}},
             {{"6,0", 8, QString()}});

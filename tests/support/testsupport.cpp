@@ -48,7 +48,8 @@ Answer ScriptedUi::question(MessageKind kind, const QString& text, Buttons butto
     ADD_FAILURE() << "Unscripted question: " << text.toStdString();
     switch (buttons) {
     case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNo:
+    case Buttons::YesNoAll: return Answer::No;
     case Buttons::OkCancel:
     case Buttons::YesNoCancel: return Answer::Cancel;
     }

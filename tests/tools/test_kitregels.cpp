@@ -7,8 +7,9 @@
 // of one, or in a dialog a Yes/No question so followed where its function tests `Gewijzigd()` before
 // it: that is the kit's MagVerder, and on closing its SessieSluiter), or follows a list's current row
 // by Qt's change signal, which comes before a clicked row is selected (a pane follows the kit list's
-// `Gekozen`), or follows a choice box by what the mouse alone does in its open list (its list's own
-// signals or keys, the line highlighted): a choice by keys or letters never comes that way, so a dialog
+// `Gekozen`; of any list or table, named by its class or as a string), or follows a choice box by what
+// the mouse alone does in its open list (its list's own signals or keys, its view's, kept in a local or
+// not, the line highlighted): a choice by keys or letters never comes that way, so a dialog
 // follows the box's choice (`activated`, `AnderGekozen`) or what it shows. No dialog steps through
 // the competitions by hand (the one shown plus or minus one, or a `VorigeCompetitie` of its own): the
 // kit's CompetitieStap does. A control is
@@ -269,19 +270,32 @@ bool IsDialoog(const QString& bestand)
 
 // Every breach of one file (its path from the source root) in its text; `kop` is the header beside a
 // source file (its declarations say which of its functions implement an interface).
-std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, const QString& kop = {})
+std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, const QString& kop = {},
+                               const std::set<QString>& sessiedialogen = {})
 {
     static const QRegularExpression findChild(QStringLiteral(R"(\bfindChild(?:ren)?\s*[<(])"));
-    // Qt's change of the current row, which comes before the row is selected under a mouse press (of the list, or
-    // of its selection model).
+    // Qt's change of the current row, cell or item, which comes before the row is selected under a mouse press (of
+    // any list or table, or of its selection model), named by its class or as a string (`SIGNAL(...)`); a page of a
+    // tab widget changed is none.
     static const QRegularExpression rijWissel(QStringLiteral(
-        R"(&\s*Q(?:TreeWidget|ListWidget|AbstractItemView|ItemSelectionModel)\s*::\s*(?:currentItemChanged|currentRowChanged|currentChanged)\b)"));
+        R"(&\s*[\w:]*\s*::\s*(?:currentItemChanged|currentRowChanged|currentCellChanged)\b|)"
+        R"(&\s*Q(?:TreeWidget|ListWidget|TableWidget|\w*View|ItemSelectionModel)\s*::\s*currentChanged\b|)"
+        R"(\bSIGNAL\s*\(\s*(?:currentItemChanged|currentRowChanged|currentCellChanged|currentChanged\s*\(\s*(?:const\s+)?QModelIndex)\b)"));
     static const QRegularExpression langsDone(QStringLiteral(R"(\bQDialog\s*::\s*done\b)"));
+    // QDialog's reject() called, past the session dialog's, which asks over what is unsaved.
+    static const QRegularExpression langsReject(QStringLiteral(R"(\bQDialog\s*::\s*reject\s*\()"));
+    // The class whose function (or body) a place is in: the last head at the start of a line before it.
+    static const QRegularExpression kopVanKlasse(
+        QStringLiteral(R"((?m)^(?:(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+(\w+)|\S[^\n;]*?\b(\w+)(?:<[^>\n]*>)?\s*::\s*~?\w+\s*\())"));
     // What the mouse alone does in a choice box's open list (a line clicked or passed over): a choice made by
     // keys or letters never comes that way. A dialog follows the choice (`activated`, the kit's `AnderGekozen`)
     // or what the box shows (`currentIndexChanged`).
+    // A list's own signals of the mouse are those of its view, wherever the view is kept.
     static const QRegularExpression muisKeuze(QStringLiteral(
-        R"(\bview\s*\(\s*\)\s*(?:,|->\s*installEventFilter\b)|&\s*\w+\s*::\s*(?:text)?[hH]ighlighted\b)"));
+        R"(\bview\s*\(\s*\)\s*(?:,|->\s*installEventFilter\b)|&\s*\w+\s*::\s*(?:text)?[hH]ighlighted\b|)"
+        R"(&\s*Q\w*View\s*::\s*(?:clicked|pressed|entered|doubleClicked)\b|\bSIGNAL\s*\(\s*(?:(?:text)?[hH]ighlighted|clicked\s*\(\s*(?:const\s+)?QModelIndex))"));
+    // A list's view kept in a local, and that local handed to a connection or given a filter of events.
+    static const QRegularExpression bewaardeView(QStringLiteral(R"(\b(\w+)\s*=\s*[^;=]*\bview\s*\(\s*\)\s*;)"));
     static const QRegularExpression genummerd(QStringLiteral(R"re("(%1)"\s*\+|"(%1)%\d)re").arg(Soorten));
     static const QRegularExpression opNummer(QStringLiteral(R"((?<![\w:.>])(%1)\s*\(\s*[\w+\-* ]+\s*\))").arg(Soorten));
     static const QRegularExpression lambda(QStringLiteral(R"(\bauto\s+\w+\s*=\s*\[[^\]]*\]\s*\(([^)]*)\)[^{;]*\{)"));
@@ -318,6 +332,24 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
         meld(it.next().capturedStart(), "row change");
     for (auto it = muisKeuze.globalMatch(code); it.hasNext();)
         meld(it.next().capturedStart(), "choice by the mouse");
+    for (auto it = bewaardeView.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QRegularExpression gebruik(
+            QStringLiteral(R"(\bconnect\s*\(\s*%1\s*,|\b%1\s*->\s*installEventFilter\b)").arg(QRegularExpression::escape(m.captured(1))));
+        for (auto g = gebruik.globalMatch(code, m.capturedEnd()); g.hasNext();)
+            meld(g.next().capturedStart(), "choice by the mouse");
+    }
+    // A session dialog ends past its own reject() nowhere, in a ui folder or not.
+    for (auto it = langsReject.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString klasse;
+        for (auto k = kopVanKlasse.globalMatch(code.left(m.capturedStart())); k.hasNext();) {
+            const QRegularExpressionMatch kop = k.next();
+            klasse = kop.captured(1).isEmpty() ? kop.captured(2) : kop.captured(1);
+        }
+        if (sessiedialogen.count(klasse))
+            meld(m.capturedStart(), "reject past the kit");
+    }
     // A dialog ends through its own done(): a session dialog's asks over what is unsaved, and QDialog's, named,
     // would end it past that (the window alone ends a dialog so, straight, as the program closes).
     if (bestand.contains(QLatin1String("/ui/")))
@@ -410,10 +442,32 @@ std::vector<Vondst> VondstenIn(const QString& bestand, const QString& inhoud, co
     return uit;
 }
 
+// The classes that derive, straight or through others, from the kit's session dialog.
+std::set<QString> Sessiedialogen(const std::vector<bron::Bestand>& bestanden)
+{
+    static const QRegularExpression afgeleid(QStringLiteral(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*(?:public\s+)?(\w+))"));
+    std::map<QString, QString> basis;
+    for (const bron::Bestand& b : bestanden)
+        for (auto it = afgeleid.globalMatch(ZonderCommentaar(b.inhoud)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            basis[m.captured(1)] = m.captured(2);
+        }
+    std::set<QString> uit;
+    for (const auto& [klasse, eerste] : basis) {
+        QString b = eerste;
+        for (int i = 0; i < 32 && b != QLatin1String("TSessieDialoog") && basis.count(b); ++i)
+            b = basis[b];
+        if (b == QLatin1String("TSessieDialoog"))
+            uit.insert(klasse);
+    }
+    return uit;
+}
+
 // Every breach in the files the build compiles under `wortel`/src, each file by its path from `wortel`.
 std::vector<Vondst> Vondsten(const QString& wortel)
 {
     const std::vector<bron::Bestand> bestanden = bron::Bestanden(wortel + QStringLiteral("/src"));
+    const std::set<QString> sessiedialogen = Sessiedialogen(bestanden);
     std::map<QString, const QString*> teksten;
     for (const bron::Bestand& b : bestanden)
         teksten[b.naam] = &b.inhoud;
@@ -424,7 +478,7 @@ std::vector<Vondst> Vondsten(const QString& wortel)
         if (b.naam.endsWith(QLatin1String(".cpp")))
             if (const auto h = teksten.find(b.naam.chopped(4) + QStringLiteral(".h")); h != teksten.end())
                 kop = *h->second;
-        for (Vondst& v : VondstenIn(QStringLiteral("src/") + b.naam, b.inhoud, kop))
+        for (Vondst& v : VondstenIn(QStringLiteral("src/") + b.naam, b.inhoud, kop, sessiedialogen))
             uit.push_back(std::move(v));
     }
     return uit;
@@ -476,10 +530,16 @@ TEST(KitRules, EveryPlantedBreachIsFound)
         {"src/leden/ui/ruit.cpp", 8, "row change"},
         {"src/leden/ui/ruit.cpp", 11, "done past the kit"},
         {"src/leden/ui/ruit.cpp", 12, "done past the kit"},
+        {"src/leden/ui/ruit.cpp", 15, "row change"},
+        {"src/leden/ui/ruit.cpp", 16, "row change"},
+        {"src/leden/ui/sessie.cpp", 5, "reject past the kit"},
+        {"src/leden/ui/sessie.cpp", 7, "reject past the kit"},
         {"src/leden/ui/keuze.cpp", 3, "choice by the mouse"},
         {"src/leden/ui/keuze.cpp", 4, "choice by the mouse"},
         {"src/leden/ui/keuze.cpp", 5, "choice by the mouse"},
         {"src/leden/ui/keuze.cpp", 6, "choice by the mouse"},
+        {"src/leden/ui/keuze.cpp", 16, "choice by the mouse"},
+        {"src/leden/ui/keuze.cpp", 17, "choice by the mouse"},
         {g, 4, "findChild"},
         {g, 5, "findChild"},
         {g, 7, "numbered name"},

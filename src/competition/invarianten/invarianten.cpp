@@ -237,19 +237,18 @@ QString DeelnemerGeenLid()
 // members who may stand on two lines of a round are found in the indexes of the white and black players alone:
 // white on two lines or black on two (over every season those indexes hold), or white on a line of the season and
 // black on one of its round (the same line too); only their rounds' lines are counted, each side of a line that
-// names him once. The indexes hold their columns without case: the comparisons name that collation, which changes
-// nothing for the numbers of a member, competition and round.
+// names him once.
 QString TweemaalIngedeeld()
 {
     const QString extern_ = Code(WedstrijdType::Extern);
     const auto tweemaal = [](const QString& kolom) {
         return L("Select ") + kolom + L(" As Lid, Groep, Ronde From Indeling Where ") + IsLid(kolom) + L(" Group By ") + kolom
-            + L(" Collate NoCase, Groep Collate NoCase, Ronde Collate NoCase Having Count(*) > 1");
+            + L(", Groep, Ronde Having Count(*) > 1");
     };
     const QString kruis = L("Select w.LidNummerWitSpeler, w.Groep, w.Ronde From Indeling w Where w.Jaar = :Jaar And ")
         + IsLid(L("w.LidNummerWitSpeler"))
-        + L(" And Exists (Select 1 From Indeling z Where z.LidNummerZwartSpeler = w.LidNummerWitSpeler Collate NoCase "
-            "And z.Groep = w.Groep Collate NoCase And z.Ronde = w.Ronde Collate NoCase)");
+        + L(" And Exists (Select 1 From Indeling z Where z.LidNummerZwartSpeler = w.LidNummerWitSpeler "
+            "And z.Groep = w.Groep And z.Ronde = w.Ronde)");
     return L("Select x.Groep, x.Ronde, x.Lid, x.Extern, ") + Naam(L("x.Lid")) + L(", x.Ronde, ") + Competitie(L("x"))
         + L(", (Select Group_Concat(") + IndelingBron(L("i")) + L(", ';') From Indeling i Where i.Jaar = x.Jaar And i.Groep = x.Groep "
                                                                  "And i.Ronde = x.Ronde And x.Lid In (i.LidNummerWitSpeler, i.LidNummerZwartSpeler)) As Regelbron ")
@@ -291,27 +290,26 @@ QString RondeBuitenMaximum()
                                                                      "And a.Groep = x.Groep And a.Ronde = x.Ronde), '')");
     // Each table's rows held against their competition's maximum as they are read: only the rounds beyond it are
     // gathered. The results and the pairing lines are sought from the season's competitions by round: the results
-    // in their round index (whose collation the comparisons name; for the integers of a round it changes nothing),
-    // the pairing lines in their key; the few announced absences are read whole.
+    // in their round index, the pairing lines in their key; the few announced absences are read whole.
     const auto buiten = [](const char* tabel) {
         return L("Select r.Groep, r.Ronde From ") + L(tabel) + L(" r, Groepgeg g Where g.Jaar = :Jaar And g.Groep = r.Groep "
                                                                  "And r.Jaar = :Jaar And (r.Ronde < 1 Or (g.MaxAantalRonden > 0 "
                                                                  "And r.Ronde > g.MaxAantalRonden))");
     };
-    const auto perRonde = [](const char* tabel, const char* collatie) {
+    const auto perRonde = [](const char* tabel) {
         return L("Select r.Groep, r.Ronde From Groepgeg g Cross Join ") + L(tabel) + L(" r Where g.Jaar = :Jaar And r.Groep = g.Groep "
-                                                                                    "And r.Jaar = :Jaar And (r.Ronde < 1")
-            + L(collatie) + L(" Or (g.MaxAantalRonden > 0 And r.Ronde > g.MaxAantalRonden") + L(collatie) + L("))");
+                                                                                    "And r.Jaar = :Jaar And (r.Ronde < 1 "
+                                                                                    "Or (g.MaxAantalRonden > 0 And r.Ronde > g.MaxAantalRonden))");
     };
     return L("Select x.Groep, x.Ronde, ") + Competitie(L("x")) + L(", x.Ronde, x.Maximum, ") + bron + L(" As Regelbron ")
-        + L("From (Select :Jaar As Jaar, c.Groep, c.Ronde, g.MaxAantalRonden As Maximum From (") + perRonde("RndUitsl", " Collate NoCase")
-        + L(" Union ") + perRonde("Indeling", "") + L(" Union ") + buiten("AfwRonden")
+        + L("From (Select :Jaar As Jaar, c.Groep, c.Ronde, g.MaxAantalRonden As Maximum From (") + perRonde("RndUitsl")
+        + L(" Union ") + perRonde("Indeling") + L(" Union ") + buiten("AfwRonden")
         + L(") c Join Groepgeg g On g.Jaar = :Jaar And g.Groep = c.Groep) x");
 }
 
 // A bye is nobody's game: where its row names a member as the opponent, that member plays no other member in the
-// round (no game nor default result against another). The byes are sought in their kind's index (whose collation
-// the comparison names; for a number it changes nothing), the opponent's rows by their key.
+// round (no game nor default result against another). The byes are sought in their kind's index, the opponent's
+// rows by their key.
 QString OnevenMetTegenstander()
 {
     return L("Select x.Groep, x.Ronde, x.Lidnummer, ") + Naam(L("x.Lidnummer")) + L(", x.Ronde, ") + Competitie(L("x")) + L(", ")
@@ -319,7 +317,7 @@ QString OnevenMetTegenstander()
         + L(" As Regelbron From (Select u.Jaar, u.Groep, u.Ronde, u.Lidnummer, u.WedstrijdType, u.LidnummerTegenstander As Tegenstander, "
             "Min(o.LidnummerTegenstander) As Ander From RndUitsl u Join RndUitsl o On o.Lidnummer = u.LidnummerTegenstander "
             "And o.Groep = u.Groep And o.Ronde = u.Ronde And o.Jaar = u.Jaar And ")
-        + Partijsoort(L("o")) + L(" Where u.WedstrijdType = ") + Code(WedstrijdType::Oneven) + L(" Collate NoCase And u.Jaar = :Jaar And ")
+        + Partijsoort(L("o")) + L(" Where u.WedstrijdType = ") + Code(WedstrijdType::Oneven) + L(" And u.Jaar = :Jaar And ")
         + IsLid(L("u.LidnummerTegenstander")) + L(" And ") + IsLid(L("o.LidnummerTegenstander"))
         + L(" And o.LidnummerTegenstander <> u.Lidnummer Group By u.Lidnummer, u.Groep, u.Ronde) x");
 }

@@ -90,13 +90,14 @@ int VorigeOntmoeting(const std::vector<EerdereRij>& rijenWit, int zwart, int ron
 namespace {
 
 // The games before round `ronde` of members `leden`, by member, in one query (found by the members'
-// key) rather than a query per game.
+// key) rather than a query per game. The kind's index is kept out (a unary plus): nearly every result is a game,
+// and SQLite, which keeps no statistics here, would read every season's games through it.
 PartijenPerLid EerderePartijen(const LijstOmgeving& o, int groep, int ronde, const std::vector<int>& leden)
 {
     PartijenPerLid perLid;
     db::Query q = o.kern.db.query(QStringLiteral("Select Lidnummer, Ronde, WedstrijdType, LidnummerTegenstander, Kleur From ") + UitslagTabel()
                              + QStringLiteral(" Where Lidnummer In ") + db::inList(leden)
-                             + QStringLiteral(" and Groep = :DefGroep and Jaar = :DefJaar and WedstrijdType = :Partij and Ronde < :DefRonde "
+                             + QStringLiteral(" and Groep = :DefGroep and Jaar = :DefJaar and +WedstrijdType = :Partij and Ronde < :DefRonde "
                                             "Order by Lidnummer, Ronde"));
     q.bind(QStringLiteral("DefJaar"), o.kern.sel.HuidigJaar).bind(QStringLiteral("DefGroep"), groep)
         .bind(QStringLiteral("Partij"), int(WedstrijdType::Partij)).bind(QStringLiteral("DefRonde"), ronde);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,6 +33,25 @@ public:
 private:
     QString regel_;
 };
+
+// A field or column of a document added after its fixed-column form's first layout (its description's `later`): a line
+// an earlier version wrote may end before it, and does not carry it. Every document marks it so, around the field.
+template <class V>
+constexpr V Later(V v)
+{
+    v.later = true;
+    return v;
+}
+
+// The last position of the fields `velden`, each of whose `kolom` is its column: a line of them is that long.
+template <class Velden>
+constexpr int Regellengte(const Velden& velden)
+{
+    int eind = 0;
+    for (const auto& v : velden)
+        eind = std::max(eind, v.kolom.eind());
+    return eind;
+}
 
 // Whether `waarde` fits its column (a writer checks numbers with it: a number is never cut).
 constexpr bool Past(Kolom kolom, qsizetype lengte) { return lengte <= kolom.breedte; }

@@ -163,7 +163,7 @@ std::vector<RelatieRij> Debiteuren(const FinancieOmgeving& om, DebiteurSoort soo
         rij.relatie = r.Relatienummer;
         rij.lid = true;
         rij.soortLid = soortLid;
-        rij.rekening = om.ContributieRekening(soortLid);
+        rij.rekening = om.KontributieRekeningVan(soortLid);
         if (p) {
             rij.naam = p->getString(u"Naam");
             rij.voornaamKaal = p->getString(u"Voornaam");

@@ -183,7 +183,7 @@ public:
     int exec(const QString& sql, const Values& params = {}); // returns the rows changed
     QVariant scalar(const QString& sql, const Values& params = {});
     // The texts of the statements this connection prepared and keeps (the query plans of the program's
-    // statements are looked at through them).
+    // statements are looked at through them; a job's, all of them, through a StatementTrace).
     QStringList preparedStatements() const { return statements_.keys(); }
     // The tables a statement reads, by their names in lower case, as SQLite names them when it prepares it
     // (those its subqueries read too). Throws DbError where the statement does not prepare.
@@ -268,6 +268,8 @@ private:
 
     std::shared_ptr<Connection> conn_;
     std::vector<WriteTrace*> traces_; // the write traces alive, innermost last
+    friend class StatementTrace;
+    QSet<QString>* prepared_ = nullptr; // where a StatementTrace keeps the texts prepared
     QString path_;
     int busyTimeout_ = 5000;
     QString readOnlyMessage_, fullMessage_, busyMessage_;
@@ -297,6 +299,28 @@ private:
     QHash<QString, std::shared_ptr<Statement>> statements_;
     std::unordered_multimap<size_t, std::unique_ptr<WritePlan>> plans_;
     QHash<QString, TableDef> defs_;
+};
+
+// While it lives, every text `db` prepares as a statement, kept for later or prepared once, whatever connection it
+// is on: the query plans of a job's statements are looked at through it (the texts kept by the database are
+// dropped where the schema changes, and where there are many).
+class StatementTrace {
+public:
+    explicit StatementTrace(Database& db) : db_(db), outer_(std::exchange(db.prepared_, &texts_)) {}
+    ~StatementTrace()
+    {
+        if (outer_)
+            outer_->unite(texts_);
+        db_.prepared_ = outer_;
+    }
+    StatementTrace(const StatementTrace&) = delete;
+    StatementTrace& operator=(const StatementTrace&) = delete;
+    QStringList texts() const { return QStringList(texts_.begin(), texts_.end()); }
+
+private:
+    Database& db_;
+    QSet<QString> texts_;
+    QSet<QString>* outer_;
 };
 
 // Whole numbers as the list of an IN clause ("(3, 7)"; "(NULL)" for none, which matches nothing): numbers only,

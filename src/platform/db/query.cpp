@@ -156,6 +156,8 @@ int Statement::parameter(QStringView name) const
 
 std::shared_ptr<Statement> Database::prepare(const QString& sql, bool kept)
 {
+    if (prepared_)
+        prepared_->insert(sql);
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* s = nullptr;
     const char* tail = nullptr;

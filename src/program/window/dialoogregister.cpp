@@ -16,7 +16,7 @@
 #include "finance/agenda/ui/dialogen.h"
 #include "finance/rapporten/ui/dialogen.h"
 #include "finance/debiteuren/ui/dialogen.h"
-#include "finance/contributie/ui/dialogen.h"
+#include "finance/kontributie/ui/dialogen.h"
 #include "federation/players/ui/dialogen.h"
 #include "federation/playerlists/ui/dialogen.h"
 #include "exchange/bond/ui/dialogen.h"

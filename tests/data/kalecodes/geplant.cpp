@@ -58,7 +58,7 @@ void Voorbeelden(const TGroepgegRij& c, Rij& r, db::Database& db, int tegenstand
     db.insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 7}, {QStringLiteral("TypeLid"), 1}}); // fout: toekenning
     db.updateRows(L("Leden"), {{L("LidNummer"), 7}}, {{L("Soort2Lid"), 0}}); // fout: toekenning
     enum class Soort2 { Hoofdlid = 0, Dubbellid = 1 }; // fout: definitie
-    enum class ContributieSoortLid : int { Senior = 0, Jeugd = 1, Overig = 4 }; // fout: definitie
+    enum class KontributieSoortLid : int { Senior = 0, Jeugd = 1, Overig = 4 }; // fout: definitie
     constexpr int TypeTeam = 2; // fout: definitie
     db.query(QStringLiteral("Select * From Leden Where Jaar = :J And TypeLid " // fout: toekenning
                             "= 2"));

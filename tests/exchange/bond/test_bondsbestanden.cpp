@@ -49,7 +49,7 @@ TEST(Ledenbestand, SoortO)
         "\"Dorpsstraat 1\";\"1234 AB\";\"Ergens\"\n"
         "\"8000002\";\"Ölçer, E. (Élise)\";\"V\";\"-\";\"\";\"\";\"\";\"\";\"\";\"\"");
     // The member list is known by its name's beginning as well as its end.
-    for (const QString naam : {QStringLiteral("ClubLedenlijst.CSV"), QStringLiteral("ledenlijst-2024.csv")}) {
+    for (const QString& naam : {QStringLiteral("ClubLedenlijst.CSV"), QStringLiteral("ledenlijst-2024.csv")}) {
         const LedenUitkomst u = LeesLedenbestand(naam, tekst);
         ASSERT_FALSE(u.fout) << naam.toStdString();
         ASSERT_EQ(u.bestand->leden.size(), 2u);

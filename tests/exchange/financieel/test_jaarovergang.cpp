@@ -13,7 +13,7 @@
 #include "app/state/programma.h"
 #include "database/schema.h"
 #include "exchange/financieel/financieeluitwisseling.h"
-#include "finance/contributie/relatietotalen.h"
+#include "finance/kontributie/relatietotalen.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/jaarovergang.h"

@@ -14,7 +14,7 @@
 #include "finance/agenda/inboeken.h"
 #include "finance/boekstukken.h"
 #include "finance/boekstuksessie.h"
-#include "finance/contributie/prolongeren.h"
+#include "finance/kontributie/prolongeren.h"
 #include "finance/dagboeken.h"
 #include "finance/rekeningen.h"
 #include "finance/tabellen/agenda.h"
@@ -23,7 +23,7 @@
 #include "tekst/exchange.h"
 #include "tekst/finance.h"
 #include "tekst/financeagenda.h"
-#include "tekst/financecontributie.h"
+#include "tekst/financekontributie.h"
 #include "tekst/financieeluitwisseling.h"
 
 #include <QFile>

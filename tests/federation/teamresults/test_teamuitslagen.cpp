@@ -318,7 +318,7 @@ TEST_F(TeamUitslagen, TeamsSorterenHerstelt)
     };
     const QStringList juist = regels();
     ASSERT_EQ(juist.size(), 7);
-    for (const QString schade : {QStringLiteral("UPDATE Afgtmgeg SET AantalBordPunten = 1.25 WHERE TeamNummer = 12"),
+    for (const QString& schade : {QStringLiteral("UPDATE Afgtmgeg SET AantalBordPunten = 1.25 WHERE TeamNummer = 12"),
                                  QStringLiteral("UPDATE Afgtmgeg SET RangNummer = NULL WHERE TeamNummer = 13"),
                                  QStringLiteral("UPDATE Afgtmgeg SET Jaar = %1 WHERE TeamNummer = 21").arg(Jaar + 1),
                                  QStringLiteral("DELETE FROM Afgtmgeg WHERE TeamNummer = 11"),

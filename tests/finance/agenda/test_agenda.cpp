@@ -21,7 +21,7 @@ constexpr int Jaar = 2020;
 constexpr qint64 Bank = 1100;
 constexpr qint64 Kas = 1000;
 constexpr qint64 Kosten = 4000;
-constexpr qint64 Contributie = 8000;
+constexpr qint64 Kontributie = 8000;
 constexpr int BankBoek = 4;
 constexpr int Memoriaal = 5;
 constexpr int Drukkerij = 1; // a creditor with its own account
@@ -57,7 +57,7 @@ struct AgendaDb : ::testing::Test {
         rekening(Kas, "Kas", false);
         rekening(Bank, "Bank", false, Eenheden(-10000000)); // 1000.00 on the bank: a debit balance
         rekening(Kosten, "Drukwerk", false);
-        rekening(Contributie, "Contributie", true);
+        rekening(Kontributie, "Contributie", true);
         club.dagboek({3, int(Kas), int(SoortDagboek::Kas), QStringLiteral("Kas")});
         club.dagboek({BankBoek, int(Bank), int(SoortDagboek::BankGiro), QStringLiteral("Bank"), 7, 12});
         club.dagboek({Memoriaal, 0, int(SoortDagboek::Memoriaal), QStringLiteral("Memoriaal")});
@@ -245,10 +245,10 @@ TEST_F(AgendaDb, StandaardNaRelatieHoudtGeenRelatie)
     ASSERT_TRUE(s.VoegToe());
     std::optional<TransactieSessie> w = TransactieSessie::Wijzig(O(), 1);
     w->ZetSoort(SoortBoeking::Standaard);
-    w->invoer.keuze = Contributie;
+    w->invoer.keuze = Kontributie;
     ASSERT_TRUE(w->Opslaan());
     EXPECT_EQ(Rijen()[0].Relatienummer, 0);
-    EXPECT_EQ(Rijen()[0].TegenRekening, Contributie);
+    EXPECT_EQ(Rijen()[0].TegenRekening, Kontributie);
 }
 
 TEST_F(AgendaDb, AgendaMetLopendSaldoEnHerstelVanReeksen)

@@ -204,7 +204,7 @@ struct RandomBoeken {
     std::map<int, db::Currency> gefactureerd, betaald; // per relation
 };
 
-enum : qint64 { Kas = 1000, Bank = 1100, Debiteuren = 1300, Crediteuren = 1600, Vermogen = 900, Contributie = 8000, Zaal = 4000, Kosten = 4100 };
+enum : qint64 { Kas = 1000, Bank = 1100, Debiteuren = 1300, Crediteuren = 1600, Vermogen = 900, Kontributie = 8000, Zaal = 4000, Kosten = 4100 };
 
 RandomBoeken MaakBoeken(unsigned zaad, int documenten)
 {
@@ -218,7 +218,7 @@ RandomBoeken MaakBoeken(unsigned zaad, int documenten)
                     {Debiteuren, SoortRekening::Balans, QStringLiteral("Debiteuren"), {}},
                     {Crediteuren, SoortRekening::Balans, QStringLiteral("Crediteuren"), {}},
                     {Vermogen, SoortRekening::Balans, QStringLiteral("Eigen vermogen"), kas + bank},
-                    {Contributie, SoortRekening::Resultaat, QStringLiteral("Contributie"), {}},
+                    {Kontributie, SoortRekening::Resultaat, QStringLiteral("Contributie"), {}},
                     {Zaal, SoortRekening::Resultaat, QStringLiteral("Zaalhuur"), {}},
                     {Kosten, SoortRekening::Resultaat, QStringLiteral("Kosten"), {}}};
     auto regel = [](qint64 rekening, db::Currency debet, db::Currency credit, int relatie = 0) {
@@ -241,7 +241,7 @@ RandomBoeken MaakBoeken(unsigned zaad, int documenten)
             s.Tegenrekening = Debiteuren;
             s.Relatienummer = debiteur;
             const db::Currency a = bedrag(200), c = kies(2) ? bedrag(50) : nul;
-            s.Regels = {regel(Contributie, nul, a)};
+            s.Regels = {regel(Kontributie, nul, a)};
             if (c > nul)
                 s.Regels.push_back(regel(Kosten, nul, c));
             s.Bedrag = a + c;
@@ -283,7 +283,7 @@ RandomBoeken MaakBoeken(unsigned zaad, int documenten)
         case 4: // cash: costs paid and a contribution received
             s.Soort = SoortDagboek::Kas;
             s.Tegenrekening = Kas;
-            s.Regels = {regel(Kosten, bedrag(40), nul), regel(Contributie, nul, bedrag(60))};
+            s.Regels = {regel(Kosten, bedrag(40), nul), regel(Kontributie, nul, bedrag(60))};
             break;
         default: { // memorial: a cost moved between accounts, an amount from the equity
             s.Soort = SoortDagboek::Memoriaal;

@@ -9,8 +9,8 @@
 #include "app/ui/kit/mycontrols.h"
 #include "finance/agenda/engine/agendamotor.h"
 #include "finance/agenda/ui/transactieform.h"
-#include "finance/contributie/ui/kontributieform.h"
-#include "finance/contributie/ui/voortgangforms.h"
+#include "finance/kontributie/ui/kontributieform.h"
+#include "finance/kontributie/ui/voortgangforms.h"
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/ui/boekstukforms.h"
@@ -19,7 +19,7 @@
 #include "members/tabellen/leden.h"
 #include "tekst/finance.h"
 #include "tekst/financeagenda.h"
-#include "tekst/financecontributie.h"
+#include "tekst/financekontributie.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -336,17 +336,17 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
                    .Lidnummer = 1, .Jaar = Jaar(p)});
         c.relatie({.Relatienummer = 6, .SoortRelatie = int(SoortRelatie::Debiteur), .SoortDebiteur = int(SoortDebiteur::Overig),
                    .Jaar = Jaar(p), .Naam = QStringLiteral("Gemeente")});
-        const QString contributie = taal == TaalNederlands ? QStringLiteral("Contributie Jan Berg") : QStringLiteral("Contribution Jan Berg");
+        const QString kontributie = taal == TaalNederlands ? QStringLiteral("Contributie Jan Berg") : QStringLiteral("Contribution Jan Berg");
         TBoekstukForm t(p, o.d, BoekstukSessie::Nieuw(FinancieOmgevingVan(p), 2));
         t.show();
         Kies(t.relatieKeuze, 6);
         t.omschrijvingVak->setText(QStringLiteral("Zaal"));
         EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, QStringLiteral("Zaal"));
         Kies(t.relatieKeuze, 5);
-        EXPECT_EQ(t.omschrijvingVak->text(), contributie);
-        EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, contributie);
-        EXPECT_EQ(t.regelOmschrijvingVak->text(), contributie);
-        EXPECT_EQ(t.regellijst->topLevelItem(0)->text(4), contributie);
+        EXPECT_EQ(t.omschrijvingVak->text(), kontributie);
+        EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, kontributie);
+        EXPECT_EQ(t.regelOmschrijvingVak->text(), kontributie);
+        EXPECT_EQ(t.regellijst->topLevelItem(0)->text(4), kontributie);
         EXPECT_EQ(t.Sessie().regels.at(0).rekening, 8000);
         Kies(t.relatieKeuze, 6); // another debtor: the contribution's text goes from both
         EXPECT_EQ(t.Sessie().regels.at(0).omschrijving, QString());
@@ -384,7 +384,7 @@ TEST(FinanceUi, VerkoopboekstukRegelVolgtKop)
         const std::optional<BoekstukRijen> r = LeesBoekstukRijen(p.db, Jaar(p), 2, 1);
         ASSERT_TRUE(r);
         ASSERT_EQ(r->Regels.size(), 2u);
-        EXPECT_EQ(r->Regels.at(1).Omschrijving, contributie);
+        EXPECT_EQ(r->Regels.at(1).Omschrijving, kontributie);
         EXPECT_EQ(r->Regels.at(1).Credit.units, 250000);
         t.done(QDialog::Accepted);
     }

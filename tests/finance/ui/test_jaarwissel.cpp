@@ -19,7 +19,7 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "finance/boekstukken.h"
 #include "finance/boekstuksessie.h"
-#include "finance/contributie/prolongeren.h"
+#include "finance/kontributie/prolongeren.h"
 #include "finance/debiteuren/relatiebeheer.h"
 #include "finance/debiteuren/ui/relatieforms.h"
 #include "finance/jaarovergang/boekentransactie.h"

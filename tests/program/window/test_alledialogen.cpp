@@ -19,7 +19,7 @@
 #include "program/window/menutabel.h"
 #include "seasons/seizoen.h"
 #include "tekst/financeagenda.h"
-#include "tekst/financecontributie.h"
+#include "tekst/financekontributie.h"
 #include "tekst/pairingprint.h"
 #include "tekst/tournaments.h"
 #include "tekst/tournamentteams.h"

@@ -333,7 +333,8 @@ QStringList Getabt(QDialog& d, const char* van, int n)
 {
     d.show();
     QApplication::setActiveWindow(&d);
-    QTest::qWaitForWindowActive(&d);
+    // Waited for, not required: the focus is set by hand below, and a platform without a window manager may not say.
+    static_cast<void>(QTest::qWaitForWindowActive(&d));
     Benoemd<QWidget>(d, QLatin1String(van))->setFocus();
     QStringList bereikt;
     for (int i = 0; i < n; ++i) {

@@ -25,6 +25,7 @@
 #include "competition/results/tabellen/rondedat.h"
 #include "competition/results/ui/rondedialogen.h"
 #include "competition/results/ui/uitslagenform.h"
+#include "exchange/bond/ui/ledenimportform.h"
 #include "federation/players/ui/borduitslagenform.h"
 #include "federation/tabellen/bordspelers.h"
 #include "federation/tabellen/teamregister.h"
@@ -43,12 +44,15 @@
 #include "seasons/seizoen.h"
 #include "tekst/members.h"
 #include "seasons/ui/jaargegdlg.h"
+#include "tournaments/poorten.h"
 #include "tournaments/teams/ui/toevoegform.h"
+#include "tournaments/teams/ui/uitslagenform.h"
 #include "tournaments/ui/toevoegenform.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -70,12 +74,12 @@ namespace club::test {
 namespace {
 
 // A club of the season: members 1 to 6 who play, with a membership from 2020, and persons 7 and 8 who
-// are no members yet. Competition 1 has round 1 played and round 2 paired; it is Swiss on rating and sorts second
-// on the resistance points, which the season settings show as the standard Swiss system. Competition 2,
-// of two cycles of two rounds, has its first cycle played and round 3 paired; competition 3 is an open
-// tournament; competition 4 is played by teams of four boards, and competition team 1 is not yet in the
-// season. The federation's poule 1 holds four teams, club team 1 among them, with round 1 paired and its
-// board results of round 1 entered: member 1 won on board 1.
+// are no members yet; member 1 pays a contribution. Competition 1 has round 1 played and round 2 paired; it is Swiss
+// on rating and sorts second on the resistance points, which the season settings show as the standard Swiss system.
+// Competition 2, of two cycles of two rounds, has its first cycle played and round 3 paired; competition 3 is an open
+// tournament; competition 4 is played by teams of four boards: competition teams 2 and 3 (members 1 to 3 and 4 to
+// 6) play in it, and competition team 1 is not yet in the season. The federation's poule 1 holds four teams, club
+// team 1 among them, with round 1 paired and its board results of round 1 entered: member 1 won on board 1.
 struct Uitwegclub {
     AlgemeenOmgeving o;
     Programma& p = *o.p;
@@ -103,11 +107,15 @@ struct Uitwegclub {
                 .competitie(4, teams);
             c.persoon({.nummer = 7, .voornaam = QStringLiteral("Nieuw"), .naam = QStringLiteral("Lid")});
             c.persoon({.nummer = 8, .voornaam = QStringLiteral("Tweede"), .naam = QStringLiteral("Persoon")});
-            c.team(1, QStringLiteral("Schaakmaat"), 0, 4);
+            c.team(1, QStringLiteral("Schaakmaat"), 0, 4).team(2, QStringLiteral("Ajax"), 0, 4).team(3, QStringLiteral("Bever"), 0, 4);
+            for (int t = 2; t <= 3; ++t)
+                c.teamLid(20000 + t, t).deelnemer({.lidnr = 20000 + t, .groep = 4, .speelt = true});
             for (int n = 1; n <= 6; ++n)
                 c.speler(n, QStringLiteral("Voornaam%1").arg(n), QStringLiteral("Speler%1").arg(n), {.speeltIntern = true})
                     .lidmaatschap(n, QDate(2020, 1, 1));
             c.deelnemers(1, 6).deelnemers(2, 4);
+            for (int n = 1; n <= 6; ++n)
+                c.deelnemer({.lidnr = n, .groep = 4, .speelt = true, .speeltInTeam = n <= 3 ? 20002 : 20003});
             c.partij(1, 1, 1, 1, 2, 2).partij(1, 1, 2, 3, 4, 1).partij(1, 1, 3, 5, 6, 0);
             c.indeling(1, 2, 1, 1, 3).indeling(1, 2, 2, 2, 5).indeling(1, 2, 3, 4, 6);
             c.partij(2, 1, 1, 1, 2, 2).partij(2, 1, 2, 3, 4, 1).partij(2, 2, 1, 1, 3, 0).partij(2, 2, 2, 2, 4, 2);
@@ -117,6 +125,9 @@ struct Uitwegclub {
             c.teamWedstrijd(1, 1, 11, 12, QDate(2024, 9, 1)).teamWedstrijd(1, 1, 13, 14, QDate(2024, 9, 1));
             c.bordUitslag({0, 1, 1, 1, 1, 2, QStringLiteral("W"), false, false, 1600, 0});
         });
+        p.db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), 1}, {QStringLiteral("Jaar"), p.sel.HuidigJaar},
+                                                    {QStringLiteral("SoortKontributie"), 0},
+                                                    {QStringLiteral("Kontributie"), QVariant::fromValue(db::Currency::fromWhole(120))}});
         leesSeizoen();
     }
 
@@ -583,11 +594,20 @@ public:
     {
         club_.p.sel = sel_;
         // What a dialog needs of the program to show something to edit in this club: the cycles' names are a
-        // competition of cycles'.
+        // competition of cycles'; the board results of a match of teams are the home team's (its number in Tag) against
+        // the away team of the rows handed; the list layouts are those of main menu 2, the members'.
         if (klasse == QStringLiteral("TCyclusnaamForm"))
             club_.p.sel.HuidigeGroep = 2;
+        int tag = 1;
         stappen_ = {{1, 2, 3}, 0};
-        std::unique_ptr<QDialog> d = register_.Fabriek(klasse)(DialoogContext{club_.p, club_.o.d, nullptr, 1, &stappen_, nullptr});
+        if (klasse == QStringLiteral("TTeamSpelersUitslagenForm")) {
+            club_.p.sel.HuidigeGroep = 4;
+            tag = 20002;
+            stappen_ = toernooien::TeamWedstrijd(20002, 20003);
+        } else if (klasse == QStringLiteral("TLijstenindelingForm")) {
+            tag = 2;
+        }
+        std::unique_ptr<QDialog> d = register_.Fabriek(klasse)(DialoogContext{club_.p, club_.o.d, nullptr, tag, &stappen_, nullptr});
         if (d && qobject_cast<TVoortgangForm*>(d.get()))
             return nullptr;
         return d;
@@ -769,15 +789,53 @@ QString Inhoud(QWidget* w)
         return box->currentText();
     if (auto* vinken = qobject_cast<TCheckListBox*>(w))
         return vinken->Checked(0) ? QStringLiteral("first ticked") : QStringLiteral("first unticked");
+    if (auto* lijst = qobject_cast<QTreeWidget*>(w)) {
+        QStringList rijen;
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+            rijen << lijst->topLevelItem(i)->text(0);
+        return rijen.join(u',');
+    }
     return {};
 }
 
+// The entry of a session dialog that no box of it makes, made as the user makes it; the box or list that shows it.
+// The federation's member import: its member file read, and its first member taken into the import list by its
+// button; the board results of a match of teams: the home team's player chosen placed on a board by its button.
+const std::map<QString, std::function<QWidget*(Uitwegclub&, QDialog&)>>& EigenInvoer()
+{
+    static const std::map<QString, std::function<QWidget*(Uitwegclub&, QDialog&)>> invoer{
+        {QStringLiteral("TImportKNSBLedenForm"), [](Uitwegclub& club, QDialog& d) -> QWidget* {
+             auto& f = Als<TImportKNSBLedenForm>(d);
+             const QString pad = club.o.dir.filePath(QStringLiteral("LID123.CSV"));
+             QFile bestand(pad);
+             if (!bestand.open(QIODevice::WriteOnly)
+                 || bestand.write("Relatienummer;VerenigingID;LidmaatschapTypeID;Achternaam;Tussenvoegsel;Voornaam;Voorletters;"
+                                  "Geboren;Geslacht;x;y;KNSBRating\r\n8000001;123;1;Bakker;;Anna;A.;1990;V;;;1810\r\n") < 0)
+                 return nullptr;
+             bestand.close();
+             if (!f.LeesBestand(pad) || f.bestandLijst->count() == 0)
+                 return nullptr;
+             f.bestandLijst->setCurrentRow(0);
+             f.bestandLijst->item(0)->setSelected(true);
+             f.VoegToeKnop->click();
+             return f.importLijst;
+         }},
+        {QStringLiteral("TTeamSpelersUitslagenForm"), [](Uitwegclub&, QDialog& d) -> QWidget* {
+             auto& f = Als<TTeamSpelersUitslagenForm>(d);
+             f.plaatsThuisKnop->click();
+             return f.borden->topLevelItemCount() > 0 ? f.borden : nullptr;
+         }},
+    };
+    return invoer;
+}
+
 // Every session dialog of `register_` (one that holds a session once open and stays open), with an entry made in
-// one of its boxes, found without a list: the first box whose entry Escape asks about. Each is left by each way
+// one of its boxes, found without a list: the first box whose entry Escape asks about (an entry no box makes, its own
+// way: EigenInvoer). Each is left by each way
 // out it has (Escape, the close box, each button that says cancel or close) and each answer: Cancel keeps the
 // dialog and the entry, No closes it and writes nothing, Yes closes it and writes, or tells why it cannot and
 // stays. What is wrong, as "class, box, way, answer: what"; `gedreven` the dialogs driven so, `zonderInvoer` those
-// where no box's entry asks (driven by the table above, or wrong).
+// where no box's entry asks (wrong: the club lacks what the dialog needs).
 QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& register_, QStringList& gedreven, QStringList& zonderInvoer)
 {
     QStringList fout;
@@ -805,8 +863,17 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
         ruimOp();
         if (!sessiedialoog)
             continue;
-        // The first box whose entry the dialog asks about.
-        int vak = -1;
+        // The entry no box makes, made the dialog's own way; else the first box whose entry the dialog asks about.
+        const auto eigen = EigenInvoer().find(klasse);
+        const auto maakInvoer = [&](QDialog& d, int vak) -> QWidget* {
+            if (eigen != EigenInvoer().end())
+                return eigen->second(club, d);
+            QWidget* w = Invoervakken(d).value(vak);
+            if (w)
+                Vul(w);
+            return w;
+        };
+        int vak = eigen != EigenInvoer().end() ? 0 : -1;
         for (int i = 0; i < vakken && vak < 0; ++i) {
             std::unique_ptr<QDialog> d = maker.Toon(klasse);
             KiesEersteRijen(*d);
@@ -839,8 +906,7 @@ QStringList GetypteUitwegFouten(Uitwegclub& club, const DialoogRegister& registe
                 const db::Transaction terug(p.db);
                 std::unique_ptr<QDialog> d = maker.Toon(klasse);
                 KiesEersteRijen(*d);
-                if (QWidget* invoer = Invoervakken(*d).value(vak)) {
-                    Vul(invoer);
+                if (QWidget* invoer = maakInvoer(*d, vak)) {
                     const QString getypt = Inhoud(invoer);
                     ruimOp();
                     doe(*d, invoer, getypt);
@@ -954,29 +1020,19 @@ private:
     InvoerSessie<QString> sessie_;
 };
 
-// Every session dialog of the registry, an entry made in the first of its boxes that asks and not stored, asks on
-// every way out and does as answered; the table above drives those where no box asks, and the ways only some
-// dialogs have. A session dialog planted with a cancel button that drops the entry unasked is named.
+// Every session dialog of the registry, an entry made in the first of its boxes that asks (or its own way) and not
+// stored, asks on every way out and does as answered; the table above drives the ways only some dialogs have. A
+// session dialog planted with a cancel button that drops the entry unasked is named.
 TEST(Uitwegen, EverySessionDialogOfTheRegistryAsksBeforeAnEntryTypedGoes)
 {
     Uitwegclub club;
     QStringList gedreven, zonderInvoer;
     EXPECT_EQ(GetypteUitwegFouten(club, ProgrammaDialogen(), gedreven, zonderInvoer).join(QLatin1Char('\n')).toStdString(), "");
-    // The session dialogs that show nothing to type into over this club, each with what it lacks; a dialog the
-    // registry has that is neither driven nor here fails.
-    const std::map<QString, const char*> elders{
-        {QStringLiteral("TImportKNSBLedenForm"), "edits the rows of a federation file read, none here (tests/exchange/bond/ui)"},
-        {QStringLiteral("TLijstenindelingForm"), "edits the layout of a list chosen in it (tests/app/ui/lists/test_lijstindelingform.cpp)"},
-        {QStringLiteral("TTeamSpelersUitslagenForm"), "needs a tournament of teams (tests/tournaments/teams/ui)"},
-        {QStringLiteral("TWijzigFinSpelerForm"), "needs a member with a contribution (tests/finance/contributie/ui)"},
-    };
-    QStringList onbekend;
-    for (const QString& klasse : zonderInvoer)
-        if (!elders.count(klasse))
-            onbekend << klasse;
-    EXPECT_EQ(onbekend.join(QStringLiteral(", ")).toStdString(), "") << "driven: " << gedreven.join(QStringLiteral(", ")).toStdString();
-    for (const auto& [klasse, waarom] : elders)
-        EXPECT_TRUE(zonderInvoer.contains(klasse)) << klasse.toStdString() << " is driven now: take it off the list";
+    // Every session dialog shows something to type into over this club; those that need a file read, a number
+    // handed or a row of their own are driven too.
+    EXPECT_EQ(zonderInvoer.join(QStringLiteral(", ")).toStdString(), "") << "driven: " << gedreven.join(QStringLiteral(", ")).toStdString();
+    for (const char* klasse : {"TImportKNSBLedenForm", "TLijstenindelingForm", "TTeamSpelersUitslagenForm", "TWijzigFinSpelerForm"})
+        EXPECT_TRUE(gedreven.contains(QLatin1String(klasse))) << klasse;
 
     DialoogRegister geplant;
     geplant.Registreer(QStringLiteral("TGeplantForm"), [](const DialoogContext& c) { return std::make_unique<GeplanteBreekAfDialoog>(c); });

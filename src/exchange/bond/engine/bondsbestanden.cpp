@@ -13,15 +13,6 @@ namespace club::bondsbestand {
 
 namespace {
 
-QString ZonderAanhalingstekens(QString v)
-{
-    if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
-        v = v.mid(1, v.size() - 2);
-    else if (v.size() >= 1 && v.startsWith(QLatin1Char('"')))
-        v = v.mid(1);
-    return v;
-}
-
 bool IsDataregel(const QString& r)
 {
     return r.size() >= 2 && r.at(1).isDigit() && r.at(0) != QLatin1Char(';');

@@ -136,7 +136,7 @@ void TImportKNSBLedenForm::showEvent(QShowEvent* e)
     if (!p_.AlgemeneGegevens.Ledenregistratie)
         QTimer::singleShot(0, this, [this] {
             p_.ui.message(MessageKind::Error, p_.Bericht(bericht::GeenLedenregistratie));
-            QDialog::reject();
+            BreekAf();
         });
 }
 

@@ -1,5 +1,7 @@
 #include "kolommen.h"
 
+#include "exchange/engine/vastekolommen.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -49,12 +51,7 @@ Kolom C(const char* tag, const char* kolom = nullptr)
     k.vorm = Vorm::Teken;
     return k;
 }
-// A column added to the form later (Kolom::later).
-Kolom Later(Kolom k)
-{
-    k.later = true;
-    return k;
-}
+using uitwisseling::Later;
 
 // Why a key that is no whole number is refused.
 constexpr LeesReden Lidnummer = LeesReden::LidnummerGeenGetal, Competitienummer = LeesReden::CompetitienummerGeenGetal,

@@ -50,14 +50,6 @@ struct Veld {
     }
 };
 
-// A field added to its record later (Veld::later).
-template <class T>
-Veld<T> Later(Veld<T> v)
-{
-    v.later = true;
-    return v;
-}
-
 // The books store their numbers (but for account numbers) in 16 bits: a number of a file beyond them
 // is damage, not a value.
 constexpr int KleinsteGetal = -32768, GrootsteGetal = 32767;
@@ -68,7 +60,7 @@ struct Sectie {
     QString naam;      // the tag form's section
     QString record;    // the tag form's record; empty: the fields stand in the section itself
     QString commentaar; // the fixed-column form's comment line
-    int lengte = 0;     // the fixed-column line's length
+    int lengte = 0;     // the fixed-column line's length: to its last field's end
     int vast = 0;       // the positions every such line holds, an older writer's too (its later fields it leaves out)
     int sleutelvelden = 1; // the fields of a record's key, its first
 
@@ -163,15 +155,22 @@ struct SectieVan : Sectie {
     T& (*laatste)(Document&); // the newest record, which the fields read go to
     std::vector<Veld<T>> velden;
 
-    SectieVan(const char* n, const char* r, const char* c, int l, std::span<const T> (*rj)(const Document&), T& (*nw)(Document&),
-              T& (*lt)(Document&), std::vector<Veld<T>> v, int vasteLengte = 0)
+    // `vastTot`: the field an older writer's line ends with, where it ends before the last.
+    SectieVan(const char* n, const char* r, const char* c, std::span<const T> (*rj)(const Document&), T& (*nw)(Document&),
+              T& (*lt)(Document&), std::vector<Veld<T>> v, const char* vastTot = nullptr)
         : rijen(rj), nieuw(nw), laatste(lt), velden(std::move(v))
     {
         naam = Tekst(n);
         record = Tekst(r);
         commentaar = Tekst(c);
-        lengte = l;
-        vast = vasteLengte > 0 ? vasteLengte : l;
+        lengte = Regellengte(velden);
+        vast = lengte;
+        if (vastTot) {
+            const auto eind = std::find_if(velden.begin(), velden.end(), [vastTot](const Veld<T>& veld) { return qstrcmp(veld.naam, vastTot) == 0; });
+            if (eind == velden.end())
+                throw std::logic_error(std::string("no field ") + vastTot);
+            vast = eind->kolom.eind();
+        }
     }
 
     void SchrijfTag(TagSchrijver& s, const Document& d) const override
@@ -290,7 +289,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
     static const std::vector<std::unique_ptr<Sectie>> secties = [] {
         std::vector<std::unique_ptr<Sectie>> s;
         s.push_back(std::make_unique<SectieVan<J>>(
-            "Competitiegegevens", "", "// jaargegevens financiele registratie", 105, EenJaar, HetJaar, HetJaar,
+            "Competitiegegevens", "", "// jaargegevens financiele registratie", EenJaar, HetJaar, HetJaar,
             std::vector<Veld<J>>{{"KontributieSenioren", {1, 10}, &J::KontributieSenioren},
                                  {"KontributieSeniorenDubbellid", {86, 10}, &J::KontributieSeniorenDubbellid, 0, "KontributieSeniorenDubbel"},
                                  {"KontributieSeniorenSpec", {11, 10}, &J::KontributieSeniorenSpec},
@@ -302,16 +301,16 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"RekeningJeugd", {61, 10}, &J::RekeningJeugd},
                                  {"RekeningOverige", {71, 10}, &J::RekeningOverige},
                                  {"Valuta", {81, 5}, &J::Valuta}},
-            85)); // an older writer's line ends before the double members' contributions
+            "Valuta")); // an older writer's line ends before the double members' contributions
         s.push_back(std::make_unique<SectieVan<Lid>>(
             "Leden", "Lid", // not a table
-            "// ledendebiteuren gegevens", 20, Lijst<Lid, &Document::leden>, Voeg<Lid, &Document::leden>, Laatste<Lid, &Document::leden>,
+            "// ledendebiteuren gegevens", Lijst<Lid, &Document::leden>, Voeg<Lid, &Document::leden>, Laatste<Lid, &Document::leden>,
             std::vector<Veld<Lid>>{{"Lidnummer", {1, 5}, &Lid::Lidnummer},
                                    {"Soortkontributie", {6, 5}, &Lid::SoortKontributie},
                                    {"Kontributie", {11, 10}, &Lid::Kontributie}}));
         s.push_back(std::make_unique<SectieVan<Rekening>>(
             "Rekeninggegevens", "Rekening", // not a table
-            "//  de rekeninggegevens", 95, Lijst<Rekening, &Document::rekeningen>,
+            "//  de rekeninggegevens", Lijst<Rekening, &Document::rekeningen>,
             Voeg<Rekening, &Document::rekeningen>, Laatste<Rekening, &Document::rekeningen>,
             std::vector<Veld<Rekening>>{{"Rekeningnummer", {1, 10}, &Rekening::Rekeningnummer},
                                         {"Soort", {11, 5}, &Rekening::Soort},
@@ -322,10 +321,10 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                         {"BTWStandaard", {76, 5}, &Rekening::BTWStandaard},
                                         Later(Veld<Rekening>{"OvergedragenVan", {81, 5}, &Rekening::OvergedragenVan}),
                                         Later(Veld<Rekening>{"Overgedragen", {86, 10}, &Rekening::Overgedragen})},
-            80)); // an older writer's line ends before the season it was carried from
+            "BTWStandaard")); // an older writer's line ends before the season it was carried from
         s.push_back(std::make_unique<SectieVan<B>>(
             "Boekingsgegevens", "Boeking", // not a table
-            "//  de boekingsgegevens", 106, Lijst<B, &Document::boekingen>, Voeg<B, &Document::boekingen>, Laatste<B, &Document::boekingen>,
+            "//  de boekingsgegevens", Lijst<B, &Document::boekingen>, Voeg<B, &Document::boekingen>, Laatste<B, &Document::boekingen>,
             std::vector<Veld<B>>{{"DagBoeknummer", {1, 5}, &B::Dagboeknummer},
                                  {"Boekstuknummer", {6, 6}, &B::Boekstuknummer},
                                  {"Regelnummer", {12, 5}, &B::Regelnummer},
@@ -339,7 +338,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
         s.back()->sleutelvelden = 3;
         s.push_back(std::make_unique<SectieVan<Dagboek>>(
             "Dagboekgegevens", "Dagboek", // not a table
-            "//  de dagboekgegevens", 105, Lijst<Dagboek, &Document::dagboeken>,
+            "//  de dagboekgegevens", Lijst<Dagboek, &Document::dagboeken>,
             Voeg<Dagboek, &Document::dagboeken>, Laatste<Dagboek, &Document::dagboeken>,
             std::vector<Veld<Dagboek>>{{"DagBoeknummer", {1, 5}, &Dagboek::Dagboeknummer},
                                        {"GrootboekRekening", {6, 20}, &Dagboek::GrootboekRekening},
@@ -348,10 +347,10 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                        {"Omschrijving", {31, 40}, &Dagboek::Omschrijving, 40},
                                        {"Laatstingevoerdeboekstuk", {71, 5}, &Dagboek::Laatstingevoerdeboekstuk},
                                        {"Laatstingevoerdeafschrift", {76, 5}, &Dagboek::Laatstingevoerdeafschrift}},
-            80)); // and before the IBAN
+            "Laatstingevoerdeafschrift")); // and before the IBAN
         s.push_back(std::make_unique<SectieVan<Boekstuk>>(
             "Boekstukgegevens", "Boekstuk", // not a table
-            "//  de boekstukgegevens", 61, Lijst<Boekstuk, &Document::boekstukken>,
+            "//  de boekstukgegevens", Lijst<Boekstuk, &Document::boekstukken>,
             Voeg<Boekstuk, &Document::boekstukken>, Laatste<Boekstuk, &Document::boekstukken>,
             std::vector<Veld<Boekstuk>>{{"DagBoeknummer", {1, 5}, &Boekstuk::Dagboeknummer},
                                         {"Boekstuknummer", {6, 6}, &Boekstuk::Boekstuknummer},
@@ -363,7 +362,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                         {"Afschriftnummer", {57, 5}, &Boekstuk::Afschriftnummer}}));
         s.back()->sleutelvelden = 2;
         s.push_back(std::make_unique<SectieVan<DebCrediteur>>(
-            "DebCrediteurgegevens", "DebCrediteur", "//  de debiteur/crediteuradmninstratie", 75,
+            "DebCrediteurgegevens", "DebCrediteur", "//  de debiteur/crediteuradmninstratie",
             Lijst<DebCrediteur, &Document::debcrediteuren>, Voeg<DebCrediteur, &Document::debcrediteuren>, Laatste<DebCrediteur, &Document::debcrediteuren>,
             std::vector<Veld<DebCrediteur>>{{"Relatienummer", {1, 5}, &DebCrediteur::Relatienummer},
                                             {"Invoerdatum", {6, 10}, &DebCrediteur::Invoerdatum},
@@ -372,7 +371,7 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                             {"Omschrijving", {36, 40}, &DebCrediteur::Omschrijving, 40}}));
         s.push_back(std::make_unique<SectieVan<R>>(
             "Relaties", "Relatie", // not a table
-            "//  de relaties", 315, Lijst<R, &Document::relaties>, Voeg<R, &Document::relaties>, Laatste<R, &Document::relaties>,
+            "//  de relaties", Lijst<R, &Document::relaties>, Voeg<R, &Document::relaties>, Laatste<R, &Document::relaties>,
             std::vector<Veld<R>>{{"Relatienummer", {1, 5}, &R::Relatienummer},
                                  {"SoortRelatie", {6, 5}, &R::SoortRelatie},
                                  {"SoortDebiteur", {11, 5}, &R::SoortDebiteur},
@@ -396,10 +395,10 @@ const std::vector<std::unique_ptr<Sectie>>& Secties()
                                  {"NaamContactpersoon", {271, 30}, &R::NaamContactpersoon, 30},
                                  Later(Veld<R>{"VorigeRelatie", {301, 5}, &R::VorigeRelatie}),
                                  Later(Veld<R>{"Beginsaldo", {306, 10}, &R::Beginsaldo})},
-            234)); // and before the contact person
+            "StandGrootboekrekening")); // and before the contact person
         s.push_back(std::make_unique<SectieVan<P>>(
             "Betalingsagendagegevens", "Betalingsagenda", // not a table
-            "//  de betalingsagenda", 121, Lijst<P, &Document::betalingen>,
+            "//  de betalingsagenda", Lijst<P, &Document::betalingen>,
             Voeg<P, &Document::betalingen>, Laatste<P, &Document::betalingen>,
             std::vector<Veld<P>>{{"Volgnummer", {1, 5}, &P::Volgnummer},
                                  {"Rekeningnummer", {6, 10}, &P::Rekeningnummer},

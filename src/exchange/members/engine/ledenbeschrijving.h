@@ -26,9 +26,6 @@ enum Kenmerk : unsigned {
     // Fixed-column form: the record's key, read before its line is checked, so that a line that holds no record
     // is told by its key.
     Sleutel = 1u << 1,
-    // Fixed-column form: added after the form's first layout; a line an earlier version wrote may end before it,
-    // and does not carry it.
-    Later = 1u << 2,
     // Fixed-column form: ends the line, which is written to the value's own length; a line without it ends before it.
     Open = 1u << 3,
     // Fixed-column form: a number read as its leading digits (0 without any), never refused.
@@ -77,6 +74,9 @@ struct Veld {
     int breedte = 0;
     int snede = 0;
     Kolom vroeg{0, 0};
+    // Fixed-column form: added after the form's first layout (`Later(...)`); a line an earlier version wrote may end
+    // before it, and does not carry it.
+    bool later = false;
     bool Is(Kenmerk k) const { return (kenmerken & k) != 0; }
     bool InTag() const { return !Is(AlleenVast); }
     bool JaNee() const { return std::holds_alternative<bool R::*>(lid); }

@@ -74,7 +74,7 @@ const Beschrijving<S>& SpelerBeschrijving()
         TekstVeld("Voorletters", &S::Voorletters, VanPersoon("VoorLetters"), Kolom{37, 10}, 10, 10, Geen, Kolom{31, 10}),
         TekstVeld("Naam", &S::Naam, VanPersoon("Naam"), Kolom{47, 25}, 25, 25, Geen, Kolom{41, 16}),
         VeldVan("Geslacht", &S::Geslacht, VanPersoon("Geslacht"), Kolom{72, 5}),
-        VeldVan("Titel", &S::Titel, VanPersoon("Titel"), Kolom{287, 5}, Later),
+        Later(VeldVan("Titel", &S::Titel, VanPersoon("Titel"), Kolom{287, 5})),
         TekstVeld("Adres", &S::Adres, VanPersoon("Adres"), Kolom{77, 30}, 30, 0),
         TekstVeld("Postcode", &S::Postcode, VanPersoon("Postcode"), Kolom{107, 7}, 7, 7),
         TekstVeld("Plaats", &S::Plaats, VanPersoon("Plaats"), Kolom{114, 20}, 20, 20),
@@ -89,12 +89,12 @@ const Beschrijving<S>& SpelerBeschrijving()
         VeldVan("SpeeltExtern", &S::SpeeltExtern, VanLid("SpeeltExtern"), Kolom{228, 1}),
         VeldVan("Opgezegd", &S::Opgezegd, VanLid("Opgezegd"), Kolom{233, 1}),
         TekstVeld("MobieleTelefoonnummer", &S::MobieleTelefoonnummer, VanPersoon("MobieleTelefoonnummer"), Kolom{235, 12}, 11, 0),
-        VeldVan("Datumbondslid", &S::Datumbondslid, VanPersoon("DatumBondslid"), Kolom{247, 10}, Later),
-        VeldVan("TypeLid", &S::TypeLid, VanLid("TypeLid"), Kolom{277, 5}, VanNummer | Later),
-        VeldVan("Bondsrating", &S::Bondsrating, VanPersoon("BondsRating"), Kolom{282, 5}, Later),
-        VeldVan("BeginJaar", &S::BeginJaar, VanPersoon("BeginJaar"), Kolom{292, 5}, Later),
-        TekstVeld("Bijzonderheden", &S::Bijzonderheden, VanPersoon("Bijzonderheden"), Kolom{257, 20}, 20, 0, Later),
-        VeldVan("Teamnummer", &S::Teamnummer, VanLid("Teamnummer"), Kolom{297, 5}, Later),
+        Later(VeldVan("Datumbondslid", &S::Datumbondslid, VanPersoon("DatumBondslid"), Kolom{247, 10})),
+        Later(VeldVan("TypeLid", &S::TypeLid, VanLid("TypeLid"), Kolom{277, 5}, VanNummer)),
+        Later(VeldVan("Bondsrating", &S::Bondsrating, VanPersoon("BondsRating"), Kolom{282, 5})),
+        Later(VeldVan("BeginJaar", &S::BeginJaar, VanPersoon("BeginJaar"), Kolom{292, 5})),
+        Later(TekstVeld("Bijzonderheden", &S::Bijzonderheden, VanPersoon("Bijzonderheden"), Kolom{257, 20}, 20, 0)),
+        Later(VeldVan("Teamnummer", &S::Teamnummer, VanLid("Teamnummer"), Kolom{297, 5})),
         // Only the tag form carries it, where a file gives it.
         VeldVan("Soort2Lid", &S::Soort2Lid, VanLid("Soort2Lid"), Kolom{0, 0}, NooitGeschreven),
     };
@@ -576,7 +576,7 @@ void ControleerRegel(QStringView r, int nr, const Beschrijving<R>& velden, Indel
         if (k.breedte == 0)
             continue;
         eind = std::max(eind, k.eind());
-        if (!v.Is(Later) && !v.Is(Open))
+        if (!v.later && !v.Is(Open))
             nodig = std::max(nodig, k.eind());
     }
     QString ontbreekt;
@@ -1058,12 +1058,16 @@ std::optional<std::pair<qsizetype, int>> VolgendeVasteKop(const QByteArray& best
 // A fixed-column member file, and every further member document in it (which must say the same).
 LedenDocument LeesVasteDelen(const QByteArray& bestand, const LeesOpties& opties)
 {
-    std::optional<std::pair<qsizetype, int>> volgende = VolgendeVasteKop(bestand);
-    const LedenDocument d = LeesVast(volgende ? bestand.left(volgende->first) : bestand, opties);
-    while (volgende) {
-        const QByteArray rest = bestand.mid(volgende->first);
-        const int regel = volgende->second;
-        std::optional<std::pair<qsizetype, int>> daarna = VolgendeVasteKop(rest);
+    const std::optional<std::pair<qsizetype, int>> tweedeKop = VolgendeVasteKop(bestand);
+    const LedenDocument d = LeesVast(tweedeKop ? bestand.left(tweedeKop->first) : bestand, opties);
+    if (!tweedeKop)
+        return d;
+    // Each further part: where it begins in the file, and the file's number of its first line.
+    qsizetype begin = tweedeKop->first;
+    int regel = tweedeKop->second;
+    for (;;) {
+        const QByteArray rest = bestand.mid(begin);
+        const std::optional<std::pair<qsizetype, int>> daarna = VolgendeVasteKop(rest);
         LedenDocument tweede;
         try {
             tweede = LeesVast(daarna ? rest.left(daarna->first) : rest, opties);
@@ -1073,11 +1077,11 @@ LedenDocument LeesVasteDelen(const QByteArray& bestand, const LeesOpties& opties
             throw;
         }
         ZelfdeAlsEerste(d, tweede, regel);
-        if (daarna)
-            daarna = std::pair{volgende->first + daarna->first, regel - 1 + daarna->second};
-        volgende = daarna;
+        if (!daarna)
+            return d;
+        begin += daarna->first;
+        regel += daarna->second - 1;
     }
-    return d;
 }
 
 } // namespace

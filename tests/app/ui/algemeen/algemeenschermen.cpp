@@ -14,7 +14,7 @@
 #include "program/shell/ui/algemeenform.h"
 #include "program/window/hoofdform.h"
 #include "program/window/clubgegevensform.h"
-#include "finance/contributie/ui/kontributieform.h"
+#include "finance/kontributie/ui/kontributieform.h"
 #include "members/ui/spelerbewerkenform.h"
 #include "seasons/ui/jaargegdlg.h"
 #include "seasons/ui/kopieerjaarform.h"

@@ -25,7 +25,7 @@
 #include "federation/teams/ui/teamlijstform.h"
 #include "finance/agenda/ui/transactieform.h"
 #include "finance/debiteuren/ui/relatieforms.h"
-#include "finance/contributie/ui/kontributieform.h"
+#include "finance/kontributie/ui/kontributieform.h"
 #include "finance/ui/dagboekforms.h"
 #include "finance/ui/rekeningforms.h"
 #include "federation/players/ui/externeteamsform.h"
@@ -39,7 +39,7 @@
 #include "tekst/appdialogs.h"
 #include "tekst/finance.h"
 #include "tekst/financeagenda.h"
-#include "tekst/financecontributie.h"
+#include "tekst/financekontributie.h"
 #include "proefsleutels.h"
 
 #include <QCheckBox>

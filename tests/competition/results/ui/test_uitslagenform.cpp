@@ -374,7 +374,7 @@ TEST_P(UitslagDialoog, RondegegevensVragenNaElkVak)
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.result(), QDialog::Rejected);
     }
-    for (const QString naam : {QStringLiteral("Edit1"), QStringLiteral("Edit2")}) {
+    for (const QString& naam : {QStringLiteral("Edit1"), QStringLiteral("Edit2")}) {
         SCOPED_TRACE(naam.toStdString());
         TWyzigRondeGegForm w(p, diensten);
         w.show();

@@ -10,3 +10,10 @@ void Keuze::Bouw() {
     lijst->viewport()->installEventFilter(this);
     // connect(box, &QComboBox::highlighted, ...) in a comment is none
 }
+// A choice box's open list kept in a local, then followed by its clicked or its events.
+void Keuze::Bouw2() {
+    QAbstractItemView* lijstVanBox = box->view();
+    connect(lijstVanBox, &QAbstractItemView::clicked, this, [this] { Lees(); });
+    lijstVanBox->installEventFilter(this);
+    connect(box, &QComboBox::activated, this, [this] { Lees(); });
+}

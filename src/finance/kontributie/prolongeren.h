@@ -7,7 +7,7 @@
 
 #include "finance/financieomgeving.h"
 #include "platform/userinterface.h"
-#include "tekst/financecontributie.h"
+#include "tekst/financekontributie.h"
 
 #include <QString>
 #include <optional>

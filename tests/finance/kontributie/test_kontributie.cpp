@@ -6,17 +6,18 @@
 #include "clubbouwer.h"
 #include "database/schema.h"
 #include "finance/engine/kontributie.h"
-#include "finance/contributie/kontributie.h"
-#include "finance/contributie/prolongeren.h"
-#include "finance/contributie/relatietotalen.h"
+#include "finance/kontributie/kontributie.h"
+#include "finance/kontributie/prolongeren.h"
+#include "finance/kontributie/relatietotalen.h"
 #include "finance/tabellen/boeken.h"
-#include "finance/tabellen/contributie.h"
+#include "finance/tabellen/kontributie.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/soortenlid.h"
 #include "members/tabellen/nummering.h"
 #include "members/vervangleden.h"
+#include "opzoekplannen.h"
 #include "programmateksten.h"
 #include "testsupport.h"
 #include "bedragen.h"
@@ -529,12 +530,13 @@ TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
 }
 
 // The statements of the contribution run, the relations' totals (of a season and of some relations), the
-// closing of a season and a new member number find their rows through an index: none reads the bookings,
-// the documents, the relations, the members, their contributions or the relations' totals of every season (a
-// SCAN in its query plan) to find those of one season, one relation or one member.
+// closing of a season and a new member number find their rows through the index that serves them: none reads the
+// rows of every season (a SCAN in its query plan) to find those of one season, or the whole season to find those of
+// one relation or member.
 TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
 {
     VulProgrammaTeksten(t.db);
+    db::StatementTrace spoor(t.db);
     ASSERT_TRUE(Prolongeer(om));
     const int relatie = *RelatieVanLid(t.db, 1, 2024);
     HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024);
@@ -544,43 +546,9 @@ TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
     EXPECT_TRUE(RelatieGeboekt(t.db, relatie, 2024));
     EXPECT_EQ(NieuwLidnummer(t.db, true), 7);
 
-    const QStringList seizoenstabellen = {QStringLiteral("boeking"), QStringLiteral("boekstuk"), QStringLiteral("relaties"),
-                                          QStringLiteral("leden"),   QStringLiteral("ledenfin"), QStringLiteral("debcredt")};
-    static const QRegularExpression tabel(QStringLiteral(R"(\b(?:FROM|JOIN|UPDATE|INTO)\s+(\w+)(?:\s+(?:AS\s+)?(\w+))?)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QStringList geenNaam = {QStringLiteral("where"), QStringLiteral("on"), QStringLiteral("join"), QStringLiteral("left"),
-                                         QStringLiteral("set"), QStringLiteral("values"), QStringLiteral("group"), QStringLiteral("order")};
-    QStringList scans;
-    int bekeken = 0;
-    for (const QString& sql : t.db.preparedStatements()) {
-        if (!QRegularExpression(QStringLiteral("^\\s*(SELECT|WITH|UPDATE|DELETE|INSERT)"), QRegularExpression::CaseInsensitiveOption).match(sql).hasMatch())
-            continue;
-        // The tables the statement names, by the names it gives them.
-        QHash<QString, QString> namen;
-        for (auto m = tabel.globalMatch(sql); m.hasNext();) {
-            const QRegularExpressionMatch g = m.next();
-            namen.insert(g.captured(1).toLower(), g.captured(1).toLower());
-            if (!g.captured(2).isEmpty() && !geenNaam.contains(g.captured(2).toLower()))
-                namen.insert(g.captured(2).toLower(), g.captured(1).toLower());
-        }
-        // A statement of a file attached for a while (the program's texts read in) is no look-up of the season.
-        if (sql.contains(QLatin1String("sjabloon.")))
-            continue;
-        ++bekeken;
-        // A statement of a few relations (bound as a list) finds their rows by their number, not every row of the
-        // season (or of the season on an account).
-        const bool perRelatie = sql.contains(QLatin1String("json_each(:relaties)"));
-        for (const db::Row& r : t.db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).all()) {
-            const QString stap = r.getString(3);
-            const QString naam = stap.section(QLatin1Char(' '), 1, 1).toLower();
-            if (!seizoenstabellen.contains(namen.value(naam, naam)))
-                continue;
-            if (stap.startsWith(QLatin1String("SCAN ")) || (perRelatie && !stap.contains(QLatin1String("Relatienummer="))))
-                scans << stap + QStringLiteral(" in: ") + sql;
-        }
-    }
-    EXPECT_GT(bekeken, 20);
-    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+    const test::Opzoekplannen plannen = test::LeesOpzoekplannen(t.db, spoor.texts());
+    EXPECT_GT(plannen.bekeken, 20);
+    EXPECT_TRUE(plannen.fouten.isEmpty()) << plannen.fouten.join(QLatin1Char('\n')).toStdString();
 }
 
 // Renumbering a member carries his relation with its bookings and totals; where the new number had a

@@ -2,7 +2,7 @@
 
 #include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/boeken.h"
-#include "finance/tabellen/contributie.h"
+#include "finance/tabellen/kontributie.h"
 #include "finance/tabellen/relaties.h"
 #include "platform/db/foutmelding.h"
 #include "platform/utils.h"
@@ -111,7 +111,7 @@ KontributieAfloop KontributieSessie::Schrijf()
                     om_.kern.ui.message(MessageKind::Warning, om_.Bericht(eb::GeenTegenrekening));
                     return KontributieAfloop::Geweigerd;
                 }
-                const qint64 opbrengst = stuk->Regels.empty() ? om_.ContributieRekening(lid_->SoortLid) : stuk->Regels.front().Rekeningnummer;
+                const qint64 opbrengst = stuk->Regels.empty() ? om_.KontributieRekeningVan(lid_->SoortLid) : stuk->Regels.front().Rekeningnummer;
                 if (opbrengst <= 0 || !RekeningBestaat(db, jaar, opbrengst)) {
                     om_.kern.ui.message(MessageKind::Warning, om_.Bericht(eb::GeenOpbrengstrekening));
                     return KontributieAfloop::Geweigerd;

@@ -2,9 +2,9 @@
 
 #include "app/state/programma.h"
 #include "app/ui/kit/formteksten.h"
-#include "finance/contributie/kontributie.h"
-#include "finance/contributie/prolongeren.h"
-#include "finance/contributie/relatietotalen.h"
+#include "finance/kontributie/kontributie.h"
+#include "finance/kontributie/prolongeren.h"
+#include "finance/kontributie/relatietotalen.h"
 #include "finance/ui/financieui.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "dialogen.h"
 
 #include "app/ui/kit/dialoogregister.h"
-#include "finance/contributie/ui/kontributieform.h"
-#include "finance/contributie/ui/voortgangforms.h"
+#include "finance/kontributie/ui/kontributieform.h"
+#include "finance/kontributie/ui/voortgangforms.h"
 #include "finance/poorten.h"
 
 namespace club {

@@ -5,7 +5,7 @@
 
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
-#include "finance/contributie/kontributie.h"
+#include "finance/kontributie/kontributie.h"
 
 #include <QDialog>
 #include <memory>

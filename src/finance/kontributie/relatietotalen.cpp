@@ -1,8 +1,8 @@
 #include "relatietotalen.h"
 
-#include "finance/contributie/kontributie.h"
+#include "finance/kontributie/kontributie.h"
 #include "finance/jaarovergang/boekentransactie.h"
-#include "finance/tabellen/contributie.h"
+#include "finance/tabellen/kontributie.h"
 #include "platform/db/foutmelding.h"
 
 #include <QStringList>

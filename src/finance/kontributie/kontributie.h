@@ -11,7 +11,7 @@
 #include "finance/engine/kontributie.h"
 #include "finance/financieomgeving.h"
 #include "members/tabellen/leden.h"
-#include "tekst/financecontributie.h"
+#include "tekst/financekontributie.h"
 
 #include <QString>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "algemeenhulp.h"
 #include "clubbouwer.h"
 
-#include "finance/contributie/ui/kontributieform.h"
-#include "finance/contributie/ui/voortgangforms.h"
+#include "finance/kontributie/ui/kontributieform.h"
+#include "finance/kontributie/ui/voortgangforms.h"
 
 #include "schermafdruk.h"
 

@@ -1,4 +1,4 @@
-#include "contributie.h"
+#include "kontributie.h"
 
 #include "relaties.h"
 

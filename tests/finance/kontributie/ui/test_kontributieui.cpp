@@ -9,8 +9,8 @@
 
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
-#include "finance/contributie/ui/kontributieform.h"
-#include "finance/contributie/ui/voortgangforms.h"
+#include "finance/kontributie/ui/kontributieform.h"
+#include "finance/kontributie/ui/voortgangforms.h"
 #include "finance/poorten.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
@@ -39,7 +39,7 @@ void Leden(Programma& p)
     c.speler(2, QStringLiteral("Bram"), QStringLiteral("Dijk"), {.lidnr = 2, .soortLid = 1});
 }
 
-TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
+TEST(KontributieUi, VerplichtingenEnKontributieInBeideTalen)
 {
     for (int taal : {TaalNederlands, TaalEngels}) {
         SCOPED_TRACE(taal);
@@ -118,7 +118,7 @@ TEST(ContributieUi, VerplichtingenEnKontributieInBeideTalen)
 }
 
 // Closing a member's contribution asks whenever its kind or its amount was changed.
-TEST(ContributieUi, ElkVakTeltBijSluiten)
+TEST(KontributieUi, ElkVakTeltBijSluiten)
 {
     AlgemeenOmgeving o(TaalNederlands);
     Programma& p = *o.p;
@@ -162,7 +162,7 @@ public:
 // The contribution editor shows its amount as the program's language writes it every time it opens, on
 // a system whose own locale writes amounts the other way: made by the member add dialog, opened again,
 // another kind stored, and opened twice more.
-TEST(ContributieUi, BedragInDeTaalBijElkeOpening)
+TEST(KontributieUi, BedragInDeTaalBijElkeOpening)
 {
     for (const auto& [taal, systeem] : {std::pair{TaalNederlands, QLocale(QLocale::English, QLocale::UnitedStates)},
                                         std::pair{TaalEngels, QLocale(QLocale::Dutch, QLocale::Netherlands)}}) {
@@ -202,7 +202,7 @@ TEST(ContributieUi, BedragInDeTaalBijElkeOpening)
     }
 }
 
-TEST(ContributieUi, NieuwLidOpentDeKontributie)
+TEST(KontributieUi, NieuwLidOpentDeKontributie)
 {
     for (bool financieel : {false, true}) {
         SCOPED_TRACE(financieel);

@@ -1,10 +1,10 @@
 #include "prolongeren.h"
 
 #include "finance/engine/kontributie.h"
-#include "finance/contributie/kontributie.h"
+#include "finance/kontributie/kontributie.h"
 #include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/boeken.h"
-#include "finance/tabellen/contributie.h"
+#include "finance/tabellen/kontributie.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/soortenlid.h"
@@ -58,7 +58,7 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
     const std::set<int> belast = RelatiesMetBoekstuk(db, jaar, verkoop->Dagboeknummer);
     const std::vector<KontributieLid> leden = KontributiesVanSeizoen(db, jaar);
     // Written in the program's language at the time of the run, as every text the run writes.
-    const QString regelomschrijving = MetWaarde(om.Bericht(tekst::Woorden::ContributieSeizoen), om.kern.Seizoen()).left(40);
+    const QString regelomschrijving = MetWaarde(om.Bericht(tekst::Woorden::KontributieSeizoen), om.kern.Seizoen()).left(40);
     std::vector<int> relaties;
     int gedaan = 0;
     for (const KontributieLid& l : leden) {
@@ -75,7 +75,7 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
         }
         if (belast.count(*relatie))
             continue;
-        const qint64 opbrengst = om.ContributieRekening(l.SoortLid);
+        const qint64 opbrengst = om.KontributieRekeningVan(l.SoortLid);
         if (opbrengst <= 0 || !RekeningBestaat(db, jaar, opbrengst)) {
             p.zonderOpbrengstrekening.push_back(l.Lidnummer);
             continue;
@@ -90,7 +90,7 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
         k.datum = om.kern.vandaag;
         k.bedrag = l.Kontributie;
         k.valuta = om.jaar.Valuta;
-        k.omschrijving = MetLidnaam(om.Bericht(tekst::Woorden::ContributieVan), l);
+        k.omschrijving = MetLidnaam(om.Bericht(tekst::Woorden::KontributieMetNaam), l);
         k.regelomschrijving = l.persoon ? regelomschrijving : QString();
         SchrijfBoekstuk(pen, jaar, Kontributiestuk(k));
         ZetTellers(pen, jaar, k.dagboek, k.boekstuk);

@@ -7,7 +7,7 @@
 #include "exchange/financieel/financieeluitwisseling.h"
 #include "exchange/members/ledenuitwisseling.h"
 #include "finance/boekstuksessie.h"
-#include "finance/contributie/prolongeren.h"
+#include "finance/kontributie/prolongeren.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/ui/financieui.h"

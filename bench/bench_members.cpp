@@ -74,7 +74,7 @@ static void BM_HernummerLid(benchmark::State& state)
         const double begin = bench::ProcessorMs();
         {
             db::Transaction t(db);
-            benchmark::DoNotOptimize(HernummerLid(test::Pen(db), 750, OvergenomenLidnummer(db, 9000)));
+            benchmark::DoNotOptimize(HernummerLid(db, test::Pen(db), 750, OvergenomenLidnummer(db, 9000)));
         } // rolled back
         tijd += bench::ProcessorMs() - begin;
     }

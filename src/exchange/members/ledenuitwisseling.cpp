@@ -455,7 +455,7 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, financien::Boekenpen& pen, co
         for (const db::Row& r : ExternLidRijenVanSeizoen(o.db, jaar))
             neem(r.getInt(u"LidNummer"));
     if (o.FinancieelDeel())
-        for (const int lid : LedenFinVanSeizoen(o.db, jaar))
+        for (const int lid : LedenMetKontributie(o.db, jaar))
             neem(lid);
     for (const int lid : kandidaten) {
         if (const std::optional<db::Row> l = ZoekLidRij(o.db, lid)) {
@@ -473,7 +473,7 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, financien::Boekenpen& pen, co
             u.verwijderd.push_back(lid);
         }
         NoteerCompetitiesVan(o, lid, u.competities);
-        VerwijderLidnummer(pen, lid);
+        VerwijderLidnummer(o.db, pen, lid);
     }
 }
 
@@ -589,8 +589,8 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
     if (o.ExternDeel())
         VerwijderLedenExtVanSeizoen(o.db, jaar);
     if (o.FinancieelDeel())
-        for (const int lid : LedenFinVanSeizoen(o.db, jaar))
-            VerwijderLedenFin(o.db, lid);
+        for (const int lid : LedenMetKontributie(o.db, jaar))
+            VerwijderKontributie(o.db, lid);
 }
 
 // What is there already of the document's rows, read once with every column: the member rows of its numbers,
@@ -881,7 +881,7 @@ void VervangVoorlopigeLedenDoorNieuwe(const LedenOmgeving& o, financien::Boekenp
             continue;
         // His participant rows become the new member's (who may leave them at once, as one who resigned).
         NoteerCompetitiesVan(o, v, u.competities);
-        VervangVoorlopigeLeden(pen, jaar, v, (*zelfde)->Lidnummer);
+        VervangVoorlopigeLeden(o.db, pen, jaar, v, (*zelfde)->Lidnummer);
         u.vervangen.emplace_back(v, (*zelfde)->Lidnummer);
         nieuw.erase(zelfde);
     }
@@ -907,13 +907,13 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
             VoegLedenExtToe(o.db, s->Lidnummer, jaar);
             u.nieuwExtern.push_back(s->Lidnummer);
         }
-        if (o.FinancieelDeel() && !HeeftLedenFin(o.db, s->Lidnummer)) {
+        if (o.FinancieelDeel() && !HeeftKontributie(o.db, s->Lidnummer)) {
             using financien::SoortKontributie;
             const SoortKontributie soort = KontributieVanNieuwLid(s->SoortLid);
             const db::Currency bedrag = soort == SoortKontributie::Senioren ? o.KontributieSenioren
                                         : soort == SoortKontributie::Jeugd  ? o.KontributieJeugd
                                                                             : o.KontributieOverigeSpelers;
-            VoegLedenFinToe(o.db, s->Lidnummer, jaar, int(soort), QVariant::fromValue(bedrag));
+            VoegKontributieToe(o.db, s->Lidnummer, jaar, int(soort), bedrag);
             u.nieuwFinancieel.push_back(s->Lidnummer);
         }
     }
@@ -1033,7 +1033,7 @@ std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector
         // Linked by hand meanwhile (gone), or with history: it stays.
         if (!LidBestaat(o.db, v) || GeschiedenisVanLid(o.db, v) != LidGeschiedenis::Geen)
             continue;
-        VerwijderLidnummer(t, v);
+        VerwijderLidnummer(o.db, t, v);
         weg.push_back(v);
     }
     t.commit();
@@ -1059,7 +1059,7 @@ std::vector<int> KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlo
 {
     std::vector<int> doorgedragen;
     financien::BoekenTransactie t(o.db, o.vandaag, doorgedragen);
-    const bool teamleider = VervangVoorlopigeLeden(t, jaar, voorlopig, lid);
+    const bool teamleider = VervangVoorlopigeLeden(o.db, t, jaar, voorlopig, lid);
     t.commit();
     if (teamleider && jaar == geladen.sel.HuidigJaar)
         geladen.teams.Read(o.db, geladen.sel, geladen.aantal);

@@ -1,4 +1,5 @@
 #include "agenda.h"
+#include "pentoegang.h"
 
 namespace club::financien {
 
@@ -148,7 +149,7 @@ std::optional<int> BetalingVanBoekstuk(db::Database& db, int jaar, int dagboek, 
 
 void WijzigBetaling(Boekenpen& pen, const AgendaRij& a)
 {
-    pen.db().updateRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(a.Jaar, a.Volgnummer),
+    Pentoegang::db(pen).updateRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(a.Jaar, a.Volgnummer),
                   {{AgendaVeld("Rekeningnummer"), a.Rekeningnummer},
                    {AgendaVeld("Invoerdatum"), a.Invoerdatum},
                    {AgendaVeld("Relatienummer"), a.Relatienummer},
@@ -165,7 +166,7 @@ void WijzigBetaling(Boekenpen& pen, const AgendaRij& a)
 
 void VerwijderBetaling(Boekenpen& pen, int jaar, int volgnummer)
 {
-    pen.db().deleteRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(jaar, volgnummer));
+    Pentoegang::db(pen).deleteRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(jaar, volgnummer));
 }
 
 std::vector<AgendaRij> ReeksHerhalingen(db::Database& db, int jaar, int oorsprong)

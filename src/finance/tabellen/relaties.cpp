@@ -1,4 +1,5 @@
 #include "relaties.h"
+#include "pentoegang.h"
 
 #include "boeken.h"
 
@@ -39,7 +40,7 @@ std::optional<int> LidVanRelatie(db::Database& db, int relatie)
 
 void VoegRelatieToe(Boekenpen& pen, const Relatie& r)
 {
-    pen.db().insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
+    Pentoegang::db(pen).insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
                                               {QStringLiteral("SoortRelatie"), r.SoortRelatie},
                                               {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
                                               {QStringLiteral("Jaar"), r.Jaar},
@@ -62,7 +63,7 @@ namespace {
 // The items relations `relaties` (an IN list) took over go with them.
 void VergeetBeginsaldi(Boekenpen& pen, const QString& relaties, const db::Values& waarden = {})
 {
-    db::Query q = pen.db().query(
+    db::Query q = Pentoegang::db(pen).query(
         QStringLiteral("SELECT Relatienummer, Jaar, Beginsaldo FROM Relaties WHERE Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0").arg(relaties));
     for (const auto& [naam, waarde] : waarden)
         q.bind(naam, waarde);
@@ -74,7 +75,7 @@ void VergeetBeginsaldi(Boekenpen& pen, const QString& relaties, const db::Values
 
 void VerwijderRelatie(Boekenpen& pen, int relatie)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     VergeetBeginsaldi(pen, QStringLiteral("(:r)"), {{QStringLiteral("r"), relatie}});
     db.deleteRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie}});
     db.deleteRows(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), relatie}});
@@ -84,7 +85,7 @@ void VerwijderRelatiesVanLeden(Boekenpen& pen, const std::vector<int>& leden)
 {
     if (leden.empty())
         return;
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const QString relaties = relatiessql::RelatiesVan(db::inList(leden));
     VergeetBeginsaldi(pen, relaties);
     db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Relatienummer IN %1").arg(relaties));
@@ -93,7 +94,7 @@ void VerwijderRelatiesVanLeden(Boekenpen& pen, const std::vector<int>& leden)
 
 void NeemRelatieOver(Boekenpen& pen, int oud, int nieuw)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     if (!db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), oud}}))
         return;
     VergeetBeginsaldi(pen, QStringLiteral("(SELECT Relatienummer FROM Relaties WHERE Lidnummer = :nieuw)"), {{QStringLiteral("nieuw"), nieuw}});
@@ -102,7 +103,7 @@ void NeemRelatieOver(Boekenpen& pen, int oud, int nieuw)
 
 std::map<int, int> KopieerRelatiesZonderLid(Boekenpen& pen, int van, int naar)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     std::map<int, int> nieuw;
     int relatieNr = HoogsteRelatienummer(db);
     db::Query q = db.query(QStringLiteral("SELECT * FROM Relaties WHERE Jaar = :oud AND "
@@ -166,7 +167,7 @@ namespace {
 // many more), and each relation's latest line -1 by its own lines alone.
 void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), pen.vandaag()}};
     if (alleen) {
         QStringList nummers;

@@ -4,6 +4,7 @@
 #include "helpicoon.h"
 #include "registerlijst.h"
 #include "sluitvraag.h"
+#include "tabvolgorde.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,6 +65,7 @@ void TRijBewerker::Knoppenbalk()
         connect(voegToeOfAnnuleerKnop, &QPushButton::clicked, this, &TRijBewerker::VoegToe);
         connect(sluitOfOpslaanKnop, &QPushButton::clicked, this, &QDialog::reject);
     }
+    ZetTabVolgorde(*this);
 }
 
 void TRijBewerker::StapLangs(TRegisterLijst* lijst)

@@ -8,6 +8,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/tabvolgorde.h"
 #include "competition/soortranglijst.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/rijkleuren.h"
@@ -551,6 +552,7 @@ TLijstenindelingForm::TLijstenindelingForm(Programma& p, Diensten& d, int Tag, Q
     lijstenLijst->setGeometry(S(10), S(LijstTop), breedte, hoogte);
     lijstenLabel->setGeometry(S(10), S(LijstTop - 20), breedte, S(18));
     Plaats(hoogte);
+    ZetTabVolgorde(*this);
 
     lijstenLijst->VoorAndereRij([this] { return MagAndereLijst(); });
     connect(lijstenLijst, &TMyListView::Gekozen, this, [this](QTreeWidgetItem* item) {
@@ -666,6 +668,7 @@ TLijstindelingForm::TLijstindelingForm(Programma& p, Diensten& d, const LijstCoo
     lijst_ = lijst;
     ItemLijstLabel->setText(QStringLiteral("Items in lijst:"));
     Plaats(LijstHoogte());
+    ZetTabVolgorde(*this);
 }
 
 void TLijstindelingForm::showEvent(QShowEvent* e)

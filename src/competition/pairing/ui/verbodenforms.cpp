@@ -16,6 +16,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
 #include "app/ui/kit/sluitvraag.h"
+#include "app/ui/kit/tabvolgorde.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/pairing/ui/afdrukbron.h"
 #include "seasons/afwezigheid.h"
@@ -231,6 +232,7 @@ TAfwRondenForm::TAfwRondenForm(Programma& p, Diensten& d, QWidget* parent, int T
     v->addWidget(rondenLijst, 1);
     v->addWidget(alleRondenVink);
     v->addLayout(Knoppen(this, opslaanKnop, helpKnop, annuleerKnop));
+    ZetTabVolgorde(*this);
 
     connect(opslaanKnop, &QPushButton::clicked, this, [this] { Opslaan(); });
     VerbindAnnuleer(*this, annuleerKnop);

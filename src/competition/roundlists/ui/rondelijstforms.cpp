@@ -13,6 +13,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
+#include "app/ui/kit/tabvolgorde.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "competition/results/rondeopslag.h"
 #include "competition/ronden.h"
@@ -108,6 +109,7 @@ TRondeLijstForm::~TRondeLijstForm() = default;
 
 void TRondeLijstForm::Start()
 {
+    ZetTabVolgorde(*this);
     LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     if (HeeftCompetitie())

@@ -18,6 +18,7 @@
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/navigatietoetsen.h"
+#include "app/ui/kit/tabvolgorde.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "platform/utils.h"
 #include "tekst/standingslists.h"
@@ -78,6 +79,7 @@ TTabelForm::~TTabelForm() = default;
 
 void TTabelForm::Start()
 {
+    ZetTabVolgorde(*this);
     LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     BepaalStartenEindronde(Comp(), sel_);

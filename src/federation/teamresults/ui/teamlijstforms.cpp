@@ -7,6 +7,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/knopiconen.h"
 #include "app/ui/kit/mycontrols.h"
+#include "app/ui/kit/tabvolgorde.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "federation/teamresults/bordpunten.h"
 #include "tekst/federationresults.h"
@@ -172,6 +173,7 @@ TTeamRanglijstForm::TTeamRanglijstForm(Programma& p, Diensten& d, QWidget* paren
     const int voor = balk_->indexOf(Benoemd<QLabel>(*this, QStringLiteral("Label1")));
     balk_->insertWidget(voor, benoemd::Label(this, 2, QStringLiteral("Klasse:"), Klasse));
     balk_->insertWidget(voor + 1, Klasse);
+    ZetTabVolgorde(*this);
     LeesObjectTekst(p_, teksten_.plaats, this);
     basistitel_ = windowTitle();
     // The text file carries the poule's cross table below the standings.

@@ -14,6 +14,7 @@
 #include "app/ui/kit/rijkleuren.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/schaal.h"
+#include "app/ui/kit/tabvolgorde.h"
 #include "app/ui/lists/lijstuitvoer.h"
 #include "federation/teams/engine/teamschema.h"
 #include "platform/format.h"
@@ -144,6 +145,7 @@ TTeamIndelingForm::TTeamIndelingForm(Programma& p, Diensten& d, QWidget* parent)
     balk->addWidget(slaOp);
     balk->addWidget(annuleer);
     v->addLayout(balk);
+    ZetTabVolgorde(*this);
 
     uitvoer_ = std::make_unique<LijstUitvoer>(p, d, this, indelingform::LijstLeeg);
     LeesObjectTekst(p, indelingform::plaats, this);

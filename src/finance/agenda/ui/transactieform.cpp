@@ -11,6 +11,7 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/kit/schaal.h"
+#include "app/ui/kit/tabvolgorde.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -138,6 +139,7 @@ TTransactieForm::TTransactieForm(Programma& p, Diensten& d, Prog prog, std::opti
         sluitOfOpslaanKnop->setDefault(true);
     }
     v->addLayout(knoppen);
+    ZetTabVolgorde(*this);
 
     LeesObjectTekst(p_, TekstenVan(prog_).plaats, this);
     // The codes in the item data: the text pass may give the boxes their words in another language.

@@ -1,4 +1,5 @@
 // Person and member numbers, and moving a member number throughout the database.
+#include "gelezenlidnummer.h"
 #include "boekenpen.h"
 #include "ledentest.h"
 #include "app/records/algemeen.h"
@@ -32,6 +33,12 @@ static_assert(!std::is_invocable_v<decltype(&VoegLidToe), db::Database&, int, co
 static_assert(!std::is_invocable_v<decltype(&SchrijfLid), db::Database&, int, int, int, const db::Values&, bool>);
 static_assert(!std::is_invocable_v<decltype(&GeefLidNummer), db::Database&, int, int, const db::Values&>);
 static_assert(!std::is_invocable_v<decltype(&HernummerLid), db::Database&, financien::Boekenpen&, int, int>);
+// A number is taken over only as the member document's reader read it: a plain number, the highest in use plus one
+// say, is no number read.
+static_assert(!std::is_invocable_v<decltype(&OvergenomenLidnummer), db::Database&, int>);
+static_assert(!std::is_constructible_v<uitwisseling::leden::GelezenLidnummer, int>);
+static_assert(!std::is_convertible_v<int, uitwisseling::leden::GelezenLidnummer>);
+static_assert(std::is_invocable_v<decltype(&OvergenomenLidnummer), db::Database&, const uitwisseling::leden::GelezenLidnummer&>);
 // The same calls under a number the numbering made do compile.
 static_assert(std::is_invocable_v<decltype(&VoegLidToe), db::Database&, const ToegekendLidnummer&, const LidRij&>);
 static_assert(std::is_invocable_v<decltype(&SchrijfLid), db::Database&, const ToegekendLidnummer&, int, int, const db::Values&, bool>);
@@ -122,7 +129,7 @@ TEST_F(Nummering, TakenOverAndDefinitiveNumbersAreNotedAsHandedOut)
     ASSERT_TRUE(alg.Write(t.db));
     Lid(3, 1);
     for (const int nummer : {40, 10002, 20001, -7, 12})
-        EXPECT_EQ(OvergenomenLidnummer(t.db, nummer), nummer);
+        EXPECT_EQ(OvergenomenLidnummer(t.db, test::Gelezen(nummer)), nummer);
     EXPECT_EQ(UitgegevenLidnummer(t.db), 40);
     club.uitslag({.lidnr = 3, .soort = WedstrijdType::Partij, .tegenstander = 41}); // 41 is still referred to
     EXPECT_EQ(DefinitiefLidnummer(t.db), 42);
@@ -188,8 +195,8 @@ TEST_F(Nummering, RenumberingAMemberMovesEveryReferenceAndKeepsTheRowsWhole)
     Lid(3, 2);
     Verwijzingen(t.db, 10005, 3);
     const std::map<QString, int> voor = Telling(t.db, 10005);
-    EXPECT_FALSE(HernummerLid(t.db, test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, 3))) << "a number in use";
-    ASSERT_TRUE(HernummerLid(t.db, test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, 12)));
+    EXPECT_FALSE(HernummerLid(t.db, test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, test::Gelezen(3)))) << "a number in use";
+    ASSERT_TRUE(HernummerLid(t.db, test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, test::Gelezen(12))));
     for (const auto& [kolom, n] : Telling(t.db, 10005))
         EXPECT_EQ(n, 0) << kolom.toStdString();
     EXPECT_EQ(Telling(t.db, 12), voor);
@@ -270,7 +277,7 @@ TEST_F(Nummering, AFailingRenumberingChangesNothing)
     Verwijzingen(t.db, 10002, 3);
     t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE UPDATE ON BrdUitsl BEGIN SELECT RAISE(ABORT, 'nee'); END"));
     const auto voor = AlleInhoud(t.db);
-    EXPECT_THROW(HernummerLid(t.db, test::Pen(t.db), 10002, OvergenomenLidnummer(t.db, 12)), db::DbError);
+    EXPECT_THROW(HernummerLid(t.db, test::Pen(t.db), 10002, OvergenomenLidnummer(t.db, test::Gelezen(12))), db::DbError);
     EXPECT_EQ(AlleInhoud(t.db), voor);
 }
 

@@ -715,6 +715,8 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
     for (const SpelerRecord& s : d.spelers) {
         if (wachtend.contains(s.Lidnummer)) {
             u.overgeslagen.spelers.push_back(s);
+            // With his number as it was read, to be taken over when his turn comes.
+            u.overgeslagen.gelezen.emplace(s.Lidnummer, d.gelezen.at(s.Lidnummer));
             continue;
         }
         const bool bestond = bestaand.leden.contains(s.Lidnummer);
@@ -734,7 +736,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         if (lidStond)
             WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, lidKolommen));
         else
-            SchrijfLid(o.db, OvergenomenLidnummer(o.db, s.Lidnummer), s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
+            SchrijfLid(o.db, OvergenomenLidnummer(o.db, d.gelezen.at(s.Lidnummer)), s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
         bestaand.leden.insert(s.Lidnummer);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
@@ -774,7 +776,7 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
                           return Kolommen(r, TeamLidBeschrijving(), Opslag::Lid);
                       }));
         else // a team's member row has no person
-            SchrijfLid(o.db, OvergenomenLidnummer(o.db, tl.Lidnummer), 0, jaar, Kolommen(tl, TeamLidBeschrijving(), Opslag::Lid, true), bestaand.leden.contains(tl.Lidnummer));
+            SchrijfLid(o.db, OvergenomenLidnummer(o.db, d.gelezen.at(tl.Lidnummer)), 0, jaar, Kolommen(tl, TeamLidBeschrijving(), Opslag::Lid, true), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);

@@ -44,6 +44,10 @@ class LidnummerReeks;
 // club member number is noted as handed out over all seasons (the settings row's HoogsteLidnummer) as it is made.
 // A member row is added, or takes another number, only under such a number, and nothing but the numbering's own
 // functions makes one: a number worked out elsewhere does not compile where a row is written.
+namespace uitwisseling::leden {
+class GelezenLidnummer; // exchange/members/engine/ledendocument.h
+}
+
 class ToegekendLidnummer {
 public:
     operator int() const { return nummer_; }
@@ -57,7 +61,7 @@ private:
     friend std::optional<ToegekendLidnummer> DefinitiefLidnummer(db::Database& db);
     friend std::optional<ToegekendLidnummer> NieuwToernooinummer(db::Database& db);
     friend std::optional<ToegekendLidnummer> NieuwTeamLidnummer(db::Database& db);
-    friend ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer);
+    friend ToegekendLidnummer OvergenomenLidnummer(db::Database& db, const uitwisseling::leden::GelezenLidnummer& nummer);
 };
 
 struct LidRij {

@@ -487,6 +487,35 @@ QString NumberText(double value, int decimals, const FormatSettings& fs, bool tr
     return s;
 }
 
+QString GroupedNumberText(QStringView plain, const FormatSettings& fs)
+{
+    const QChar th = fs.ThousandSeparator;
+    if (th.isNull() || th == fs.DecimalSeparator)
+        return plain.toString();
+    const qsizetype begin = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype end = plain.indexOf(fs.DecimalSeparator);
+    if (end < 0)
+        end = plain.size();
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i];
+        const bool digit = c.unicode() >= '0' && c.unicode() <= '9';
+        if (!digit && !(i == 0 && begin == 1) && i != end)
+            return plain.toString();
+    }
+    if (end - begin <= 3)
+        return plain.toString();
+    QString s;
+    s.reserve(plain.size() + (end - begin) / 3);
+    s.append(plain.left(begin));
+    for (qsizetype i = begin; i < end; ++i) {
+        if (i > begin && (end - i) % 3 == 0)
+            s.append(th);
+        s.append(plain[i]);
+    }
+    s.append(plain.mid(end));
+    return s;
+}
+
 bool TryParseDelphiInt(QStringView text, qint64& out)
 {
     qsizetype i = 0;

@@ -96,6 +96,11 @@ TypedNumber ReadTypedNumber(QStringView text, const FormatSettings& fs);
 // form. With `trimZeros` the decimals end at the last one that is not 0 (and the separator goes
 // with them when none is left).
 QString NumberText(double value, int decimals, const FormatSettings& fs, bool trimZeros = false);
+// The same text with its integer digits grouped in threes by ThousandSeparator, as the lists write a
+// number: "1234,50" becomes "1.234,50", "-1234567" becomes "-1.234.567". A text that is no plain number
+// of that form (already grouped, an exponent, blanks) and a format without a ThousandSeparator leave it
+// as it is. ReadTypedNumber reads the grouped text as the same number.
+QString GroupedNumberText(QStringView plain, const FormatSettings& fs);
 
 // Delphi's Val for integers, also the rule by which a character reference "&#...;" is read:
 // leading blanks, an optional "+" or "-", then decimal digits, or hexadecimal digits after "$",

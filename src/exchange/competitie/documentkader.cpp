@@ -465,7 +465,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
 {
     const Omgeving& k = o.kern;
     if (d.jaar != k.sel.HuidigJaar) {
-        k.ui.message(MessageKind::Error, k.Bericht(import.teksten.anderSeizoen));
+        k.ui.message(MessageKind::Error, uitwisseling::AnderSeizoenTekst(k.Bericht(import.teksten.anderSeizoen), d.jaar, k.sel.HuidigJaar));
         return {};
     }
     MeldVersie(k, import.teksten, d.versie, d.tagVorm);
@@ -548,7 +548,7 @@ std::optional<GelezenDocument<Document>> LeesDocumentBestand(const CompetitieDoc
     }
     GelezenDocument<Document> uit{std::move(std::get<Document>(d)), std::nullopt};
     if (jaar && uit.document.jaar != *jaar) {
-        o.kern.ui.message(MessageKind::Error, o.kern.Bericht(teksten.anderSeizoen));
+        o.kern.ui.message(MessageKind::Error, uitwisseling::AnderSeizoenTekst(o.kern.Bericht(teksten.anderSeizoen), uit.document.jaar, *jaar));
         return std::nullopt;
     }
     uitwisseling::LedenImportUitkomst ledenUitkomst;

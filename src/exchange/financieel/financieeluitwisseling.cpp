@@ -8,6 +8,7 @@
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/invarianten/seizoensregels.h"
 #include "exchange/members/ledenuitwisseling.h"
+#include "exchange/financieel/overgangscontrole.h"
 #include "finance/jaarovergang/boekentransactie.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/uitwisseling.h"
@@ -484,28 +485,6 @@ void SchrijfKontributies(db::Database& db, int jaar, const std::vector<Lid>& led
     }
 }
 
-// The seasons the season's accounts take over from once the file is read (a season made from another marks each of its
-// accounts with that season): the file's accounts where it carries them, the stored ones where it does not.
-std::set<int> Oorsprong(db::Database& db, int jaar, const Document& d, bool rekeningen, bool tagVorm)
-{
-    std::map<qint64, int> opgeslagen;
-    for (const db::Row& r : financien::RijenVanSeizoen(db, SeizoensTabel::Rekening, jaar))
-        opgeslagen[r.getInt64(u"Rekeningnummer")] = r.getInt(u"OvergedragenVan");
-    std::set<int> uit;
-    if (rekeningen) {
-        for (const Rekening& r : d.rekeningen) {
-            const auto stond = opgeslagen.find(r.Rekeningnummer);
-            uit.insert(Draagt(r, u"OvergedragenVan", tagVorm) ? r.OvergedragenVan : stond != opgeslagen.end() ? stond->second : 0);
-        }
-    } else {
-        for (const auto& [rekening, van] : opgeslagen)
-            uit.insert(van);
-    }
-    uit.erase(0);
-    uit.erase(jaar);
-    return uit;
-}
-
 // Tells in one message the values the fixed-column file leaves out, as their columns cannot hold them.
 void MeldNietInKolom(const Omgeving& o, const std::vector<uitwisseling::NietHeel>& waarden)
 {
@@ -626,7 +605,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     const Document& d = b.document;
     const int jaar = k.sel.HuidigJaar;
     if (d.jaar != jaar) {
-        k.ui.message(MessageKind::Error, k.Bericht(importbericht::AnderSeizoen));
+        k.ui.message(MessageKind::Error, uitwisseling::AnderSeizoenTekst(k.Bericht(importbericht::AnderSeizoen), d.jaar, jaar));
         return false;
     }
     auto heeft = [&b](const char* sectie) { return b.secties.contains(QLatin1String(sectie)); };
@@ -669,24 +648,11 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         for (const Betaling& r : d.betalingen)
             if (r.Relatienummer != 0 && !eigen(r.Relatienummer, r.bron))
                 return false;
-    // A relation follows one of the season this season was made from: the carry out of that season finds it by its
-    // number, and would take the relation of any other season here (this one's among them) for that season's.
-    if (heeft("Relaties")) { // not a table
-        const std::set<int> oorsprong = Oorsprong(k.db, jaar, d, heeft("Rekeninggegevens"), b.tagVorm);
-        std::set<int> inBestand;
-        for (const Relatie& r : d.relaties)
-            inBestand.insert(r.Relatienummer);
-        for (const Relatie& r : d.relaties) {
-            if (r.VorigeRelatie == 0)
-                continue;
-            const auto daar = elders.find(r.VorigeRelatie);
-            const int seizoen = inBestand.contains(r.VorigeRelatie) ? jaar : daar != elders.end() ? daar->second : 0;
-            if (seizoen == 0 || oorsprong.contains(seizoen))
-                continue;
-            k.ui.message(MessageKind::Error, k.Bericht(importbericht::VorigeRelatieElders).arg(r.Relatienummer).arg(r.VorigeRelatie).arg(seizoen)
-                                                 + QLatin1Char(' ') + k.Bericht(importbericht::Plaats).arg(r.bron.regel).arg(QStringLiteral("VorigeRelatie")));
-            return false;
-        }
+    // What the file says of the season its season was made from agrees with what this installation holds of it.
+    if (const std::optional<QString> afwijking =
+            OvergangWijktAf(k, jaar, d, b.tagVorm, heeft("Rekeninggegevens"), heeft("Relaties"), elders)) { // not a table
+        k.ui.message(MessageKind::Error, *afwijking);
+        return false;
     }
 
     // The season's settings take what the file says otherwise than they would say written by it.

@@ -330,6 +330,7 @@ LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& be
         return u;
     }
     u.bestandsJaar = d.Jaar;
+    u.importJaar = jaar;
     u.versie = d.Vergelijking;
     if (d.Jaar != jaar) {
         u.weigering = ImportWeigering::AnderSeizoen;
@@ -1106,11 +1107,16 @@ std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vect
     return uit;
 }
 
+QString AnderSeizoenTekst(const QString& bericht, int bestand, int doel)
+{
+    return MetWaarde(MetWaarde(bericht, QString::number(bestand)), QString::number(doel));
+}
+
 QString ImportMelding(const LedenImportUitkomst& u, const std::function<QString(tekst::Bericht)>& lees)
 {
     switch (u.weigering) {
     case ImportWeigering::Geen: return {};
-    case ImportWeigering::AnderSeizoen: return lees(bericht::AnderJaar);
+    case ImportWeigering::AnderSeizoen: return AnderSeizoenTekst(lees(bericht::AnderJaar), u.bestandsJaar, u.importJaar);
     case ImportWeigering::AnderePersoon:
         return lees(bericht::AnderePersoon) + QLatin1Char(' ') + u.beschrijving + QLatin1Char(' ')
                + lees(bericht::Plaats).arg(u.regel).arg(QStringLiteral("Lidnummer"));

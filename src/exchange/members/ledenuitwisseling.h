@@ -82,6 +82,7 @@ struct LedenImportUitkomst {
     QString beschrijving;   // the person the member number belongs to here
     std::optional<invariant::Schending> schending; // the first breach the document brought in
     int bestandsJaar = 0;
+    int importJaar = 0; // the season it was imported into
     VersieVergelijking versie = VersieVergelijking::Gelijk;
     int nieuweLeden = 0;          // member rows the file added
     std::vector<std::pair<int, int>> vervangen; // provisional member, new member who took his place
@@ -207,6 +208,11 @@ void SpelenIntern(const LedenOmgeving& o, int jaar, const std::vector<int>& lede
 // Only reads and checks (nothing is written): the document, or the refusal.
 LedenImportUitkomst ControleerLeden(const LedenOmgeving& o, const QByteArray& bestand, int jaar,
                                     const LedenImportOpties& opties, leden::LedenDocument* document);
+
+// The refusal of a file of season `bestand` imported into season `doel`: message `bericht` with both,
+// the file's season in its first place marker and the season imported into in the next. The member
+// import and the documents with a member document at their head say it alike.
+QString AnderSeizoenTekst(const QString& bericht, int bestand, int doel);
 
 // The user's words for a refused member import: the member import's message of its kind (`bericht` gives
 // the text of a message in the caller's language), then where ("(line n, field f)") when the refusal has

@@ -99,4 +99,12 @@ std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar, const
     return uit;
 }
 
+std::set<int> SeizoenenMetBoekenVoor(db::Database& db, int jaar)
+{
+    std::set<int> uit;
+    for (const db::Row& r : db.query(QStringLiteral("SELECT DISTINCT Jaar FROM Rekening WHERE Jaar < :Jaar")).bind(QStringLiteral("Jaar"), jaar).all())
+        uit.insert(r.getInt(0));
+    return uit;
+}
+
 } // namespace club::financien

@@ -33,4 +33,7 @@ void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& 
 // is found by its number, so that the question costs as much in a club's tenth season as in its first.
 std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar, const std::set<int>& nummers);
 
+// The seasons before `jaar` whose books (ledger accounts) the database holds.
+std::set<int> SeizoenenMetBoekenVoor(db::Database& db, int jaar);
+
 } // namespace club::financien

@@ -295,3 +295,36 @@ TEST(AnderSeizoen, ElkeImportWeigertEenNummerVanEenAnderSeizoen)
 }
 
 } // namespace
+
+// A file of another season than the one it is imported into (from the menu, the season the dialog chose)
+// is refused with both seasons named, the file's first, in either language, and nothing changes.
+TEST(AnderSeizoen, DeWeigeringVanEenBestandVanEenAnderSeizoenNoemtBeideSeizoenen)
+{
+    using uitwisseling::Soort;
+    TweeSeizoenen club;
+    for (const Soort soort : {Soort::Leden, Soort::Intern, Soort::Extern, Soort::Financieel}) {
+        const QByteArray bestand = club.Exporteer(soort);
+        for (const int taal : {TaalNederlands, TaalEngels}) {
+            SCOPED_TRACE(int(soort) * 10 + taal);
+            club.Herstel();
+            const QByteArray voor = club.Bytes();
+            club.p.sel.HuidigeTaal = taal;
+            club.p.sel.HuidigJaar = OudJaar;
+            QString melding;
+            if (soort == Soort::Leden) {
+                const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(club.Leden(), bestand, OudJaar);
+                EXPECT_EQ(u.weigering, uitwisseling::ImportWeigering::AnderSeizoen);
+                melding = uitwisseling::ImportMelding(u, [&club](tekst::Bericht b) { return club.p.Bericht(b); });
+            } else {
+                melding = club.Importeer(soort, bestand);
+            }
+            club.p.sel.HuidigJaar = DitJaar;
+            const qsizetype bestandsSeizoen = melding.indexOf(QString::number(DitJaar));
+            EXPECT_GE(bestandsSeizoen, 0) << melding.toStdString();
+            EXPECT_GT(melding.indexOf(QString::number(OudJaar)), bestandsSeizoen) << melding.toStdString();
+            EXPECT_FALSE(melding.contains(QLatin1Char('%'))) << melding.toStdString();
+            EXPECT_TRUE(melding.contains(taal == TaalEngels ? QStringLiteral("season") : QStringLiteral("seizoen"))) << melding.toStdString();
+            EXPECT_EQ(club.Bytes(), voor);
+        }
+    }
+}

@@ -393,7 +393,7 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         {"vast afgebroken in een regel", vast.left(vast.size() - 30), "ends too early"},
         {"vast zonder laatste onderdelen", vast.left(vast.indexOf("//  de relaties")), "ends too early"},
         {"alleen het ledendocument", tag.left(fin), "holds no financial data"},
-        {"ander seizoen", vervang(tag, "<Jaar>2024</Jaar>", "<Jaar>2023</Jaar>"), "another season"},
+        {"ander seizoen", vervang(tag, "<Jaar>2024</Jaar>", "<Jaar>2023</Jaar>"), "belongs to season 2023, not to season 2024"},
         {"sleutel geen getal", vervang(tag, "<Rekeningnummer>8000</Rekeningnummer>\r\n      <Soort>", "<Rekeningnummer>8x</Rekeningnummer>\r\n      <Soort>"),
          "account number in the file is not a number"},
         {"bedrag onleesbaar", vervang(tag, "<Startbedrag>-25.00</Startbedrag>", "<Startbedrag>1e9</Startbedrag>"), "line"},
@@ -401,7 +401,7 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         // A contribution of a member who is no member of this season: refused before anything is written.
         {"contributie van een niet-lid", vervang(tag, "<Lidnummer>2</Lidnummer>\r\n      <Soortkontributie>", "<Lidnummer>77</Lidnummer>\r\n      <Soortkontributie>"),
          "member number 77"},
-        {"vast ander seizoen", vervang(vast, "2024 fin", "2023 fin"), "another season"},
+        {"vast ander seizoen", vervang(vast, "2024 fin", "2023 fin"), "belongs to season 2023, not to season 2024"},
         {"vast datum onleesbaar", vervang(vast, "02-09-2024", "31-02-2024"), "line"},
         // An over-long description, and one whose closing tag stands on the next line, are refused with
         // their line and field in the program's words (not the storage layer's), never cut.

@@ -16,11 +16,14 @@
 #include "finance/contributie/relatietotalen.h"
 #include "finance/rapporten/overzichten.h"
 #include "finance/tabellen/boeken.h"
+#include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/uitwisseling.h"
 #include "seasons/nieuwseizoen.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <set>
 #include <tuple>
 
 namespace club::test {
@@ -89,6 +92,20 @@ struct Installatie {
         EXPECT_TRUE(b.has_value());
         return b.value_or(QByteArray());
     }
+    QByteArray DatabaseBytes()
+    {
+        QFile f(t.path(QStringLiteral("club.sqlite")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    // The file read into season `jaar` as it stands: whether it was taken.
+    bool LeesIn(int jaar, const QByteArray& bestand)
+    {
+        Seizoen(jaar);
+        FinancieleUitwisselingOmgeving o{Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens};
+        const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestand(o.kern, bestand);
+        return b && PasFinancieelToe(o, *b);
+    }
     void Importeer(int jaar, const QByteArray& bestand)
     {
         ClubBouwer(p.db, jaar).seizoen();
@@ -152,6 +169,41 @@ struct Installatie {
         for (const rapporten::OpenPost& r : rapporten::OpenstaandePosten(rapporten::LeesRelaties(om), rapporten::LeesRelatieBedragen(om), SoortOverzicht::Alle).rijen)
             alle += r.bedrag.debet - r.bedrag.credit;
         EXPECT_EQ(Bedrag(totalen), Bedrag(alle)) << jaar;
+    }
+    // The books' rules across the turn of the year, season by season: each account carried from a season took over
+    // what that season hands it here and opens at it (no opening here is changed by hand), the accounts of a season
+    // come from one season before it, each relation that follows one of that season took over its item, and follows
+    // it alone; and the relations' totals are their items.
+    void BoekenKloppen(const std::vector<int>& jaren)
+    {
+        for (const int jaar : jaren) {
+            SCOPED_TRACE(jaar);
+            std::set<int> oorsprong;
+            for (const db::Row& r : RijenVanSeizoen(p.db, SeizoensTabel::Rekening, jaar))
+                if (const int van = r.getInt(u"OvergedragenVan"); van != 0) {
+                    oorsprong.insert(van);
+                    const std::map<qint64, db::Currency> slot = Slotsaldi(p.db, van);
+                    const auto s = slot.find(r.getInt64(u"Rekeningnummer"));
+                    const db::Currency daar = s == slot.end() ? db::Currency() : s->second;
+                    EXPECT_EQ(Bedrag(r.getCurrency(u"Overgedragen")), Bedrag(daar)) << r.getInt64(u"Rekeningnummer");
+                    if (s != slot.end())
+                        EXPECT_EQ(Bedrag(r.getCurrency(u"Startbedrag")), Bedrag(daar)) << r.getInt64(u"Rekeningnummer");
+                }
+            ASSERT_LE(oorsprong.size(), 1u);
+            EXPECT_TRUE(oorsprong.empty() || *oorsprong.begin() < jaar);
+            std::set<int> gevolgd;
+            for (const db::Row& r : RijenVanSeizoen(p.db, SeizoensTabel::Relaties, jaar))
+                if (const int vorige = r.getInt(u"VorigeRelatie"); vorige != 0) {
+                    ASSERT_EQ(oorsprong.size(), 1u);
+                    EXPECT_TRUE(gevolgd.insert(vorige).second) << vorige;
+                    const std::map<int, db::Currency> posten = Relatiesaldi(p.db, *oorsprong.begin());
+                    const auto post = posten.find(vorige);
+                    EXPECT_EQ(Bedrag(r.getCurrency(u"Beginsaldo")), Bedrag(post == posten.end() ? db::Currency() : post->second)) << vorige;
+                    EXPECT_TRUE(p.db.exists(QStringLiteral("Relaties"),
+                                            {{QStringLiteral("Relatienummer"), vorige}, {QStringLiteral("Jaar"), *oorsprong.begin()}}));
+                }
+            DebiteurenZijnOpenPosten(jaar);
+        }
     }
 };
 
@@ -237,6 +289,142 @@ TEST_P(Jaarovergang, DeBoekenReizenSeizoenVoorSeizoenMee)
 }
 
 INSTANTIATE_TEST_SUITE_P(FinancieelJaarovergang, Jaarovergang, ::testing::Combine(::testing::Bool(), ::testing::Values(2, 3)));
+
+// Where a field of a record stands: its record and key field in the tag form; in the fixed-column form the section's
+// comment line, the key's width at the line's start and the field's first column (counted from 1) and width.
+struct Veldplek {
+    const char *record, *sleutelveld, *commentaar, *veld;
+    int sleutelbreedte, kolom, breedte;
+};
+const Veldplek OvergedragenVan{"Rekening", "Rekeningnummer", "//  de rekeninggegevens", "OvergedragenVan", 10, 81, 5};
+const Veldplek Overgedragen{"Rekening", "Rekeningnummer", "//  de rekeninggegevens", "Overgedragen", 10, 86, 10};
+const Veldplek VorigeRelatie{"Relatie", "Relatienummer", "//  de relaties", "VorigeRelatie", 5, 301, 5};
+const Veldplek Beginsaldo{"Relatie", "Relatienummer", "//  de relaties", "Beginsaldo", 5, 306, 10};
+
+// The file with field `p` of the record of key `sleutel` made `waarde`, as a treasurer mends it by hand.
+QByteArray ZetVeld(QByteArray b, bool tag, const Veldplek& p, qint64 sleutel, const QByteArray& waarde)
+{
+    if (tag) {
+        const QByteArray begin = QByteArray("<") + p.record + ">\r\n      <" + p.sleutelveld + '>' + QByteArray::number(sleutel) + '<';
+        const qsizetype record = b.indexOf(begin);
+        const QByteArray open = QByteArray("<") + p.veld + '>';
+        const qsizetype van = b.indexOf(open, record) + open.size(), tot = b.indexOf("</", van);
+        EXPECT_TRUE(record >= 0 && van < b.indexOf(QByteArray("</") + p.record + '>', record)) << begin.toStdString();
+        return b.replace(van, tot - van, waarde);
+    }
+    QList<QByteArray> regels = b.split('\n');
+    bool inSectie = false;
+    for (QByteArray& r : regels) {
+        if (r.startsWith("//"))
+            inSectie = r.trimmed() == p.commentaar;
+        else if (inSectie && r.left(p.sleutelbreedte).trimmed() == QByteArray::number(sleutel)) {
+            r.replace(p.kolom - 1, p.breedte, waarde.leftJustified(p.breedte, ' '));
+            return regels.join('\n');
+        }
+    }
+    ADD_FAILURE() << "no line of " << p.commentaar << " " << sleutel;
+    return b;
+}
+
+// What a season's document says of the season it was made from is held against the installation it is read into: a
+// club of three seasons reads its second season's document back, and its third's, each edited one link at a time as
+// a treasurer mends a file by hand. Every edit is refused in both forms, naming the line of the record, the field,
+// the file's value and the one the installation holds, and the database file stays as it was; the document as it was
+// written is taken, and the books keep their rules across the turn of the year after it.
+TEST(FinancieelJaarovergang, EenDocumentMoetKloppenMetDeSeizoenenWaaruitHetKomt)
+{
+    Installatie club(true);
+    ASSERT_NO_FATAL_FAILURE(BouwClub(club, 3));
+    const std::vector<int> jaren{J1, J1 + 1, J1 + 2};
+    // The municipality's relation in the second season and the third, each following the one before.
+    const auto volger = [&club](int vorige) {
+        return club.p.db.scalar(QStringLiteral("SELECT Relatienummer FROM Relaties WHERE VorigeRelatie = :v"), {{QStringLiteral("v"), vorige}}).toInt();
+    };
+    const int gemeente2 = volger(Gemeente), gemeente3 = volger(gemeente2);
+    ASSERT_TRUE(gemeente2 != 0 && gemeente3 != 0);
+    struct Geval {
+        const char* wat;
+        int jaar; // the season whose document is edited
+        const Veldplek& plek;
+        qint64 sleutel;
+        QByteArray waarde;
+        QString melding;
+    };
+    const QString g2 = QString::number(gemeente2), g3 = QString::number(gemeente3);
+    const Geval gevallen[] = {
+        {"an account carried from a season the installation does not hold", J1 + 1, OvergedragenVan, Debiteuren, "1990",
+         "Account 1200 of the file was carried from season 1990, but this installation holds no books of that season. Its last season with "
+         "books before season 2025 is 2024."},
+        {"an account carried from its own season", J1 + 1, OvergedragenVan, Bank, "2025",
+         "Account 1100 of the file was carried from season 2025, which does not lie before season 2025, the account's season."},
+        {"an account carried from a later season", J1 + 1, OvergedragenVan, Bank, "2026",
+         "Account 1100 of the file was carried from season 2026, which does not lie before season 2025, the account's season."},
+        {"an account carried from another season than the accounts before it", J1 + 2, OvergedragenVan, Crediteuren, "2024",
+         "Account 1600 of the file was carried from season 2024, but the accounts before it from season 2025. A season is made from one season."},
+        {"an amount taken over that the season before does not hand over", J1 + 1, Overgedragen, Debiteuren, "9999999999",
+         "Account 1200 of the file took over 9999999999.00 from season 2024, but season 2024 hands over -70.00 here."},
+        {"an amount taken over a cent off", J1 + 1, Overgedragen, Debiteuren, "-70.01",
+         "Account 1200 of the file took over -70.01 from season 2024, but season 2024 hands over -70.00 here."},
+        {"a relation following one no season holds", J1 + 1, VorigeRelatie, gemeente2, "30000",
+         QStringLiteral("Relation %1 of the file follows relation 30000, but season 2024, from which this season was made, holds no relation "
+                        "30000 here.")
+             .arg(g2)},
+        {"a relation following one of a later season", J1 + 1, VorigeRelatie, gemeente2, g3.toLatin1(),
+         QStringLiteral("Relation %1 of the file follows relation %2, which belongs here to season 2026, from which this season was not made. "
+                        "An import takes nothing from another season.")
+             .arg(g2, g3)},
+        {"an item taken over that the relation before does not hand over", J1 + 1, Beginsaldo, gemeente2, "9999999999",
+         QStringLiteral("Relation %1 of the file took over an item of 9999999999.00 from relation %2 of season 2024, but that relation hands over -15.00 here.")
+             .arg(g2).arg(Gemeente)},
+    };
+    club.p.sel.HuidigeTaal = TaalEngels;
+    for (const bool tag : {true, false}) {
+        std::map<int, QByteArray> bestanden;
+        for (const int jaar : {J1 + 1, J1 + 2})
+            bestanden[jaar] = club.Exporteer(jaar, tag);
+        const QByteArray voor = club.DatabaseBytes();
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.wat) + (tag ? " (tag)" : " (vast)"));
+            const QByteArray bestand = ZetVeld(bestanden[g.jaar], tag, g.plek, g.sleutel, g.waarde);
+            ASSERT_NE(bestand, bestanden[g.jaar]);
+            club.ui.messages.clear();
+            EXPECT_FALSE(club.LeesIn(g.jaar, bestand));
+            EXPECT_EQ(club.DatabaseBytes(), voor);
+            ASSERT_EQ(club.ui.messages.size(), 1u);
+            EXPECT_EQ(club.ui.messages[0].first, MessageKind::Error);
+            const QString tekst = club.ui.messages[0].second;
+            EXPECT_TRUE(tekst.startsWith(g.melding + u'\n')) << tekst.toStdString();
+            // The line it names holds the record, the field its edited value.
+            const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(line (\\d+), field (\\w+)\\)$")).match(tekst);
+            ASSERT_TRUE(plek.hasMatch()) << tekst.toStdString();
+            EXPECT_EQ(plek.captured(2), QLatin1String(g.plek.veld));
+            const QList<QByteArray> regels = bestand.split('\n');
+            const int regel = plek.captured(1).toInt();
+            ASSERT_TRUE(regel >= 1 && regel <= regels.size());
+            QByteArray record = regels[regel - 1];
+            for (int i = regel; tag && i < regels.size() && !regels[i - 1].contains(QByteArray("</") + g.plek.record + '>'); ++i)
+                record += regels[i];
+            EXPECT_TRUE(record.contains(tag ? QByteArray("<") + g.plek.sleutelveld + '>' + QByteArray::number(g.sleutel) + '<'
+                                            : QByteArray::number(g.sleutel)))
+                << record.toStdString();
+            EXPECT_TRUE(record.contains(tag ? QByteArray("<") + g.plek.veld + '>' + g.waarde + '<' : g.waarde)) << record.toStdString();
+        }
+        // The documents as they were written are taken, and change nothing.
+        for (const auto& [jaar, bestand] : bestanden) {
+            club.ui.messages.clear();
+            EXPECT_TRUE(club.LeesIn(jaar, bestand)) << (club.ui.messages.empty() ? std::string() : club.ui.messages.back().second.toStdString());
+        }
+        club.BoekenKloppen(jaren);
+    }
+    // In the other language, the same.
+    club.p.sel.HuidigeTaal = TaalNederlands;
+    club.ui.messages.clear();
+    EXPECT_FALSE(club.LeesIn(J1 + 1, ZetVeld(club.Exporteer(J1 + 1, true), true, OvergedragenVan, Bank, "2025")));
+    ASSERT_EQ(club.ui.messages.size(), 1u);
+    EXPECT_TRUE(club.ui.messages[0].second.startsWith(
+        QStringLiteral("Rekening 1100 uit het bestand is overgedragen uit seizoen 2025, maar dat ligt niet voor seizoen 2025, het seizoen van de rekening.\n")))
+        << club.ui.messages[0].second.toStdString();
+}
 
 } // namespace
 } // namespace club::test

@@ -90,26 +90,37 @@ TEST(FinancieelUitwisselingUi, EenGemaaktSeizoenKomtMetWatHetOvernamAan)
         ClubBouwer(p.db, j1).relatie({.Relatienummer = Drukkerij, .SoortRelatie = int(financien::SoortRelatie::Crediteur), .Jaar = j1,
                                       .Naam = QStringLiteral("Drukkerij")});
         BoekFactuur(financien::FinancieOmgevingVan(p), Drukkerij, 40, 4100, true);
+        // Each season's document through the export dialog.
+        const auto exporteer = [&](const QString& pad) {
+            TExportFinancieelForm e(p, bron.d);
+            e.BiedExportAan = [&](const QString& kladblad, const QString&) {
+                QFile::remove(pad);
+                return QFile::copy(kladblad, pad);
+            };
+            e.uitvoerKnop->click();
+            EXPECT_EQ(e.result(), QDialog::Accepted);
+        };
+        const QString pad1 = doel.dir.filePath(QStringLiteral("Financ1.exp")), pad = doel.dir.filePath(QStringLiteral("Financ.exp"));
+        exporteer(pad1);
         MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, bron.d, j2);
         p.sel.HuidigJaar = j2;
         ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, bron.d));
-        const QString pad = doel.dir.filePath(QStringLiteral("Financ.exp"));
-        TExportFinancieelForm e(p, bron.d);
-        e.BiedExportAan = [&](const QString& kladblad, const QString&) {
-            QFile::remove(pad);
-            return QFile::copy(kladblad, pad);
-        };
-        e.uitvoerKnop->click();
-        ASSERT_EQ(e.result(), QDialog::Accepted);
+        exporteer(pad);
 
+        // The other installation holds the first season with the books a new database starts with: it takes that
+        // season's document first, as the season the second took over from must hand over here what it took.
         Programma& q = *doel.p;
+        const auto importeer = [&](const QString& bestand) {
+            TImportFinancieelForm i(q, doel.d);
+            i.KiesImportBestand = [&](const QString&, const QString&) { return bestand; };
+            i.uitvoerKnop->click();
+            EXPECT_EQ(i.result(), QDialog::Accepted) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+        };
+        importeer(pad1);
         ClubBouwer(q.db, j2).seizoen();
         q.sel.HuidigJaar = j2;
         ASSERT_TRUE(InitJaarGegevens(SeizoenOmgevingVan(q), q.sel, doel.d));
-        TImportFinancieelForm i(q, doel.d);
-        i.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
-        i.uitvoerKnop->click();
-        EXPECT_EQ(i.result(), QDialog::Accepted) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+        importeer(pad);
         const std::optional<financien::Rekening> crediteuren = financien::LeesRekening(q.db, j2, 1600);
         ASSERT_TRUE(crediteuren);
         EXPECT_EQ(crediteuren->Startbedrag, db::Currency::fromWhole(40));

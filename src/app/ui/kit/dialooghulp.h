@@ -76,8 +76,8 @@ void KiesRij(QTreeWidget* lijst, int rij);
 // The keys of a list that deletes its chosen rows: Delete always; with KeypadPunt also the numeric
 // keypad's decimal key, with KeypadPuntEnKomma also its comma (the keypad of a Dutch keyboard).
 enum class VerwijderToetsen { AlleenDelete, KeypadPunt, KeypadPuntEnKomma };
-// The keys of a list dialog: a delete key calls `verwijder`, Return or Enter calls `wijzig` (when
-// given). The keys are caught on the list alone, so typing elsewhere in the dialog is left alone.
+// The keys of a list dialog: a delete key calls `verwijder`, Return or Enter calls `wijzig` (each when
+// given: a list that opens its row but deletes nothing passes no `verwijder`). The keys are caught on the list alone, so typing elsewhere in the dialog is left alone.
 void LijstToetsen(QTreeWidget* lijst, VerwijderToetsen toetsen, std::function<void()> verwijder,
     std::function<void()> wijzig = {});
 

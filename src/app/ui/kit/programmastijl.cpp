@@ -1,5 +1,7 @@
 #include "programmastijl.h"
 
+#include "dialoogterugkeer.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QStyleOption>
@@ -71,6 +73,7 @@ void ZetProgrammaStijl()
 {
     if (!dynamic_cast<ProgrammaStijl*>(QApplication::style()))
         QApplication::setStyle(new ProgrammaStijl);
+    VolgDialoogTerugkeer();
 }
 
 } // namespace club

@@ -20,8 +20,9 @@ public:
                             const QWidget* w = nullptr) const override;
 };
 
-// Gives the application the program's style; the program, its test programs and its picture programs
-// call it once, after the application object is made and before its first window.
+// Gives the application the program's style, and the keyboard back to the window that opened a dialog
+// when it ends (dialoogterugkeer.h); the program, its test programs and its picture programs call it
+// once, after the application object is made and before its first window.
 void ZetProgrammaStijl();
 
 } // namespace club

@@ -77,13 +77,16 @@ QValidator::State DecimaalValidator::validate(QString& invoer, int&) const
 
 namespace {
 
-// Once left, box `e` shows what `toon` makes of its text (an empty text, or what `toon` leaves empty,
-// stays as typed); whether the user changed the box stays as it was.
-void ToonBijVerlaten(QLineEdit* e, std::function<QString(const QString&)> toon)
+// Once left, box `e` shows what `toon` makes of its text, its thousands grouped as the lists write
+// them ("1.234,50"), or ungrouped where the box holds no text that long (an empty text, or what `toon`
+// leaves empty, stays as typed); whether the user changed the box stays as it was.
+void ToonBijVerlaten(QLineEdit* e, const FormatSettings& fs, std::function<QString(const QString&)> toon)
 {
-    QObject::connect(e, &QLineEdit::editingFinished, e, [e, toon = std::move(toon)] {
-        const QString getoond = e->text().trimmed().isEmpty() ? QString() : toon(e->text());
-        if (getoond.isEmpty() || getoond == e->text())
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e, fs, toon = std::move(toon)] {
+        QString getoond = e->text().trimmed().isEmpty() ? QString() : toon(e->text());
+        if (const QString gegroepeerd = GroupedNumberText(getoond, fs); gegroepeerd.size() <= e->maxLength())
+            getoond = gegroepeerd;
+        if (getoond.isEmpty() || getoond == e->text() || getoond.size() > e->maxLength())
             return;
         const bool gewijzigd = e->isModified();
         e->setText(getoond);
@@ -101,7 +104,7 @@ void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings&
     e->setValidator(new DecimaalValidator(veld, fs, e));
     if (!veld.vast)
         return;
-    ToonBijVerlaten(e, [veld, fs](const QString& tekst) {
+    ToonBijVerlaten(e, fs, [veld, fs](const QString& tekst) {
         double waarde = 0;
         return BeoordeelDecimaal(tekst, veld, fs, waarde) == Decimaaloordeel::Genomen ? ToonDecimaal(waarde, veld, fs) : QString();
     });
@@ -113,7 +116,7 @@ void BeperkBedrag(QWidget* besturing, Decimaalveld veld, const FormatSettings& f
     if (!e)
         return;
     e->setValidator(new DecimaalValidator(veld, fs, e));
-    ToonBijVerlaten(e, [veld, fs](const QString& tekst) {
+    ToonBijVerlaten(e, fs, [veld, fs](const QString& tekst) {
         auto bedrag = LeesBedrag(tekst, fs.DecimalSeparator, fs.ThousandSeparator); // an amount, or none
         if (!bedrag || BeoordeelBedrag(tekst, veld, fs, *bedrag) != Decimaaloordeel::Genomen)
             return QString();

@@ -56,10 +56,12 @@ private:
     FormatSettings fs_;
 };
 // Gives an edit box that validator; other controls are left alone. A box of fixed decimals (an
-// amount) shows them all once it is left: "7,5" becomes "7,50".
+// amount) shows them all once it is left, its thousands grouped as the lists write an amount: "7,5"
+// becomes "7,50", "1234,5" becomes "1.234,50" ("1,234.50" in English), read back as the same number.
 void BeperkDecimaal(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs);
-// The same for an amount of more decimals than the cents: once left it shows as VeldInvoer::Vul shows
-// it, with its cents and the further decimals it has ("7,5" becomes "7,50", "7,125" stays).
+// The same for an amount of more decimals than the cents: once left it shows with its cents and the
+// further decimals it has, its thousands grouped ("7,5" becomes "7,50", "7,125" stays, "1234,125"
+// becomes "1.234,125").
 void BeperkBedrag(QWidget* besturing, Decimaalveld veld, const FormatSettings& fs);
 
 // An RGB code as the user types it: at most six hexadecimal digits.

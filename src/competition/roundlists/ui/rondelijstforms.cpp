@@ -304,9 +304,12 @@ TUitslagenLijstForm::TUitslagenLijstForm(Programma& p, Diensten& d, QWidget* par
         if (!bezig_ && ok)
             KiesRonde(k);
     });
+    // A game's earlier meetings open by a click on its row, or by Return or Enter on the current row.
     connect(Lijstweergave, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         ToonEerdereOntmoetingen(Lijstweergave->indexOfTopLevelItem(item));
     });
+    LijstToetsen(Lijstweergave, VerwijderToetsen::AlleenDelete, {},
+                 [this] { ToonEerdereOntmoetingen(GekozenPositie(Lijstweergave)); });
     Start();
     // Every showing starts on the competition's last entered round.
     if (HeeftCompetitie())

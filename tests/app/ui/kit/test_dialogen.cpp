@@ -911,3 +911,43 @@ TEST(VoortgangForm, BalkToontZichBijHetWerk)
     voortgang(-1, 5);
     EXPECT_EQ(balk->value(), 0);
 }
+
+// After a dialog the window that opened it has the keyboard again, with the focus in the box that had it:
+// also when the dialog ends right after a dialog it opened (an add dialog closing itself after its last
+// editor), and when the dialog's owner is a dialog that has ended already (then the window below it).
+TEST(KitDialoogTerugkeer, TheWindowThatOpenedADialogHasTheKeyboardAgain)
+{
+    for (const bool eigenaarWeg : {false, true}) {
+        SCOPED_TRACE(eigenaarWeg ? "owner ended" : "closes after its editor");
+        QWidget venster;
+        auto* eerste = new QLineEdit(&venster);
+        auto* tweede = new QLineEdit(&venster);
+        tweede->move(0, 40);
+        venster.show();
+        venster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+        tweede->setFocus();
+        auto* toevoegen = new QDialog(&venster);
+        new QLineEdit(toevoegen);
+        bool editorGezien = false;
+        QTimer::singleShot(0, toevoegen, [&] {
+            if (eigenaarWeg)
+                toevoegen->hide();
+            QDialog editor(toevoegen);
+            auto* vak = new QLineEdit(&editor);
+            QTimer::singleShot(0, &editor, [&] {
+                editorGezien = vak->hasFocus() || QApplication::activeModalWidget() == &editor;
+                editor.accept();
+            });
+            editor.exec();
+            toevoegen->done(QDialog::Accepted);
+        });
+        toevoegen->exec();
+        EXPECT_TRUE(editorGezien);
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::activeWindow(), &venster);
+        EXPECT_EQ(QApplication::focusWidget(), tweede) << "the focus where it was";
+        EXPECT_FALSE(eerste->hasFocus());
+        delete toevoegen;
+    }
+}

@@ -5,6 +5,7 @@
 #include "app/records/clubgeg.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/kit/weigeringsnoot.h"
+#include "platform/bedrag.h"
 #include "kithulp.h"
 #include "noothulp.h"
 
@@ -496,38 +497,84 @@ TEST(KitVeldbesturing, TheDialogOpensWithTheFocusInItsFirstBox)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
 }
 
-// An amount shows its two decimals once its box is left, in the program's separators; a number
-// whose decimals are not fixed stays as typed.
+// An amount shows its two decimals once its box is left, its thousands grouped as the lists write
+// it, in the program's separators, and reads back as the same number; an amount of more decimals than
+// the cents keeps them. A number whose decimals are not fixed stays as typed, and so does what the box
+// cannot take (its save refuses it whole). A box too short for the grouped form shows the amount
+// ungrouped, never cut.
 TEST(KitVeldbesturing, AnAmountShowsItsDecimalsOnceTheBoxIsLeft)
 {
     FormatSettings nl;
     nl.DecimalSeparator = QLatin1Char(',');
     nl.ThousandSeparator = QLatin1Char('.');
+    FormatSettings en;
+    en.DecimalSeparator = QLatin1Char('.');
+    en.ThousandSeparator = QLatin1Char(',');
     struct Geval {
         Decimaalveld veld;
+        const FormatSettings& fs;
         const char* getypt;
         const char* getoond;
+        int lengte = 32767;
     };
+    const Decimaalveld exact{4, false};
     const Geval gevallen[] = {
-        {Bedragveld, "7,5", "7,50"},
-        {Bedragveld, "12", "12,00"},
-        {Bedragveld, "", ""},
-        {Puntenveld, "7,5", "7,5"},
+        {Bedragveld, nl, "7,5", "7,50"},
+        {Bedragveld, nl, "12", "12,00"},
+        {Bedragveld, nl, "", ""},
+        {Puntenveld, nl, "7,5", "7,5"},
+        {Bedragveld, nl, "1234,5", "1.234,50"},
+        {Bedragveld, nl, "1.234,5", "1.234,50"},
+        {Bedragveld, nl, "-1234567", "-1.234.567,00"},
+        {Bedragveld, nl, "999,5", "999,50"},
+        {Bedragveld, en, "1234.5", "1,234.50"},
+        {Bedragveld, en, "-1234567.1", "-1,234,567.10"},
+        {Bedragveld, nl, "1234,5", "1234,50", 7},
+        {Puntenveld, nl, "1234,5", "1234,5"},
+        {Bedragveld, nl, "1.234.5", "1.234.5"}, // no amount: stays as typed
+        {Bedragveld, nl, "12,345", "12,345"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.getypt);
         QWidget venster;
         auto* vak = new QLineEdit(&venster);
+        vak->setMaxLength(g.lengte);
         auto* ander = new QLineEdit(&venster);
         ander->move(0, 40);
-        BeperkDecimaal(vak, g.veld, nl);
+        BeperkDecimaal(vak, g.veld, g.fs);
         venster.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
         vak->setFocus();
         QTest::keyClicks(vak, QString::fromLatin1(g.getypt));
         EXPECT_EQ(vak->text(), QString::fromLatin1(g.getypt)) << "as typed while typing";
+        double getypt = 0;
+        const Decimaaloordeel oordeel = BeoordeelDecimaal(vak->text(), g.veld, g.fs, getypt);
         ander->setFocus();
         EXPECT_EQ(vak->text(), QString::fromLatin1(g.getoond));
         EXPECT_EQ(vak->isModified(), *g.getypt != '\0') << "still the user's change";
+        double terug = 0;
+        EXPECT_EQ(BeoordeelDecimaal(vak->text(), g.veld, g.fs, terug), oordeel);
+        EXPECT_EQ(terug, getypt) << "read back as the number typed";
+    }
+    // An amount of more decimals than the cents.
+    struct Exact {
+        const char* getypt;
+        const char* getoond;
+    };
+    for (const Exact& g : {Exact{"1234,125", "1.234,125"}, Exact{"1234567,5", "1.234.567,50"}, Exact{"0,1234", "0,1234"}}) {
+        SCOPED_TRACE(g.getypt);
+        QWidget venster;
+        auto* vak = new QLineEdit(&venster);
+        auto* ander = new QLineEdit(&venster);
+        ander->move(0, 40);
+        BeperkBedrag(vak, exact, nl);
+        venster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+        vak->setFocus();
+        QTest::keyClicks(vak, QString::fromLatin1(g.getypt));
+        ander->setFocus();
+        EXPECT_EQ(vak->text(), QString::fromLatin1(g.getoond));
+        EXPECT_EQ(LeesBedrag(vak->text(), nl.DecimalSeparator, nl.ThousandSeparator),
+                  LeesBedrag(QString::fromLatin1(g.getypt), nl.DecimalSeparator, nl.ThousandSeparator));
     }
 }

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -90,6 +91,46 @@ TEST(RondeLijstForms, AfgebrokenEnGeenUitslagInBeideTalen)
     for (int taal : {TaalNederlands, TaalEngels}) {
         OpenStapEnSluit<TAfgebrokenForm>(taal, tekst::AfgebrokenPartijen::plaats, 1);
         OpenStapEnSluit<TGeenUitslagForm>(taal, tekst::PartijenZonderUitslag::plaats, 0);
+    }
+}
+
+// A game's earlier meetings open by the keys of a list's row as by a click: Return or Enter on the
+// current row shows them (the row reached by the arrow keys), a row without a mark shows nothing, and
+// the key goes no further (the list stays open).
+TEST(RondeLijstForms, EerdereOntmoetingenMetDeToetsenVanEenRij)
+{
+    AlgemeenOmgeving o;
+    VulRondeCompetitie(*o.p);
+    Programma& p = *o.p;
+    p.Competitiegegevens.Gegevens[1].AantalCycli = 1;
+    p.Competitiegegevens.Gegevens[1].CompetitiePerCyclus = false;
+    TUitslagenLijstForm f(p, o.d);
+    f.show();
+    ASSERT_GE(f.Lijstweergave->topLevelItemCount(), 2);
+    const QStringList eerder = f.ToonEerdereOntmoetingen(0);
+    ASSERT_EQ(eerder.size(), 1);
+    o.ui.messages.clear();
+    f.Lijstweergave->setFocus();
+    struct Geval {
+        Qt::Key toets;
+        Qt::KeyboardModifiers modifiers;
+        bool tweedeRij;
+    };
+    for (const Geval& g : {Geval{Qt::Key_Return, Qt::NoModifier, false}, Geval{Qt::Key_Enter, Qt::KeypadModifier, false},
+                           Geval{Qt::Key_Return, Qt::NoModifier, true}}) {
+        SCOPED_TRACE(g.toets);
+        QTest::keyClick(f.Lijstweergave, Qt::Key_Home);
+        if (g.tweedeRij)
+            QTest::keyClick(f.Lijstweergave, Qt::Key_Down);
+        QTest::keyClick(f.Lijstweergave, g.toets, g.modifiers);
+        if (g.tweedeRij) {
+            EXPECT_TRUE(o.ui.messages.empty()) << "a line without mark shows nothing";
+        } else {
+            ASSERT_EQ(o.ui.messages.size(), 1u);
+            EXPECT_TRUE(o.ui.messages[0].second.endsWith(eerder[0]));
+        }
+        EXPECT_TRUE(f.isVisible());
+        o.ui.messages.clear();
     }
 }
 

@@ -150,18 +150,18 @@ std::optional<int> BetalingVanBoekstuk(db::Database& db, int jaar, int dagboek, 
 void WijzigBetaling(Boekenpen& pen, const AgendaRij& a)
 {
     Pentoegang::db(pen).updateRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(a.Jaar, a.Volgnummer),
-                  {{AgendaVeld("Rekeningnummer"), a.Rekeningnummer},
-                   {AgendaVeld("Invoerdatum"), a.Invoerdatum},
-                   {AgendaVeld("Relatienummer"), a.Relatienummer},
-                   {AgendaVeld("TegenRekening"), a.TegenRekening},
-                   {AgendaVeld("TotaalBedrag"), QVariant::fromValue(a.TotaalBedrag)},
-                   {AgendaVeld("Omschrijving"), a.Omschrijving},
-                   {AgendaVeld("DebetCredit"), a.DebetCredit},
-                   {AgendaVeld("SoortBoeking"), a.SoortBoeking},
-                   {AgendaVeld("Frequentie"), a.Frequentie},
-                   {AgendaVeld("Dagboeknummer"), a.Dagboeknummer},
-                   {AgendaVeld("Boekstuknummer"), a.Boekstuknummer},
-                   {AgendaVeld("OorsprongVolgnr"), a.OorsprongVolgnr}});
+                             {{AgendaVeld("Rekeningnummer"), a.Rekeningnummer},
+                              {AgendaVeld("Invoerdatum"), a.Invoerdatum},
+                              {AgendaVeld("Relatienummer"), a.Relatienummer},
+                              {AgendaVeld("TegenRekening"), a.TegenRekening},
+                              {AgendaVeld("TotaalBedrag"), QVariant::fromValue(a.TotaalBedrag)},
+                              {AgendaVeld("Omschrijving"), a.Omschrijving},
+                              {AgendaVeld("DebetCredit"), a.DebetCredit},
+                              {AgendaVeld("SoortBoeking"), a.SoortBoeking},
+                              {AgendaVeld("Frequentie"), a.Frequentie},
+                              {AgendaVeld("Dagboeknummer"), a.Dagboeknummer},
+                              {AgendaVeld("Boekstuknummer"), a.Boekstuknummer},
+                              {AgendaVeld("OorsprongVolgnr"), a.OorsprongVolgnr}});
 }
 
 void VerwijderBetaling(Boekenpen& pen, int jaar, int volgnummer)

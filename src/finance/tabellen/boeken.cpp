@@ -355,10 +355,10 @@ void KopieerDagboeken(Boekenpen& pen, int van, int naar)
 {
     pen.VoorHeleWijziging(naar);
     Pentoegang::db(pen).exec(QStringLiteral("INSERT INTO Dagboek (Dagboeknummer, Jaar, GrootboekRekening, Soort, Omschrijving, "
-                           "Laatstingevoerdeboekstuk, Laatstingevoerdeafschrift, IBAN) "
-                           "SELECT Dagboeknummer, :nieuw, GrootboekRekening, Soort, Omschrijving, 0, 0, IBAN "
-                           "FROM Dagboek WHERE Jaar = :oud"),
-            {{QStringLiteral("oud"), van}, {QStringLiteral("nieuw"), naar}});
+                                      "Laatstingevoerdeboekstuk, Laatstingevoerdeafschrift, IBAN) "
+                                      "SELECT Dagboeknummer, :nieuw, GrootboekRekening, Soort, Omschrijving, 0, 0, IBAN "
+                                      "FROM Dagboek WHERE Jaar = :oud"),
+                       {{QStringLiteral("oud"), van}, {QStringLiteral("nieuw"), naar}});
 }
 
 std::vector<std::pair<int, QString>> DagboekNamen(db::Database& db, int jaar)
@@ -379,17 +379,17 @@ void VoegBoekingToe(Boekenpen& pen, int jaar, const Boekingsregel& b)
 {
     pen.Regel(jaar, b.Rekeningnummer, b.Relatienummer, b.Debet, b.Credit);
     Pentoegang::db(pen).insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Dagboeknummer"), b.Dagboeknummer},
-                                             {QStringLiteral("Jaar"), jaar},
-                                             {QStringLiteral("Boekstuknummer"), b.Boekstuknummer},
-                                             {QStringLiteral("Regelnummer"), b.Regelnummer},
-                                             {QStringLiteral("Rekeningnummer"), b.Rekeningnummer},
-                                             {QStringLiteral("Invoerdatum"), b.Invoerdatum},
-                                             {QStringLiteral("Relatienummer"), b.Relatienummer},
-                                             {QStringLiteral("Debet"), QVariant::fromValue(b.Debet)},
-                                             {QStringLiteral("Credit"), QVariant::fromValue(b.Credit)},
-                                             {QStringLiteral("Omschrijving"), b.Omschrijving},
-                                             {QStringLiteral("SoortBoeking"), b.SoortBoeking},
-                                             {QStringLiteral("DebCredRekening"), b.DebCredRekening}});
+                                                        {QStringLiteral("Jaar"), jaar},
+                                                        {QStringLiteral("Boekstuknummer"), b.Boekstuknummer},
+                                                        {QStringLiteral("Regelnummer"), b.Regelnummer},
+                                                        {QStringLiteral("Rekeningnummer"), b.Rekeningnummer},
+                                                        {QStringLiteral("Invoerdatum"), b.Invoerdatum},
+                                                        {QStringLiteral("Relatienummer"), b.Relatienummer},
+                                                        {QStringLiteral("Debet"), QVariant::fromValue(b.Debet)},
+                                                        {QStringLiteral("Credit"), QVariant::fromValue(b.Credit)},
+                                                        {QStringLiteral("Omschrijving"), b.Omschrijving},
+                                                        {QStringLiteral("SoortBoeking"), b.SoortBoeking},
+                                                        {QStringLiteral("DebCredRekening"), b.DebCredRekening}});
 }
 
 void SchrijfBoekstuk(Boekenpen& pen, int jaar, const Boekstuk& b)
@@ -518,8 +518,8 @@ int VolgendBoekstuknummer(db::Database& db, int jaar, int dagboek)
 void OntkoppelAgenda(Boekenpen& pen, int jaar, int dagboek, int boekstuk)
 {
     Pentoegang::db(pen).updateRows(QStringLiteral("Betalingsagenda"),
-                  {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Boekstuknummer"), boekstuk}},
-                  {{QStringLiteral("Dagboeknummer"), 0}, {QStringLiteral("Boekstuknummer"), 0}});
+                             {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Boekstuknummer"), boekstuk}},
+                             {{QStringLiteral("Dagboeknummer"), 0}, {QStringLiteral("Boekstuknummer"), 0}});
 }
 
 Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening)
@@ -578,20 +578,20 @@ std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar)
 void VoegBetalingToe(Boekenpen& pen, const AgendaRij& a)
 {
     Pentoegang::db(pen).insertRow(QStringLiteral("Betalingsagenda"),
-                 {{QStringLiteral("Jaar"), a.Jaar},
-                  {QStringLiteral("Volgnummer"), a.Volgnummer},
-                  {QStringLiteral("Rekeningnummer"), a.Rekeningnummer},
-                  {QStringLiteral("Invoerdatum"), a.Invoerdatum},
-                  {QStringLiteral("Relatienummer"), a.Relatienummer},
-                  {QStringLiteral("TegenRekening"), a.TegenRekening},
-                  {QStringLiteral("TotaalBedrag"), QVariant::fromValue(a.TotaalBedrag)},
-                  {QStringLiteral("Omschrijving"), a.Omschrijving},
-                  {QStringLiteral("DebetCredit"), a.DebetCredit},
-                  {QStringLiteral("SoortBoeking"), a.SoortBoeking},
-                  {QStringLiteral("Frequentie"), a.Frequentie},
-                  {QStringLiteral("Dagboeknummer"), a.Dagboeknummer},
-                  {QStringLiteral("Boekstuknummer"), a.Boekstuknummer},
-                  {QStringLiteral("OorsprongVolgnr"), a.OorsprongVolgnr}});
+                            {{QStringLiteral("Jaar"), a.Jaar},
+                             {QStringLiteral("Volgnummer"), a.Volgnummer},
+                             {QStringLiteral("Rekeningnummer"), a.Rekeningnummer},
+                             {QStringLiteral("Invoerdatum"), a.Invoerdatum},
+                             {QStringLiteral("Relatienummer"), a.Relatienummer},
+                             {QStringLiteral("TegenRekening"), a.TegenRekening},
+                             {QStringLiteral("TotaalBedrag"), QVariant::fromValue(a.TotaalBedrag)},
+                             {QStringLiteral("Omschrijving"), a.Omschrijving},
+                             {QStringLiteral("DebetCredit"), a.DebetCredit},
+                             {QStringLiteral("SoortBoeking"), a.SoortBoeking},
+                             {QStringLiteral("Frequentie"), a.Frequentie},
+                             {QStringLiteral("Dagboeknummer"), a.Dagboeknummer},
+                             {QStringLiteral("Boekstuknummer"), a.Boekstuknummer},
+                             {QStringLiteral("OorsprongVolgnr"), a.OorsprongVolgnr}});
 }
 
 } // namespace club::financien

@@ -126,7 +126,7 @@ void MaakVolgers(Boekenpen& pen, int naar, const std::vector<int>& vorigen, cons
 void ZetBeginsaldo(Boekenpen& pen, int jaar, int relatie, db::Currency oud, db::Currency nieuw)
 {
     Pentoegang::db(pen).updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}},
-                        {{Ov("Beginsaldo"), nieuw == db::Currency() ? QVariant() : QVariant::fromValue(nieuw)}});
+                                   {{Ov("Beginsaldo"), nieuw == db::Currency() ? QVariant() : QVariant::fromValue(nieuw)}});
     pen.Beginsaldo(jaar, relatie, nieuw - oud);
 }
 
@@ -300,7 +300,7 @@ std::vector<int> SeizoenenUit(db::Database& db, int jaar)
 void MarkeerOvergedragen(Boekenpen& pen, int naar, qint64 rekening, int van, db::Currency bedrag)
 {
     Pentoegang::db(pen).updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
-                        {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant::fromValue(bedrag)}});
+                                   {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant::fromValue(bedrag)}});
     pen.OvergangenGewijzigd();
 }
 
@@ -397,7 +397,7 @@ bool DraagRekeningenOver(Boekenpen& pen, int van, int naar)
 void MarkeerGekoppeld(Boekenpen& pen, int naar, qint64 rekening, int van)
 {
     Pentoegang::db(pen).updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
-                        {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant()}});
+                                   {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant()}});
     pen.OvergangenGewijzigd();
 }
 

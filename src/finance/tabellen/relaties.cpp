@@ -41,16 +41,16 @@ std::optional<int> LidVanRelatie(db::Database& db, int relatie)
 void VoegRelatieToe(Boekenpen& pen, const Relatie& r)
 {
     Pentoegang::db(pen).insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
-                                              {QStringLiteral("SoortRelatie"), r.SoortRelatie},
-                                              {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
-                                              {QStringLiteral("Jaar"), r.Jaar},
-                                              {QStringLiteral("Lidnummer"), r.Lidnummer ? QVariant(r.Lidnummer) : QVariant()},
-                                              {QStringLiteral("Naam"), r.Naam.isEmpty() ? QVariant() : QVariant(r.Naam)},
-                                              {QStringLiteral("Voornaam"), r.Voornaam.isEmpty() ? QVariant() : QVariant(r.Voornaam)},
-                                              {QStringLiteral("Voorvoegsel"), r.Voorvoegsel.isEmpty() ? QVariant() : QVariant(r.Voorvoegsel)},
-                                              {QStringLiteral("EMail"), r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail)},
-                                              {QStringLiteral("StandGrootboekRekening"),
-                                               r.StandGrootboekRekening ? QVariant(r.StandGrootboekRekening) : QVariant()}});
+                                                         {QStringLiteral("SoortRelatie"), r.SoortRelatie},
+                                                         {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
+                                                         {QStringLiteral("Jaar"), r.Jaar},
+                                                         {QStringLiteral("Lidnummer"), r.Lidnummer ? QVariant(r.Lidnummer) : QVariant()},
+                                                         {QStringLiteral("Naam"), r.Naam.isEmpty() ? QVariant() : QVariant(r.Naam)},
+                                                         {QStringLiteral("Voornaam"), r.Voornaam.isEmpty() ? QVariant() : QVariant(r.Voornaam)},
+                                                         {QStringLiteral("Voorvoegsel"), r.Voorvoegsel.isEmpty() ? QVariant() : QVariant(r.Voorvoegsel)},
+                                                         {QStringLiteral("EMail"), r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail)},
+                                                         {QStringLiteral("StandGrootboekRekening"),
+                                                          r.StandGrootboekRekening ? QVariant(r.StandGrootboekRekening) : QVariant()}});
 }
 
 void VoegLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar)
@@ -64,7 +64,7 @@ namespace {
 void VergeetBeginsaldi(Boekenpen& pen, const QString& relaties, const db::Values& waarden = {})
 {
     db::Query q = Pentoegang::db(pen).query(
-        QStringLiteral("SELECT Relatienummer, Jaar, Beginsaldo FROM Relaties WHERE Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0").arg(relaties));
+                   QStringLiteral("SELECT Relatienummer, Jaar, Beginsaldo FROM Relaties WHERE Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0").arg(relaties));
     for (const auto& [naam, waarde] : waarden)
         q.bind(naam, waarde);
     for (const db::Row& r : q.all())

@@ -29,6 +29,8 @@ constexpr LatereKolom LatereKolommen[] = {
     {"Algemeen", "HoogsteLidnummer"},
     // Whether the seasons an older version made have been linked to the seasons before them (once).
     {"Algemeen", "OudeSeizoenenGekoppeld"},
+    // The notices of the start not yet told, so that a start killed before it told one tells it at the next.
+    {"Algemeen", "TeMelden"},
 };
 
 } // namespace

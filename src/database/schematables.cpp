@@ -47,7 +47,7 @@ std::vector<TableDef> build()
         F("Telefoon", FieldType::Text, 11),
     }, {
     }});
-    // Algemeen: the record's 75 fields and two kept beside it.
+    // Algemeen: the record's 75 fields and three kept beside it.
     t.push_back(TableDef{QStringLiteral("Algemeen"), {
         F("Maand", FieldType::Short),
         F("Ledenregistratie", FieldType::YesNo),
@@ -128,6 +128,8 @@ std::vector<TableDef> build()
         F("HoogsteLidnummer", FieldType::Short),
         // Whether the seasons an older version made have been linked to the seasons before them, outside the record.
         F("OudeSeizoenenGekoppeld", FieldType::YesNo),
+        // The notices of the start not yet told, each kept with the change it tells of, outside the record.
+        F("TeMelden", FieldType::Memo),
     }, {
     }});
     // Jaargeg: 43 fields.

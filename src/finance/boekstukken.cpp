@@ -26,10 +26,12 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
     db::Database& db = om.kern.db;
     const int jaar = om.Jaar();
     std::vector<int> doorgedragen; // the seasons that followed, told once at the end
-    for (int nummer : nummers) {
-        std::vector<int> relaties;
-        const bool gelukt = FoutMelding{om.kern.ui, QString()}.Voer([&] {
-            BoekenTransactie t(om.kern, doorgedragen);
+    std::vector<int> relaties;
+    int verwijderd = 0;
+    // One transaction for every document chosen: a failure is told once and leaves them all whole.
+    const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(tekst::Boekstukkenlijst::VerwijderenMislukt)}.Voer([&] {
+        BoekenTransactie t(om.kern, doorgedragen);
+        for (int nummer : nummers) {
             if (const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, dagboek, nummer)) {
                 for (const Boekingsregel& r : oud->Regels)
                     if (r.Relatienummer > 0)
@@ -37,15 +39,16 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
                 VerwijderBoekstuk(t, jaar, dagboek, nummer);
                 OntkoppelAgenda(t, jaar, dagboek, nummer);
             }
-            if (const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek))
-                ZetTellers(t, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek));
-            HerbouwRelatieTotalen(t, jaar, relaties);
-            t.commit();
-        });
-        if (gelukt) {
-            ++uit.verwijderd;
-            uit.relatiesGewijzigd = uit.relatiesGewijzigd || !relaties.empty();
+            ++verwijderd;
         }
+        if (LeesDagboek(db, jaar, dagboek))
+            ZetTellers(t, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek));
+        HerbouwRelatieTotalen(t, jaar, relaties);
+        t.commit();
+    });
+    if (gelukt) {
+        uit.verwijderd = verwijderd;
+        uit.relatiesGewijzigd = !relaties.empty();
     }
     MeldDoorgedragen(om.kern, doorgedragen);
     return uit;

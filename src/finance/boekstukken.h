@@ -1,5 +1,5 @@
-// The booking documents of one day book of the current season: the list, deleting documents (each
-// with its lines in one transaction, the day book's counter set to its highest remaining document,
+// The booking documents of one day book of the current season: the list, deleting documents (with
+// their lines in one transaction, the day book's counter set to its highest remaining document,
 // the planned payments booked into it unbooked again, the relations' totals made again when its lines
 // carried relations), and the list as the kit writes it.
 #pragma once
@@ -15,8 +15,8 @@ namespace club::financien {
 
 std::vector<BoekstukRij> LeesBoekstukken(const FinancieOmgeving& om, int dagboek);
 
-// Deletes documents `nummers` of day book `dagboek` after one question (2, Yes/No). A failure of one
-// document is told and leaves it whole; the others are deleted. True when relations' totals changed.
+// Deletes documents `nummers` of day book `dagboek` after one question (2, Yes/No), in one transaction:
+// a failure is told (VerwijderenMislukt) and leaves every one of them whole. True when relations' totals changed.
 struct Verwijdering {
     int verwijderd = 0;
     bool relatiesGewijzigd = false;

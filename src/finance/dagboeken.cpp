@@ -1,6 +1,7 @@
 #include "dagboeken.h"
 
 #include "finance/jaarovergang/boekentransactie.h"
+#include "platform/db/foutmelding.h"
 #include "platform/format.h"
 #include "tekst/finance.h"
 
@@ -35,6 +36,18 @@ DagboekVeld NeemOver(const FinancieOmgeving& om, const DagboekInvoer& in, Dagboe
     if (!fout)
         return DagboekVeld::Geen;
     return fout == &fieldOf<&Dagboek::Dagboeknummer>() ? DagboekVeld::Nummer : DagboekVeld::Omschrijving;
+}
+
+// A day book written in one transaction with what it carries into the seasons made from this one; the user is
+// told which followed, or that nothing changed and why (`mislukt`). False after a failure.
+template <typename F>
+bool SchrijfDagboek(const FinancieOmgeving& om, tekst::Bericht mislukt, F schrijf)
+{
+    return FoutMelding{om.kern.ui, om.Bericht(mislukt)}.Voer([&] {
+        BoekenTransactie t(om.kern);
+        schrijf(t);
+        t.commit();
+    });
 }
 
 } // namespace
@@ -115,9 +128,8 @@ DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& in)
         om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::DagboekToevoegen::SoortBestaat));
         return DagboekVeld::Soort;
     }
-    BoekenTransactie t(om.kern);
-    financien::VoegDagboekToe(t, om.Jaar(), d);
-    t.commit();
+    if (!SchrijfDagboek(om, tekst::DagboekToevoegen::Mislukt, [&](Boekenpen& pen) { financien::VoegDagboekToe(pen, om.Jaar(), d); }))
+        return DagboekVeld::Nummer;
     return DagboekVeld::Geen;
 }
 
@@ -166,9 +178,8 @@ DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const Dagboe
     if (const DagboekVeld fout = NeemOver(om, in, d, false); fout != DagboekVeld::Geen)
         return {fout, false};
     d.GrootboekRekening = int(rekening);
-    BoekenTransactie t(om.kern);
-    financien::WijzigDagboek(t, om.Jaar(), d);
-    t.commit();
+    if (!SchrijfDagboek(om, tekst::DagboekWijzigen::Mislukt, [&](Boekenpen& pen) { financien::WijzigDagboek(pen, om.Jaar(), d); }))
+        return {DagboekVeld::Omschrijving, false};
     return {DagboekVeld::Geen, true};
 }
 
@@ -180,10 +191,8 @@ bool VerwijderDagboekNa(const FinancieOmgeving& om, int nummer)
     }
     if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Dagboekenlijst::Verwijderen), Buttons::OkCancel) != Answer::Ok)
         return false;
-    BoekenTransactie t(om.kern);
-    financien::VerwijderDagboek(t, om.Jaar(), nummer);
-    t.commit();
-    return true;
+    return SchrijfDagboek(om, tekst::Dagboekenlijst::VerwijderenMislukt,
+                          [&](Boekenpen& pen) { financien::VerwijderDagboek(pen, om.Jaar(), nummer); });
 }
 
 listkit::ListDescription DagboekenLijst(const std::vector<Dagboek>& rijen, const QString& titel, const QStringList& koppen,

@@ -47,7 +47,8 @@ int VoorgesteldDagboeknummer(const FinancieOmgeving& om);
 // Adds a day book; every box is checked first: a description (Leeg), an account unless memorial
 // (GeenRekening), a whole number (GeenGetal) not in use (Bestaat), a kind the season may hold once
 // only that it does not hold (SoortBestaat).
-// A memorial day book stores no control account. Told; the box at fault.
+// A memorial day book stores no control account. Told; the box at fault (the number after a failed write,
+// Mislukt, which changed nothing).
 DagboekVeld VoegDagboekToe(const FinancieOmgeving& om, const DagboekInvoer& invoer);
 
 struct DagboekOpslag {
@@ -58,12 +59,12 @@ struct DagboekOpslag {
 // written: a missing day book (Weg), an empty description (Leeg), a kind the season holds already
 // (SoortBestaat), a kind or control account changed while the day book holds documents
 // (VastDoorBoekstukken: its documents' line -1 would stay on the old account). A memorial day book has control account 0; the first entry of the
-// account list keeps the stored account.
+// account list keeps the stored account. A failed write is told (Mislukt) and changes nothing.
 DagboekOpslag WijzigDagboek(const FinancieOmgeving& om, int nummer, const DagboekInvoer& invoer);
 bool DagboekGewijzigd(const Dagboek& d, const DagboekInvoer& invoer);
 
 // Deletes day book `nummer` after the question (Verwijderen, OK/Cancel), unless it holds documents
-// (HeeftBoekstukken).
+// (HeeftBoekstukken). True when deleted; a failed write is told (VerwijderenMislukt) and changes nothing.
 bool VerwijderDagboekNa(const FinancieOmgeving& om, int nummer);
 
 // The list as the kit writes it: number, kind, description.

@@ -2,6 +2,7 @@
 
 #include "finance/jaarovergang/boekentransactie.h"
 #include "app/listkit/filenames.h"
+#include "platform/db/foutmelding.h"
 #include "platform/format.h"
 #include "tekst/finance.h"
 
@@ -108,13 +109,15 @@ std::optional<Rekening> LeesRekening(const FinancieOmgeving& om, qint64 nummer)
 namespace {
 
 // An account written in one transaction with what its opening carries into the seasons made from this
-// one; the user is told which followed.
+// one; the user is told which followed, or that nothing changed and why (`mislukt`). False after a failure.
 template <typename F>
-void SchrijfRekening(const FinancieOmgeving& om, F schrijf)
+bool SchrijfRekening(const FinancieOmgeving& om, tekst::Bericht mislukt, F schrijf)
 {
-    BoekenTransactie t(om.kern);
-    schrijf(t);
-    t.commit();
+    return FoutMelding{om.kern.ui, om.Bericht(mislukt)}.Voer([&] {
+        BoekenTransactie t(om.kern);
+        schrijf(t);
+        t.commit();
+    });
 }
 
 } // namespace
@@ -134,7 +137,8 @@ RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& i
         om.kern.ui.message(MessageKind::Warning, om.Bericht(tekst::RekeningToevoegen::Bestaat));
         return RekeningVeld::Nummer;
     }
-    SchrijfRekening(om, [&](Boekenpen& pen) { financien::VoegRekeningToe(pen, om.Jaar(), r); });
+    if (!SchrijfRekening(om, tekst::RekeningToevoegen::Mislukt, [&](Boekenpen& pen) { financien::VoegRekeningToe(pen, om.Jaar(), r); }))
+        return RekeningVeld::Nummer;
     return RekeningVeld::Geen;
 }
 
@@ -166,7 +170,8 @@ RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const R
         return {fout, false};
     if (!RekeningGewijzigd(om, *oud, in))
         return {};
-    SchrijfRekening(om, [&](Boekenpen& pen) { financien::WijzigRekening(pen, om.Jaar(), r); });
+    if (!SchrijfRekening(om, tekst::RekeningWijzigen::Mislukt, [&](Boekenpen& pen) { financien::WijzigRekening(pen, om.Jaar(), r); }))
+        return {RekeningVeld::Omschrijving, false};
     return {RekeningVeld::Geen, true};
 }
 
@@ -184,8 +189,8 @@ bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer)
     }
     if (om.kern.ui.question(MessageKind::Warning, om.Bericht(tekst::Rekeningenlijst::Verwijderen), Buttons::OkCancel) != Answer::Ok)
         return false;
-    SchrijfRekening(om, [&](Boekenpen& pen) { financien::VerwijderRekening(pen, om.Jaar(), nummer); });
-    return true;
+    return SchrijfRekening(om, tekst::Rekeningenlijst::VerwijderenMislukt,
+                           [&](Boekenpen& pen) { financien::VerwijderRekening(pen, om.Jaar(), nummer); });
 }
 
 listkit::ListDescription RekeningenLijst(const std::vector<Rekening>& rijen, const QString& titel, const QStringList& koppen,

@@ -52,7 +52,7 @@ std::optional<Rekening> LeesRekening(const FinancieOmgeving& om, qint64 nummer);
 // Adds an account to the season; every box is checked before anything is written: a number and a
 // description (Leeg), a whole number of 32 bits (GeenGetal) not in use in the season (Bestaat), an
 // opening balance that is an amount (GeenBedrag, empty is 0; an income statement account has none). Told; the
-// box at fault.
+// box at fault (the number after a failed write, Mislukt, which changed nothing).
 RekeningVeld VoegRekeningToe(const FinancieOmgeving& om, const RekeningInvoer& invoer);
 
 struct RekeningOpslag {
@@ -61,14 +61,14 @@ struct RekeningOpslag {
 };
 // Stores the change dialog's boxes for account `nummer`: only what differs; an income statement account loses
 // its opening balance. A missing account (Weg), an empty description (Leeg) or an opening balance that
-// is no amount (GeenBedrag) is told and nothing is stored.
+// is no amount (GeenBedrag) is told and nothing is stored; so is a failed write (Mislukt).
 RekeningOpslag WijzigRekening(const FinancieOmgeving& om, qint64 nummer, const RekeningInvoer& invoer);
 // Whether the boxes differ from the stored account.
 bool RekeningGewijzigd(const FinancieOmgeving& om, const Rekening& r, const RekeningInvoer& invoer);
 
 // Deletes account `nummer` after the question (Verwijderen, OK/Cancel), unless a booking line of the
 // season uses it (Geboekt) or it is a day book's control account or a planned payment's account
-// (InGebruik). True when deleted.
+// (InGebruik). True when deleted; a failed write is told (VerwijderenMislukt) and changes nothing.
 bool VerwijderRekeningNa(const FinancieOmgeving& om, qint64 nummer);
 
 // The list as the kit writes it: number, description, kind and side, with the words given.

@@ -34,7 +34,7 @@ TEST_F(Schema, HasThe39TablesInCreationOrderWithTheirFieldCounts)
 {
     // Creation order and field counts as the schema fixes them.
     const std::pair<const char*, int> expected[] = {
-        {"Clubgeg", 8}, {"Algemeen", 77}, {"Jaargeg", 43}, {"Groepgeg", 127}, {"CyclusGeg", 4},
+        {"Clubgeg", 8}, {"Algemeen", 78}, {"Jaargeg", 43}, {"Groepgeg", 127}, {"CyclusGeg", 4},
         {"AfwReden", 5}, {"AfwRonden", 5}, {"ClubTeam", 7}, {"Poulegeg", 8}, {"Rekening", 11},
         {"Dagboek", 8}, {"Boekstuk", 9}, {"Boeking", 12}, {"Betalingsagenda", 14}, {"LedenFin", 4},
         {"Relaties", 24}, {"DebCredt", 6}, {"BrdUitsl", 11}, {"Afgelint", 72}, {"Afgelext", 33},

@@ -152,7 +152,7 @@ TEST_F(DataLayer, AFileReadAloneRefusesEveryWriteInTheProgramsWordsAndKeepsItsBy
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(g.bestand)), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(map).constData(), mode_t(g.folder)), 0);
         Database ro;
-        ro.setReadOnlyMessage(QStringLiteral("Alleen lezen: %1."));
+        ro.setMessage(ErrorKind::ReadOnly, QStringLiteral("Alleen lezen: %1."));
         ro.open(path, false, g.access);
         EXPECT_TRUE(ro.isReadOnly());
         if (g.access == Access::ReadWrite)
@@ -198,7 +198,7 @@ TEST_F(DataLayer, AFileReadAloneRefusesEveryWriteInTheProgramsWordsAndKeepsItsBy
         EXPECT_EQ(ro.scalar(QStringLiteral("SELECT group_concat(Naam) FROM Spelers")).toString(), QStringLiteral("Ab"));
         EXPECT_EQ(errorOf([&] { ro.exec(QStringLiteral("DELETE FROM Spelers")); }), ErrorKind::ReadOnly);
         // Words set later (the language the database told) serve from then on.
-        ro.setReadOnlyMessage(QStringLiteral("Read-only: %1"));
+        ro.setMessage(ErrorKind::ReadOnly, QStringLiteral("Read-only: %1"));
         EXPECT_EQ(errorOf([&] { ro.requireWritable(); }), ErrorKind::ReadOnly);
         try {
             ro.exec(QStringLiteral("DELETE FROM Spelers"));

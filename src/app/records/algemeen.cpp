@@ -142,6 +142,31 @@ void NoteerOudeSeizoenenGekoppeld(db::Database& db)
     db.exec(QStringLiteral("UPDATE Algemeen SET OudeSeizoenenGekoppeld = 1"));
 }
 
+namespace {
+
+// Between two notices kept: a character no text of the program holds.
+constexpr QChar TussenMeldingen(0x1E);
+
+} // namespace
+
+QStringList TeMeldenMeldingen(db::Database& db)
+{
+    const QString alle = db.scalar(QStringLiteral("SELECT COALESCE(MAX(TeMelden), '') FROM Algemeen")).toString();
+    return alle.isEmpty() ? QStringList() : alle.split(TussenMeldingen);
+}
+
+bool BewaarMelding(db::Database& db, const QString& melding)
+{
+    QStringList alle = TeMeldenMeldingen(db);
+    alle << QString(melding).remove(TussenMeldingen);
+    return db.exec(QStringLiteral("UPDATE Algemeen SET TeMelden = :m"), {{QStringLiteral("m"), alle.join(TussenMeldingen)}}) > 0;
+}
+
+void WisTeMeldenMeldingen(db::Database& db)
+{
+    db.exec(QStringLiteral("UPDATE Algemeen SET TeMelden = NULL WHERE TeMelden IS NOT NULL"));
+}
+
 bool TAlgemeen::Write(db::Database& db) const
 {
     const FieldTable<TAlgemeen>& t = fieldsOf<TAlgemeen>();

@@ -124,4 +124,13 @@ bool OudeSeizoenenGekoppeld(db::Database& db);
 // Notes that they have been; a database without the settings row notes nothing.
 void NoteerOudeSeizoenenGekoppeld(db::Database& db);
 
+// The notices of the start not yet told (upgrade::MeldBewaard tells them), in the order they were kept. Each is kept
+// with the change it tells of, in that change's transaction, so that a start killed after the change and before
+// its notice tells it at the next start. They stand in the settings row beside the record's fields.
+QStringList TeMeldenMeldingen(db::Database& db);
+// Keeps notice `melding` after those kept; false where the database has no settings row to keep it in.
+bool BewaarMelding(db::Database& db, const QString& melding);
+// Forgets every notice kept, once told.
+void WisTeMeldenMeldingen(db::Database& db);
+
 } // namespace club

@@ -48,6 +48,8 @@ OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o)
         return uit;
     }
 
+    QString melding;
+    bool bewaard = false;
     {
         // The linking is the carry of each season as if it were made today: told once, below, as the linking.
         std::vector<int> doorgedragen;
@@ -61,18 +63,33 @@ OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o)
                 uit.alGeboekt.push_back(g.naar);
         }
         NoteerOudeSeizoenenGekoppeld(o.db);
+        // The notice is kept with the linking: a start killed before it is told tells it at the next.
+        QStringList delen;
+        if (!uit.gekoppeld.empty())
+            delen << o.Bericht(koppeltekst::SeizoenenGekoppeld).arg(SeizoenenTekst(o, uit.gekoppeld)) + QLatin1Char('\n')
+                         + o.Bericht(koppeltekst::GekoppeldVoortaan);
+        if (!uit.alGeboekt.empty())
+            delen << o.Bericht(koppeltekst::NietGekoppeld).arg(SeizoenenTekst(o, uit.alGeboekt));
+        delen << o.Bericht(koppeltekst::KopieVoorKoppelen).arg(uit.kopie);
+        melding = delen.join(QStringLiteral("\n\n"));
+        bewaard = BewaarMelding(o.db, melding);
         t.commit();
     }
-
-    QStringList delen;
-    if (!uit.gekoppeld.empty())
-        delen << o.Bericht(koppeltekst::SeizoenenGekoppeld).arg(SeizoenenTekst(o, uit.gekoppeld)) + QLatin1Char('\n')
-                     + o.Bericht(koppeltekst::GekoppeldVoortaan);
-    if (!uit.alGeboekt.empty())
-        delen << o.Bericht(koppeltekst::NietGekoppeld).arg(SeizoenenTekst(o, uit.alGeboekt));
-    delen << o.Bericht(koppeltekst::KopieVoorKoppelen).arg(uit.kopie);
-    o.ui.message(MessageKind::Information, delen.join(QStringLiteral("\n\n")));
+    if (!bewaard)
+        o.ui.message(MessageKind::Information, melding);
+    MeldBewaard(o);
     return uit;
+}
+
+void MeldBewaard(Omgeving& o)
+{
+    if (o.db.isReadOnly())
+        return;
+    const QStringList meldingen = TeMeldenMeldingen(o.db);
+    for (const QString& m : meldingen)
+        o.ui.message(MessageKind::Information, m);
+    if (!meldingen.isEmpty())
+        WisTeMeldenMeldingen(o.db);
 }
 
 } // namespace club::upgrade

@@ -66,9 +66,15 @@ struct OudeSeizoenen {
 // (financien::KoppelOudSeizoen); a season that already holds those items, booked in by hand, is left as it was.
 // Where there is something to link, a copy of the file is made beside it first ("<name>.v<version>.bak"), one
 // transaction links every season and sets the mark, and the user is told once which seasons were linked and which
-// not. A database with nothing to link only gets the mark; a marked one is not read further. A copy that cannot
-// be made is told, nothing changes, and the next start tries again.
+// not: the notice is kept in that transaction (BewaarMelding) and told through MeldBewaard. A database with nothing
+// to link only gets the mark; a marked one is not read further. A copy that cannot be made is told, nothing
+// changes, and the next start tries again.
 OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o);
+
+// Tells each notice of the start kept with its change (app/records/algemeen.h: BewaarMelding), the notices a start
+// killed before it told them left too, and forgets them; a database read alone keeps them for a start that may
+// write.
+void MeldBewaard(Omgeving& o);
 
 // The name of the copy made before upgrading `databaseBestand` from version `versie`.
 QString KopieNaam(const QString& databaseBestand, int versie);

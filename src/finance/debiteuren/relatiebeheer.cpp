@@ -122,6 +122,7 @@ const Relatieteksten& TekstenVan(Smnu smnu)
                                                dl::Geboekt,
                                                dl::Verwijderen,
                                                dl::Gepland,
+                                               dl::VerwijderenMislukt,
                                                dp::Blad,
                                                dp::Datum,
                                                dp::Postcode,
@@ -133,6 +134,7 @@ const Relatieteksten& TekstenVan(Smnu smnu)
                                                 cl::Geboekt,
                                                 cl::Verwijderen,
                                                 cl::Gepland,
+                                                cl::VerwijderenMislukt,
                                                 cp::Blad,
                                                 cp::Datum,
                                                 cp::Postcode,
@@ -355,8 +357,7 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
     }
     if (weg.empty())
         return 0;
-    // A failure is told in the words of the add dialog's store.
-    const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.toevoegen.mislukt)}
+    const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.verwijderenMislukt)}
                             .Voer([&] {
                                 BoekenTransactie t(om.kern);
                                 for (const Relatiegegevens& r : weg) {

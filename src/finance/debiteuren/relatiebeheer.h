@@ -37,7 +37,7 @@ struct RelatiedialoogTeksten {
 // The texts of one side: its list with the messages both lists have, its print labels and its two dialogs.
 struct Relatieteksten {
     tekst::Plaats lijst;
-    tekst::Bericht leeg, geboekt, verwijderen, gepland;
+    tekst::Bericht leeg, geboekt, verwijderen, gepland, verwijderenMislukt;
     tekst::Bericht blad, datum, postcode, telefoon; // the printed list's labels
     RelatiedialoogTeksten toevoegen, wijzigen;
 };

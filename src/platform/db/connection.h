@@ -25,6 +25,8 @@ public:
     sqlite3* handle = nullptr;
     // What a write refused on a file read alone says, the file named; empty while the file may be written.
     QString readOnly;
+    // What a write says that found the disk full, or the file held by another program, the file named.
+    QString full, busy;
     std::unordered_set<Statement*> statements;
     // The statement SQLite runs (in its step), for the pre-update hook; and how many write traces watch columns,
     // while which a statement that writes learns what its updates set before it runs.
@@ -106,8 +108,9 @@ struct WritePlan {
 
 // SQLite's words on the last failure of handle `h` ("out of memory" without a handle).
 QString errorText(sqlite3* h);
-// The words of a failure on the connection: a write refused on a file read alone in the program's words, which
-// name the file, rather than SQLite's ("attempt to write a readonly database").
+// The words of a failure on the connection: a write refused on a file read alone, a disk full and a file another
+// program holds in the program's words, which name the file, rather than SQLite's ("attempt to write a readonly
+// database", "database or disk is full", "database is locked").
 QString errorText(const Connection& c, int code);
 // Throws the failure `code` of statement `sql` on the connection as a DbError of its kind.
 [[noreturn]] void fail(const Connection& c, int code, const QString& sql);

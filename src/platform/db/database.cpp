@@ -30,9 +30,10 @@ ErrorKind errorKindOf(int sqliteCode)
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
         return ErrorKind::NotADatabase;
+    case 13: // SQLITE_FULL (also the journal that finds no room)
+        return ErrorKind::Full;
     case 3:  // SQLITE_PERM
     case 10: // SQLITE_IOERR
-    case 13: // SQLITE_FULL
     case 14: // SQLITE_CANTOPEN
         return ErrorKind::Open;
     default:
@@ -49,6 +50,11 @@ QString errorText(const Connection& c, int code)
 {
     if ((code & 0xff) == SQLITE_READONLY && !c.readOnly.isEmpty())
         return c.readOnly;
+    if ((code & 0xff) == SQLITE_FULL && !c.full.isEmpty())
+        return c.full;
+    // SQLITE_LOCKED is a conflict inside this connection (a table dropped while it is read), no other program.
+    if ((code & 0xff) == SQLITE_BUSY && !c.busy.isEmpty())
+        return c.busy;
     return errorText(c.handle);
 }
 
@@ -119,11 +125,51 @@ void Database::requireWritable() const
         throw DbError(ErrorKind::ReadOnly, conn_->readOnly);
 }
 
-void Database::setReadOnlyMessage(const QString& message)
+namespace {
+
+const QString EngelsAlleenLezen = QStringLiteral("The database file %1 is read-only: no change can be saved.");
+const QString EngelsVol = QStringLiteral("The disk that holds the database %1 is full.");
+const QString EngelsBezet = QStringLiteral("The database %1 is in use by another program, which keeps it locked.");
+
+QString OfEngels(const QString& woorden, const QString& engels)
 {
-    readOnlyMessage_ = message;
-    if (isReadOnly())
-        conn_->readOnly = MetWaarde(message, path_);
+    return woorden.isEmpty() ? engels : woorden;
+}
+
+} // namespace
+
+void Database::setMessage(ErrorKind kind, const QString& message)
+{
+    switch (kind) {
+    case ErrorKind::ReadOnly:
+        readOnlyMessage_ = message;
+        break;
+    case ErrorKind::Full:
+        fullMessage_ = message;
+        break;
+    case ErrorKind::Busy:
+        busyMessage_ = message;
+        break;
+    default:
+        return;
+    }
+    if (isOpen())
+        applyMessages();
+}
+
+void Database::applyMessages()
+{
+    if (!conn_->readOnly.isEmpty())
+        conn_->readOnly = MetWaarde(OfEngels(readOnlyMessage_, EngelsAlleenLezen), path_);
+    conn_->full = MetWaarde(OfEngels(fullMessage_, EngelsVol), path_);
+    conn_->busy = MetWaarde(OfEngels(busyMessage_, EngelsBezet), path_);
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    busyTimeout_ = milliseconds;
+    if (isOpen())
+        sqlite3_busy_timeout(conn_->handle, milliseconds);
 }
 
 void Database::open(const QString& path, bool create, Access access)
@@ -153,12 +199,10 @@ void Database::open(const QString& path, bool create, Access access)
         throw DbError(kind == ErrorKind::Sql ? ErrorKind::Open : kind, QStringLiteral("Cannot open %1: %2").arg(path, why));
     }
     conn_ = Verbinding(h, busyTimeout_);
-    if (readOnly)
-        conn_->readOnly = MetWaarde(readOnlyMessage_.isEmpty()
-                                        ? QStringLiteral("The database file %1 is read-only: no change can be saved.")
-                                        : readOnlyMessage_,
-                                    path);
     path_ = path;
+    if (readOnly)
+        conn_->readOnly = EngelsAlleenLezen;
+    applyMessages();
     // Reading the schema is the first access to the file: a file that is not a database, and one
     // that another program holds locked, fail here.
     sqlite3_stmt* s = nullptr;

@@ -38,7 +38,8 @@ enum class ErrorKind {
     Value,         // a value does not fit its field: wrong type, out of range, too long
     Schema,        // unknown table or field, or a schema change that cannot be made
     Busy,          // another connection or program holds a lock on the file
-    ReadOnly       // the file, or the folder it needs for its journal, cannot be written
+    ReadOnly,      // the file, or the folder it needs for its journal, cannot be written
+    Full           // the disk that holds the file (or its journal) has no room for what a write adds
 };
 
 // The kind of a failure reported with SQLite's (extended) result code.
@@ -155,7 +156,7 @@ public:
     // rights). Throws DbError (Open, NotADatabase, Busy).
     // A file opened ReadOnly, and one this process may not write (isWritable), is opened for reading
     // alone: SQLite then changes no byte of it, and every write is refused with DbError ReadOnly, whose
-    // message names the file (setReadOnlyMessage).
+    // message names the file (setMessage).
     void open(const QString& path, bool create = true, Access access = Access::ReadWrite);
     // Whether this process may write the database file `path`, and make the journal SQLite writes
     // beside it in its folder: the real rights, including a file system mounted read-only.
@@ -165,12 +166,14 @@ public:
     // Throws the DbError ReadOnly a write meets on a file read alone, for a job of many writes that refuses
     // once, before it begins; on a file that may be written, nothing.
     void requireWritable() const;
-    // The words of a write refused on a file read alone, "%1" for the file, in the user's language;
-    // until it is set, English words. Kept across opens.
-    void setReadOnlyMessage(const QString& message);
+    // The program's words for a failure of kind ReadOnly (a write refused on a file read alone), Full (the disk
+    // is full) or Busy (another program holds the file), "%1" for the file, in the user's language: the message
+    // of every such DbError, in place of SQLite's English words; until it is set, English words. Kept across
+    // opens; another kind is ignored.
+    void setMessage(ErrorKind kind, const QString& message);
     // How long a statement waits for a lock that another connection holds before it fails with
-    // Busy; used from the next open on.
-    void setBusyTimeout(int milliseconds) { busyTimeout_ = milliseconds; }
+    // Busy; for the open file and every file opened after.
+    void setBusyTimeout(int milliseconds);
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
@@ -253,6 +256,8 @@ private:
     // Runs a plan's statement with its values checked (set) and its condition bound (where).
     Query run(WritePlan& p, const Values& set, const Values& where);
     void requireOpen() const;
+    // The open connection's words for a write refused on a file read alone, a disk full and a file held elsewhere.
+    void applyMessages();
     friend class WriteTrace;
     void traceWrites(bool on);
     // The tables as SQLite stores them, read again where the schema changed since (schema: its version).
@@ -265,7 +270,7 @@ private:
     std::vector<WriteTrace*> traces_; // the write traces alive, innermost last
     QString path_;
     int busyTimeout_ = 5000;
-    QString readOnlyMessage_;
+    QString readOnlyMessage_, fullMessage_, busyMessage_;
     int savepointDepth_ = 0;
     mutable QHash<QString, TableDef> defs_; // by lower-case table name; the name and fields only
     // Statements prepared before, by their text: preparing costs more than running a short one.

@@ -882,6 +882,7 @@ bool WijzigTaal(Programma& p, Diensten& d, int taal)
         p.AlgemeneGegevens = a;
     }
     ZetGetalnotatie(p);
+    ZetDatabaseWoorden(p);
     d.LeesMenu();
     d.VulBoekingsItems();
     d.Titel();
@@ -894,6 +895,7 @@ bool HerstelTaal(Programma& p, Diensten& d, int TaalBijOpenen)
         return false;
     p.sel.HuidigeTaal = TaalBijOpenen;
     ZetGetalnotatie(p);
+    ZetDatabaseWoorden(p);
     d.LeesMenu();
     d.VulBoekingsItems();
     d.Titel();

@@ -19,6 +19,7 @@
 #include "program/shell/seizoenstart.h"
 #include "versiecontrole.h"
 
+#include "app/records/algemeen.h"
 #include "app/records/recordtabellen.h"
 #include "app/texts/bestandfout.h"
 #include "app/texts/teksttabellen.h"
@@ -114,21 +115,11 @@ QVariantMap StandaardAlgemeen(const Programma& p)
     return m;
 }
 
-namespace {
-
-// The words of a change refused on a database read alone, in the language of the start's own words.
-void ZetAlleenLezenTekst(Programma& p)
-{
-    p.db.setReadOnlyMessage(OpstartBericht(OpstartTekst::AlleenLezenOpslag, OpstartTaal(p)));
-}
-
-} // namespace
-
 DatabaseOpening OpenDatabaseBestand(Programma& p, Diensten* d)
 {
     p.DBFile = DBFile(p.SoortApplicatie, p.mappen);
     const int taal = OpstartTaal(p);
-    ZetAlleenLezenTekst(p);
+    ZetDatabaseWoorden(p);
     DatabaseStatus status = DatabaseStatus::Geopend;
     bool aanmaken = false;
     std::optional<QString> reden; // set when the file can be neither opened nor made
@@ -372,11 +363,24 @@ QString AlleenLezenTekst(const Programma& p)
 }
 
 // The indexes of a database of an earlier version made as this version makes them, once, and the user
-// told; a database read alone is used with the indexes it has.
+// told: the notice is kept with the indexes, so that a start killed before it told it tells it at the next. A
+// database read alone is used with the indexes it has.
 void MaakIndexen(Programma& p)
 {
-    if (!p.db.isReadOnly() && MaakIndexenAlsSchema(p.db) > 0)
-        p.ui.message(MessageKind::Information, OpstartBericht(OpstartTekst::IndexenVernieuwd, OpstartTaal(p)));
+    if (p.db.isReadOnly())
+        return;
+    const QString melding = OpstartBericht(OpstartTekst::IndexenVernieuwd, OpstartTaal(p));
+    bool gemaakt = false, bewaard = false;
+    {
+        db::Transaction t(p.db);
+        gemaakt = MaakIndexenAlsSchema(p.db) > 0;
+        bewaard = gemaakt && BewaarMelding(p.db, melding);
+        t.commit();
+    }
+    if (gemaakt && !bewaard)
+        p.ui.message(MessageKind::Information, melding);
+    Omgeving o = Omgeving::Van(p);
+    upgrade::MeldBewaard(o);
 }
 
 bool OpenDataBaseStappen(Programma& p, Diensten& d)
@@ -438,7 +442,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     const int tekstTaal = a.Taal == TaalEngels ? TaalEngels : TaalNederlands;
     const bool actueel = DatabaseActueel(v, teksttabellen::AantalTekstenVanTaal(p.db, tekstTaal));
     if (alleenLezen) {
-        ZetAlleenLezenTekst(p);
+        ZetDatabaseWoorden(p);
         if (const std::optional<OpstartTekst> reden = AlleenLezenBeletsel(p, v, actueel)) {
             p.ui.message(MessageKind::Error, AlleenLezenGeweigerd(*reden, p.db.path(), OpstartTaal(p)));
             return false;
@@ -476,6 +480,7 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
 
     p.sel.HuidigeTaal = a.Taal;
     ZetGetalnotatie(p);
+    ZetDatabaseWoorden(p);
     d.LeesMenu();
     d.VulBoekingsItems();
 

@@ -1,6 +1,8 @@
 // The start-up's own words, in Dutch and English.
 #include "opstartteksten.h"
 
+#include "platform/db/database.h"
+
 namespace club {
 
 namespace {
@@ -64,6 +66,13 @@ constexpr Tekst Teksten[] = {
      "De database %1 kan alleen worden gelezen (het bestand of zijn map is alleen-lezen): de wijziging is niet "
      "opgeslagen.",
      "The database %1 can only be read (the file or its folder is read-only): the change has not been saved."},
+    {OpstartTekst::SchijfVol,
+     "De schijf met de database %1 is vol. Maak ruimte vrij op de schijf en probeer het opnieuw.",
+     "The disk that holds the database %1 is full. Free some room on the disk and try again."},
+    {OpstartTekst::BezetBijSchrijven,
+     "De database %1 is in gebruik bij een ander programma, dat hem vergrendeld houdt. Sluit dat programma en "
+     "probeer het opnieuw.",
+     "The database %1 is in use by another program, which keeps it locked. Close that program and try again."},
     {OpstartTekst::AlleenLezenLeeg,
      "Het bestand %1 is leeg en kan alleen worden gelezen (het bestand of zijn map is alleen-lezen): het programma "
      "zou er eerst een nieuwe database in moeten maken.",
@@ -166,6 +175,14 @@ QString OpstartBericht(OpstartTekst soort, int Taal)
 QString AlleenLezenGeweigerd(OpstartTekst reden, const QString& bestand, int Taal)
 {
     return OpstartBericht(reden, Taal).arg(bestand) + QLatin1Char(' ') + OpstartBericht(OpstartTekst::AlleenLezenNietsVeranderd, Taal);
+}
+
+void ZetDatabaseWoorden(Programma& p)
+{
+    const int taal = OpstartTaal(p);
+    p.db.setMessage(db::ErrorKind::ReadOnly, OpstartBericht(OpstartTekst::AlleenLezenOpslag, taal));
+    p.db.setMessage(db::ErrorKind::Full, OpstartBericht(OpstartTekst::SchijfVol, taal));
+    p.db.setMessage(db::ErrorKind::Busy, OpstartBericht(OpstartTekst::BezetBijSchrijven, taal));
 }
 
 int OpstartTaal(const Programma& p)

@@ -20,6 +20,8 @@ enum class OpstartTekst {
     AlleenLezenMap,          // %1 the database folder, %2 AlleenLezenWerking
     AlleenLezenWerking,      // what the program does with a database it may only read
     AlleenLezenOpslag,       // %1 the database file: a change refused because the file is read alone
+    SchijfVol,               // %1 the database file: a write that found its disk full
+    BezetBijSchrijven,       // %1 the database file: a write refused because another program holds the file
     // A database read alone that would have to be written before it could be used; each is followed by
     // AlleenLezenNietsVeranderd (AlleenLezenGeweigerd).
     AlleenLezenLeeg,          // %1 the file: empty, a database would have to be made in it
@@ -54,6 +56,11 @@ QString OpstartBericht(OpstartTekst tekst, int Taal);
 // Why a database read alone is refused at start: `reden` (one of AlleenLezenLeeg ... AlleenLezenGeenSeizoen) naming
 // `bestand`, then AlleenLezenNietsVeranderd, in language Taal.
 QString AlleenLezenGeweigerd(OpstartTekst reden, const QString& bestand, int Taal);
+
+// Gives the data layer the program's words, in the language of the start-up's own words, for a write refused on
+// a database read alone, one that found the disk full and one refused because another program holds the file: what
+// every operation tells as the reason of its failure. Set again when the language changes.
+void ZetDatabaseWoorden(Programma& p);
 
 // The language of the start-up's own words: the current language once the database told it,
 // before that the language of the last start as the settings file keeps it, else Dutch.

@@ -151,9 +151,10 @@ TEST_F(RecordClubAlgemeen, EveryGeneralSettingRoundTripsThroughItsOwnColumn)
 {
     const auto members = algemeenMembers();
     ASSERT_EQ(members.size(), 75u);
-    // The highest member number handed out stands beside the record, written by the numbering alone, and so does
-    // the mark of the older seasons linked, written by the start alone.
-    test::expectCoversTable(members, Algemeen, {QStringLiteral("HoogsteLidnummer"), QStringLiteral("OudeSeizoenenGekoppeld")});
+    // The highest member number handed out stands beside the record, written by the numbering alone, and so do
+    // the mark of the older seasons linked and the start's notices not yet told, written by the start alone.
+    test::expectCoversTable(members, Algemeen,
+                            {QStringLiteral("HoogsteLidnummer"), QStringLiteral("OudeSeizoenenGekoppeld"), QStringLiteral("TeMelden")});
     test::expectRoundTrips<TAlgemeen>(
         members, Algemeen, [&](const TAlgemeen& r) { EXPECT_TRUE(r.Write(db)); },
         [&] { return test::storedRow(db, Algemeen, {}); },

@@ -80,10 +80,11 @@ void ExpectAgreesWithSchema()
         EXPECT_FALSE(f.message && !f.ranged) << "a message without a range";
     }
     for (const db::FieldDef& kolom : def->fields) {
-        // The highest member number handed out and the mark of the older seasons linked stand beside the general
-        // settings, written by the numbering and the start alone.
+        // The highest member number handed out, the mark of the older seasons linked and the start's notices not yet
+        // told stand beside the general settings, written by the numbering and the start alone.
         if (t.table == QLatin1String("Algemeen")
-            && (kolom.name == QLatin1String("HoogsteLidnummer") || kolom.name == QLatin1String("OudeSeizoenenGekoppeld")))
+            && (kolom.name == QLatin1String("HoogsteLidnummer") || kolom.name == QLatin1String("OudeSeizoenenGekoppeld")
+                || kolom.name == QLatin1String("TeMelden")))
             continue;
         if (t.keys.contains(kolom.name, Qt::CaseInsensitive)) {
             EXPECT_TRUE(kolom.type == FieldType::Short || kolom.type == FieldType::Long) << kolom.name.toStdString();

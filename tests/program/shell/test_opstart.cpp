@@ -8,6 +8,7 @@
 #include "finance/tabellen/boeken.h"
 #include "members/tabellen/nummering.h"
 #include "tekst/upgrade.h"
+#include "app/records/algemeen.h"
 #include "app/records/recordtabellen.h"
 #include "program/shell/algemeeninstellingen.h"
 #include "program/shell/opstart.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -103,9 +105,10 @@ TEST(GeneralSettingsRow, ANewDatabaseGetsEveryValueOfTheDefaultRow)
         {"FTPTLSVerplicht", 1}, // a new installation uploads only over TLS
     };
     // Beside the 75 settings the row keeps the highest member number handed out, which the settings never write:
-    // none yet in a new database; and the mark of the seasons an older version made linked, which the start sets
-    // once it has looked: a new database has none to link.
-    ASSERT_EQ(rij.size(), 77);
+    // none yet in a new database; the mark of the seasons an older version made linked, which the start sets
+    // once it has looked: a new database has none to link; and the start's notices not yet told: none.
+    ASSERT_EQ(rij.size(), 78);
+    EXPECT_TRUE(rij.value(QStringLiteral("TeMelden")).toString().isEmpty());
     EXPECT_EQ(rij.value(QStringLiteral("HoogsteLidnummer")).toInt(), 0);
     EXPECT_EQ(rij.value(QStringLiteral("OudeSeizoenenGekoppeld")).toInt(), 0);
     EXPECT_EQ(Rij(i.db(), Algemeen).value(QStringLiteral("OudeSeizoenenGekoppeld")).toInt(), 1);
@@ -799,6 +802,66 @@ TEST(StartUp, TheSeasonsAnOlderVersionMadeAreLinkedOnceAndTold)
     o.ui.messages.clear();
     ASSERT_TRUE(o.start());
     EXPECT_TRUE(o.ui.messages.empty());
+}
+
+// A first start on a database of an earlier version killed after it changed the file and before it told the user
+// (the process ends at the notice): the change and its notice stand in the file together, the next start tells the
+// notice once, and the start after it says nothing. Both notices of a first start: the indexes made again and the
+// seasons of an older version linked.
+TEST(StartUp, ANoticeAKillKeptFromTheUserIsToldAtTheNextStart)
+{
+    struct Gedood {};
+    const struct {
+        const char* geval;
+        std::function<void(Programma&)> alsOud;
+        std::function<QString(Programma&)> melding; // how the notice begins
+    } gevallen[] = {
+        {"the indexes made again",
+         [](Programma& p) {
+             p.db.exec(QStringLiteral("DROP INDEX Boeking_JaarIndex"));
+         },
+         [](Programma&) { return OpstartBericht(OpstartTekst::IndexenVernieuwd, TaalNederlands); }},
+        {"the seasons of an older version linked",
+         [](Programma& p) {
+             const int jaar = p.sel.HuidigJaar;
+             financien::Rekening bank;
+             bank.Rekeningnummer = 1100;
+             bank.Soort = int(financien::SoortRekening::Balans);
+             for (const int j : {jaar - 1, jaar})
+                 if (!financien::RekeningBestaat(p.db, j, bank.Rekeningnummer))
+                     ClubBouwer(p.db, j).rekening(bank);
+             p.db.exec(QStringLiteral("UPDATE Rekening SET OvergedragenVan = NULL, Overgedragen = NULL"));
+             p.db.exec(QStringLiteral("UPDATE Algemeen SET OudeSeizoenenGekoppeld = NULL"));
+         },
+         [](Programma& p) {
+             return p.Bericht(tekst::DatabaseBijwerken::SeizoenenGekoppeld).arg(SeizoenTekst(p.sel.HuidigJaar, p.sel.BeginMaand).trimmed());
+         }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        Opstart o;
+        ASSERT_TRUE(o.start());
+        const QString melding = g.melding(*o.p);
+        g.alsOud(*o.p);
+        const auto verteld = [&] {
+            return std::count_if(o.ui.messages.begin(), o.ui.messages.end(), [&](const auto& m) { return m.second.startsWith(melding); });
+        };
+        o.volgendeRun();
+        o.ui.bijMelding = [&](const QString& tekst) {
+            if (tekst.startsWith(melding))
+                throw Gedood{};
+        };
+        EXPECT_THROW(o.start(), Gedood);
+        EXPECT_EQ(TeMeldenMeldingen(o.p->db).size(), 1);
+        o.volgendeRun();
+        o.ui.bijMelding = nullptr;
+        ASSERT_TRUE(o.start());
+        EXPECT_EQ(verteld(), 1);
+        EXPECT_TRUE(TeMeldenMeldingen(o.p->db).isEmpty());
+        o.volgendeRun();
+        ASSERT_TRUE(o.start());
+        EXPECT_EQ(verteld(), 0);
+    }
 }
 
 TEST(StartUp, AFileThatIsNoDatabaseOfTheProgramIsExplainedAndLeftAlone)

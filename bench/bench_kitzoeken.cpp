@@ -1,7 +1,8 @@
 // Typing a name in a long list of the dialog kit: a member list of 500 rows and one of 20,000 (a federation's
 // rating list), each key as the user types it, in processor time (klok.h). The search must not grow with the
-// list: "ms_per_key" is a key's time, "x_500" its ratio to a key typed in the list of 500 rows measured beside
-// it (the goal: within 1.5).
+// list, nor with where in it the row typed for stands (at a tenth, half and nine tenths of it): "ms_per_key" is
+// a key's time, "x_500" its ratio to a key typed for the row at the same place in the list of 500 rows measured
+// beside it (the goal: within 1.5).
 #include "app/ui/kit/mycontrols.h"
 #include "klok.h"
 #include "widgettoepassing.h"
@@ -47,12 +48,12 @@ std::unique_ptr<TMyListView> Lijst(int n)
     return l;
 }
 
-// The surname and the first letters of the first name of the row at nine tenths of the list, as one types
+// The surname and the first letters of the first name of the row at `tienden` tenths of the list, as one types
 // them, key by key, after a pause.
-double Typ(TMyListView& l)
+double Typ(TMyListView& l, int tienden)
 {
     const int n = l.topLevelItemCount();
-    const QTreeWidgetItem* doel = l.topLevelItem(n * 9 / 10);
+    const QTreeWidgetItem* doel = l.topLevelItem(n * tienden / 10);
     const QString naam = doel->text(1).toLower() + doel->text(0).left(2).toLower();
     l.StartSearch();
     const double begin = bench::ProcessorMs();
@@ -76,8 +77,8 @@ void BM_KitTypNaam(benchmark::State& state)
     const std::unique_ptr<TMyListView> lijst = Lijst(int(state.range(0)));
     double totaal = 0, totaalKort = 0;
     for (auto _ : state) {
-        const double toets = Typ(*lijst);
-        const double toetsKort = Typ(*kort);
+        const double toets = Typ(*lijst, int(state.range(1)));
+        const double toetsKort = Typ(*kort, int(state.range(1)));
         if (toets < 0 || toetsKort < 0) {
             state.SkipWithError("the name typed was not found");
             return;
@@ -88,6 +89,6 @@ void BM_KitTypNaam(benchmark::State& state)
     state.counters["ms_per_key"] = state.iterations() ? totaal / double(state.iterations()) : 0;
     state.counters["x_500"] = totaalKort > 0 ? totaal / totaalKort : 0;
 }
-BENCHMARK(BM_KitTypNaam)->Arg(500)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitTypNaam)->ArgNames({"rijen", "tienden"})->ArgsProduct({{500, 20000}, {1, 5, 9}})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -228,7 +228,7 @@ QByteArray TagSchrijver::Bestand()
 namespace {
 
 // LeesTag, telling also whether a tag was found (an empty name "<>" is a tag too); the name where it stands.
-QStringView LeesTagIn(const QString& regel, int& index, int& diep, bool& gevonden)
+QStringView LeesTagIn(QStringView regel, int& index, int& diep, bool& gevonden)
 {
     const int lengte = int(regel.size());
     if (index < 1)
@@ -248,12 +248,12 @@ QStringView LeesTagIn(const QString& regel, int& index, int& diep, bool& gevonde
     const int begin = index;
     while (index <= lengte && regel[index - 1] != u'>')
         ++index;
-    return QStringView(regel).mid(begin - 1, index - begin);
+    return regel.mid(begin - 1, index - begin);
 }
 
 } // namespace
 
-QString LeesTag(const QString& regel, int& index, int& diep)
+QString LeesTag(QStringView regel, int& index, int& diep)
 {
     bool gevonden = false;
     return LeesTagIn(regel, index, diep, gevonden).toString();
@@ -331,7 +331,7 @@ QString DecodeerTagWaarde(QStringView waarde)
     return uit;
 }
 
-QString LeesItem(const QString& regel, int& index)
+QString LeesItem(QStringView regel, int& index)
 {
     const int lengte = int(regel.size());
     // Nearly every value holds no reference and no control character: it is taken in one piece.
@@ -345,7 +345,7 @@ QString LeesItem(const QString& regel, int& index)
     }
     if (eind >= lengte || regel[eind - 1] == u'<') {
         index = std::min(eind, lengte);
-        return eind > begin ? regel.mid(begin - 1, eind - begin) : QString();
+        return eind > begin ? regel.mid(begin - 1, eind - begin).toString() : QString();
     }
     QString uit;
     uit.reserve(lengte - begin);
@@ -377,32 +377,42 @@ Regels::Regels(QString tekst)
 {
 }
 
-bool Regels::Volgende(QString& regel)
+bool Regels::Volgende(QStringView& regel)
 {
+    // Read through a view: the text is shared with the caller's, and is neither copied nor detached.
+    const QStringView tekst(tekst_);
     if (eerste_) {
         eerste_ = false;
-        if (tekst_.isEmpty())
+        if (tekst.isEmpty())
             return false;
     } else {
-        while (pos_ < tekst_.size() && IsWit(tekst_[pos_])) {
-            if (tekst_[pos_] == u'\n')
+        while (pos_ < tekst.size() && IsWit(tekst[pos_])) {
+            if (tekst[pos_] == u'\n')
                 ++lijnEinden_;
             ++pos_;
         }
-        if (pos_ >= tekst_.size())
+        if (pos_ >= tekst.size())
             return false;
     }
     nummer_ = lijnEinden_ + 1;
-    qsizetype eind = tekst_.indexOf(u'\n', pos_);
+    qsizetype eind = tekst.indexOf(u'\n', pos_);
     if (eind < 0)
-        eind = tekst_.size();
+        eind = tekst.size();
     qsizetype stop = eind;
-    if (stop > pos_ && tekst_[stop - 1] == u'\r')
+    if (stop > pos_ && tekst[stop - 1] == u'\r')
         --stop;
-    // Into the caller's line where it can hold it: a file is read line after line into one buffer.
-    regel.resize(0);
-    regel.append(QStringView(tekst_).mid(pos_, stop - pos_));
+    // The line where it stands in the file's text: nothing of it is copied.
+    regel = tekst.mid(pos_, stop - pos_);
     pos_ = eind;
+    return true;
+}
+
+bool Regels::Volgende(QString& regel)
+{
+    QStringView r;
+    if (!Volgende(r))
+        return false;
+    regel = r.toString();
     return true;
 }
 
@@ -444,7 +454,7 @@ void TagLezer::ControleerTussentekst() const
     const int lengte = int(regel_.size());
     for (int i = vrij_; i <= lengte && regel_[i - 1] != u'<'; ++i)
         if (!IsWit(regel_[i - 1]) && !isFieldControl(regel_[i - 1].unicode()))
-            throw LeesFout(LeesReden::OnbekendeRegel, regels_.Nummer(), tagNaam_, regel_.mid(vrij_ - 1));
+            throw LeesFout(LeesReden::OnbekendeRegel, regels_.Nummer(), tagNaam_, regel_.mid(vrij_ - 1).toString());
 }
 
 bool TagLezer::Volgende(Tag& tag)
@@ -456,7 +466,7 @@ bool TagLezer::Volgende(Tag& tag)
         bool gevonden = false;
         const int diepVoor = diep_;
         const QStringView gelezen = LeesTagIn(regel_, index_, diep_, gevonden);
-        // Made before the next line is read into the line the name stands in.
+        // Made before the reader moves to the next line.
         QString naam = gevonden ? Naam(gelezen) : QString();
         const int regelNr = regels_.Nummer();
         // At the line's last character, the next line (when more than white space remains).
@@ -531,7 +541,7 @@ QString TagLezer::Item()
     // in it included (a text written by a program that did not code it, "Bos & <b>Zonen</b>"), and the
     // tags in it count for nothing.
     const int open = index_; // on the ">" of the opening tag, counted from 1
-    QStringView rest = QStringView(regel_).mid(open);
+    QStringView rest = regel_.mid(open);
     while (!rest.isEmpty() && rest.back().isSpace())
         rest.chop(1);
     if (!tagNaam_.isEmpty() && !tagNaam_.startsWith(u'/') && sluit.eindigt(rest)) {
@@ -545,7 +555,7 @@ QString TagLezer::Item()
     QString waarde = LeesItem(regel_, index_);
     // The value must end where its closing tag begins: one that runs to the end of the line, or into
     // another tag, is not whole.
-    if (!sluit.begint(QStringView(regel_).mid(index_ - 1)))
+    if (!sluit.begint(regel_.mid(index_ - 1)))
         throw LeesFout(LeesReden::OpenVeld, tagRegel_, tagNaam_, waarde);
     vrij_ = index_;
     return waarde;

@@ -66,8 +66,8 @@ bool TagWaardeOngewijzigd(QStringView waarde);
 // character it gives an empty name and leaves `index` at or past the end. LeesItem gives the value
 // after the tag just read, up to the next "<" (the line's last character never belongs to a value),
 // with "&#n;" turned into its character, and leaves `index` on that "<".
-QString LeesTag(const QString& regel, int& index, int& diep);
-QString LeesItem(const QString& regel, int& index);
+QString LeesTag(QStringView regel, int& index, int& diep);
+QString LeesItem(QStringView regel, int& index);
 
 // A value as it stands between a field's two tags, back to its text: "&#n;" turned into its character;
 // control characters (NUL, BEL, ESC ..., also coded ones) left out, as no stored text holds them. LeesItem
@@ -79,7 +79,10 @@ QString DecodeerTagWaarde(QStringView waarde);
 class Regels {
 public:
     explicit Regels(QString tekst);
-    // The next line (the first one on the first call); false at the end of the file.
+    // The next line (the first one on the first call) where it stands in the text, valid while the text is;
+    // false at the end of the file.
+    bool Volgende(QStringView& regel);
+    // The same, copied.
     bool Volgende(QString& regel);
     // Whether more than white space remains after the line just read.
     bool Meer() const;
@@ -132,7 +135,7 @@ private:
     QString Naam(QStringView naam);
 
     Regels regels_;
-    QString regel_;
+    QStringView regel_; // the line being read, where it stands in regels_' text
     int index_ = 1;
     int diep_ = 0;
     bool heeftRegel_ = false;

@@ -233,6 +233,18 @@ TEST(Regelmodel, RegelsSlaanWitruimteOver)
 
     Regels leeg(QString{});
     EXPECT_FALSE(leeg.Volgende(r));
+
+    // A line is read where it stands in the file's text: no line is copied.
+    const QString tekst = QStringLiteral("a\r\n  b\n");
+    Regels plaats(tekst);
+    QStringView v;
+    ASSERT_TRUE(plaats.Volgende(v));
+    EXPECT_EQ(v, u"a");
+    EXPECT_EQ(v.data(), tekst.constData());
+    ASSERT_TRUE(plaats.Volgende(v));
+    EXPECT_EQ(v, u"b");
+    EXPECT_EQ(v.data(), tekst.constData() + 5);
+    EXPECT_FALSE(plaats.Volgende(v));
 }
 
 // The writer's document read back with the reader: the same tags, depths and values, also for texts

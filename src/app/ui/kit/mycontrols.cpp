@@ -612,24 +612,28 @@ int TMyListView::EersteGekozen() const
     return eerste;
 }
 
-void TMyListView::selecteer(QTreeWidgetItem* match, bool bovenaan)
+void TMyListView::selecteer(int rij, bool bovenaan)
 {
-    QTreeWidgetItem* vorige = topLevelItem(EersteGekozen());
-    if (match == vorige)
+    const int vorige = EersteGekozen();
+    if (rij == vorige)
         return;
 
+    // Through the rows' indexes, not their items: the view finds a row by walking from the row it found last, so the
+    // list first leaves the row it stood on (no current row while it moves, told to nobody: the move is the user's)
+    // and the row typed for is walked to once, however far from it the list stood.
+    QItemSelectionModel* m = selectionModel();
+    const QModelIndex doel = model()->index(rij, 0);
     setUpdatesEnabled(false);
-    if (selectionMode() == SingleSelection || !vorige)
-        clearSelection();
+    m->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    if (selectionMode() == SingleSelection || vorige < 0)
+        m->clearSelection();
     else
-        vorige->setSelected(false);
-    setCurrentItem(match, 0, QItemSelectionModel::NoUpdate);
-    match->setSelected(true);
+        m->select(model()->index(vorige, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    m->setCurrentIndex(doel, QItemSelectionModel::NoUpdate);
+    m->select(doel, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     // Forward the match comes in at the bottom as the last row that fits; backward it goes to the top.
-    const QRect rij = visualItemRect(match);
-    const bool zichtbaar = viewport()->rect().contains(rij);
-    if (!zichtbaar)
-        scrollToItem(match, bovenaan ? PositionAtTop : EnsureVisible);
+    if (!viewport()->rect().contains(visualRect(doel)))
+        scrollTo(doel, bovenaan ? PositionAtTop : EnsureVisible);
     setUpdatesEnabled(true);
 }
 
@@ -665,7 +669,7 @@ void TMyListView::Zoek(QKeyEvent* e)
         selectAll();
     } else if (uit.selecteer >= 0) {
         const ZoekToets soort = SoortZoekToets(t.teken);
-        selecteer(topLevelItem(uit.selecteer), soort == ZoekToets::Vorige || soort == ZoekToets::Terug);
+        selecteer(uit.selecteer, soort == ZoekToets::Vorige || soort == ZoekToets::Terug);
     }
     e->accept();
 }

@@ -262,7 +262,8 @@ private:
 
     void Zoek(QKeyEvent* e);
     void Vertel(bool gekozen);
-    void selecteer(QTreeWidgetItem* item, bool bovenaan);
+    // Row `rij` current and chosen in place of the first row chosen, scrolled into view (at the top when `bovenaan`).
+    void selecteer(int rij, bool bovenaan);
     // The first row chosen (in the order of the rows), -1 for none.
     int EersteGekozen() const;
     ZoekStand stand_;

@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace club;
@@ -139,6 +140,47 @@ TEST(KitMyListView, TypingSearchesTheChosenColumn)
     test::ctrlA(&lv);
     EXPECT_EQ(lv.selectedItems().size(), 4);
     EXPECT_EQ(lv.SearchString(), QStringLiteral("1"));
+}
+
+// In a long list the row typed for, far from the row chosen, becomes current and chosen in place of the first row
+// chosen (the others stay chosen), is brought into view, and is told once: the list is never told without a row.
+TEST(KitMyListView, TypingFarInALongListReplacesTheFirstRowChosenAndTellsItOnce)
+{
+    TMyListView lv;
+    lv.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lv.setColumnCount(1);
+    std::vector<QStringList> rijen;
+    for (int i = 0; i < 2000; ++i)
+        rijen.push_back({QStringLiteral("%1%2").arg(QChar(u'A' + i / 100)).arg(i % 100, 2, 10, QLatin1Char('0'))});
+    vul(lv, rijen);
+    lv.resize(300, 200);
+    lv.show();
+    lv.topLevelItem(5)->setSelected(true);
+    lv.topLevelItem(1500)->setSelected(true);
+    lv.setCurrentItem(lv.topLevelItem(5), 0, QItemSelectionModel::NoUpdate);
+    std::vector<QTreeWidgetItem*> verteld;
+    QObject::connect(&lv, &TMyListView::Gekozen, [&](QTreeWidgetItem* item) { verteld.push_back(item); });
+    const auto gekozen = [&] {
+        std::vector<int> r;
+        for (QTreeWidgetItem* item : lv.selectedItems())
+            r.push_back(lv.indexOfTopLevelItem(item));
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+
+    typ(&lv, QStringLiteral("m42"));
+    EXPECT_EQ(lv.indexOfTopLevelItem(lv.currentItem()), 1242);
+    EXPECT_EQ(gekozen(), (std::vector<int>{1242, 1500}));
+    EXPECT_EQ(verteld, (std::vector<QTreeWidgetItem*>{lv.topLevelItem(1200), lv.topLevelItem(1240), lv.topLevelItem(1242)}));
+    EXPECT_TRUE(lv.viewport()->rect().contains(lv.visualItemRect(lv.currentItem())));
+
+    // Back to the top: the row found stands at the top of the view.
+    verteld.clear();
+    lv.StartSearch();
+    typ(&lv, QStringLiteral("a"));
+    EXPECT_EQ(gekozen(), (std::vector<int>{0, 1500}));
+    EXPECT_EQ(verteld, std::vector<QTreeWidgetItem*>{lv.topLevelItem(0)});
+    EXPECT_TRUE(lv.viewport()->rect().contains(lv.visualItemRect(lv.topLevelItem(0))));
 }
 
 // A list of persons finds them by surname, then first name, whatever order its columns show; a choice box's

@@ -2,6 +2,7 @@
 // results, as a ratio ("x_cfloor") to its physical floor (cvloer.h): every row that refers to the
 // member read, deleted and inserted again with SQLite's own C interface. Times are processor times
 // (klok.h).
+#include "gelezenlidnummer.h"
 #include "boekenpen.h"
 #include "clubbouwer.h"
 #include "cvloer.h"
@@ -74,7 +75,7 @@ static void BM_HernummerLid(benchmark::State& state)
         const double begin = bench::ProcessorMs();
         {
             db::Transaction t(db);
-            benchmark::DoNotOptimize(HernummerLid(test::Pen(db), 750, OvergenomenLidnummer(db, 9000)));
+            benchmark::DoNotOptimize(HernummerLid(db, test::Pen(db), 750, OvergenomenLidnummer(db, test::Gelezen(9000))));
         } // rolled back
         tijd += bench::ProcessorMs() - begin;
     }

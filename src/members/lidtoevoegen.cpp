@@ -127,20 +127,13 @@ Kontributie KontributieVoor(const TJaargeg& jaar, SoortLid soortLid)
 bool MaakFinancieel(LedenOmgeving& o, int lid, SoortLid soortLid, BestaandeKontributie bestaand)
 {
     const Kontributie k = KontributieVoor(o.jaar, soortLid);
-    const db::Values waarden{{QStringLiteral("Jaar"), o.kern.sel.HuidigJaar},
-                             {QStringLiteral("SoortKontributie"), k.soort},
-                             {QStringLiteral("Kontributie"), QVariant::fromValue(k.bedrag)}};
     bool geschreven = true;
-    if (o.kern.db.exists(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}})) {
-        if (bestaand == BestaandeKontributie::Vernieuwen)
-            o.kern.db.updateRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}}, waarden);
-        else
-            geschreven = false;
-    } else {
-        db::Values w{{QStringLiteral("Lidnummer"), lid}};
-        w.insert(w.end(), waarden.begin(), waarden.end());
-        o.kern.db.insertRow(QStringLiteral("LedenFin"), w);
-    }
+    if (!HeeftKontributie(o.kern.db, lid))
+        VoegKontributieToe(o.kern.db, lid, o.kern.sel.HuidigJaar, k.soort, k.bedrag);
+    else if (bestaand == BestaandeKontributie::Vernieuwen)
+        VernieuwKontributie(o.kern.db, lid, o.kern.sel.HuidigJaar, k.soort, k.bedrag);
+    else
+        geschreven = false;
     if (!financien::RelatieVanLid(o.kern.db, lid, o.kern.sel.HuidigJaar)) {
         const std::optional<int> r = NieuwRelatienummer(o.kern.db);
         if (!r)
@@ -394,7 +387,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                                {QStringLiteral("SpeeltExtern"), false},
                                {QStringLiteral("Teamnummer"), 0}});
                 financien::BoekenTransactie boeken(o.kern);
-                VervangLidnummer(boeken, *toernooi, *nr);
+                VervangLidnummer(o.kern.db, boeken, *toernooi, *nr);
                 boeken.commit();
             } else {
                 LidRij rij;

@@ -103,7 +103,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
             const bool geboekt =
                 financien::RelatieGeboekt(db, rel, o.kern.sel.HuidigJaar) || financien::RelatieGepland(db, rel);
             if (!geboekt) {
-                db.deleteRows(QStringLiteral("LedenFin"), {{"Lidnummer", Lidnummer}});
+                VerwijderKontributie(db, Lidnummer);
                 financien::BoekenTransactie boeken(o.kern);
                 financien::VerwijderRelatie(boeken, rel);
                 boeken.commit();

@@ -9,6 +9,7 @@
 #include "members/tabellen/uitwisseling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/tabellen/kontributie.h"
+#include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/nummering.h"
 
@@ -21,9 +22,8 @@ const db::Values Paar(int oud, int nieuw)
     return {{QStringLiteral("oud"), oud}, {QStringLiteral("nieuw"), nieuw}};
 }
 
-void ZetVerwijzingenOm(financien::Boekenpen& pen, int oud, int nieuw)
+void ZetVerwijzingenOm(db::Database& db, financien::Boekenpen& pen, int oud, int nieuw)
 {
-    db::Database& db = pen.db();
     const db::Values w = Paar(oud, nieuw);
     // A member's relations go along with their bookings, planned payments and totals; a relation of
     // `nieuw` in the same season joins the one of `oud`, so that no booking is left behind. The books'
@@ -31,7 +31,7 @@ void ZetVerwijzingenOm(financien::Boekenpen& pen, int oud, int nieuw)
     financien::NeemLidOverInBoeken(pen, oud, nieuw);
     for (const LidnummerKolom& k : LidnummerKolommen()) {
         const QString tabel = QLatin1String(k.tabel), kolom = QLatin1String(k.kolom);
-        if (tabel == QLatin1String("Leden") || tabel == QLatin1String("Relaties")) // not a table
+        if (tabel == QLatin1String("Leden") || financien::IsBoekentabel(tabel))
             continue;
         if (k.samenvoegen) {
             db.exec(QStringLiteral("UPDATE OR IGNORE %1 SET %2 = :nieuw WHERE %2 = :oud").arg(tabel, kolom), w);
@@ -44,37 +44,35 @@ void ZetVerwijzingenOm(financien::Boekenpen& pen, int oud, int nieuw)
 
 } // namespace
 
-void VervangLidnummer(financien::Boekenpen& pen, int oud, int nieuw)
+void VervangLidnummer(db::Database& db, financien::Boekenpen& pen, int oud, int nieuw)
 {
     if (oud == nieuw)
         return;
-    db::Transaction t(pen.db());
-    ZetVerwijzingenOm(pen, oud, nieuw);
+    db::Transaction t(db);
+    ZetVerwijzingenOm(db, pen, oud, nieuw);
     t.commit();
 }
 
-bool HernummerLid(financien::Boekenpen& pen, int oud, const ToegekendLidnummer& nieuw)
+bool HernummerLid(db::Database& db, financien::Boekenpen& pen, int oud, const ToegekendLidnummer& nieuw)
 {
-    db::Database& db = pen.db();
     if (oud == nieuw)
         return LidBestaat(db, oud);
     if (!LidBestaat(db, oud) || LidnummerInGebruik(db, nieuw))
         return false;
     db::Transaction t(db);
     GeefLidNummer(db, oud, nieuw);
-    ZetVerwijzingenOm(pen, oud, nieuw);
+    ZetVerwijzingenOm(db, pen, oud, nieuw);
     t.commit();
     return true;
 }
 
-bool VervangVoorlopigeLeden(financien::Boekenpen& pen, int jaar, int voorlopig, int lid)
+bool VervangVoorlopigeLeden(db::Database& db, financien::Boekenpen& pen, int jaar, int voorlopig, int lid)
 {
     if (voorlopig == lid)
         return false;
-    db::Database& db = pen.db();
     db::Transaction t(db);
     NeemDeelnamesOver(db, voorlopig, lid);
-    ZetVerwijzingenOm(pen, voorlopig, lid);
+    ZetVerwijzingenOm(db, pen, voorlopig, lid);
 
     bool teamleider = false;
     const std::optional<db::Row> oud = db.findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), voorlopig}});
@@ -103,7 +101,7 @@ bool VervangVoorlopigeLeden(financien::Boekenpen& pen, int jaar, int voorlopig, 
                     db.exec(QStringLiteral("DELETE FROM LedenExt WHERE LidNummer = :lid"), l);
                 if (const std::optional<int> R = financien::RelatieVanLid(db, lid, jaar)) {
                     if (!financien::RelatieGeboekt(db, *R, jaar) && !financien::RelatieGepland(db, *R)) {
-                        db.exec(QStringLiteral("DELETE FROM LedenFin WHERE Lidnummer = :lid"), l);
+                        VerwijderKontributie(db, lid);
                         financien::VerwijderRelatie(pen, *R);
                     }
                 }
@@ -130,9 +128,8 @@ LidGeschiedenis GeschiedenisVanLid(db::Database& db, int lid)
     return LidGeschiedenis::Geen;
 }
 
-void VerwijderLidnummer(financien::Boekenpen& pen, int lid)
+void VerwijderLidnummer(db::Database& db, financien::Boekenpen& pen, int lid)
 {
-    db::Database& db = pen.db();
     db::Transaction t(db);
     financien::VerwijderRelatiesVanLeden(pen, {lid});
     VerwijderDeelnemerRijen(db, lid);
@@ -141,7 +138,7 @@ void VerwijderLidnummer(financien::Boekenpen& pen, int lid)
     VerwijderVerbodenVanLid(db, lid);
     bond::VerwijderBondsrijenVanLid(db, lid);
     VerwijderExternLid(db, lid);
-    VerwijderLedenFin(db, lid);
+    VerwijderKontributie(db, lid);
     VerwijderLidRij(db, lid);
     t.commit();
 }

@@ -48,9 +48,8 @@ bool HeeftGeschiedenis(db::Database& db, int Spelernummer)
     return false;
 }
 
-void VerwijderPersoon(financien::Boekenpen& pen, int Spelernummer)
+void VerwijderPersoon(db::Database& db, financien::Boekenpen& pen, int Spelernummer)
 {
-    db::Database& db = pen.db();
     db::Transaction t(db);
     const db::Values s{{QStringLiteral("S"), Spelernummer}};
     const QString leden = LedenVanPersoon;
@@ -59,8 +58,9 @@ void VerwijderPersoon(financien::Boekenpen& pen, int Spelernummer)
     // The person's entries in the competitions go through their owner.
     for (int lid : nummers)
         VerwijderDeelnemerRijen(db, lid);
-    for (const char* tabel : {"LedenExt", "LedenFin"})
-        db.exec(QStringLiteral("Delete From %1 Where Lidnummer in %2").arg(QLatin1String(tabel), leden), s);
+    db.exec(QStringLiteral("Delete From LedenExt Where Lidnummer in %1").arg(leden), s);
+    for (int lid : nummers)
+        VerwijderKontributie(db, lid);
     bond::VerwijderBondsrijenVanLeden(db, nummers);
     for (int lid : nummers) {
         standings::VerwijderStandenVanLid(db, lid);
@@ -146,7 +146,7 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, Afvoerrond
     {
         // His relations, with nothing booked on them, carry nothing.
         financien::BoekenTransactie boeken(o.kern);
-        VerwijderPersoon(boeken, Spelernummer);
+        VerwijderPersoon(db, boeken, Spelernummer);
         boeken.commit();
     }
         // The loaded season's club teams hold what is stored.

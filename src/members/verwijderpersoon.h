@@ -38,7 +38,7 @@ bool HeeftGeschiedenis(db::Database& db, int Spelernummer);
 // (competition and federation rows, standings rows, contribution, relations with their totals,
 // absences and forbidden pairings), and clears him as the captain of every club team of every season
 // he led, in one transaction. Throws db::DbError; nothing is then deleted.
-void VerwijderPersoon(financien::Boekenpen& pen, int Spelernummer);
+void VerwijderPersoon(db::Database& db, financien::Boekenpen& pen, int Spelernummer);
 
 // Handles the persons in list order, telling the user about each as the list does. The removal
 // question is asked once per run, at the first person it removes; it names every club team that one

@@ -28,17 +28,17 @@ const std::vector<SeizoenTabel>& SeizoenTabellen()
     return tabellen;
 }
 
-bool KopieerJaar(financien::Boekenpen& pen, int JaarOud, int JaarNieuw)
+bool KopieerJaar(db::Database& db, financien::Boekenpen& pen, int JaarOud, int JaarNieuw)
 {
-    db::Database& db = pen.db();
     if (db.exists(QStringLiteral("Jaargeg"), {{QStringLiteral("Jaar"), JaarNieuw}}))
         return false;
     db::Transaction t(db);
     for (const SeizoenTabel& s : SeizoenTabellen())
-        db.exec(QStringLiteral("UPDATE %1 SET %2 = :nieuw WHERE %2 = :oud").arg(s.tabel, s.kolom),
-                {{QStringLiteral("nieuw"), JaarNieuw}, {QStringLiteral("oud"), JaarOud}});
-    // The seasons made from the moved one keep following it.
-    financien::VerplaatsOvergangen(pen, JaarOud, JaarNieuw);
+        if (!financien::IsBoekentabel(s.tabel))
+            db.exec(QStringLiteral("UPDATE %1 SET %2 = :nieuw WHERE %2 = :oud").arg(s.tabel, s.kolom),
+                    {{QStringLiteral("nieuw"), JaarNieuw}, {QStringLiteral("oud"), JaarOud}});
+    // The books move through their module, and the seasons made from the moved one keep following it.
+    financien::VerplaatsBoeken(pen, JaarOud, JaarNieuw);
     t.commit();
     return true;
 }

@@ -24,6 +24,6 @@ const std::vector<SeizoenTabel>& SeizoenTabellen();
 // already has a Jaargeg row. A database error (a row of JaarNieuw with the same key as a moved
 // row) propagates and leaves every table as it was. The books move whole through `pen`: the seasons
 // made from the season moved keep following it, and no amount changes.
-bool KopieerJaar(financien::Boekenpen& pen, int JaarOud, int JaarNieuw);
+bool KopieerJaar(db::Database& db, financien::Boekenpen& pen, int JaarOud, int JaarNieuw);
 
 } // namespace club

@@ -2,6 +2,7 @@
 // takes and compares only its names, a number goes in only through AlsTypeLid, AlsSoortLid and
 // AlsSoort2Lid, and the table of the kinds is looked up by the name. The text checks over the sources
 // (tests/tools/test_kalecodes.cpp) stay for what the compiler cannot see: the codes in SQL.
+#include "gelezenlidnummer.h"
 #include "competition/participants/deelnemers.h"
 #include "competition/standings/engine/stand.h"
 #include "database/schema.h"
@@ -115,7 +116,7 @@ TEST(LedenCodes, EenOpgeslagenGetalBlijftWatHetWas)
         int lid, type, soort, soort2;
     } rijen[] = {{1, 0, 1, 2}, {2, 1, 4, 0}, {3, 7, 9, 5}, {4, -1, 300, -2}};
     for (const auto& r : rijen) {
-        VoegLidToe(t.db, OvergenomenLidnummer(t.db, r.lid),
+        VoegLidToe(t.db, OvergenomenLidnummer(t.db, test::Gelezen(r.lid)),
                    {.Spelernummer = r.lid, .Jaar = 2024, .SoortLid = AlsSoortLid(r.soort), .TypeLid = AlsTypeLid(r.type)});
         ZetSoort2Lid(t.db, r.lid, AlsSoort2Lid(r.soort2));
     }

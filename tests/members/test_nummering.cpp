@@ -1,10 +1,13 @@
 // Person and member numbers, and moving a member number throughout the database.
+#include "gelezenlidnummer.h"
 #include "boekenpen.h"
 #include "ledentest.h"
 #include "app/records/algemeen.h"
 #include "members/tabellen/nummering.h"
 #include "members/vervangleden.h"
 
+#include <functional>
+#include <stdexcept>
 #include <type_traits>
 
 using namespace club;
@@ -29,12 +32,18 @@ static_assert(!std::is_convertible_v<int, ToegekendLidnummer>);
 static_assert(!std::is_invocable_v<decltype(&VoegLidToe), db::Database&, int, const LidRij&>);
 static_assert(!std::is_invocable_v<decltype(&SchrijfLid), db::Database&, int, int, int, const db::Values&, bool>);
 static_assert(!std::is_invocable_v<decltype(&GeefLidNummer), db::Database&, int, int, const db::Values&>);
-static_assert(!std::is_invocable_v<decltype(&HernummerLid), financien::Boekenpen&, int, int>);
+static_assert(!std::is_invocable_v<decltype(&HernummerLid), db::Database&, financien::Boekenpen&, int, int>);
+// A number is taken over only as the member document's reader read it: a plain number, the highest in use plus one
+// say, is no number read.
+static_assert(!std::is_invocable_v<decltype(&OvergenomenLidnummer), db::Database&, int>);
+static_assert(!std::is_constructible_v<uitwisseling::leden::GelezenLidnummer, int>);
+static_assert(!std::is_convertible_v<int, uitwisseling::leden::GelezenLidnummer>);
+static_assert(std::is_invocable_v<decltype(&OvergenomenLidnummer), db::Database&, const uitwisseling::leden::GelezenLidnummer&>);
 // The same calls under a number the numbering made do compile.
 static_assert(std::is_invocable_v<decltype(&VoegLidToe), db::Database&, const ToegekendLidnummer&, const LidRij&>);
 static_assert(std::is_invocable_v<decltype(&SchrijfLid), db::Database&, const ToegekendLidnummer&, int, int, const db::Values&, bool>);
 static_assert(std::is_invocable_v<decltype(&GeefLidNummer), db::Database&, int, const ToegekendLidnummer&, const db::Values&>);
-static_assert(std::is_invocable_v<decltype(&HernummerLid), financien::Boekenpen&, int, const ToegekendLidnummer&>);
+static_assert(std::is_invocable_v<decltype(&HernummerLid), db::Database&, financien::Boekenpen&, int, const ToegekendLidnummer&>);
 
 } // namespace
 
@@ -121,7 +130,7 @@ TEST_F(Nummering, TakenOverAndDefinitiveNumbersAreNotedAsHandedOut)
     ASSERT_TRUE(alg.Write(t.db));
     Lid(3, 1);
     for (const int nummer : {40, 10002, 20001, -7, 12})
-        EXPECT_EQ(OvergenomenLidnummer(t.db, nummer), nummer);
+        EXPECT_EQ(OvergenomenLidnummer(t.db, test::Gelezen(nummer)), nummer);
     EXPECT_EQ(UitgegevenLidnummer(t.db), 40);
     club.uitslag({.lidnr = 3, .soort = WedstrijdType::Partij, .tegenstander = 41}); // 41 is still referred to
     EXPECT_EQ(DefinitiefLidnummer(t.db), 42);
@@ -187,8 +196,8 @@ TEST_F(Nummering, RenumberingAMemberMovesEveryReferenceAndKeepsTheRowsWhole)
     Lid(3, 2);
     Verwijzingen(t.db, 10005, 3);
     const std::map<QString, int> voor = Telling(t.db, 10005);
-    EXPECT_FALSE(HernummerLid(test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, 3))) << "a number in use";
-    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, 12)));
+    EXPECT_FALSE(HernummerLid(t.db, test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, test::Gelezen(3)))) << "a number in use";
+    ASSERT_TRUE(HernummerLid(t.db, test::Pen(t.db), 10005, OvergenomenLidnummer(t.db, test::Gelezen(12))));
     for (const auto& [kolom, n] : Telling(t.db, 10005))
         EXPECT_EQ(n, 0) << kolom.toStdString();
     EXPECT_EQ(Telling(t.db, 12), voor);
@@ -211,7 +220,7 @@ TEST_F(Nummering, AProvisionalMemberJoinsAMember)
     t.db.exec(QStringLiteral("UPDATE LedenGrp SET StartRating = 1800 WHERE LidNummer = -1"));
     club.relatie({.Relatienummer = 41, .Lidnummer = 5}).stand({.lidnr = 5, .totaalPunten = 7.0});
 
-    EXPECT_TRUE(VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -1, 5));
+    EXPECT_TRUE(VervangVoorlopigeLeden(t.db, test::Pen(t.db), LedenJaar, -1, 5));
     for (const auto& [kolom, n] : Telling(t.db, -1))
         EXPECT_EQ(n, 0) << kolom.toStdString();
     const db::Row grp = *t.db.findRow(QStringLiteral("LedenGrp"), {{QStringLiteral("LidNummer"), 5}, {QStringLiteral("Groep"), 1}});
@@ -242,7 +251,7 @@ TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
         club.deelnemer({.lidnr = -2, .groep = 1, .speelt = true});
         if (g.uitslagen)
             club.uitslag({.lidnr = -2});
-        VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -2, 6);
+        VervangVoorlopigeLeden(t.db, test::Pen(t.db), LedenJaar, -2, 6);
         EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT COALESCE(MAX(Speelt), -1) FROM LedenGrp WHERE LidNummer = 6")).toInt(), g.speelt);
         EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden")), 1);
     }
@@ -258,7 +267,7 @@ TEST_F(Nummering, JoiningACancelledMemberTakesHimOutWhereNothingDependsOnIt)
         if (gepland)
             t.db.insertRow(QStringLiteral("Betalingsagenda"),
                            {{QStringLiteral("Jaar"), LedenJaar}, {QStringLiteral("Volgnummer"), 1}, {QStringLiteral("Relatienummer"), 43}});
-        VervangVoorlopigeLeden(test::Pen(t.db), LedenJaar, -3, 7);
+        VervangVoorlopigeLeden(t.db, test::Pen(t.db), LedenJaar, -3, 7);
         EXPECT_EQ(t.db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 43}}), gepland);
     }
 }
@@ -269,6 +278,33 @@ TEST_F(Nummering, AFailingRenumberingChangesNothing)
     Verwijzingen(t.db, 10002, 3);
     t.db.exec(QStringLiteral("CREATE TRIGGER weiger BEFORE UPDATE ON BrdUitsl BEGIN SELECT RAISE(ABORT, 'nee'); END"));
     const auto voor = AlleInhoud(t.db);
-    EXPECT_THROW(HernummerLid(test::Pen(t.db), 10002, OvergenomenLidnummer(t.db, 12)), db::DbError);
+    EXPECT_THROW(HernummerLid(t.db, test::Pen(t.db), 10002, OvergenomenLidnummer(t.db, test::Gelezen(12))), db::DbError);
     EXPECT_EQ(AlleInhoud(t.db), voor);
+}
+
+// A member's number is his row's key: a change that names it among its columns, in any spelling, is refused and
+// writes nothing, whichever write it goes through; the number moves only under one the numbering made.
+TEST_F(Nummering, AMembersChangeRefusesHisNumber)
+{
+    Persoon(1);
+    Lid(5, 1);
+    VoegKontributieToe(t.db, 5, LedenJaar, 0, db::Currency::fromWhole(10));
+    const std::optional<ToegekendLidnummer> nieuw = NieuwLidnummer(t.db, true);
+    ASSERT_TRUE(nieuw);
+    const auto voor = AlleInhoud(t.db);
+    const db::Values metNummer{{QStringLiteral("SpeeltIntern"), true}, {QStringLiteral("lidnummer"), 99}};
+    const std::pair<const char*, std::function<void()>> wegen[] = {
+        {"WijzigLid", [&] { WijzigLid(t.db, 5, metNummer); }},
+        {"SchrijfLid", [&] { SchrijfLid(t.db, *nieuw, 1, LedenJaar, metNummer, true); }},
+        {"GeefLidNummer", [&] { GeefLidNummer(t.db, 5, *nieuw, metNummer); }},
+        {"WijzigKontributie", [&] { WijzigKontributie(t.db, 5, {{QStringLiteral("LidNummer"), 99}}); }},
+    };
+    for (const auto& [naam, weg] : wegen) {
+        SCOPED_TRACE(naam);
+        EXPECT_THROW(weg(), std::invalid_argument);
+    }
+    const auto na = AlleInhoud(t.db);
+    EXPECT_EQ(na, voor);
+    WijzigLid(t.db, 5, {{QStringLiteral("SpeeltIntern"), true}});
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) FROM Leden WHERE LidNummer = 5 AND SpeeltIntern")), 1);
 }

@@ -79,7 +79,7 @@ TEST_F(SeasonsMove, EveryTableOfTheSchemaThatCarriesASeasonIsMoved)
         rij(def, 1, 2024); // the season that moves
         rij(def, 2, 2023); // another season: stays
     }
-    ASSERT_TRUE(KopieerJaar(test::Pen(t.db), 2024, 2025));
+    ASSERT_TRUE(KopieerJaar(t.db, test::Pen(t.db), 2024, 2025));
     for (const SeizoenTabel& s : SeizoenTabellen()) {
         SCOPED_TRACE(s.tabel.toStdString());
         EXPECT_EQ(aantal(s, 2024), 0);
@@ -97,7 +97,7 @@ TEST_F(SeasonsMove, EveryTableOfTheSchemaThatCarriesASeasonIsMoved)
     }
 
     // And back again, as a start month moved the other way does.
-    ASSERT_TRUE(KopieerJaar(test::Pen(t.db), 2025, 2024));
+    ASSERT_TRUE(KopieerJaar(t.db, test::Pen(t.db), 2025, 2024));
     for (const SeizoenTabel& s : SeizoenTabellen()) {
         EXPECT_EQ(aantal(s, 2024), 1) << qPrintable(s.tabel);
         EXPECT_EQ(aantal(s, 2025), 0) << qPrintable(s.tabel);
@@ -110,7 +110,7 @@ TEST_F(SeasonsMove, AYearThatHasASeasonIsRefusedAndNothingMoves)
         rij(*schema::Table(s.tabel), 1, 2024);
     rij(*schema::Table(QStringLiteral("Jaargeg")), 2, 2025);
     const qint64 voor = t.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
-    EXPECT_FALSE(KopieerJaar(test::Pen(t.db), 2024, 2025));
+    EXPECT_FALSE(KopieerJaar(t.db, test::Pen(t.db), 2024, 2025));
     EXPECT_EQ(t.db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong(), voor);
     for (const SeizoenTabel& s : SeizoenTabellen())
         EXPECT_EQ(aantal(s, 2024), 1) << qPrintable(s.tabel);
@@ -131,7 +131,7 @@ TEST_F(SeasonsMove, AClashInTheLastTableLeavesEveryTableAsItWas)
     ASSERT_NE(laatste, lijst.rbegin() + int(lijst.size()) - 1) << "the clash must come after other tables moved";
     rij(*schema::Table(laatste->tabel), 1, 2025);
 
-    EXPECT_THROW(KopieerJaar(test::Pen(t.db), 2024, 2025), db::DbError);
+    EXPECT_THROW(KopieerJaar(t.db, test::Pen(t.db), 2024, 2025), db::DbError);
     for (const SeizoenTabel& s : lijst) {
         EXPECT_EQ(aantal(s, 2024), 1) << qPrintable(s.tabel);
         EXPECT_EQ(aantal(s, 2025), s.tabel == laatste->tabel ? 1 : 0) << qPrintable(s.tabel);

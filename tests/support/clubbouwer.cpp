@@ -1,5 +1,6 @@
 // The club builder.
 #include "clubbouwer.h"
+#include "gelezenlidnummer.h"
 #include "boekenpen.h"
 
 #include "app/records/clubteamgeg.h"
@@ -147,7 +148,7 @@ ClubBouwer& ClubBouwer::lid(const NieuwLid& l)
     r.Opgezegd = l.opgezegd;
     r.Teamnummer = l.teamnummer;
     // The number as a member file brings it: taken over by the numbering, as the member import takes it.
-    VoegLidToe(db_, OvergenomenLidnummer(db_, l.lidnr), r);
+    VoegLidToe(db_, OvergenomenLidnummer(db_, test::Gelezen(l.lidnr)), r);
     clubbouwer::ZetOverige(db_, QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), l.lidnr}, {QStringLiteral("Jaar"), r.Jaar}},
                            l.overige);
     return *this;

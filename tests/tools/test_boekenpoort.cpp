@@ -1,16 +1,20 @@
 // Every write of the books' tables (those docs/tabeleigenaren.tsv gives the finance folder) goes through the books'
-// one way: it stands in a function that takes the books' pen (finance/tabellen/boekenpen.h), which only a scope
-// hands out whose commit carries what the writes changed into the seasons made from the season written. The
-// compiler holds the callers to it (a write function of the books' module takes the pen, and the pen's maker is
-// private to the scopes); this check holds the writers. A write is SQL that inserts, updates, replaces or deletes
-// rows of such a table, by its name or by a constant of the table's name handed to the statement; a row call of the
-// data layer (insertRow, updateRows, deleteRows, replaceRow) on such a table, or in the books' own folder on a table
-// given as data; and a statement that writes a table given as data while walking the season's tables or the columns
-// that hold a member number. Besides, the scope that carries nothing (BoekenZonderOvergang) is opened only where no
-// season can have been made from another yet, and the whole carry that the carry by difference is held to
-// (DraagHeelDoor) is on the program's path nowhere. The places allowed otherwise are named below with why; one that
-// no longer needs its place fails the check. A planted tree (tests/tools/boekenpoort, read, never built) shows each
-// kind found where it was planted.
+// one way: it stands in the books' module (finance/tabellen), in a function that takes the books' pen
+// (finance/tabellen/boekenpen.h), which only a scope hands out whose commit carries what the writes changed into the
+// seasons made from the season written. The compiler holds the callers to it (a write function of the books' module
+// takes the pen, the pen's maker is private to the scopes, and the pen hands out no database); this check holds the
+// writers. A write is SQL that inserts, updates, replaces or deletes rows of such a table, by its name or by a
+// constant of the table's name handed to the statement; a row call of the data layer (insertRow, updateRows,
+// deleteRows, replaceRow) on such a table, or in the books' own folder on a table given as data; and a statement that
+// writes a table given as data while walking the season's tables or the columns that hold a member number. Outside
+// the module a pen excuses no write, and no text outside the finance folder names a books table however the
+// statement is made: a string that is a books table's name alone (handed to a helper, joined into a statement), SQL
+// that names one, or a constant of one. The database behind the pen (pentoegang.h) is reached in the module alone,
+// and the module's writes of the bookings note on the pen what they changed. Besides, the scope that carries nothing
+// (BoekenZonderOvergang) is opened only where no season can have been made from another yet, and the whole carry
+// that the carry by difference is held to (DraagHeelDoor) is on the program's path nowhere. The places allowed
+// otherwise are named below with why; one that no longer needs its place fails the check. A planted tree
+// (tests/tools/boekenpoort, read, never built) shows each kind found where it was planted.
 
 #include "bronbestanden.h"
 #include "bronregel.h"
@@ -33,6 +37,9 @@ namespace {
 const QString ZonderPen = QStringLiteral("zonderpen");             // a write of the books in a function without the pen
 const QString ZonderOvergang = QStringLiteral("zonderovergang");   // the scope that carries nothing, opened elsewhere
 const QString HeleDoordracht = QStringLiteral("heledoordracht");   // the whole carry on the program's path
+const QString Boekennaam = QStringLiteral("boekennaam");           // a books table named outside the finance folder
+const QString Pentoegang = QStringLiteral("pentoegang");           // the pen's database reached outside the module
+const QString ZonderNoteren = QStringLiteral("zondernoteren");     // the module writing the bookings without noting
 
 // A place allowed a kind of breach: a function of a file (from the source root; no function: the whole file), and why.
 struct Toegestaan {
@@ -61,6 +68,27 @@ const std::vector<Toegestaan>& ToegestanePlaatsen()
         {QStringLiteral("src/finance/tabellen/boekenpen.h"), QString(), HeleDoordracht, "the whole carry may take what the pen noted"},
         {QStringLiteral("src/finance/tabellen/jaarovergang.h"), QString(), HeleDoordracht, "the whole carry itself"},
         {QStringLiteral("src/finance/tabellen/jaarovergang.cpp"), QString(), HeleDoordracht, "the whole carry itself"},
+        {QStringLiteral("src/database/schematables.cpp"), QString(), Boekennaam, "the schema defines the tables"},
+        {QStringLiteral("src/database/laterekolommen.cpp"), QString(), Boekennaam, "the schema's columns added later, by table"},
+        {QStringLiteral("src/database/paradox/conversie.cpp"), QString(), Boekennaam,
+         "the predecessor's tables converted into a new database, which no season was made from yet"},
+        {QStringLiteral("src/database/upgrade/stap.h"), QString(), Boekennaam, "the upgrade steps' table names"},
+        {QStringLiteral("src/database/upgrade/stappen.cpp"), QString(), Boekennaam,
+         "an older database's planned payments given this version's code of a frequency, its day books read"},
+        {QStringLiteral("src/seasons/kopieerjaar.cpp"), QStringLiteral("SeizoenTabellen"), Boekennaam,
+         "the season's tables as data: a season moved leaves the books' to their module (VerplaatsBoeken), a season "
+         "deleted goes whole"},
+        {QStringLiteral("src/exchange/financieel/financieeluitwisseling.cpp"), QString(), Boekennaam,
+         "the financial document's section of the relations bears the table's name"},
+        {QStringLiteral("src/exchange/financieel/engine/financieeldocument.cpp"), QStringLiteral("Secties"), Boekennaam,
+         "the financial document's sections and records bear the tables' names"},
+        {QStringLiteral("src/members/tabellen/nummering.cpp"), QStringLiteral("LidnummerKolommen"), Boekennaam,
+         "the columns that hold a member number, as data: the walks over them leave the books' to their module"},
+        {QStringLiteral("src/seasons/kopieerjaar.cpp"), QStringLiteral("KopieerJaar"), ZonderPen,
+         "the walk over the season's tables leaves the books' tables (IsBoekentabel) to their module (VerplaatsBoeken)"},
+        {QStringLiteral("src/members/vervangleden.cpp"), QStringLiteral("ZetVerwijzingenOm"), ZonderPen,
+         "the walk over the member numbers' columns leaves the books' tables (IsBoekentabel) to their module "
+         "(NeemLidOverInBoeken)"},
     };
     return plaatsen;
 }
@@ -127,13 +155,24 @@ std::vector<Plaats> Breuken(const QString& bestand, const QString& inhoud, const
     const bron::Tekst t = bron::Ontleed(inhoud);
     const std::vector<bron::Functie> functies = bron::Functies(t.kaal);
     const bool boekenMap = bestand.startsWith(QStringLiteral("src/finance/"));
+    const bool module = bestand.startsWith(QStringLiteral("src/finance/tabellen/"));
     std::map<std::pair<int, QString>, QString> gevonden;
     const auto noteer = [&](qsizetype waar, const QString& soort) {
         const bron::Functie* f = bron::FunctieBij(functies, waar);
         static const QRegularExpression pen(QStringLiteral(R"(\bBoekenpen\s*&)"));
-        if (soort == ZonderPen && f && pen.match(f->parameters).hasMatch())
+        if (soort == ZonderPen && module && f && pen.match(f->parameters).hasMatch())
             return;
         gevonden[{RegelVan(inhoud, waar), soort}] = f ? f->naam : QString();
+    };
+    // A write of the bookings in the module notes on the pen what it changed: its function tells the pen of the lines
+    // (Regel) or reads the closings before it (VoorHeleWijziging).
+    const auto boeking = [&](qsizetype waar, const QString& tabel) {
+        if (!module || tabel.compare(QStringLiteral("Boeking"), Qt::CaseInsensitive) != 0)
+            return;
+        static const QRegularExpression noteert(QStringLiteral(R"(\.\s*(?:Regel|VoorHeleWijziging)\s*\()"));
+        const bron::Functie* f = bron::FunctieBij(functies, waar);
+        if (!f || !noteert.match(t.kaal.mid(f->romp, f->eind - f->romp)).hasMatch())
+            noteer(waar, ZonderNoteren);
     };
 
     // SQL that writes rows: of a books' table by name, or of a table handed to it (a constant of a books' table's name,
@@ -147,8 +186,10 @@ std::vector<Plaats> Breuken(const QString& bestand, const QString& inhoud, const
             const qsizetype waar = sql.plaats[size_t(m.capturedStart())];
             const QString tabel = m.captured(1);
             if (!tabel.startsWith(u'%')) {
-                if (tabellen.contains(tabel.toLower()))
+                if (tabellen.contains(tabel.toLower())) {
                     noteer(waar, ZonderPen);
+                    boeking(waar, tabel);
+                }
                 continue;
             }
             const qsizetype eind = t.kaal.indexOf(u';', waar);
@@ -167,6 +208,41 @@ std::vector<Plaats> Breuken(const QString& bestand, const QString& inhoud, const
         const bool gegeven = !argument.contains(u'"');
         if (NoemtTabel(argument, tabellen) || (boekenMap && gegeven))
             noteer(m.capturedStart(), ZonderPen);
+        static const QRegularExpression naam(QStringLiteral(R"re("(\w+)")re"));
+        if (const QRegularExpressionMatch n = naam.match(argument); n.hasMatch())
+            boeking(m.capturedStart(), n.captured(1));
+    }
+
+    // Outside the finance folder no text names a books table: a string of its name alone, SQL that names it, or a
+    // constant of it (tabel::Betalingsagenda), without regard to case. An include's path is no name.
+    if (!boekenMap) {
+        // The strings found where the text without them keeps their quotes, read from the text with them.
+        static const QRegularExpression literaal(QStringLiteral(R"re("[^"\n]*"|\btabel::\w+)re"));
+        static const QRegularExpression sql(
+            QStringLiteral(R"(\b(?:select|insert|update|delete|replace|from|into|join|table|index)\b)"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression insluiten(QStringLiteral(R"(^\s*#\s*include\b)"));
+        for (auto it = literaal.globalMatch(t.kaal); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const qsizetype regelBegin = t.code.lastIndexOf(u'\n', m.capturedStart()) + 1;
+            if (insluiten.match(t.code.mid(regelBegin, m.capturedStart() - regelBegin)).hasMatch())
+                continue;
+            const QString gevondenTekst = t.code.mid(m.capturedStart(), m.capturedLength());
+            const QString tekst = gevondenTekst.startsWith(u'"') ? gevondenTekst.mid(1, gevondenTekst.size() - 2) : gevondenTekst.mid(7);
+            bool noemt = tabellen.contains(tekst.trimmed().toLower());
+            if (!noemt && sql.match(tekst).hasMatch())
+                for (const QString& tabel : tabellen)
+                    if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(tabel), QRegularExpression::CaseInsensitiveOption).match(tekst).hasMatch())
+                        noemt = true;
+            if (noemt)
+                noteer(m.capturedStart(), Boekennaam);
+        }
+    }
+
+    // The database behind the pen, the module's alone.
+    if (!module) {
+        static const QRegularExpression toegang(QStringLiteral(R"(\bPentoegang\b|pentoegang\.h)"));
+        for (auto it = toegang.globalMatch(t.code); it.hasNext();)
+            noteer(it.next().capturedStart(), Pentoegang);
     }
 
     static const QRegularExpression zonderOvergang(QStringLiteral(R"(\bBoekenZonderOvergang\b)"));
@@ -235,9 +311,13 @@ TEST(BoekenPoort, ElkeSchrijverVanDeBoekenGaatDoorDeEnePoort)
 
 // A planted tree: a contribution change that writes its document through the scope that carries nothing, a module's
 // write of the bookings, the relations, the day books and the planned payments without the pen (by SQL, by a constant
-// of the table's name, by the data layer's row calls, by a table given as data in the books' folder), a walk over the
-// season's tables that writes, and the whole carry called from a core are each found where they stand; the same
-// writes in a function that takes the pen, a read, another owner's table, and the words in a comment are not.
+// of the table's name, by the data layer's row calls, by a table given as data in the books' folder), the module's
+// write of the bookings through the pen that notes nothing, a walk over the season's tables that writes, the whole
+// carry called from a core, a core's functions that take the pen and write the bookings beside it (one through the
+// database behind the pen), and a generic helper outside the finance folder handed a books table's name, a statement
+// whose table name is joined from strings and a read there are each found where they stand; the same writes in the
+// module's function that takes the pen and notes, a read in the finance folder, another owner's table, a caption or
+// an include's path that holds the word, and the words in a comment are not.
 TEST(BoekenPoort, GeplanteBreukenWordenGevonden)
 {
     const QStringList tabellen = Boekentabellen();
@@ -253,7 +333,7 @@ TEST(BoekenPoort, GeplanteBreukenWordenGevonden)
         EXPECT_EQ(gevonden, g.verwacht);
         ++bestanden;
     }
-    EXPECT_GE(bestanden, 3);
+    EXPECT_GE(bestanden, 6);
 }
 
 } // namespace test_boekenpoort

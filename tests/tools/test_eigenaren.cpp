@@ -247,6 +247,16 @@ TEST(Eigenaren, EenGeplanteFoutWordtGevonden)
         if (!VanEigenaar(x.bestand, kaart.at(x.tabel)))
             gevonden.emplace_back(x.regel, x.tabel.toStdString());
     EXPECT_EQ(gevonden, verwacht);
+
+    // A member's contribution row is the members' table module's alone: the members' core that writes it is found,
+    // the module is not.
+    const QString kern = QStringLiteral("db.insertRow(QStringLiteral(\"LedenFin\"), w);\n");
+    for (const auto& [bestand, buiten] : {std::pair{QStringLiteral("members/lidtoevoegen.cpp"), true},
+                                          std::pair{QStringLiteral("members/tabellen/leden.cpp"), false}}) {
+        const std::vector<Vondst> v = ZoekTabellen(bestand, kern, kaart);
+        ASSERT_EQ(v.size(), 1u) << bestand.toStdString();
+        EXPECT_EQ(!VanEigenaar(bestand, kaart.at(v[0].tabel)), buiten) << bestand.toStdString();
+    }
 }
 
 } // namespace

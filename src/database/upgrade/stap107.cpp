@@ -31,7 +31,7 @@ void NummerToernooispelersOm(Stap& s)
         if (!nieuw)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("No tournament player number is left for member %1").arg(nr));
         financien::BoekenTransactie boeken(s.o);
-        if (!HernummerLid(boeken, nr, *nieuw))
+        if (!HernummerLid(s.db, boeken, nr, *nieuw))
             throw db::DbError(db::ErrorKind::KeyViolation, QStringLiteral("Member %1 cannot be renumbered to %2").arg(nr).arg(*nieuw));
         boeken.commit();
         s.db.exec(QStringLiteral("UPDATE %1 SET Soort2Lid = :soort2, SpeeltExtern = 0 WHERE LidNummer = :nr").arg(tabel::Leden),

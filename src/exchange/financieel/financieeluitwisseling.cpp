@@ -375,10 +375,9 @@ void VoegSleuteldeelToe(QString& t, const QVariant& w)
 // are matched by the text of their key columns and season, each read from where it stands (the stored rows' columns,
 // the place Waarden gives each key column, the same for every record of a kind).
 template <class T>
-void Vervang(financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
+void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
              std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw)
 {
-    db::Database& db = pen.db();
     const std::vector<db::Row> oud = financien::RijenVanSeizoen(db, tabel, jaar);
     const auto sleutelKolommen = [&](const auto& heeft) {
         std::vector<int> k;
@@ -742,7 +741,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             const auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto uit,
                                      std::initializer_list<const char*> sleutel, const db::Values& nieuw = {}) {
                 if (heeft(sectie))
-                    Vervang(t, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw);
+                    Vervang(k.db, t, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw);
             };
             vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, RekeningUit, {"Rekeningnummer"}, {{L("Type"), 0}});
             vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, BoekingUit, {"Dagboeknummer", "Boekstuknummer", "Regelnummer"});

@@ -456,7 +456,7 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, financien::Boekenpen& pen, co
         for (const db::Row& r : ExternLidRijenVanSeizoen(o.db, jaar))
             neem(r.getInt(u"LidNummer"));
     if (o.FinancieelDeel())
-        for (const int lid : LedenFinVanSeizoen(o.db, jaar))
+        for (const int lid : LedenMetKontributie(o.db, jaar))
             neem(lid);
     for (const int lid : kandidaten) {
         if (const std::optional<db::Row> l = ZoekLidRij(o.db, lid)) {
@@ -474,7 +474,7 @@ void RuimVertrokkenLedenOp(const LedenOmgeving& o, financien::Boekenpen& pen, co
             u.verwijderd.push_back(lid);
         }
         NoteerCompetitiesVan(o, lid, u.competities);
-        VerwijderLidnummer(pen, lid);
+        VerwijderLidnummer(o.db, pen, lid);
     }
 }
 
@@ -590,8 +590,8 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
     if (o.ExternDeel())
         VerwijderLedenExtVanSeizoen(o.db, jaar);
     if (o.FinancieelDeel())
-        for (const int lid : LedenFinVanSeizoen(o.db, jaar))
-            VerwijderLedenFin(o.db, lid);
+        for (const int lid : LedenMetKontributie(o.db, jaar))
+            VerwijderKontributie(o.db, lid);
 }
 
 // What is there already of the document's rows, read once with every column: the member rows of its numbers,
@@ -716,6 +716,8 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
     for (const SpelerRecord& s : d.spelers) {
         if (wachtend.contains(s.Lidnummer)) {
             u.overgeslagen.spelers.push_back(s);
+            // With his number as it was read, to be taken over when his turn comes.
+            u.overgeslagen.gelezen.emplace(s.Lidnummer, d.gelezen.at(s.Lidnummer));
             continue;
         }
         const bool bestond = bestaand.leden.contains(s.Lidnummer);
@@ -735,7 +737,7 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         if (lidStond)
             WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, lidKolommen));
         else
-            SchrijfLid(o.db, OvergenomenLidnummer(o.db, s.Lidnummer), s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
+            SchrijfLid(o.db, OvergenomenLidnummer(o.db, d.gelezen.at(s.Lidnummer)), s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
         bestaand.leden.insert(s.Lidnummer);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
@@ -775,7 +777,7 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
                           return Kolommen(r, TeamLidBeschrijving(), Opslag::Lid);
                       }));
         else // a team's member row has no person
-            SchrijfLid(o.db, OvergenomenLidnummer(o.db, tl.Lidnummer), 0, jaar, Kolommen(tl, TeamLidBeschrijving(), Opslag::Lid, true), bestaand.leden.contains(tl.Lidnummer));
+            SchrijfLid(o.db, OvergenomenLidnummer(o.db, d.gelezen.at(tl.Lidnummer)), 0, jaar, Kolommen(tl, TeamLidBeschrijving(), Opslag::Lid, true), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);
@@ -882,7 +884,7 @@ void VervangVoorlopigeLedenDoorNieuwe(const LedenOmgeving& o, financien::Boekenp
             continue;
         // His participant rows become the new member's (who may leave them at once, as one who resigned).
         NoteerCompetitiesVan(o, v, u.competities);
-        VervangVoorlopigeLeden(pen, jaar, v, (*zelfde)->Lidnummer);
+        VervangVoorlopigeLeden(o.db, pen, jaar, v, (*zelfde)->Lidnummer);
         u.vervangen.emplace_back(v, (*zelfde)->Lidnummer);
         nieuw.erase(zelfde);
     }
@@ -908,13 +910,13 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
             VoegLedenExtToe(o.db, s->Lidnummer, jaar);
             u.nieuwExtern.push_back(s->Lidnummer);
         }
-        if (o.FinancieelDeel() && !HeeftLedenFin(o.db, s->Lidnummer)) {
+        if (o.FinancieelDeel() && !HeeftKontributie(o.db, s->Lidnummer)) {
             using financien::SoortKontributie;
             const SoortKontributie soort = KontributieVanNieuwLid(s->SoortLid);
             const db::Currency bedrag = soort == SoortKontributie::Senioren ? o.KontributieSenioren
                                         : soort == SoortKontributie::Jeugd  ? o.KontributieJeugd
                                                                             : o.KontributieOverigeSpelers;
-            VoegLedenFinToe(o.db, s->Lidnummer, jaar, int(soort), QVariant::fromValue(bedrag));
+            VoegKontributieToe(o.db, s->Lidnummer, jaar, int(soort), bedrag);
             u.nieuwFinancieel.push_back(s->Lidnummer);
         }
     }
@@ -1034,7 +1036,7 @@ std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector
         // Linked by hand meanwhile (gone), or with history: it stays.
         if (!LidBestaat(o.db, v) || GeschiedenisVanLid(o.db, v) != LidGeschiedenis::Geen)
             continue;
-        VerwijderLidnummer(t, v);
+        VerwijderLidnummer(o.db, t, v);
         weg.push_back(v);
     }
     t.commit();
@@ -1060,7 +1062,7 @@ std::vector<int> KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlo
 {
     std::vector<int> doorgedragen;
     financien::BoekenTransactie t(o.db, o.vandaag, doorgedragen);
-    const bool teamleider = VervangVoorlopigeLeden(t, jaar, voorlopig, lid);
+    const bool teamleider = VervangVoorlopigeLeden(o.db, t, jaar, voorlopig, lid);
     t.commit();
     if (teamleider && jaar == geladen.sel.HuidigJaar)
         geladen.teams.Read(o.db, geladen.sel, geladen.aantal);

@@ -1,4 +1,5 @@
 #include "agenda.h"
+#include "pentoegang.h"
 
 namespace club::financien {
 
@@ -148,24 +149,24 @@ std::optional<int> BetalingVanBoekstuk(db::Database& db, int jaar, int dagboek, 
 
 void WijzigBetaling(Boekenpen& pen, const AgendaRij& a)
 {
-    pen.db().updateRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(a.Jaar, a.Volgnummer),
-                  {{AgendaVeld("Rekeningnummer"), a.Rekeningnummer},
-                   {AgendaVeld("Invoerdatum"), a.Invoerdatum},
-                   {AgendaVeld("Relatienummer"), a.Relatienummer},
-                   {AgendaVeld("TegenRekening"), a.TegenRekening},
-                   {AgendaVeld("TotaalBedrag"), QVariant::fromValue(a.TotaalBedrag)},
-                   {AgendaVeld("Omschrijving"), a.Omschrijving},
-                   {AgendaVeld("DebetCredit"), a.DebetCredit},
-                   {AgendaVeld("SoortBoeking"), a.SoortBoeking},
-                   {AgendaVeld("Frequentie"), a.Frequentie},
-                   {AgendaVeld("Dagboeknummer"), a.Dagboeknummer},
-                   {AgendaVeld("Boekstuknummer"), a.Boekstuknummer},
-                   {AgendaVeld("OorsprongVolgnr"), a.OorsprongVolgnr}});
+    Pentoegang::db(pen).updateRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(a.Jaar, a.Volgnummer),
+                             {{AgendaVeld("Rekeningnummer"), a.Rekeningnummer},
+                              {AgendaVeld("Invoerdatum"), a.Invoerdatum},
+                              {AgendaVeld("Relatienummer"), a.Relatienummer},
+                              {AgendaVeld("TegenRekening"), a.TegenRekening},
+                              {AgendaVeld("TotaalBedrag"), QVariant::fromValue(a.TotaalBedrag)},
+                              {AgendaVeld("Omschrijving"), a.Omschrijving},
+                              {AgendaVeld("DebetCredit"), a.DebetCredit},
+                              {AgendaVeld("SoortBoeking"), a.SoortBoeking},
+                              {AgendaVeld("Frequentie"), a.Frequentie},
+                              {AgendaVeld("Dagboeknummer"), a.Dagboeknummer},
+                              {AgendaVeld("Boekstuknummer"), a.Boekstuknummer},
+                              {AgendaVeld("OorsprongVolgnr"), a.OorsprongVolgnr}});
 }
 
 void VerwijderBetaling(Boekenpen& pen, int jaar, int volgnummer)
 {
-    pen.db().deleteRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(jaar, volgnummer));
+    Pentoegang::db(pen).deleteRows(AgendaVeld("Betalingsagenda"), BetalingSleutel(jaar, volgnummer));
 }
 
 std::vector<AgendaRij> ReeksHerhalingen(db::Database& db, int jaar, int oorsprong)

@@ -1,4 +1,5 @@
 #include "boeken.h"
+#include "pentoegang.h"
 
 #include <algorithm>
 #include <map>
@@ -153,7 +154,7 @@ std::optional<Rekening> LeesRekening(db::Database& db, int jaar, qint64 rekening
 
 void WijzigRekening(Boekenpen& pen, int jaar, const Rekening& r)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const std::optional<db::Row> rij = db.findRow(QStringLiteral("Rekening"), RekeningSleutel(jaar, r.Rekeningnummer));
     if (!rij)
         return;
@@ -175,7 +176,7 @@ void WijzigRekening(Boekenpen& pen, int jaar, const Rekening& r)
 
 void VerwijderRekening(Boekenpen& pen, int jaar, qint64 rekening)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     pen.VoorHeleWijziging(jaar);
     db.deleteRows(QStringLiteral("Rekening"), RekeningSleutel(jaar, rekening));
 }
@@ -202,7 +203,7 @@ bool RekeningBestaat(db::Database& db, int jaar, qint64 rekening)
 
 void VoegRekeningToe(Boekenpen& pen, int jaar, const Rekening& r)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     pen.VoorHeleWijziging(jaar);
     db.insertRow(QStringLiteral("Rekening"), {{QStringLiteral("Rekeningnummer"), r.Rekeningnummer},
                                               {QStringLiteral("Jaar"), jaar},
@@ -217,7 +218,7 @@ void VoegRekeningToe(Boekenpen& pen, int jaar, const Rekening& r)
 
 void TelBijStartbedrag(Boekenpen& pen, int jaar, qint64 rekening, db::Currency bedrag)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const db::Values k = RekeningSleutel(jaar, rekening);
     const std::optional<db::Row> r = db.findRow(QStringLiteral("Rekening"), k);
     if (!r)
@@ -261,7 +262,7 @@ std::optional<Dagboek> LeesDagboek(db::Database& db, int jaar, int dagboek)
 
 void ZetTellers(Boekenpen& pen, int jaar, int dagboek, int laatsteBoekstuk, std::optional<int> laatsteAfschrift)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     db::Values w{{QStringLiteral("Laatstingevoerdeboekstuk"), laatsteBoekstuk}};
     if (laatsteAfschrift)
         w.emplace_back(QStringLiteral("Laatstingevoerdeafschrift"), *laatsteAfschrift);
@@ -270,7 +271,7 @@ void ZetTellers(Boekenpen& pen, int jaar, int dagboek, int laatsteBoekstuk, std:
 
 void VoegDagboekToe(Boekenpen& pen, int jaar, const Dagboek& d)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     // A purchase or sales day book's account holds the relations' items.
     if (IsPostdagboek(d.Soort))
         pen.VoorHeleWijziging(jaar);
@@ -329,7 +330,7 @@ int HoogsteDagboeknummer(db::Database& db, int jaar)
 
 void WijzigDagboek(Boekenpen& pen, int jaar, const Dagboek& d)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const std::optional<Dagboek> oud = LeesDagboek(db, jaar, d.Dagboeknummer);
     if (oud && (oud->Soort != d.Soort || oud->GrootboekRekening != d.GrootboekRekening) && (IsPostdagboek(oud->Soort) || IsPostdagboek(d.Soort)))
         pen.VoorHeleWijziging(jaar);
@@ -344,7 +345,7 @@ void WijzigDagboek(Boekenpen& pen, int jaar, const Dagboek& d)
 
 void VerwijderDagboek(Boekenpen& pen, int jaar, int dagboek)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     if (const std::optional<Dagboek> oud = LeesDagboek(db, jaar, dagboek); oud && IsPostdagboek(oud->Soort))
         pen.VoorHeleWijziging(jaar);
     db.deleteRows(QStringLiteral("Dagboek"), DagboekSleutel(jaar, dagboek));
@@ -353,11 +354,11 @@ void VerwijderDagboek(Boekenpen& pen, int jaar, int dagboek)
 void KopieerDagboeken(Boekenpen& pen, int van, int naar)
 {
     pen.VoorHeleWijziging(naar);
-    pen.db().exec(QStringLiteral("INSERT INTO Dagboek (Dagboeknummer, Jaar, GrootboekRekening, Soort, Omschrijving, "
-                           "Laatstingevoerdeboekstuk, Laatstingevoerdeafschrift, IBAN) "
-                           "SELECT Dagboeknummer, :nieuw, GrootboekRekening, Soort, Omschrijving, 0, 0, IBAN "
-                           "FROM Dagboek WHERE Jaar = :oud"),
-            {{QStringLiteral("oud"), van}, {QStringLiteral("nieuw"), naar}});
+    Pentoegang::db(pen).exec(QStringLiteral("INSERT INTO Dagboek (Dagboeknummer, Jaar, GrootboekRekening, Soort, Omschrijving, "
+                                      "Laatstingevoerdeboekstuk, Laatstingevoerdeafschrift, IBAN) "
+                                      "SELECT Dagboeknummer, :nieuw, GrootboekRekening, Soort, Omschrijving, 0, 0, IBAN "
+                                      "FROM Dagboek WHERE Jaar = :oud"),
+                       {{QStringLiteral("oud"), van}, {QStringLiteral("nieuw"), naar}});
 }
 
 std::vector<std::pair<int, QString>> DagboekNamen(db::Database& db, int jaar)
@@ -377,23 +378,23 @@ std::vector<std::pair<int, QString>> DagboekNamen(db::Database& db, int jaar)
 void VoegBoekingToe(Boekenpen& pen, int jaar, const Boekingsregel& b)
 {
     pen.Regel(jaar, b.Rekeningnummer, b.Relatienummer, b.Debet, b.Credit);
-    pen.db().insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Dagboeknummer"), b.Dagboeknummer},
-                                             {QStringLiteral("Jaar"), jaar},
-                                             {QStringLiteral("Boekstuknummer"), b.Boekstuknummer},
-                                             {QStringLiteral("Regelnummer"), b.Regelnummer},
-                                             {QStringLiteral("Rekeningnummer"), b.Rekeningnummer},
-                                             {QStringLiteral("Invoerdatum"), b.Invoerdatum},
-                                             {QStringLiteral("Relatienummer"), b.Relatienummer},
-                                             {QStringLiteral("Debet"), QVariant::fromValue(b.Debet)},
-                                             {QStringLiteral("Credit"), QVariant::fromValue(b.Credit)},
-                                             {QStringLiteral("Omschrijving"), b.Omschrijving},
-                                             {QStringLiteral("SoortBoeking"), b.SoortBoeking},
-                                             {QStringLiteral("DebCredRekening"), b.DebCredRekening}});
+    Pentoegang::db(pen).insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Dagboeknummer"), b.Dagboeknummer},
+                                                        {QStringLiteral("Jaar"), jaar},
+                                                        {QStringLiteral("Boekstuknummer"), b.Boekstuknummer},
+                                                        {QStringLiteral("Regelnummer"), b.Regelnummer},
+                                                        {QStringLiteral("Rekeningnummer"), b.Rekeningnummer},
+                                                        {QStringLiteral("Invoerdatum"), b.Invoerdatum},
+                                                        {QStringLiteral("Relatienummer"), b.Relatienummer},
+                                                        {QStringLiteral("Debet"), QVariant::fromValue(b.Debet)},
+                                                        {QStringLiteral("Credit"), QVariant::fromValue(b.Credit)},
+                                                        {QStringLiteral("Omschrijving"), b.Omschrijving},
+                                                        {QStringLiteral("SoortBoeking"), b.SoortBoeking},
+                                                        {QStringLiteral("DebCredRekening"), b.DebCredRekening}});
 }
 
 void SchrijfBoekstuk(Boekenpen& pen, int jaar, const Boekstuk& b)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     if (const Controle c = Controleer(b); !c)
         throw db::DbError(db::ErrorKind::Value, Fout(c.fout));
     const BoekstukRijen rijen = Vorm(b);
@@ -413,7 +414,7 @@ void SchrijfBoekstuk(Boekenpen& pen, int jaar, const Boekstuk& b)
 
 bool VerwijderBoekstuk(Boekenpen& pen, int jaar, int dagboek, int boekstuk)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const db::Values k = BoekstukSleutel(jaar, dagboek, boekstuk);
     if (pen.HeeftVolgers(jaar)) {
         db::Query q = db.query(QStringLiteral("SELECT Rekeningnummer, Relatienummer, Debet, Credit FROM Boeking "
@@ -516,9 +517,9 @@ int VolgendBoekstuknummer(db::Database& db, int jaar, int dagboek)
 
 void OntkoppelAgenda(Boekenpen& pen, int jaar, int dagboek, int boekstuk)
 {
-    pen.db().updateRows(QStringLiteral("Betalingsagenda"),
-                  {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Boekstuknummer"), boekstuk}},
-                  {{QStringLiteral("Dagboeknummer"), 0}, {QStringLiteral("Boekstuknummer"), 0}});
+    Pentoegang::db(pen).updateRows(QStringLiteral("Betalingsagenda"),
+                             {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Dagboeknummer"), dagboek}, {QStringLiteral("Boekstuknummer"), boekstuk}},
+                             {{QStringLiteral("Dagboeknummer"), 0}, {QStringLiteral("Boekstuknummer"), 0}});
 }
 
 Totalen BoekingTotalen(db::Database& db, int jaar, qint64 rekening)
@@ -576,21 +577,21 @@ std::vector<AgendaRij> HerhaaldeBetalingen(db::Database& db, int jaar)
 
 void VoegBetalingToe(Boekenpen& pen, const AgendaRij& a)
 {
-    pen.db().insertRow(QStringLiteral("Betalingsagenda"),
-                 {{QStringLiteral("Jaar"), a.Jaar},
-                  {QStringLiteral("Volgnummer"), a.Volgnummer},
-                  {QStringLiteral("Rekeningnummer"), a.Rekeningnummer},
-                  {QStringLiteral("Invoerdatum"), a.Invoerdatum},
-                  {QStringLiteral("Relatienummer"), a.Relatienummer},
-                  {QStringLiteral("TegenRekening"), a.TegenRekening},
-                  {QStringLiteral("TotaalBedrag"), QVariant::fromValue(a.TotaalBedrag)},
-                  {QStringLiteral("Omschrijving"), a.Omschrijving},
-                  {QStringLiteral("DebetCredit"), a.DebetCredit},
-                  {QStringLiteral("SoortBoeking"), a.SoortBoeking},
-                  {QStringLiteral("Frequentie"), a.Frequentie},
-                  {QStringLiteral("Dagboeknummer"), a.Dagboeknummer},
-                  {QStringLiteral("Boekstuknummer"), a.Boekstuknummer},
-                  {QStringLiteral("OorsprongVolgnr"), a.OorsprongVolgnr}});
+    Pentoegang::db(pen).insertRow(QStringLiteral("Betalingsagenda"),
+                            {{QStringLiteral("Jaar"), a.Jaar},
+                             {QStringLiteral("Volgnummer"), a.Volgnummer},
+                             {QStringLiteral("Rekeningnummer"), a.Rekeningnummer},
+                             {QStringLiteral("Invoerdatum"), a.Invoerdatum},
+                             {QStringLiteral("Relatienummer"), a.Relatienummer},
+                             {QStringLiteral("TegenRekening"), a.TegenRekening},
+                             {QStringLiteral("TotaalBedrag"), QVariant::fromValue(a.TotaalBedrag)},
+                             {QStringLiteral("Omschrijving"), a.Omschrijving},
+                             {QStringLiteral("DebetCredit"), a.DebetCredit},
+                             {QStringLiteral("SoortBoeking"), a.SoortBoeking},
+                             {QStringLiteral("Frequentie"), a.Frequentie},
+                             {QStringLiteral("Dagboeknummer"), a.Dagboeknummer},
+                             {QStringLiteral("Boekstuknummer"), a.Boekstuknummer},
+                             {QStringLiteral("OorsprongVolgnr"), a.OorsprongVolgnr}});
 }
 
 } // namespace club::financien

@@ -3,7 +3,9 @@
 // the writes under it changed into the seasons made from the season written. The program's writes open
 // `BoekenTransactie` (finance/jaarovergang/boekentransactie.h), which tells the user which seasons followed;
 // the books a new database starts with, which no season can have been made from yet, `BoekenZonderOvergang`.
-// So a write that does not carry cannot be written.
+// So a write that does not carry cannot be written. The pen hands out no database: a function that takes it
+// writes the books through the module's typed writes, which note what they change, and its other tables through
+// the database its own context holds.
 //
 // The pen notes, as each write goes, what it changed of what its season hands the season made from it: the
 // openings and the lines per account (the closings and the year's result follow from them), and per relation
@@ -59,7 +61,6 @@ public:
     Boekenpen(const Boekenpen&) = delete;
     Boekenpen& operator=(const Boekenpen&) = delete;
 
-    db::Database& db() const { return db_; }
     // Today by the program's clock: the date of the relations' totals the writes make again.
     const QDate& vandaag() const { return vandaag_; }
 
@@ -99,6 +100,11 @@ public:
     std::pair<std::map<qint64, db::Currency>, std::map<int, db::Currency>> NeemVerschil(int jaar);
 
 private:
+    // The database behind the pen: the books' module's own writes alone reach it (pentoegang.h), each noting what it
+    // changed; the pen hands it to no one else.
+    friend struct Pentoegang;
+    db::Database& db() const { return db_; }
+
     friend class BoekenTransactie;
     friend class BoekenZonderOvergang;
     friend std::vector<int> DraagHeelDoor(Boekenpen& pen, int jaar, const LedenOvergang& leden);

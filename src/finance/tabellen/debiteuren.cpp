@@ -1,4 +1,5 @@
 #include "debiteuren.h"
+#include "pentoegang.h"
 
 #include "finance/tabellen/boeken.h"
 
@@ -67,7 +68,7 @@ std::optional<Relatiegegevens> LeesRelatiegegevens(db::Database& db, int relatie
 
 void SchrijfRelatiegegevens(Boekenpen& pen, const Relatiegegevens& g)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const db::Values velden{{L("SoortRelatie"), g.SoortRelatie},
                             {L("SoortDebiteur"), g.SoortDebiteur},
                             {L("Lidnummer"), Getal(g.Lidnummer)},

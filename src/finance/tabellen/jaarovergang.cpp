@@ -1,4 +1,5 @@
 #include "jaarovergang.h"
+#include "pentoegang.h"
 
 #include "boeken.h"
 #include "finance/woorden/financiecodes.h"
@@ -43,7 +44,7 @@ std::map<int, Volger> Volgers(db::Database& db, int naar)
 // A copy of relation row `oud` in season `naar` under number `nummer`, following `oud`.
 void KopieerRelatie(Boekenpen& pen, const db::Row& oud, int nummer, int naar, const Relatie* alsDebiteur)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const db::TableDef def = db.describe(Ov("Relaties"));
     db::Values rij;
     for (const db::FieldDef& f : def.fields) {
@@ -78,7 +79,7 @@ void KopieerRelatie(Boekenpen& pen, const db::Row& oud, int nummer, int naar, co
 // (made when he has none), else a copy as other debtor or creditor under a new number.
 int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const std::optional<db::Row> oud = db.findRow(Ov("Relaties"), {{Ov("Relatienummer"), vorige}});
     if (!oud)
         return 0;
@@ -124,8 +125,8 @@ void MaakVolgers(Boekenpen& pen, int naar, const std::vector<int>& vorigen, cons
 // Relation `relatie` of season `jaar` took over `nieuw` where it held `oud`.
 void ZetBeginsaldo(Boekenpen& pen, int jaar, int relatie, db::Currency oud, db::Currency nieuw)
 {
-    pen.db().updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}},
-                        {{Ov("Beginsaldo"), nieuw == db::Currency() ? QVariant() : QVariant::fromValue(nieuw)}});
+    Pentoegang::db(pen).updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}},
+                                   {{Ov("Beginsaldo"), nieuw == db::Currency() ? QVariant() : QVariant::fromValue(nieuw)}});
     pen.Beginsaldo(jaar, relatie, nieuw - oud);
 }
 
@@ -141,7 +142,7 @@ void ZetBeginsaldi(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>
         lijst << QStringLiteral("[%1,%2]").arg(g.relatie).arg(g.nieuw == db::Currency() ? Ov("null") : QString::number(g.nieuw.units));
         pen.Beginsaldo(jaar, g.relatie, g.nieuw - g.oud);
     }
-    pen.db().exec(Ov("UPDATE Relaties SET Beginsaldo = d.Beginsaldo FROM (SELECT json_extract(value, '$[0]') AS Relatienummer, "
+    Pentoegang::db(pen).exec(Ov("UPDATE Relaties SET Beginsaldo = d.Beginsaldo FROM (SELECT json_extract(value, '$[0]') AS Relatienummer, "
                      "json_extract(value, '$[1]') AS Beginsaldo FROM json_each(:lijst)) AS d "
                      "WHERE Relaties.Relatienummer = d.Relatienummer AND +Relaties.Jaar = :jaar"),
                   {{Ov("jaar"), jaar}, {Ov("lijst"), QLatin1Char('[') + lijst.join(QLatin1Char(',')) + QLatin1Char(']')}});
@@ -164,7 +165,7 @@ std::map<int, Volger> VolgersVan(db::Database& db, int naar, const std::vector<i
 bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const std::map<qint64, db::Currency>& slot,
                        const std::map<int, db::Currency>& posten, const LedenOvergang& leden)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     bool gewijzigd = false;
 
     // A season linked at start and not carried into since takes over the closings whole, once.
@@ -395,26 +396,40 @@ std::vector<int> SeizoenenUit(db::Database& db, int jaar)
 
 void MarkeerOvergedragen(Boekenpen& pen, int naar, qint64 rekening, int van, db::Currency bedrag)
 {
-    pen.db().updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
-                        {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant::fromValue(bedrag)}});
+    Pentoegang::db(pen).updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
+                                   {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant::fromValue(bedrag)}});
     pen.OvergangenGewijzigd();
 }
 
 void VergeetOvergangenUit(Boekenpen& pen, int jaar)
 {
-    pen.db().exec(Ov("UPDATE Rekening SET OvergedragenVan = NULL, Overgedragen = NULL WHERE OvergedragenVan = :jaar"), {{Ov("jaar"), jaar}});
+    Pentoegang::db(pen).exec(Ov("UPDATE Rekening SET OvergedragenVan = NULL, Overgedragen = NULL WHERE OvergedragenVan = :jaar"), {{Ov("jaar"), jaar}});
     pen.OvergangenGewijzigd();
 }
 
-void VerplaatsOvergangen(Boekenpen& pen, int oud, int nieuw)
+namespace {
+const char* const Boekentabellen[] = {"Rekening", "Dagboek", "Boekstuk", "Boeking", "Betalingsagenda", "Relaties", "DebCredt"};
+} // namespace
+
+bool IsBoekentabel(const QString& tabel)
 {
-    pen.db().exec(Ov("UPDATE Rekening SET OvergedragenVan = :nieuw WHERE OvergedragenVan = :oud"), {{Ov("oud"), oud}, {Ov("nieuw"), nieuw}});
+    return std::any_of(std::begin(Boekentabellen), std::end(Boekentabellen),
+                       [&](const char* b) { return tabel.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; });
+}
+
+void VerplaatsBoeken(Boekenpen& pen, int oud, int nieuw)
+{
+    db::Database& db = Pentoegang::db(pen);
+    const db::Values w{{Ov("oud"), oud}, {Ov("nieuw"), nieuw}};
+    for (const char* tabel : Boekentabellen)
+        db.exec(Ov("UPDATE %1 SET Jaar = :nieuw WHERE Jaar = :oud").arg(QLatin1String(tabel)), w);
+    db.exec(Ov("UPDATE Rekening SET OvergedragenVan = :nieuw WHERE OvergedragenVan = :oud"), w);
     pen.OvergangenGewijzigd();
 }
 
 void ZetVorigeRelatie(Boekenpen& pen, int relatie, int vorige)
 {
-    pen.db().updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}}, {{Ov("VorigeRelatie"), vorige}});
+    Pentoegang::db(pen).updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}}, {{Ov("VorigeRelatie"), vorige}});
 }
 
 Overgang DraagOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
@@ -439,7 +454,7 @@ std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenO
 
 void MarkeerGekoppeld(Boekenpen& pen, int naar, qint64 rekening, int van)
 {
-    pen.db().updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
+    Pentoegang::db(pen).updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
                         {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant()}});
     pen.OvergangenGewijzigd();
 }
@@ -448,7 +463,7 @@ namespace {
 
 bool DraagRekeningenOver(Boekenpen& pen, int van, int naar, const Overdracht* gelezen)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     bool uit = false;
 
     // Each opening moves by what the closing moved since it was taken over; one whose amount taken over is not
@@ -497,7 +512,7 @@ bool DraagRekeningenOver(Boekenpen& pen, int van, int naar, const Overdracht* ge
 
 std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenOvergang& leden, const Overdracht* gelezen)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     std::vector<int> uit;
 
     // The relations: each follower's item is its predecessor's item now.
@@ -532,7 +547,7 @@ std::vector<int> DraagHeelDoor(Boekenpen& pen, int jaar, const LedenOvergang& le
         const int van = rij.front();
         rij.erase(rij.begin());
         pen.verschillen_.erase(van);
-        for (const int naar : SeizoenenUit(pen.db(), van)) {
+        for (const int naar : SeizoenenUit(Pentoegang::db(pen), van)) {
             if (!gezien.insert(naar).second)
                 continue;
             if (DraagOver(pen, van, naar, leden).Gewijzigd()) {

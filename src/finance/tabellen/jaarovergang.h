@@ -53,8 +53,12 @@ void MarkeerOvergedragen(Boekenpen& pen, int naar, qint64 rekening, int van, db:
 void MarkeerGekoppeld(Boekenpen& pen, int naar, qint64 rekening, int van);
 // No season is made from season `jaar` any more (a season of that year is made anew).
 void VergeetOvergangenUit(Boekenpen& pen, int jaar);
-// The seasons made from season `oud` are made from season `nieuw` (season `oud` moved to that year).
-void VerplaatsOvergangen(Boekenpen& pen, int oud, int nieuw);
+// Whether `tabel` is one of the books' tables (by its name, without regard to case), which a walk over the season's
+// tables leaves to VerplaatsBoeken.
+bool IsBoekentabel(const QString& tabel);
+// Season `oud`'s books (every row of the books' tables) become season `nieuw`'s, and the seasons made from season
+// `oud` are made from season `nieuw`: no amount moves.
+void VerplaatsBoeken(Boekenpen& pen, int oud, int nieuw);
 // Relation `relatie` follows relation `vorige` of the season before.
 void ZetVorigeRelatie(Boekenpen& pen, int relatie, int vorige);
 

@@ -1,4 +1,5 @@
 #include "kontributie.h"
+#include "pentoegang.h"
 
 #include "relaties.h"
 
@@ -40,7 +41,7 @@ std::vector<int> OntbrekendeRelaties(db::Database& db, int jaar)
 
 std::vector<int> HerbouwSeizoenTotalen(Boekenpen& pen, int jaar)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     HerbouwRelatieTotalen(pen, jaar);
     const std::vector<int> weg = OntbrekendeRelaties(db, jaar);
     if (!weg.empty())
@@ -53,7 +54,7 @@ void NeemLidOverInBoeken(Boekenpen& pen, int oud, int nieuw)
 {
     if (oud == nieuw)
         return;
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     // By season, so that a relation's predecessor of the season before is joined first.
     db::Query q = db.query(QStringLiteral("SELECT o.Jaar, o.Relatienummer AS Blijft, n.Relatienummer AS Gaat FROM Relaties o "
                                           "JOIN Relaties n ON n.Lidnummer = :nieuw AND n.Jaar = o.Jaar WHERE o.Lidnummer = :oud ORDER BY o.Jaar"));

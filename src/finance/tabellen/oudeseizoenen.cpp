@@ -1,4 +1,5 @@
 #include "oudeseizoenen.h"
+#include "pentoegang.h"
 
 #include "boeken.h"
 #include "finance/woorden/financiecodes.h"
@@ -75,7 +76,7 @@ bool ZelfdeKopie(const db::Row& a, const db::Row& b)
 // as a new season copies them). A relation that already follows one keeps it.
 void KoppelOudeRelaties(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     std::set<int> gevolgd;
     for (const db::Row& r : RelatiesWaar(db, naar, "COALESCE(VorigeRelatie, 0) <> 0"))
         gevolgd.insert(r.getInt(u"Relatienummer"));
@@ -146,7 +147,7 @@ bool PostenAlGeboekt(db::Database& db, int van, int naar)
 
 Koppeling KoppelOudSeizoen(Boekenpen& pen, int van, int naar, const LedenOvergang& leden)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     if (PostenAlGeboekt(db, van, naar))
         return Koppeling::PostenAlGeboekt;
     const std::map<qint64, db::Currency> slot = Slotsaldi(db, van);

@@ -1,4 +1,5 @@
 #include "relaties.h"
+#include "pentoegang.h"
 
 #include "boeken.h"
 
@@ -43,17 +44,17 @@ std::optional<int> LidVanRelatie(db::Database& db, int relatie)
 
 void VoegRelatieToe(Boekenpen& pen, const Relatie& r)
 {
-    pen.db().insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
-                                              {QStringLiteral("SoortRelatie"), r.SoortRelatie},
-                                              {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
-                                              {QStringLiteral("Jaar"), r.Jaar},
-                                              {QStringLiteral("Lidnummer"), r.Lidnummer ? QVariant(r.Lidnummer) : QVariant()},
-                                              {QStringLiteral("Naam"), r.Naam.isEmpty() ? QVariant() : QVariant(r.Naam)},
-                                              {QStringLiteral("Voornaam"), r.Voornaam.isEmpty() ? QVariant() : QVariant(r.Voornaam)},
-                                              {QStringLiteral("Voorvoegsel"), r.Voorvoegsel.isEmpty() ? QVariant() : QVariant(r.Voorvoegsel)},
-                                              {QStringLiteral("EMail"), r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail)},
-                                              {QStringLiteral("StandGrootboekRekening"),
-                                               r.StandGrootboekRekening ? QVariant(r.StandGrootboekRekening) : QVariant()}});
+    Pentoegang::db(pen).insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
+                                                         {QStringLiteral("SoortRelatie"), r.SoortRelatie},
+                                                         {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
+                                                         {QStringLiteral("Jaar"), r.Jaar},
+                                                         {QStringLiteral("Lidnummer"), r.Lidnummer ? QVariant(r.Lidnummer) : QVariant()},
+                                                         {QStringLiteral("Naam"), r.Naam.isEmpty() ? QVariant() : QVariant(r.Naam)},
+                                                         {QStringLiteral("Voornaam"), r.Voornaam.isEmpty() ? QVariant() : QVariant(r.Voornaam)},
+                                                         {QStringLiteral("Voorvoegsel"), r.Voorvoegsel.isEmpty() ? QVariant() : QVariant(r.Voorvoegsel)},
+                                                         {QStringLiteral("EMail"), r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail)},
+                                                         {QStringLiteral("StandGrootboekRekening"),
+                                                          r.StandGrootboekRekening ? QVariant(r.StandGrootboekRekening) : QVariant()}});
 }
 
 void VoegLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar)
@@ -64,7 +65,7 @@ void VoegLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar)
 void VoegVolgendeLidRelatieToe(Boekenpen& pen, int relatie, int lid, int jaar, int vorige, db::Currency beginsaldo)
 {
     const Relatie r{.Relatienummer = relatie, .Lidnummer = lid, .Jaar = jaar};
-    pen.db().insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
+    Pentoegang::db(pen).insertRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), r.Relatienummer},
                                               {QStringLiteral("SoortRelatie"), r.SoortRelatie},
                                               {QStringLiteral("SoortDebiteur"), r.SoortDebiteur},
                                               {QStringLiteral("Jaar"), r.Jaar},
@@ -80,8 +81,8 @@ namespace {
 // The items relations `relaties` (an IN list) took over go with them.
 void VergeetBeginsaldi(Boekenpen& pen, const QString& relaties, const db::Values& waarden = {})
 {
-    db::Query q = pen.db().query(
-        QStringLiteral("SELECT Relatienummer, Jaar, Beginsaldo FROM Relaties WHERE Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0").arg(relaties));
+    db::Query q = Pentoegang::db(pen).query(
+                   QStringLiteral("SELECT Relatienummer, Jaar, Beginsaldo FROM Relaties WHERE Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0").arg(relaties));
     for (const auto& [naam, waarde] : waarden)
         q.bind(naam, waarde);
     for (const db::Row& r : q.all())
@@ -92,7 +93,7 @@ void VergeetBeginsaldi(Boekenpen& pen, const QString& relaties, const db::Values
 
 void VerwijderRelatie(Boekenpen& pen, int relatie)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     VergeetBeginsaldi(pen, QStringLiteral("(:r)"), {{QStringLiteral("r"), relatie}});
     db.deleteRows(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie}});
     db.deleteRows(QStringLiteral("DebCredt"), {{QStringLiteral("Relatienummer"), relatie}});
@@ -102,7 +103,7 @@ void VerwijderRelatiesVanLeden(Boekenpen& pen, const std::vector<int>& leden)
 {
     if (leden.empty())
         return;
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     const QString relaties = relatiessql::RelatiesVan(db::inList(leden));
     VergeetBeginsaldi(pen, relaties);
     db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Relatienummer IN %1").arg(relaties));
@@ -111,7 +112,7 @@ void VerwijderRelatiesVanLeden(Boekenpen& pen, const std::vector<int>& leden)
 
 void NeemRelatieOver(Boekenpen& pen, int oud, int nieuw)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     if (!db.exists(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), oud}}))
         return;
     VergeetBeginsaldi(pen, QStringLiteral("(SELECT Relatienummer FROM Relaties WHERE Lidnummer = :nieuw)"), {{QStringLiteral("nieuw"), nieuw}});
@@ -120,7 +121,7 @@ void NeemRelatieOver(Boekenpen& pen, int oud, int nieuw)
 
 std::map<int, int> KopieerRelatiesZonderLid(Boekenpen& pen, int van, int naar)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     std::map<int, int> nieuw;
     int relatieNr = HoogsteRelatienummer(db);
     db::Query q = db.query(QStringLiteral("SELECT * FROM Relaties WHERE Jaar = :oud AND "
@@ -184,7 +185,7 @@ namespace {
 // many more), and each relation's latest line -1 by its own lines alone.
 void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
 {
-    db::Database& db = pen.db();
+    db::Database& db = Pentoegang::db(pen);
     db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), pen.vandaag()}};
     if (alleen) {
         QStringList nummers;
@@ -241,7 +242,7 @@ void VerschuifRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<PostVer
             throw std::logic_error("a relation's totals are moved only between two items");
         lijst << QStringLiteral("[%1,%2,%3]").arg(v.relatie).arg(debet(v.nieuw) - debet(v.oud)).arg(credit(v.nieuw) - credit(v.oud));
     }
-    pen.db().exec(QStringLiteral("UPDATE DebCredt SET Debet = DebCredt.Debet + d.Debet, Credit = DebCredt.Credit + d.Credit, Invoerdatum = :vandaag FROM "
+    Pentoegang::db(pen).exec(QStringLiteral("UPDATE DebCredt SET Debet = DebCredt.Debet + d.Debet, Credit = DebCredt.Credit + d.Credit, Invoerdatum = :vandaag FROM "
                                  "(SELECT json_extract(value, '$[0]') AS Relatienummer, json_extract(value, '$[1]') AS Debet, "
                                  "json_extract(value, '$[2]') AS Credit FROM json_each(:lijst)) AS d "
                                  "WHERE DebCredt.Relatienummer = d.Relatienummer AND +DebCredt.Jaar = :jaar"),

@@ -1,4 +1,5 @@
 #include "uitwisseling.h"
+#include "pentoegang.h"
 
 namespace club::financien {
 
@@ -54,20 +55,20 @@ void VerwijderRijenVanSeizoen(Boekenpen& pen, SeizoensTabel tabel, int jaar)
 {
     if (TeltInOvergang(tabel))
         pen.VoorHeleWijziging(jaar);
-    pen.db().exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :Jaar").arg(QLatin1String(TabelVan(tabel).naam)), {{QStringLiteral("Jaar"), jaar}});
+    Pentoegang::db(pen).exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :Jaar").arg(QLatin1String(TabelVan(tabel).naam)), {{QStringLiteral("Jaar"), jaar}});
 }
 
 void VoegRijToe(Boekenpen& pen, SeizoensTabel tabel, const db::Values& rij)
 {
     VoorRijVan(pen, tabel, rij);
-    pen.db().insertRow(QLatin1String(TabelVan(tabel).naam), rij);
+    Pentoegang::db(pen).insertRow(QLatin1String(TabelVan(tabel).naam), rij);
 }
 
 void VerwijderRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel)
 {
     if (TeltInOvergang(tabel))
         pen.VoorHeleWijziging(jaar);
-    pen.db().deleteRows(QLatin1String(TabelVan(tabel).naam), sleutel);
+    Pentoegang::db(pen).deleteRows(QLatin1String(TabelVan(tabel).naam), sleutel);
 }
 
 void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel, const db::Values& kolommen)
@@ -76,7 +77,7 @@ void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& 
         return;
     if (TeltInOvergang(tabel))
         pen.VoorHeleWijziging(jaar);
-    pen.db().updateRows(QLatin1String(TabelVan(tabel).naam), sleutel, kolommen);
+    Pentoegang::db(pen).updateRows(QLatin1String(TabelVan(tabel).naam), sleutel, kolommen);
 }
 
 std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar, const std::set<int>& nummers)

@@ -1,6 +1,8 @@
 #include "leden.h"
 #include "app/records/competitiecodes.h"
 
+#include <stdexcept>
+
 namespace club {
 
 namespace {
@@ -66,8 +68,22 @@ db::Values LidWaarden(const LidRij& lid)
 
 } // namespace
 
+namespace {
+
+// A member's number is his row's key: it changes only through GeefLidNummer, under a number the numbering made, never
+// as one column among the others a change writes.
+void ZonderLidnummer(const db::Values& kolommen)
+{
+    for (const auto& [kolom, waarde] : kolommen)
+        if (kolom.compare(L("LidNummer"), Qt::CaseInsensitive) == 0)
+            throw std::invalid_argument("a member's number is not changed as a column (GeefLidNummer)");
+}
+
+} // namespace
+
 void WijzigLid(db::Database& db, int lid, const db::Values& kolommen)
 {
+    ZonderLidnummer(kolommen);
     if (!kolommen.empty())
         db.updateRows(L("Leden"), {{L("LidNummer"), lid}}, kolommen);
 }
@@ -83,6 +99,7 @@ void VoegLidToe(db::Database& db, const ToegekendLidnummer& nummer, const LidRij
 void SchrijfLid(db::Database& db, const ToegekendLidnummer& nummer, int speler, int jaar, const db::Values& kolommen,
                 bool bestaat)
 {
+    ZonderLidnummer(kolommen);
     db::Values rij{{L("Spelernummer"), speler}, {L("Jaar"), jaar}};
     rij.insert(rij.end(), kolommen.begin(), kolommen.end());
     if (bestaat) {
@@ -95,6 +112,7 @@ void SchrijfLid(db::Database& db, const ToegekendLidnummer& nummer, int speler, 
 
 void GeefLidNummer(db::Database& db, int oud, const ToegekendLidnummer& nummer, const db::Values& kolommen)
 {
+    ZonderLidnummer(kolommen);
     db::Values w{{L("LidNummer"), int(nummer)}};
     w.insert(w.end(), kolommen.begin(), kolommen.end());
     db.updateRows(L("Leden"), {{L("LidNummer"), oud}}, w);
@@ -387,8 +405,28 @@ void ZetKontributie(db::Database& db, int lid, int soort, const db::Currency& be
     db.updateRows(L("LedenFin"), {{L("Lidnummer"), lid}}, {{L("SoortKontributie"), soort}, {L("Kontributie"), QVariant::fromValue(bedrag)}});
 }
 
+void VernieuwKontributie(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag)
+{
+    db.updateRows(L("LedenFin"), {{L("Lidnummer"), lid}},
+                  {{L("Jaar"), jaar}, {L("SoortKontributie"), soort}, {L("Kontributie"), QVariant::fromValue(bedrag)}});
+}
+
+bool HeeftKontributie(db::Database& db, int lid)
+{
+    return db.exists(L("LedenFin"), {{L("Lidnummer"), lid}});
+}
+
+std::vector<int> LedenMetKontributie(db::Database& db, int jaar)
+{
+    std::vector<int> uit;
+    for (const db::Row& r : db.query(L("SELECT Lidnummer FROM LedenFin WHERE Jaar = :j ORDER BY Lidnummer")).bind(L("j"), jaar).all())
+        uit.push_back(r.getInt(0));
+    return uit;
+}
+
 void WijzigKontributie(db::Database& db, int lid, const db::Values& kolommen)
 {
+    ZonderLidnummer(kolommen);
     if (!kolommen.empty())
         db.updateRows(L("LedenFin"), {{L("Lidnummer"), lid}}, kolommen);
 }

@@ -44,6 +44,10 @@ class LidnummerReeks;
 // club member number is noted as handed out over all seasons (the settings row's HoogsteLidnummer) as it is made.
 // A member row is added, or takes another number, only under such a number, and nothing but the numbering's own
 // functions makes one: a number worked out elsewhere does not compile where a row is written.
+namespace uitwisseling::leden {
+class GelezenLidnummer; // exchange/members/engine/ledendocument.h
+}
+
 class ToegekendLidnummer {
 public:
     operator int() const { return nummer_; }
@@ -57,7 +61,7 @@ private:
     friend std::optional<ToegekendLidnummer> DefinitiefLidnummer(db::Database& db);
     friend std::optional<ToegekendLidnummer> NieuwToernooinummer(db::Database& db);
     friend std::optional<ToegekendLidnummer> NieuwTeamLidnummer(db::Database& db);
-    friend ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer);
+    friend ToegekendLidnummer OvergenomenLidnummer(db::Database& db, const uitwisseling::leden::GelezenLidnummer& nummer);
 };
 
 struct LidRij {
@@ -74,7 +78,9 @@ struct LidRij {
 
 // Adds member row `lid` under `nummer` (its own LidNummer is not written).
 void VoegLidToe(db::Database& db, const ToegekendLidnummer& nummer, const LidRij& lid);
-// These columns of member `lid`'s row get these values; nothing is written when none is given.
+// These columns of member `lid`'s row get these values; nothing is written when none is given. His number is the
+// row's key: a change that names it (LidNummer) is refused (std::invalid_argument), here as in SchrijfLid,
+// GeefLidNummer and WijzigKontributie.
 void WijzigLid(db::Database& db, int lid, const db::Values& kolommen);
 // Writes member row `nummer` of season `jaar` and person `speler` (0 for a competition team's, which has none) with
 // the columns `kolommen` beside them (those a member document carries, by the columns its description names): over
@@ -140,6 +146,13 @@ int HoogsteGebruikteClubLidnummer(db::Database& db);
 std::vector<int> ToernooiLedenOnder(db::Database& db, int jaar, int eerste);
 
 // ---- LedenFin: the contribution of a member ----------------------------------------------------
+// Every write of a member's contribution row is one of these (and the walks over the tables as data: a season
+// moved or deleted, a member renumbered); no other code writes the row.
+
+// Whether member `lid` has a contribution row (in any season).
+bool HeeftKontributie(db::Database& db, int lid);
+// The members of season `jaar` with a contribution row, by number.
+std::vector<int> LedenMetKontributie(db::Database& db, int jaar);
 
 // Every member of season `jaar` whose contribution is of kind `soort` pays `bedrag`.
 void ZetKontributieVanSoort(db::Database& db, int jaar, int soort, const db::Currency& bedrag);
@@ -181,6 +194,9 @@ std::map<int, int> KontributiesBuitenSeizoen(db::Database& db, int jaar, const s
 void VoegKontributieToe(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag);
 // Member `lid`'s contribution row gets kind `soort` and amount `bedrag`.
 void ZetKontributie(db::Database& db, int lid, int soort, const db::Currency& bedrag);
+// Member `lid`'s contribution row is of season `jaar` and gets kind `soort` and amount `bedrag` (a member added
+// anew whose row was there).
+void VernieuwKontributie(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag);
 // These columns of member `lid`'s contribution row get these values; nothing is written when none is given.
 void WijzigKontributie(db::Database& db, int lid, const db::Values& kolommen);
 

@@ -1,5 +1,6 @@
 #include "nummering.h"
 #include "app/records/algemeen.h"
+#include "exchange/members/engine/ledendocument.h"
 #include "finance/tabellen/relaties.h"
 
 #include <algorithm>
@@ -91,8 +92,9 @@ std::optional<ToegekendLidnummer> DefinitiefLidnummer(db::Database& db)
     return ToegekendLidnummer(*n);
 }
 
-ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer)
+ToegekendLidnummer OvergenomenLidnummer(db::Database& db, const uitwisseling::leden::GelezenLidnummer& gelezen)
 {
+    const int nummer = gelezen;
     if (nummer >= 1 && nummer <= HoogsteClubLidnummer)
         NoteerUitgegevenLidnummer(db, nummer);
     return ToegekendLidnummer(nummer);

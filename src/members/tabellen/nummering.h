@@ -57,8 +57,9 @@ std::optional<ToegekendLidnummer> NieuwLidnummer(db::Database& db, bool ledenreg
 std::optional<ToegekendLidnummer> DefinitiefLidnummer(db::Database& db);
 
 // A member number a member file brings (another installation handed it out) for a row added under it: kept as it
-// is, a club member number noted as handed out here too.
-ToegekendLidnummer OvergenomenLidnummer(db::Database& db, int nummer);
+// is, a club member number noted as handed out here too. Only the member document's reader makes the number read,
+// so no number worked out here is taken over.
+ToegekendLidnummer OvergenomenLidnummer(db::Database& db, const uitwisseling::leden::GelezenLidnummer& nummer);
 
 // The numbers of many new club members in turn, by the rule of NieuwLidnummer, for a run that
 // writes them all before it asks again: what is in use beyond the numbers handed out is read once (the

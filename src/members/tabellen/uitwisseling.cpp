@@ -135,24 +135,6 @@ void WijzigPeriode(db::Database& db, int speler, const QVariant& opgeslagen, con
                       kolommen);
 }
 
-bool HeeftLedenFin(db::Database& db, int lid)
-{
-    return db.exists(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}});
-}
-
-void VoegLedenFinToe(db::Database& db, int lid, int jaar, int soortKontributie, const QVariant& kontributie)
-{
-    db.insertRow(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid},
-                                              {QStringLiteral("Jaar"), jaar},
-                                              {QStringLiteral("SoortKontributie"), soortKontributie},
-                                              {QStringLiteral("Kontributie"), kontributie}});
-}
-
-void VerwijderLedenFin(db::Database& db, int lid)
-{
-    db.deleteRows(QStringLiteral("LedenFin"), {{QStringLiteral("Lidnummer"), lid}});
-}
-
 bool HeeftLedenExt(db::Database& db, int lid)
 {
     return db.exists(QStringLiteral("LedenExt"), {{QStringLiteral("Lidnummer"), lid}});
@@ -166,14 +148,6 @@ void VoegLedenExtToe(db::Database& db, int lid, int jaar)
 void VerwijderLedenExtVanSeizoen(db::Database& db, int jaar)
 {
     db.deleteRows(QStringLiteral("LedenExt"), {{QStringLiteral("Jaar"), jaar}});
-}
-
-std::vector<int> LedenFinVanSeizoen(db::Database& db, int jaar)
-{
-    std::vector<int> uit;
-    for (const db::Row& r : db.query(QStringLiteral("SELECT Lidnummer FROM LedenFin WHERE Jaar = :j")).bind(QStringLiteral("j"), jaar).all())
-        uit.push_back(r.getInt(0));
-    return uit;
 }
 
 } // namespace club

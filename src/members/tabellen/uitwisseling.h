@@ -60,14 +60,10 @@ void SchrijfPeriode(db::Database& db, int speler, const QDate& begin, const db::
 // statement, none when no column is given.
 void WijzigPeriode(db::Database& db, int speler, const QVariant& opgeslagen, const db::Values& kolommen);
 
-// The contribution row (LedenFin) and external row (LedenExt) of a member.
-bool HeeftLedenFin(db::Database& db, int lid);
-void VoegLedenFinToe(db::Database& db, int lid, int jaar, int soortKontributie, const QVariant& kontributie);
-void VerwijderLedenFin(db::Database& db, int lid);
+// The external row (LedenExt) of a member (his contribution row's reads and writes: leden.h).
 bool HeeftLedenExt(db::Database& db, int lid);
 void VoegLedenExtToe(db::Database& db, int lid, int jaar);
-// The external and contribution rows of season `jaar` (a season without members loses its leftovers).
+// The external rows of season `jaar` go (a season without members loses its leftovers).
 void VerwijderLedenExtVanSeizoen(db::Database& db, int jaar);
-std::vector<int> LedenFinVanSeizoen(db::Database& db, int jaar);
 
 } // namespace club

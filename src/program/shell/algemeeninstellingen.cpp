@@ -516,7 +516,7 @@ private:
             if (seizoen == Seizoen::Verplaatsen) {
                 p.ui.status(p.Statustekst(tekst::KopieerJaar::SeizoenOverzetten));
                 const int van = terug ? p.sel.HuidigJaar : doelJaar - 1;
-                const bool verplaatst = KopieerJaar(t, van, doelJaar);
+                const bool verplaatst = KopieerJaar(p.db, t, van, doelJaar);
                 p.ui.status(QString());
                 if (!verplaatst)
                     throw db::DbError(db::ErrorKind::KeyViolation, QString::number(doelJaar));
@@ -593,7 +593,7 @@ private:
         p.ui.status(p.Statustekst(algemeentekst::LedenDefinitief));
         for (int oudNr : VoorlopigeLeden(p.db)) {
             const std::optional<ToegekendLidnummer> nieuw = DefinitiefLidnummer(p.db);
-            if (!nieuw || !HernummerLid(pen, oudNr, *nieuw))
+            if (!nieuw || !HernummerLid(p.db, pen, oudNr, *nieuw))
                 throw db::DbError(db::ErrorKind::KeyViolation, QString::number(oudNr));
         }
         for (int g = 1; g <= aantal; ++g)

@@ -249,7 +249,7 @@ int NummerToernooispelersOm(Programma& p)
             break;
         }
         financien::BoekenTransactie boeken(Omgeving::Van(p));
-        if (HernummerLid(boeken, nr, *nieuw))
+        if (HernummerLid(p.db, boeken, nr, *nieuw))
             ++omgenummerd;
         boeken.commit();
     }

@@ -2,6 +2,7 @@
 // charges nobody twice; a failure midway changes nothing), a member's contribution changed and his
 // document and totals booked again, the relations' totals made again, and a member's relations with
 // their bookings carried to another member number.
+#include "gelezenlidnummer.h"
 #include "boekenpen.h"
 #include "clubbouwer.h"
 #include "database/schema.h"
@@ -558,7 +559,7 @@ TEST_F(Kontributies, HernummerenNeemtBoekenMee)
 {
     ASSERT_TRUE(Prolongeer(om));
     const int r1 = *RelatieVanLid(t.db, 1, 2024);
-    ASSERT_TRUE(HernummerLid(test::Pen(t.db), 1, OvergenomenLidnummer(t.db, 11)));
+    ASSERT_TRUE(HernummerLid(t.db, test::Pen(t.db), 1, OvergenomenLidnummer(t.db, test::Gelezen(11))));
     EXPECT_EQ(RelatieVanLid(t.db, 11, 2024), r1);
     EXPECT_FALSE(RelatieVanLid(t.db, 1, 2024));
     EXPECT_EQ(KontributieLidVan(t.db, 11)->Kontributie, Euro(100));
@@ -570,7 +571,7 @@ TEST_F(Kontributies, HernummerenNeemtBoekenMee)
     club.speler(-5, QStringLiteral("Bram"), QStringLiteral("Dijk"), {.lidnr = -5, .soortLid = 0});
     ASSERT_TRUE(Prolongeer(om));
     const int rv = *RelatieVanLid(t.db, -5, 2024), r2 = *RelatieVanLid(t.db, 2, 2024);
-    VervangVoorlopigeLeden(test::Pen(t.db), 2024, -5, 2);
+    VervangVoorlopigeLeden(t.db, test::Pen(t.db), 2024, -5, 2);
     EXPECT_EQ(RelatieVanLid(t.db, 2, 2024), rv);
     EXPECT_FALSE(LidVanRelatie(t.db, r2));
     EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boeking WHERE Relatienummer = %1").arg(r2)), 0);

@@ -54,6 +54,15 @@ using rapporten::SoortOverzicht;
 
 db::Currency Euro(qint64 euro) { return db::Currency::fromWhole(euro); }
 
+// The pen hands out no database: a function that takes it writes the books through the module's writes, which note
+// what they change, and cannot update the bookings beside them through the pen.
+template <class P>
+concept GeeftDatabase = requires(P& p) { p.db(); };
+static_assert(!GeeftDatabase<Boekenpen>);
+static_assert(!GeeftDatabase<BoekenTransactie>);
+static_assert(!GeeftDatabase<BoekenZonderOvergang>);
+static_assert(!std::is_convertible_v<Boekenpen&, db::Database&>);
+
 // A club with the default chart of accounts and day books, an equity account, the bank opening at 205.00,
 // two members (Anna continues, Bert leaves at the end of the season) with their debtors, a creditor and
 // another debtor.
@@ -318,7 +327,7 @@ TEST_F(Jaarovergang, EenVoorlopigLidVervangenDraagtDoor)
 
     {
         BoekenTransactie t(Om(j2).kern);
-        VervangVoorlopigeLeden(t, j2, -7, lid);
+        VervangVoorlopigeLeden(db, t, j2, -7, lid);
         t.commit();
     }
     EXPECT_EQ(o.neemMeldingen(), QStringList{Doorgedragen(QString::number(j3))});

@@ -370,7 +370,7 @@ TEST(GeneralSettingsRefusal, ACancelledSeasonChoiceLeavesRecordFoldersSettingsFi
 {
     Instellingen i;
     // Season 2024 is today's under start month 11; season 2025 has no data.
-    ASSERT_TRUE(KopieerJaar(test::Pen(i.db()), 2025, 2024));
+    ASSERT_TRUE(KopieerJaar(i.db(), test::Pen(i.db()), 2025, 2024));
     i.beginMaand(11);
     ASSERT_EQ(i.p->sel.HuidigJaar, 2024);
 
@@ -466,7 +466,7 @@ TEST(GeneralSettingsSeason, MovingForwardToAYearWithoutDataFollowsTheSeasonChoic
     for (Answer keuze : {Answer::Yes, Answer::No}) {
         SCOPED_TRACE(keuze == Answer::Yes ? "move" : "new season");
         Instellingen i;
-        ASSERT_TRUE(KopieerJaar(test::Pen(i.db()), 2025, 2024));
+        ASSERT_TRUE(KopieerJaar(i.db(), test::Pen(i.db()), 2025, 2024));
         i.beginMaand(11); // October 2025 lies in season 2024
         const int boekingen = i.db().count(QStringLiteral("Rekening"), {{QStringLiteral("Jaar"), 2024}});
         ASSERT_GT(boekingen, 0);

@@ -1092,6 +1092,10 @@ LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties)
         throw LeesFout(LeesReden::LeegBestand, 0);
     LedenDocument d = VormVan(bestand) == Vorm::Tag ? LeesTag(bestand, opties) : LeesVasteDelen(bestand, opties);
     d.vorm = VormVan(bestand);
+    for (const SpelerRecord& s : d.spelers)
+        d.gelezen.emplace(s.Lidnummer, GelezenLidnummer(s.Lidnummer));
+    for (const TeamLidRecord& t : d.teamleden)
+        d.gelezen.emplace(t.Lidnummer, GelezenLidnummer(t.Lidnummer));
     return d;
 }
 

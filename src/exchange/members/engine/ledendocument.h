@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,23 @@ struct LijstItemRecord {
     std::uint32_t ontbrekend = 0; // as of a team's member record
 };
 
+struct LedenDocument;
+struct LeesOpties;
+
+// A member number as the reader read it from a member document: only the reader makes one (Lees), so a number taken
+// over into the database as another installation handed it out (OvergenomenLidnummer, members/tabellen/nummering.h)
+// is one a file brought, never one worked out.
+class GelezenLidnummer {
+public:
+    operator int() const { return nummer_; }
+
+private:
+    explicit GelezenLidnummer(int nummer) : nummer_(nummer) {}
+    int nummer_;
+
+    friend LedenDocument Lees(const QByteArray& bestand, const LeesOpties& opties);
+};
+
 struct LedenDocument {
     int Jaar = 0;
     int Taal = 1;
@@ -103,6 +121,8 @@ struct LedenDocument {
     std::vector<LidmaatschapRecord> lidmaatschappen;
     bool metLijsten = false; // the list-layout part is (to be) written, or was read
     std::vector<LijstItemRecord> lijsten;
+    // Of a file read: the member numbers of its players and teams' member rows, as the reader read them.
+    std::map<int, GelezenLidnummer> gelezen;
 };
 
 // The lines of the document in the tag form and in the fixed-column form; the list layouts only with

@@ -5,7 +5,7 @@ namespace club::financien {
 
 void VoegBoekingToe(db::Database& db, int jaar, const Boekingsregel& b)
 {
-    db.insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Jaar"), jaar}, // fout: zonderpen
+    db.insertRow(QStringLiteral("Boeking"), {{QStringLiteral("Jaar"), jaar}, // fout: zondernoteren fout: zonderpen
                                              {QStringLiteral("Relatienummer"), b.Relatienummer}});
 }
 
@@ -32,6 +32,21 @@ void ZetTellers(Boekenpen& pen, int jaar, int dagboek, int laatste)
     pen.db().updateRows(QStringLiteral("Dagboek"), {{QStringLiteral("Jaar"), jaar}, {QStringLiteral("Dagboeknummer"), dagboek}},
                         {{QStringLiteral("Laatstingevoerdeboekstuk"), laatste}});
     pen.db().exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :j"), {{QStringLiteral("j"), jaar}});
+}
+
+// A write of the bookings through the pen that does not tell the pen what it changed.
+void ZetBedragenOm(Boekenpen& pen, int jaar)
+{
+    Pentoegang::db(pen).exec(QStringLiteral("UPDATE Boeking SET Debet = Credit, Credit = Debet WHERE Jaar = :j"), // fout: zondernoteren
+                             {{QStringLiteral("j"), jaar}});
+}
+
+// The same write, its lines noted first, is no breach.
+void KeerOm(Boekenpen& pen, int jaar, const Boekingsregel& b)
+{
+    pen.Regel(jaar, b.Rekeningnummer, b.Relatienummer, b.Debet, b.Credit, -1);
+    pen.Regel(jaar, b.Rekeningnummer, b.Relatienummer, b.Credit, b.Debet);
+    Pentoegang::db(pen).exec(QStringLiteral("UPDATE Boeking SET Debet = Credit, Credit = Debet WHERE Jaar = :j"), {{QStringLiteral("j"), jaar}});
 }
 
 int HoogsteDagboek(db::Database& db, int jaar)

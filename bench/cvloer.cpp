@@ -792,20 +792,22 @@ double RijenVloer(const QString& pad, const QStringList& delen, const Wijziginge
 
 double BestandenVloer(const QString& map, const std::vector<VloerBestand>& bestanden)
 {
-    std::vector<std::string> paden;
-    for (const VloerBestand& b : bestanden)
+    std::vector<std::string> paden, naast;
+    for (const VloerBestand& b : bestanden) {
         paden.push_back((map + QLatin1Char('/') + b.naam).toStdString());
+        naast.push_back(paden.back() + ".nieuw");
+    }
     std::vector<double> tijden;
     for (int run = 0; run < 15; ++run) {
         const double begin = ProcessorMs();
         for (size_t i = 0; i < bestanden.size(); ++i) {
-            std::FILE* f = std::fopen(paden[i].c_str(), "wb");
+            std::FILE* f = std::fopen(naast[i].c_str(), "wb");
             if (!f)
-                throw std::runtime_error("cannot write " + paden[i]);
+                throw std::runtime_error("cannot write " + naast[i]);
             const QByteArray& inhoud = bestanden[i].inhoud;
-            if (std::fwrite(inhoud.constData(), 1, size_t(inhoud.size()), f) != size_t(inhoud.size()))
+            const bool geheel = std::fwrite(inhoud.constData(), 1, size_t(inhoud.size()), f) == size_t(inhoud.size());
+            if (std::fclose(f) != 0 || !geheel || std::rename(naast[i].c_str(), paden[i].c_str()) != 0)
                 throw std::runtime_error("cannot write " + paden[i]);
-            std::fclose(f);
         }
         tijden.push_back(ProcessorMs() - begin);
     }

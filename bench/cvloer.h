@@ -98,9 +98,10 @@ void KopieerDatabase(const QString& van, const QString& naar);
 // the job left it. The median of `runs` runs, in milliseconds of processor time.
 double RijenVloer(const QString& pad, const QStringList& delen, const Wijzigingen& wijzigingen, int runs = 15);
 
-// The floor of the files a job writes: the same bytes written with plain stdio, each file opened,
-// written whole and closed in folder `map`. Add it to the rows' floor of the same job. The median
-// of 15 runs, in milliseconds of processor time.
+// The floor of the files a job writes: the same bytes written with plain stdio in folder `map`, each
+// file as the program writes one, so that the folder holds the old file or the new one and never half of
+// one: written whole under a name of its own beside it, closed and renamed over it. Add it to the rows'
+// floor of the same job. The median of 15 runs, in milliseconds of processor time.
 struct VloerBestand {
     QString naam;
     QByteArray inhoud;

@@ -9,6 +9,7 @@
 #include "seasons/tabellen/afwreden.h"
 
 #include "platform/db/database.h"
+#include "platform/db/schema.h"
 
 #include <QVariant>
 #include <optional>
@@ -192,8 +193,12 @@ void SchrijfStand(db::Database& db, const StandInvoer& in, const StandUitvoer& u
     }
     for (const UitslagUpdate& u : uit.uitslagen) {
         const Uitslag& rij = in.uitslagen[size_t(u.index)];
-        ZetUitslagPunten(db, rij.Lidnummer, in.Groep, rij.Ronde, rij.WedstrijdType, u.Punten, u.VoorlopigePunten,
-                         u.BordPunten, u.Rating);
+        // The engine works in full precision, the table keeps 15 digits: a row whose stored values
+        // come out the same is left as it stands.
+        if (db::storedReal(u.Punten) != rij.Punten || db::storedReal(u.VoorlopigePunten) != rij.VoorlopigePunten
+            || db::storedReal(u.BordPunten) != rij.BordPunten || u.Rating != rij.Rating)
+            ZetUitslagPunten(db, rij.Lidnummer, in.Groep, rij.Ronde, rij.WedstrijdType, u.Punten, u.VoorlopigePunten,
+                             u.BordPunten, u.Rating);
         if (voortgang)
             voortgang(++positie, totaal);
     }

@@ -7,6 +7,7 @@
 #include "standfixture.h"
 
 #include "clubbouwer.h"
+#include "schrijfspoor.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -377,6 +378,40 @@ TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
 
     ASSERT_NO_FATAL_FAILURE(herbereken(3));
     EXPECT_EQ(stand(), eersteCyclus);
+}
+
+// A recalculation over results that did not change leaves the result rows alone, also where a game's
+// points are no whole number of sixteenths (the engine's full precision against the table's 15 digits);
+// a changed result is written again.
+TEST_F(StandDb, OngewijzigdeUitslagenWordenNietOpnieuwGeschreven)
+{
+    test::KeizerPerCyclus(comp.Gegevens[2]);
+    for (int lid = 5; lid <= 6; ++lid)
+        club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)}).lid({.lidnr = lid});
+    for (int lid = 1; lid <= 6; ++lid)
+        club.deelnemer({.lidnr = lid, .groep = 2, .speelt = true, .startRating = 1500, .overige = {{"StartWaarde", 51 - lid}}});
+    opdracht.Groep = 2;
+    for (const auto& p : test::KeizerPerCyclusPartijen)
+        if (p[0] <= 4)
+            partij(2, p[0], p[1], p[2], p[3]);
+    auto herbereken = [&] {
+        comp.Gegevens[2].Sorteren = true;
+        return club::test::Schrijft(t.db, [&] { ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 4); });
+    };
+    ASSERT_TRUE(herbereken().tabellen.contains(QStringLiteral("rnduitsl")));
+    ASSERT_GT(t.db.scalar(QStringLiteral("Select count(*) From RndUitsl Where Groep = 2 and Punten * 16 <> round(Punten * 16)")).toInt(), 0);
+    const QString voor = inhoud();
+
+    EXPECT_FALSE(herbereken().tabellen.contains(QStringLiteral("rnduitsl")));
+    EXPECT_EQ(inhoud(), voor);
+
+    // Round 4's first game the other way round: its rows get their points again.
+    const auto& p = test::KeizerPerCyclusPartijen[9];
+    ASSERT_EQ(p[0], 4);
+    for (auto [lid, score] : {std::pair{p[1], 2 - p[3]}, {p[2], p[3]}})
+        t.db.updateRows(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 2}, {"Ronde", 4}}, {{"Score", score}});
+    EXPECT_TRUE(herbereken().tabellen.contains(QStringLiteral("rnduitsl")));
+    EXPECT_NE(inhoud(), voor);
 }
 
 } // namespace

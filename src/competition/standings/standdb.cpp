@@ -77,6 +77,54 @@ Uitslag LeesUitslag(const db::Row& r)
     return LeesUitslag(r, UitslagKolommen(r));
 }
 
+std::vector<Uitslag> LeesUitslagen(db::Query& q)
+{
+    using Soort = db::Query::Kind;
+    std::vector<Uitslag> uit;
+    std::optional<UitslagKolommen> k;
+    // The colours read before: a competition's rows hold a few, each made once and shared.
+    std::vector<std::pair<QByteArray, QString>> kleuren;
+    const auto kleur = [&](int kolom) -> QString {
+        const QByteArrayView b = q.bytes(kolom);
+        for (const auto& [bytes, tekst] : kleuren)
+            if (bytes == b)
+                return tekst;
+        QString tekst = QString::fromUtf8(b.isNull() ? "" : b.data(), b.size());
+        if (kleuren.size() < 8)
+            kleuren.emplace_back(b.toByteArray(), tekst);
+        return tekst;
+    };
+    const auto geheel = [&](int kolom) { const Soort s = q.kind(kolom); return s == Soort::Integer || s == Soort::Null; };
+    const auto getal = [&](int kolom) { return geheel(kolom) || q.kind(kolom) == Soort::Real; };
+    while (q.next()) {
+        if (!k)
+            k.emplace(q.row());
+        if (!(geheel(k->Lidnummer) && geheel(k->Ronde) && geheel(k->LidnummerTegenstander) && geheel(k->Score)
+              && geheel(k->Afgebroken) && geheel(k->WedstrijdType) && geheel(k->GeenUitslag) && geheel(k->Rating)
+              && geheel(k->RatingTegenstander) && getal(k->Punten) && getal(k->VoorlopigePunten) && getal(k->BordPunten)
+              && (q.kind(k->Kleur) == Soort::Text || q.kind(k->Kleur) == Soort::Null))) {
+            uit.push_back(LeesUitslag(q.row(), *k));
+            continue;
+        }
+        Uitslag& u = uit.emplace_back();
+        u.Lidnummer = int(q.integer(k->Lidnummer));
+        u.Ronde = int(q.integer(k->Ronde));
+        u.LidnummerTegenstander = int(q.integer(k->LidnummerTegenstander));
+        u.Score = int(q.integer(k->Score));
+        if (q.kind(k->Kleur) == Soort::Text)
+            u.Kleur = kleur(k->Kleur);
+        u.Afgebroken = q.integer(k->Afgebroken) != 0;
+        u.WedstrijdType = int(q.integer(k->WedstrijdType));
+        u.GeenUitslag = q.integer(k->GeenUitslag) != 0;
+        u.Punten = q.real(k->Punten);
+        u.VoorlopigePunten = q.real(k->VoorlopigePunten);
+        u.BordPunten = q.real(k->BordPunten);
+        u.Rating = int(q.integer(k->Rating));
+        u.RatingTegenstander = int(q.integer(k->RatingTegenstander));
+    }
+    return uit;
+}
+
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o, int gevraagd)
 {
     StandInvoer in;
@@ -133,13 +181,7 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
     uitslagen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
         .bind(QStringLiteral("DefGroep"), o.Groep)
         .bind(QStringLiteral("DefRonde"), ronde + 1);
-    std::optional<UitslagKolommen> kolommen;
-    while (uitslagen.next()) {
-        const db::Row r = uitslagen.row();
-        if (!kolommen)
-            kolommen.emplace(r);
-        in.uitslagen.push_back(LeesUitslag(r, *kolommen));
-    }
+    in.uitslagen = LeesUitslagen(uitslagen);
 
     for (const AfwReden& r : AlleAfwRedenen(db, sel.HuidigJaar, o.Groep))
         in.redenen[r.RedenNr] = r.Punten;

@@ -380,6 +380,41 @@ TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
     EXPECT_EQ(stand(), eersteCyclus);
 }
 
+// The result rows read from the statement itself give what their Rows give, whatever kind a field holds: rows
+// as the program writes them, and rows of older versions and imports with numbers as texts or reals, a colour
+// empty or missing.
+TEST_F(StandDb, UitslagenLezenAlsHunRijen)
+{
+    const char* rijen[] = {
+        "1, 1, 1, 2, 2, 'W', 0, 0, 0, 1.0, 1.0, 0.5, 1513, 1600",
+        "2, 1, 1, 1, 0, 'Z', 1, 0, 0, 25.0 / 3, 0, 0, 1487, NULL",
+        "3, 1, 2, 0, NULL, NULL, NULL, 2, 1, NULL, NULL, NULL, NULL, NULL",
+        "4, 1, 2, 0, 1, '', 0, 3, 0, 2, 3, 1, 1500, 1500",
+        "5, 1, 3, 6, '2', 'W', 'true', 0, '0', '1.5', 2.0, '0.5', 1520.7, '1601'",
+        "6, 1, 3, 5, 0.0, 'Z', 0.6, 0, 0.4, 0, 0, 0, -3, 1400",
+    };
+    for (const char* r : rijen)
+        t.db.exec(QStringLiteral("Insert Into RndUitsl (Lidnummer, Groep, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, "
+                                 "WedstrijdType, GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander, "
+                                 "Jaar) Values (%1, 2026)").arg(QLatin1String(r)));
+    const QString sql = QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
+                                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From RndUitsl "
+                                       "Where Groep = 1 Order by Lidnummer");
+    std::vector<Uitslag> verwacht;
+    for (const db::Row& r : t.db.query(sql).all())
+        verwacht.push_back(LeesUitslag(r));
+    ASSERT_EQ(verwacht.size(), std::size(rijen));
+    db::Query q = t.db.query(sql);
+    const std::vector<Uitslag> gelezen = LeesUitslagen(q);
+    ASSERT_EQ(gelezen.size(), verwacht.size());
+    for (size_t i = 0; i < gelezen.size(); ++i) {
+        EXPECT_EQ(gelezen[i], verwacht[i]) << rijen[i];
+        EXPECT_EQ(gelezen[i].Kleur.isNull(), verwacht[i].Kleur.isNull()) << rijen[i];
+    }
+    EXPECT_DOUBLE_EQ(gelezen[1].Punten, 25.0 / 3);
+    EXPECT_EQ(gelezen[4].Score, 2);
+}
+
 // A recalculation over results that did not change leaves the result rows alone, also where a game's
 // points are no whole number of sixteenths (the engine's full precision against the table's 15 digits);
 // a changed result is written again.

@@ -12,6 +12,7 @@
 #include "platform/db/schema.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 namespace club::standings {
@@ -94,15 +95,23 @@ std::vector<Uitslag> LeesUitslagen(db::Query& q)
             kleuren.emplace_back(b.toByteArray(), tekst);
         return tekst;
     };
-    const auto geheel = [&](int kolom) { const Soort s = q.kind(kolom); return s == Soort::Integer || s == Soort::Null; };
-    const auto getal = [&](int kolom) { return geheel(kolom) || q.kind(kolom) == Soort::Real; };
     while (q.next()) {
         if (!k)
             k.emplace(q.row());
-        if (!(geheel(k->Lidnummer) && geheel(k->Ronde) && geheel(k->LidnummerTegenstander) && geheel(k->Score)
-              && geheel(k->Afgebroken) && geheel(k->WedstrijdType) && geheel(k->GeenUitslag) && geheel(k->Rating)
-              && geheel(k->RatingTegenstander) && getal(k->Punten) && getal(k->VoorlopigePunten) && getal(k->BordPunten)
-              && (q.kind(k->Kleur) == Soort::Text || q.kind(k->Kleur) == Soort::Null))) {
+        // The whole numbers and yes/no fields, then the reals, each asked its kind once.
+        const int gehelen[] = {k->Lidnummer, k->Ronde, k->LidnummerTegenstander, k->Score, k->Afgebroken,
+                               k->WedstrijdType, k->GeenUitslag, k->Rating, k->RatingTegenstander};
+        const int reeel[] = {k->Punten, k->VoorlopigePunten, k->BordPunten};
+        bool gewoon = std::all_of(std::begin(gehelen), std::end(gehelen), [&](int kolom) {
+            const Soort s = q.kind(kolom);
+            return s == Soort::Integer || s == Soort::Null;
+        });
+        gewoon = gewoon && std::all_of(std::begin(reeel), std::end(reeel), [&](int kolom) {
+            const Soort s = q.kind(kolom);
+            return s != Soort::Text && s != Soort::Blob;
+        });
+        const Soort kleurSoort = q.kind(k->Kleur);
+        if (!gewoon || (kleurSoort != Soort::Text && kleurSoort != Soort::Null)) {
             uit.push_back(LeesUitslag(q.row(), *k));
             continue;
         }
@@ -111,7 +120,7 @@ std::vector<Uitslag> LeesUitslagen(db::Query& q)
         u.Ronde = int(q.integer(k->Ronde));
         u.LidnummerTegenstander = int(q.integer(k->LidnummerTegenstander));
         u.Score = int(q.integer(k->Score));
-        if (q.kind(k->Kleur) == Soort::Text)
+        if (kleurSoort == Soort::Text)
             u.Kleur = kleur(k->Kleur);
         u.Afgebroken = q.integer(k->Afgebroken) != 0;
         u.WedstrijdType = int(q.integer(k->WedstrijdType));

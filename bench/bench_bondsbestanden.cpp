@@ -158,7 +158,7 @@ void BM_RatinglijstImporteren(benchmark::State& state)
     state.counters["cfloor_ms"] = vloer.ms();
     state.counters["x_cfloor"] = vloer.ms() > 0 ? w.ms() / vloer.ms() : 0;
 }
-BENCHMARK(BM_RatinglijstImporteren)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatinglijstImporteren)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // ---- Held to the rules and to none ----------------------------------------------------------------
 

@@ -280,7 +280,7 @@ void JaarStart(benchmark::State& state)
     }
     w.meld(state, cvloer);
 }
-BENCHMARK(JaarStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(JaarStart)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // ---- A club evening ----------------------------------------------------------------------------------
 
@@ -422,7 +422,7 @@ void ClubavondBench(benchmark::State& state)
     state.counters["site_ms"] = stappen.website.ms();
     w.meld(state, cvloer);
 }
-BENCHMARK(ClubavondBench)->Name("Clubavond")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ClubavondBench)->Name("Clubavond")->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // ---- A federation match evening ------------------------------------------------------------------------
 
@@ -655,6 +655,6 @@ void SeizoenImporteren(benchmark::State& state)
     }
     w.meld(state, cvloer);
 }
-BENCHMARK(SeizoenImporteren)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SeizoenImporteren)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 } // namespace

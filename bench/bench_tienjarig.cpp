@@ -3,7 +3,7 @@
 // each new season), two internal competitions of 40 participants with every round played (the current
 // season one round short) and the books of about 2,000 documents a season (the contribution run's 300 sales
 // documents, 1,000 bank statements of five lines and 700 cash documents; the first and the current season
-// not charged yet). Measured on it, each job against its floor in the same run ("x_cfloor", on a copy that
+// not charged yet). Measured on it, each job against its floor run in turn with it ("x_cfloor", on a copy that
 // has an index for every season's rows, cvloer.h: for the books' jobs the rows the job reads, and exactly the
 // rows it changed) and against the same job on a club of one season ("x_history"; two seasons for a job in
 // the season before the current one): the club evening's jobs (the next round paired, stored with its
@@ -264,7 +264,7 @@ void TienjarigKontributie(benchmark::State& state)
         state, 1, true, cvloer, [&](Werkkopie& w) { w.Seizoen(SeizoenVan(w, soort)); },
         [&](Werkkopie& w) { Kontributierun(w, SeizoenVan(w, soort)); });
 }
-BENCHMARK(TienjarigKontributie)->ArgName("seizoen")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TienjarigKontributie)->ArgName("seizoen")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The season's financial document (its member document first) read back into the season. The floor: the
 // season's rows the document carries read, and the rows the import changed written.
@@ -297,7 +297,7 @@ void TienjarigNieuwSeizoen(benchmark::State& state)
     const Vloerrun cvloer = MeetVloer(ClubVan(10), delen, [](Werkkopie&) {}, [](Werkkopie& v) { NieuwSeizoen(v); }, 1).run;
     MeetBeide(state, 1, true, cvloer, [](Werkkopie& w) { NieuwSeizoen(w); });
 }
-BENCHMARK(TienjarigNieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TienjarigNieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The number of a new club member, noted as handed out. The floor: the settings row, beside which the number
 // is noted, and the highest member number read, and the row the job changed written.

@@ -583,20 +583,18 @@ void SeizoenExporteren(benchmark::State& state)
     const QString leden = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, LaatsteJaar)),
                   intern = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Intern, LaatsteJaar)),
                   extern_ = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Extern, LaatsteJaar));
-    Stopwatch w;
-    for (auto _ : state) {
-        w.start();
+    auto exporteer = [&] {
         const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1, g.p.Vandaag);
         const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
         const QByteArray ledenBestand = uitwisseling::LedenBestand(lo, ld);
         QFile f(leden);
-        const bool gelukt = f.open(QIODevice::WriteOnly) && f.write(ledenBestand) == ledenBestand.size() && (f.close(), true)
-            && ExporteerInternMetLeden(g.Documenten(), intern, ledenBestand)
-            && ExporteerExternMetLeden(g.Documenten(), extern_, ledenBestand);
-        w.stop();
-        if (!gelukt)
-            state.SkipWithError("a document could not be written");
-    }
+        return f.open(QIODevice::WriteOnly) && f.write(ledenBestand) == ledenBestand.size() && (f.close(), true)
+            && ExporteerInternMetLeden(g.Documenten(), intern, ledenBestand) && ExporteerExternMetLeden(g.Documenten(), extern_, ledenBestand);
+    };
+    // The floor writes the bytes of the files the job writes: the job once before, so that the floor runs in
+    // turn with it.
+    if (!exporteer())
+        state.SkipWithError("a document could not be written");
     std::vector<bench::VloerBestand> bestanden;
     qsizetype bytes = 0;
     for (const QString& pad : {leden, intern, extern_}) {
@@ -605,10 +603,17 @@ void SeizoenExporteren(benchmark::State& state)
         bestanden.push_back({QFileInfo(pad).fileName(), f.readAll()});
         bytes += bestanden.back().inhoud.size();
     }
-    // The floor needs the files the job wrote: measured after the job's loop.
     bench::Vloerklok cvloer = bench::RijenVloerRun(g.pad, SeizoenDelen(), false);
     cvloer += bench::BestandenVloerRun(map.path(), bestanden);
-    cvloer.meet(bench::VloerRuns);
+    Stopwatch w;
+    for (auto _ : state) {
+        cvloer.beurt(state);
+        w.start();
+        const bool gelukt = exporteer();
+        w.stop();
+        if (!gelukt)
+            state.SkipWithError("a document could not be written");
+    }
     state.counters["bytes"] = double(bytes);
     w.meld(state, cvloer);
 }

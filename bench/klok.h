@@ -12,7 +12,9 @@
 // prepared statements and undoes its writes before a next run, outside the clock) is run in turn
 // with its job, some runs before each iteration of the job (Vloerklok::beurt), so that a slow stretch of
 // the host falls on the job and on its floor alike, where a floor measured once before the job's
-// loop saw other minutes of the machine than the job did.
+// loop saw other minutes of the machine than the job did. Each side then finds the processor's caches
+// (and, where the two share a file, SQLite's cache of its pages) as the other left them: alike for both,
+// as in the program, where a job follows other work.
 #pragma once
 
 #include <algorithm>

@@ -156,7 +156,7 @@ void BM_RatinglijstImporteren(benchmark::State& state)
         w.stop();
     }
     state.counters["cfloor_ms"] = vloer.ms();
-    state.counters["x_cfloor"] = vloer.ms() > 0 ? w.ms() / vloer.ms() : 0;
+    state.counters["x_cfloor"] = bench::Verhouding(w, vloer);
 }
 BENCHMARK(BM_RatinglijstImporteren)->Unit(benchmark::kMillisecond)->Iterations(15);
 

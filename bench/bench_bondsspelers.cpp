@@ -188,7 +188,7 @@ void BM_BondsspelersHerberekenen(benchmark::State& state)
         w.stop();
     }
     state.counters["cfloor_ms"] = cvloer.ms();
-    state.counters["x_cfloor"] = cvloer.ms() > 0 ? w.ms() / cvloer.ms() : 0;
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_BondsspelersHerberekenen)->Unit(benchmark::kMillisecond);
 

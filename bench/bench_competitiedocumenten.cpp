@@ -133,7 +133,7 @@ void BM_InternExporteren(benchmark::State& state)
         w.stop();
     }
     state.counters["cfloor_ms"] = cvloer.ms();
-    state.counters["x_cfloor"] = cvloer.ms() > 0 ? w.ms() / cvloer.ms() : 0;
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_InternExporteren)->Unit(benchmark::kMillisecond);
 
@@ -150,7 +150,7 @@ void BM_InternImporteren(benchmark::State& state)
         w.stop();
     }
     state.counters["cfloor_ms"] = cvloer.ms();
-    state.counters["x_cfloor"] = cvloer.ms() > 0 ? w.ms() / cvloer.ms() : 0;
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_InternImporteren)->Unit(benchmark::kMillisecond);
 

@@ -31,13 +31,13 @@ struct StilleBoeken : UserInterface {
 };
 
 // The job's and the floor's processor times, each iteration's (the floor runs in turn with the job), as
-// medians and as their ratio (klok.h).
+// medians, and their ratio pair by pair (klok.h).
 void Meld(benchmark::State& state, const std::vector<double>& job, const std::vector<double>& vloer)
 {
     const double ms = bench::Mediaan(job), cvloer = bench::Mediaan(vloer);
     state.counters["ms"] = ms;
     state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = cvloer > 0 ? ms / cvloer : 0;
+    state.counters["x_cfloor"] = bench::MediaanVerhouding(job, vloer);
 }
 
 // The floor of entering a sales document of three lines: its head, its four lines and the day book's

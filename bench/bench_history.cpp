@@ -149,7 +149,7 @@ struct Stopwatch : bench::Stopwatch {
     void meld(benchmark::State& state, const bench::Vloerklok& vloer) const
     {
         state.counters["cfloor_ms"] = vloer.ms();
-        state.counters["x_cfloor"] = ms() / vloer.ms();
+        state.counters["x_cfloor"] = bench::Verhouding(*this, vloer);
     }
 };
 
@@ -327,7 +327,7 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     state.counters["store_ms"] = opslaan.ms();
     state.counters["recalc_ms"] = herberekenen.ms();
     state.counters["recalc_cfloor_ms"] = cvloerHerberekening.ms();
-    state.counters["recalc_x_cfloor"] = herberekenen.ms() / cvloerHerberekening.ms();
+    state.counters["recalc_x_cfloor"] = bench::Verhouding(herberekenen, cvloerHerberekening);
     w.meld(state, cvloer);
 }
 BENCHMARK(RondeOpslaanEnHerberekenen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -88,9 +88,8 @@ void BM_KitTypNaam(benchmark::State& state)
         toetsen.push_back(toets);
         toetsenKort.push_back(toetsKort);
     }
-    const double ms = bench::Mediaan(toetsen), msKort = bench::Mediaan(toetsenKort);
-    state.counters["ms_per_key"] = ms;
-    state.counters["x_500"] = msKort > 0 ? ms / msKort : 0;
+    state.counters["ms_per_key"] = bench::Mediaan(toetsen);
+    state.counters["x_500"] = bench::MediaanVerhouding(toetsen, toetsenKort);
 }
 BENCHMARK(BM_KitTypNaam)->ArgNames({"rijen", "tienden"})->ArgsProduct({{500, 20000}, {1, 5, 9}})->Unit(benchmark::kMillisecond);
 

@@ -138,7 +138,7 @@ void BM_LedenImportBewaking(benchmark::State& state)
     }
     state.counters["ms"] = bewaakt.ms();
     state.counters["onbewaakt_ms"] = onbewaakt.ms();
-    state.counters["x_onbewaakt"] = onbewaakt.ms() > 0 ? bewaakt.ms() / onbewaakt.ms() : 0;
+    state.counters["x_onbewaakt"] = bench::MediaanVerhouding(bewaakt.tijden, onbewaakt.tijden);
 }
 BENCHMARK(BM_LedenImportBewaking)->Unit(benchmark::kMillisecond);
 

@@ -106,7 +106,7 @@ void BM_ListkitHtml500x20(benchmark::State& state)
         w.stop();
     }
     state.counters["cfloor_ms"] = cvloer.ms();
-    state.counters["x_cfloor"] = cvloer.ms() > 0 ? w.ms() / cvloer.ms() : 0;
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_ListkitHtml500x20)->Arg(0)->Arg(1)->ArgName("utf8")->Unit(benchmark::kMillisecond);
 
@@ -173,7 +173,7 @@ void BM_ListkitHtmlSite(benchmark::State& state)
     }
     state.counters["html_bytes"] = double(bytes);
     state.counters["cfloor_ms"] = cvloer.ms();
-    state.counters["x_cfloor"] = cvloer.ms() > 0 ? w.ms() / cvloer.ms() : 0;
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_ListkitHtmlSite)->Arg(0)->Arg(1)->ArgName("utf8")->Unit(benchmark::kMillisecond);
 

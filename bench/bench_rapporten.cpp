@@ -73,7 +73,7 @@ void Meet(benchmark::State& state, const std::function<std::size_t(const Financi
     const double ms = bench::Mediaan(totaal), cvloer = bench::Mediaan(vloer);
     state.counters["ms"] = ms;
     state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = cvloer > 0 ? ms / cvloer : 0;
+    state.counters["x_cfloor"] = bench::MediaanVerhouding(totaal, vloer);
 }
 
 void BM_Balans(benchmark::State& state)

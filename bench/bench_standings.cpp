@@ -132,7 +132,7 @@ void Meet(benchmark::State& state, bench::Vloerklok vloer, F doe)
         w.stop();
     }
     state.counters["cfloor_ms"] = vloer.ms();
-    state.counters["x_cfloor"] = vloer.ms() > 0 ? w.ms() / vloer.ms() : 0;
+    state.counters["x_cfloor"] = bench::Verhouding(w, vloer);
 }
 
 // The calculation alone: the engine over the loaded rows.

@@ -178,7 +178,7 @@ void TeamsSorterenVolledig(benchmark::State& state)
         w.stop();
     }
     state.counters["cfloor_ms"] = vloer.ms();
-    state.counters["x_cfloor"] = vloer.ms() > 0 ? w.ms() / vloer.ms() : 0;
+    state.counters["x_cfloor"] = bench::Verhouding(w, vloer);
 }
 
 } // namespace

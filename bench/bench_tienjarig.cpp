@@ -71,7 +71,7 @@ void Meld(benchmark::State& state, const Stopwatch& lang, const Stopwatch& kort,
 {
     MeldTegenVloer(state, lang, vloer);
     state.counters["history1_ms"] = kort.ms();
-    state.counters["x_history"] = kort.ms() > 0 ? lang.ms() / kort.ms() : 0;
+    state.counters["x_history"] = MediaanVerhouding(lang.tijden, kort.tijden);
 }
 
 // A job measured on a working copy of ten seasons and one of the shorter history, in turn each
@@ -201,6 +201,9 @@ void TienjarigRondelijstenHtml(benchmark::State& state)
 BENCHMARK(TienjarigRondelijstenHtml)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // ---- The books ----------------------------------------------------------------------------------------
+
+// The books' floors are found by MeetVloer with a single run up front; the rest of their runs go in turn
+// with the job (MeetBeide).
 
 // The season a job of the books writes in, by the benchmark's argument: the current season (0), the one
 // before (1) or the club's first (2; nine seasons follow it on ten).

@@ -114,7 +114,7 @@ private:
 // A floor's prepared work: `doe(werk)` timed at each run, `werk` and the connection it was prepared on
 // (`houder`) kept as long as the run is.
 template <class T, class F>
-Vloerrun Timed(std::shared_ptr<void> houder, std::shared_ptr<T> werk, F doe)
+Vloerrun AlsRun(std::shared_ptr<void> houder, std::shared_ptr<T> werk, F doe)
 {
     return [houder = std::move(houder), werk = std::move(werk), doe]() {
         const double begin = ProcessorMs();
@@ -255,7 +255,7 @@ Vloerrun CVloer::HerberekeningRun(int jaar, int groep, int ronde, int bijgewerkt
         volatile size_t som = 0;
     };
     auto werk = std::shared_ptr<Werk>(new Werk{Herberekenen(db, jaar, groep, ronde, bijgewerkt)});
-    return Timed(s_, werk, [db](Werk& w) {
+    return AlsRun(s_, werk, [db](Werk& w) {
         Voer(db, "BEGIN");
         w.som = w.som + w.h.lees();
         w.h.schrijf();
@@ -283,7 +283,7 @@ Vloerrun CVloer::RondeMetHerberekeningRun(int jaar, int groep, int ronde)
             competitie.sleutel(jaar, groep, ronde);
         }
     };
-    return Timed(s_, std::make_shared<Werk>(db, jaar, groep, ronde), [db](Werk& w) {
+    return AlsRun(s_, std::make_shared<Werk>(db, jaar, groep, ronde), [db](Werk& w) {
         Voer(db, "BEGIN");
         w.uitslagen.schrijf();
         w.indeling.schrijf();
@@ -317,7 +317,7 @@ Vloerrun CVloer::RondeLijstenRun(int jaar, int groep, int ronde)
     werk->stand.sleutel(jaar, groep);
     werk->uitslagen.sleutel(jaar, groep, ronde);
     werk->gestopt.sleutel(jaar, groep);
-    return Timed(s_, werk, [db](Werk& w) {
+    return AlsRun(s_, werk, [db](Werk& w) {
         Voer(db, "BEGIN");
         w.som = w.som + w.stand.lees() + w.uitslagen.lees() + w.gestopt.lees();
         Voer(db, "COMMIT");

@@ -14,7 +14,9 @@
 // the host falls on the job and on its floor alike, where a floor measured once before the job's
 // loop saw other minutes of the machine than the job did. Each side then finds the processor's caches
 // (and, where the two share a file, SQLite's cache of its pages) as the other left them: alike for both,
-// as in the program, where a job follows other work.
+// as in the program, where a job follows other work. And the ratio is taken pair by pair, each iteration
+// against the floor's turn beside it (MediaanVerhouding), so that a change of the host's pace halfway
+// through a benchmark does not set the runs of one pace against those of another.
 #pragma once
 
 #include <algorithm>
@@ -42,6 +44,20 @@ inline double Mediaan(std::vector<double> t)
     if (t.size() % 2)
         return *midden;
     return (*std::max_element(t.begin(), midden) + *midden) / 2;
+}
+
+// The ratio of two series of runs made in turn, pair by pair (a[i] beside b[i]): the median of the pairs'
+// ratios, over as many pairs as the shorter has; 0 without a pair. Where the host changes pace in the
+// middle of a benchmark (a shared machine does, for seconds at a time), the two runs of a pair share the
+// pace, and the ratio keeps to the work where a ratio of the two medians would compare runs of one pace
+// with runs of another.
+inline double MediaanVerhouding(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> r;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (b[i] > 0)
+            r.push_back(a[i] / b[i]);
+    return Mediaan(std::move(r));
 }
 
 // The processor time of a benchmark's measured stretches, each kept, so that its ratio to a floor
@@ -79,7 +95,8 @@ inline int VloerrunsPerIteratie(long long iteraties)
 
 // A job's floor: the floors of its parts (its rows, its files) run one after the other as one run, whose
 // time is their sum, each run kept; `ms()` is the median. A benchmark takes its floor's turn at the top
-// of each iteration (`beurt`), outside its own timing, so that the job and its floor share the stretch.
+// of each iteration (`beurt`), outside its own timing, so that the job and its floor share the stretch;
+// `beurten()` holds each turn's median, beside the iteration that followed it.
 class Vloerklok {
 public:
     Vloerklok() = default;
@@ -89,14 +106,18 @@ public:
         delen_.push_back(std::move(run));
         return *this;
     }
+    // A turn of `runs` runs.
     void meet(int runs = 1)
     {
+        std::vector<double> beurt;
         for (int i = 0; i < runs; ++i) {
             double t = 0;
             for (const Vloerrun& deel : delen_)
                 t += deel();
-            tijden_.push_back(t);
+            beurt.push_back(t);
         }
+        tijden_.insert(tijden_.end(), beurt.begin(), beurt.end());
+        beurten_.push_back(Mediaan(std::move(beurt)));
     }
     // The floor's share of runs before an iteration of the benchmark `state` (not yet paused).
     template <class State>
@@ -107,21 +128,27 @@ public:
         state.ResumeTiming();
     }
     double ms() const { return Mediaan(tijden_); }
-    size_t runs() const { return tijden_.size(); }
+    const std::vector<double>& beurten() const { return beurten_; }
 
 private:
     std::vector<Vloerrun> delen_;
-    std::vector<double> tijden_;
+    std::vector<double> tijden_, beurten_;
 };
 
-// The ratio of a job's stretches to its floor: "ms", "cfloor_ms" and "x_cfloor".
+// A job's ratio to its floor ("x_cfloor"): each iteration against the floor's turn beside it
+// (MediaanVerhouding). On a steady host it is the ratio of the two medians.
+inline double Verhouding(const Stopwatch& w, const Vloerklok& vloer)
+{
+    return MediaanVerhouding(w.tijden, vloer.beurten());
+}
+
+// The job's and the floor's medians and their ratio: "ms", "cfloor_ms" and "x_cfloor".
 template <class State>
 void MeldTegenVloer(State& state, const Stopwatch& w, const Vloerklok& vloer)
 {
-    const double ms = w.ms(), cvloer = vloer.ms();
-    state.counters["ms"] = ms;
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = cvloer > 0 ? ms / cvloer : 0;
+    state.counters["ms"] = w.ms();
+    state.counters["cfloor_ms"] = vloer.ms();
+    state.counters["x_cfloor"] = Verhouding(w, vloer);
 }
 
 } // namespace club::bench

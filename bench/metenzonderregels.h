@@ -41,7 +41,7 @@ void MetEnZonderRegels(benchmark::State& state, db::Database& db, const invarian
     }
     state.counters["ms"] = met.ms();
     state.counters["zonder_regels_ms"] = zonder.ms();
-    state.counters["x_zonder_regels"] = zonder.ms() > 0 ? met.ms() / zonder.ms() : 0;
+    state.counters["x_zonder_regels"] = MediaanVerhouding(met.tijden, zonder.tijden);
 }
 
 } // namespace club::bench

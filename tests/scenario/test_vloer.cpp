@@ -66,7 +66,8 @@ TEST(ScenarioVloer, VindtDeRijenDieEenTaakWijzigde)
     }
 }
 
-// The two sides of a ratio are medians of their runs, and a floor run in turn with a job takes at least
+// The two sides of a ratio are medians of their runs, and their ratio the median of the pairs' ratios (two
+// runs made one beside the other share the host's pace); a floor run in turn with a job takes at least
 // fifteen runs in all, at least one before each iteration.
 TEST(ScenarioVloer, MedianenEnVloerbeurten)
 {
@@ -76,6 +77,19 @@ TEST(ScenarioVloer, MedianenEnVloerbeurten)
     } medianen[] = {{{}, 0}, {{7}, 7}, {{5, 1, 3}, 3}, {{4, 1, 3, 2}, 2.5}, {{1, 90, 2, 3, 2}, 2}, {{9, 9, 1, 1}, 5}};
     for (const auto& m : medianen)
         EXPECT_DOUBLE_EQ(Mediaan(m.tijden), m.mediaan) << ::testing::PrintToString(m.tijden);
+    const struct {
+        std::vector<double> job, vloer;
+        double verhouding;
+    } verhoudingen[] = {
+        {{}, {}, 0},
+        {{6, 2, 9}, {3, 1, 3}, 2},
+        // The host slows down halfway: the medians of the two sides fall on different paces, the pairs do not.
+        {{10, 10, 10, 20, 20}, {5, 5, 10, 10, 10}, 2},
+        // Pairs as far as the shorter side goes; a floor's run of no time left out.
+        {{4, 4, 4, 90}, {2, 2, 0}, 2},
+    };
+    for (const auto& v : verhoudingen)
+        EXPECT_DOUBLE_EQ(MediaanVerhouding(v.job, v.vloer), v.verhouding) << ::testing::PrintToString(v.job);
     const std::pair<long long, int> beurten[] = {{0, 15}, {1, 15}, {3, 5}, {4, 4}, {9, 2}, {15, 1}, {200, 1}};
     for (const auto& [iteraties, runs] : beurten)
         EXPECT_EQ(VloerrunsPerIteratie(iteraties), runs) << iteraties;

@@ -662,10 +662,18 @@ void TMyListView::toonRij(int rij, bool bovenaan)
     if (uniformRowHeights() && verticalScrollMode() == ScrollPerItem && zichtbaar > 0
         && balk->maximum() + zichtbaar == topLevelItemCount()) {
         const int boven = balk->value();
+        int naar = boven;
         if (rij < boven || (bovenaan && rij >= boven + zichtbaar))
-            balk->setValue(rij);
+            naar = rij;
         else if (rij >= boven + zichtbaar)
-            balk->setValue(rij - zichtbaar + 1);
+            naar = rij - zichtbaar + 1;
+        if (naar != boven) {
+            // The view draws its rows from the scroll bar's place, and the whole list is redrawn after the move: with
+            // nothing standing in the view (an editor, a widget in a cell) that would have to move along, it need not
+            // be told the scroll.
+            const QSignalBlocker zonderView(viewport()->children().isEmpty() ? balk : nullptr);
+            balk->setValue(naar);
+        }
         // Its first column as the view shows a cell: wholly where it fits, else from its start.
         QScrollBar* dwars = horizontalScrollBar();
         const int breedte = viewport()->width();

@@ -44,7 +44,8 @@ void MaakKontributies(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p
 }
 
 // Pass 2: a sales document for every member with a contribution who has not been charged yet, in the
-// order of the member numbers; the totals of the relations charged made again.
+// order of the member numbers, numbered on from the day book's counter (read once: the run's documents follow
+// each other) which is set once after the last; the totals of the relations charged made again.
 void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, const Progress& voortgang)
 {
     db::Database& db = om.kern.db;
@@ -60,6 +61,7 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
     // Written in the program's language at the time of the run, as every text the run writes.
     const QString regelomschrijving = MetWaarde(om.Bericht(tekst::Woorden::KontributieSeizoen), om.kern.Seizoen()).left(40);
     std::vector<int> relaties;
+    int volgend = 0; // the number of the next document, once the first is known
     int gedaan = 0;
     for (const KontributieLid& l : leden) {
         if (voortgang)
@@ -82,7 +84,9 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
         }
         Kontributieboeking k;
         k.dagboek = verkoop->Dagboeknummer;
-        k.boekstuk = VolgendBoekstuknummer(db, jaar, k.dagboek);
+        if (!volgend)
+            volgend = VolgendBoekstuknummer(db, jaar, k.dagboek);
+        k.boekstuk = volgend++;
         k.tegenrekening = verkoop->GrootboekRekening;
         k.tegenrekeningCredit = tegen->CreditStandaard;
         k.opbrengstrekening = opbrengst;
@@ -93,12 +97,13 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
         k.omschrijving = MetLidnaam(om.Bericht(tekst::Woorden::KontributieMetNaam), l);
         k.regelomschrijving = l.persoon ? regelomschrijving : QString();
         SchrijfBoekstuk(pen, jaar, Kontributiestuk(k));
-        ZetTellers(pen, jaar, k.dagboek, k.boekstuk);
         relaties.push_back(*relatie);
         ++p.boekstukken;
     }
     if (voortgang)
         voortgang(gedaan, int(leden.size()));
+    if (volgend)
+        ZetTellers(pen, jaar, verkoop->Dagboeknummer, volgend - 1);
     HerbouwRelatieTotalen(pen, jaar, relaties);
 }
 

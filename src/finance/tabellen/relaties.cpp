@@ -182,7 +182,9 @@ namespace {
 // in one pass over the season's lines: per relation the sums of its lines on the accounts of the items with
 // the item it took over from the season before, and the description of its latest line -1. The relations of a
 // list are found by their numbers (the season's lines on the accounts of the items, or its relations, are
-// many more), and each relation's latest line -1 by its own lines alone.
+// many more), and each relation's latest line -1 by its own lines alone. A row is written in place, and only
+// where a value differs; the row of a relation left with no line on those accounts and no item taken over
+// goes.
 void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
 {
     db::Database& db = Pentoegang::db(pen);
@@ -198,7 +200,13 @@ void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
     };
     // A unary plus keeps an index on the column from being chosen.
     const auto perRelatie = [alleen](const char* kolom) { return (alleen ? QStringLiteral("+") : QString()) + QLatin1String(kolom); };
-    db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + waar("Relatienummer"), w);
+    db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + waar("Relatienummer")
+                + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Boeking b WHERE b.Relatienummer = DebCredt.Relatienummer AND b.Jaar = :jaar "
+                                 "AND b.Relatienummer > 0 AND +b.Rekeningnummer IN ")
+                + PostrekeningenSql(QStringLiteral("jaar"))
+                + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM Relaties r WHERE r.Relatienummer = DebCredt.Relatienummer AND +r.Jaar = :jaar "
+                                 "AND COALESCE(r.Beginsaldo, 0) <> 0)"),
+            w);
     db.exec(QStringLiteral("WITH x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
                            "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND %1 IN ")
                     .arg(perRelatie("b.Rekeningnummer"))
@@ -207,11 +215,16 @@ void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
                                  "WHERE %1 = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")
                       .arg(perRelatie("r.Jaar"))
                 + waar("r.Relatienummer")
-                + QStringLiteral(") INSERT OR REPLACE INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
+                + QStringLiteral(") INSERT INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
                                  "SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), "
                                  "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = x.Relatienummer AND o.Jaar = :jaar "
                                  "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
-                                 "FROM x GROUP BY x.Relatienummer"),
+                                 "FROM x WHERE true GROUP BY x.Relatienummer "
+                                 "ON CONFLICT(Relatienummer) DO UPDATE SET Jaar = excluded.Jaar, Invoerdatum = excluded.Invoerdatum, "
+                                 "Debet = excluded.Debet, Credit = excluded.Credit, Omschrijving = excluded.Omschrijving "
+                                 "WHERE DebCredt.Jaar IS NOT excluded.Jaar OR DebCredt.Invoerdatum IS NOT excluded.Invoerdatum "
+                                 "OR DebCredt.Debet IS NOT excluded.Debet OR DebCredt.Credit IS NOT excluded.Credit "
+                                 "OR DebCredt.Omschrijving IS NOT excluded.Omschrijving"),
             w);
 }
 

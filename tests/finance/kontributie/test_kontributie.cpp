@@ -361,6 +361,35 @@ TEST_F(Kontributies, TweeKeerBoektNietsDubbel)
     EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM Boekstuk WHERE Dagboeknummer = 2")), 6);
 }
 
+// The run's documents are numbered on from the day book's counter or its highest document, whichever is higher,
+// in the order of the member numbers, and the counter ends at the last; a run that charges nobody leaves it.
+TEST_F(Kontributies, StukkenNummerenDoorVanafTellerOfHoogsteStuk)
+{
+    const auto nummers = [&] {
+        std::vector<int> uit;
+        for (const db::Row& r : t.db.query(QStringLiteral("SELECT Boekstuknummer FROM Boekstuk WHERE Dagboeknummer = 2 ORDER BY 1")).all())
+            uit.push_back(r.getInt(0));
+        return uit;
+    };
+    t.db.exec(QStringLiteral("UPDATE Dagboek SET Laatstingevoerdeboekstuk = 20 WHERE Dagboeknummer = 2"));
+    ASSERT_TRUE(Prolongeer(om));
+    EXPECT_EQ(nummers(), (std::vector<int>{21, 22, 23, 24, 25})) << "on from the counter";
+    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 25);
+    EXPECT_EQ(LeesBoekstukRijen(t.db, 2024, 2, 21)->Regels[0].Relatienummer, *RelatieVanLid(t.db, 1, 2024));
+    EXPECT_EQ(LeesBoekstukRijen(t.db, 2024, 2, 25)->Regels[0].Relatienummer, *RelatieVanLid(t.db, 5, 2024));
+
+    t.db.exec(QStringLiteral("INSERT INTO Boekstuk (Dagboeknummer, Jaar, Boekstuknummer) VALUES (2, 2024, 40)"));
+    club.speler(7, QStringLiteral("Gijs"), QStringLiteral("Hof"), {.lidnr = 7, .soortLid = 0});
+    ASSERT_TRUE(Prolongeer(om));
+    EXPECT_EQ(nummers().back(), 41) << "on from a document above the counter";
+    EXPECT_EQ(LeesBoekstukRijen(t.db, 2024, 2, 41)->Regels[0].Relatienummer, *RelatieVanLid(t.db, 7, 2024));
+    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 41);
+
+    t.db.exec(QStringLiteral("UPDATE Dagboek SET Laatstingevoerdeboekstuk = 50 WHERE Dagboeknummer = 2"));
+    ASSERT_TRUE(Prolongeer(om));
+    EXPECT_EQ(LeesDagboek(t.db, 2024, 2)->Laatstingevoerdeboekstuk, 50) << "nobody charged";
+}
+
 TEST_F(Kontributies, FoutHalverwegeLaatAllesZoalsHetWas)
 {
     // The third document cannot be written: the whole run goes back, its first documents and the
@@ -528,6 +557,64 @@ TEST_F(Kontributies, TotalenOpnieuwUitDeBoekingen)
     const QStringList eens = Inhoud();
     ASSERT_TRUE(HerbouwTotalen(om));
     EXPECT_EQ(Inhoud(), eens) << "twice in a row gives the same rows";
+}
+
+// The totals are written in place: a rebuild touches only the rows whose values change, removes only the row of a
+// relation left with no line on the items' accounts and no item taken over, and adds only the row of one that has
+// them again. After every step the rows are those a rebuild from no rows makes, and a season's row of another
+// season stays.
+TEST_F(Kontributies, TotalenWordenOpHunPlekGeschreven)
+{
+    ASSERT_TRUE(Prolongeer(om));
+    const int r1 = *RelatieVanLid(t.db, 1, 2024);
+    const int r3 = *RelatieVanLid(t.db, 3, 2024);
+    t.db.exec(QStringLiteral("INSERT INTO DebCredt (Relatienummer, Jaar, Debet, Omschrijving) VALUES (500, 2023, 70000, 'Vorig seizoen')"));
+    t.db.exec(QStringLiteral("CREATE TEMP TABLE Geschreven (Wat TEXT, Relatie INTEGER)"));
+    for (const char* wat : {"DELETE", "INSERT", "UPDATE"})
+        t.db.exec(QStringLiteral("CREATE TEMP TRIGGER Spoor%1 AFTER %1 ON DebCredt BEGIN INSERT INTO Geschreven VALUES ('%1', %2.Relatienummer); END")
+                      .arg(QLatin1String(wat), QLatin1String(qstrcmp(wat, "DELETE") == 0 ? "old" : "new")));
+    const auto geschreven = [&] {
+        QStringList uit;
+        for (const db::Row& r : t.db.query(QStringLiteral("SELECT Wat, Relatie FROM Geschreven ORDER BY Relatie, Wat")).all())
+            uit << r.value(0).toString() + QLatin1Char(' ') + QString::number(r.getInt(1));
+        t.db.exec(QStringLiteral("DELETE FROM Geschreven"));
+        return uit;
+    };
+    const auto r = [](const char* wat, int relatie) { return QLatin1String(wat) + QLatin1Char(' ') + QString::number(relatie); };
+    const QString beginsaldo = QStringLiteral("UPDATE Relaties SET Beginsaldo = %2 WHERE Relatienummer = %1");
+    struct Stap {
+        const char* wat;
+        QString wijziging;
+        bool heelSeizoen;
+        QStringList verwacht;
+    };
+    const std::vector<Stap> stappen{
+        {"nothing changed", {}, true, {}},
+        {"a line of member 1 grows", QStringLiteral("UPDATE Boeking SET Debet = Debet + 50000 WHERE Relatienummer = %1 AND Rekeningnummer = 1200").arg(r1),
+         false, {r("UPDATE", r1)}},
+        {"member 3 takes over an item", beginsaldo.arg(r3).arg(-50000), true, {r("UPDATE", r3)}},
+        {"member 3's lines go, his item stays", QStringLiteral("DELETE FROM Boeking WHERE Relatienummer = %1").arg(r3), true, {r("UPDATE", r3)}},
+        {"his item goes too", beginsaldo.arg(r3).arg(QStringLiteral("NULL")), false, {r("DELETE", r3)}},
+        {"a line of his comes", QStringLiteral("INSERT INTO Boeking (Dagboeknummer, Jaar, Boekstuknummer, Regelnummer, Rekeningnummer, Relatienummer, "
+                                               "Credit) VALUES (4, 2024, 9, 1, 1200, %1, 50000)").arg(r3),
+         true, {r("INSERT", r3)}},
+    };
+    ASSERT_TRUE(geschreven().isEmpty());
+    for (const Stap& s : stappen) {
+        if (!s.wijziging.isEmpty())
+            t.db.exec(s.wijziging);
+        if (s.heelSeizoen)
+            HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024);
+        else
+            HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024, {r1, r3});
+        EXPECT_EQ(geschreven().join(QStringLiteral(", ")).toStdString(), s.verwacht.join(QStringLiteral(", ")).toStdString()) << s.wat;
+        const QStringList inPlaats = Inhoud();
+        t.db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = 2024"));
+        HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024);
+        EXPECT_EQ(Inhoud(), inPlaats) << s.wat;
+        geschreven();
+    }
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM DebCredt WHERE Relatienummer = 500 AND Jaar = 2023 AND Debet = 70000")), 1);
 }
 
 // The statements of the contribution run, the relations' totals (of a season and of some relations), the

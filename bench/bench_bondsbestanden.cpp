@@ -82,72 +82,83 @@ void BondsControleer(int rc, sqlite3* db)
 // (committed, as the import's is): the persons with a federation number read (number, federation
 // number and rating), the season's member numbers of the persons read, and every person's new rating written
 // (each run's list changes all 20,000, as the job's lists do).
-double BulkVloer(const QString& pad)
+bench::Vloerrun BulkVloer(const QString& pad)
 {
-    sqlite3* db = nullptr;
-    BondsControleer(sqlite3_open(pad.toUtf8().constData(), &db), db);
+    // The connection and its statements, kept for the runs.
+    struct Werk {
+        sqlite3* db = nullptr;
+        sqlite3_stmt *personen = nullptr, *leden = nullptr, *rating = nullptr;
+        int run = 0;
+        ~Werk()
+        {
+            for (sqlite3_stmt* s : {personen, leden, rating})
+                sqlite3_finalize(s);
+            sqlite3_close(db);
+        }
+    };
+    auto w = std::make_shared<Werk>();
+    BondsControleer(sqlite3_open(pad.toUtf8().constData(), &w->db), w->db);
+    sqlite3* db = w->db;
     const auto bereid = [db](const char* sql) {
         sqlite3_stmt* s = nullptr;
         BondsControleer(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr), db);
         return s;
     };
-    sqlite3_stmt* personen = bereid("SELECT Spelernummer, Bondsnummer, BondsRating FROM Spelers "
-                                    "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer");
-    sqlite3_stmt* leden = bereid("SELECT Spelernummer, MIN(LidNummer) FROM Leden WHERE Jaar = ?1 AND COALESCE(TypeLid, 0) = 0 "
-                                 "GROUP BY Spelernummer");
-    sqlite3_stmt* rating = bereid("UPDATE Spelers SET BondsRating = ?1 WHERE Spelernummer = ?2");
-    std::vector<double> tijden;
-    for (int run = 0; run < 15; ++run) {
+    w->personen = bereid("SELECT Spelernummer, Bondsnummer, BondsRating FROM Spelers "
+                         "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer");
+    w->leden = bereid("SELECT Spelernummer, MIN(LidNummer) FROM Leden WHERE Jaar = ?1 AND COALESCE(TypeLid, 0) = 0 "
+                      "GROUP BY Spelernummer");
+    w->rating = bereid("UPDATE Spelers SET BondsRating = ?1 WHERE Spelernummer = ?2");
+    return [w] {
+        sqlite3* db = w->db;
+        const int run = w->run++;
         const double begin = bench::ProcessorMs();
         BondsControleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
         long som = 0;
-        sqlite3_bind_int(leden, 1, RatingJaar);
-        while (sqlite3_step(leden) == SQLITE_ROW)
-            som += sqlite3_column_int(leden, 0) + sqlite3_column_int(leden, 1);
-        sqlite3_reset(leden);
+        sqlite3_bind_int(w->leden, 1, RatingJaar);
+        while (sqlite3_step(w->leden) == SQLITE_ROW)
+            som += sqlite3_column_int(w->leden, 0) + sqlite3_column_int(w->leden, 1);
+        sqlite3_reset(w->leden);
         std::vector<int> nummers;
-        while (sqlite3_step(personen) == SQLITE_ROW) {
-            nummers.push_back(sqlite3_column_int(personen, 0));
-            som += sqlite3_column_bytes(personen, 1) + sqlite3_column_int(personen, 2);
+        while (sqlite3_step(w->personen) == SQLITE_ROW) {
+            nummers.push_back(sqlite3_column_int(w->personen, 0));
+            som += sqlite3_column_bytes(w->personen, 1) + sqlite3_column_int(w->personen, 2);
         }
-        sqlite3_reset(personen);
+        sqlite3_reset(w->personen);
         for (const int nr : nummers) {
-            sqlite3_bind_int(rating, 1, 1000 + (nr * 7 + (run + 1) % 2) % 1500);
-            sqlite3_bind_int(rating, 2, nr);
-            BondsControleer(sqlite3_step(rating), db);
-            sqlite3_reset(rating);
+            sqlite3_bind_int(w->rating, 1, 1000 + (nr * 7 + (run + 1) % 2) % 1500);
+            sqlite3_bind_int(w->rating, 2, nr);
+            BondsControleer(sqlite3_step(w->rating), db);
+            sqlite3_reset(w->rating);
         }
         BondsControleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-        tijden.push_back(bench::ProcessorMs() - begin);
+        const double tijd = bench::ProcessorMs() - begin;
         if (som < 0 || nummers.size() != size_t(Regels))
             throw std::runtime_error("the floor did not find the persons");
-    }
-    for (sqlite3_stmt* s : {personen, leden, rating})
-        sqlite3_finalize(s);
-    sqlite3_close(db);
-    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
-    return tijden[7];
+        return tijd;
+    };
 }
 
 void BM_RatinglijstImporteren(benchmark::State& state)
 {
     static Ratingclub c;
-    const double vloer = BulkVloer(c.p.db.path());
+    bench::Vloerklok vloer = BulkVloer(c.p.db.path());
     const QString lijsten[] = {Ratinglijst(0), Ratinglijst(1)};
-    double totaal = 0;
+    bench::Stopwatch w;
     int n = 0;
     for (auto _ : state) {
+        vloer.beurt(state);
         const QString& tekst = lijsten[n++ % 2];
-        const double begin = bench::ProcessorMs();
+        w.start();
         const bondsbestand::RatingUitkomst gelezen = bondsbestand::LeesRatingbestand(QStringLiteral("20260101KNSB.csv"), tekst);
         bondsbestand::BondsOmgeving o = c.om();
         benchmark::DoNotOptimize(bondsbestand::ImporteerRatings(o, gelezen.ratings, {})->gerate);
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    state.counters["cfloor_ms"] = vloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / vloer : 0;
+    state.counters["cfloor_ms"] = vloer.ms();
+    state.counters["x_cfloor"] = bench::Verhouding(w, vloer);
 }
-BENCHMARK(BM_RatinglijstImporteren)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatinglijstImporteren)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // ---- Held to the rules and to none ----------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sqlite3.h>
 #include <vector>
 
@@ -89,20 +90,33 @@ void Controleer(int rc, sqlite3* db)
 }
 
 // The floor: the same rows read and written with SQLite's C interface, in one transaction.
-double CVloer(const QString& pad)
+bench::Vloerrun CVloer(const QString& pad)
 {
-    sqlite3* db = nullptr;
-    Controleer(sqlite3_open(pad.toUtf8().constData(), &db), db);
+    // The connection and its statements, kept for the runs.
+    struct Werk {
+        sqlite3* db = nullptr;
+        sqlite3_stmt *borden = nullptr, *leden = nullptr, *stand = nullptr, *wisPar = nullptr, *par = nullptr;
+        int n = 7;
+        ~Werk()
+        {
+            for (sqlite3_stmt* s : {borden, leden, stand, wisPar, par})
+                sqlite3_finalize(s);
+            sqlite3_close(db);
+        }
+    };
+    auto w = std::make_shared<Werk>();
+    Controleer(sqlite3_open(pad.toUtf8().constData(), &w->db), w->db);
+    sqlite3* db = w->db;
     auto stmt = [&](const char* sql) {
         sqlite3_stmt* s = nullptr;
         Controleer(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db);
         return s;
     };
-    sqlite3_stmt* borden = stmt("SELECT Team, Ronde, Bord, LidNummer, Score, Kleur, Afgebroken, GeenUitslag, WedstrijdType "
-                                "FROM BrdUitsl WHERE Jaar = ?1 AND LidNummer <> 0 ORDER BY Team, Ronde, Bord");
-    sqlite3_stmt* leden = stmt("SELECT e.LidNummer, e.TeamBond, e.TeamClub, l.SpeeltExtern, s.Voornaam, s.Naam FROM LedenExt e "
-                               "LEFT JOIN Leden l ON l.Lidnummer = e.LidNummer LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
-                               "WHERE e.Jaar = ?1 ORDER BY e.LidNummer");
+    w->borden = stmt("SELECT Team, Ronde, Bord, LidNummer, Score, Kleur, Afgebroken, GeenUitslag, WedstrijdType "
+                     "FROM BrdUitsl WHERE Jaar = ?1 AND LidNummer <> 0 ORDER BY Team, Ronde, Bord");
+    w->leden = stmt("SELECT e.LidNummer, e.TeamBond, e.TeamClub, l.SpeeltExtern, s.Voornaam, s.Naam FROM LedenExt e "
+                    "LEFT JOIN Leden l ON l.Lidnummer = e.LidNummer LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
+                    "WHERE e.Jaar = ?1 ORDER BY e.LidNummer");
     std::string kolommen = "Lidnummer, Jaar, RangNummerExtern, LaagsteTeam, TotaalExtern, TotaalEigenTeam";
     std::string waarden = "?1, ?2, ?3, ?4, ?5, ?6";
     const char* tellers[] = {"ScoreMetWitEigenTeam", "ScoreMetZwartEigenTeam", "AantalPartijenExtern", "AantalMetWitExtern",
@@ -112,16 +126,17 @@ double CVloer(const QString& pad)
                              "AantalRemiseMetZwartEt", "AantalVerliesMetZwartEt", "AantalVoorHogerTeam", "AantalMetWitHogerTeam",
                              "AantalWinstMetWitHt", "AantalRemiseMetWitHt", "AantalVerliesMetWitHt", "AantalWinstMetZwartHt",
                              "AantalRemiseMetZwartHt", "AantalVerliesMetZwartHt", "AantalAfgebrokenExtern"};
-    int n = 7;
     for (const char* t : tellers) {
         kolommen += std::string(", ") + t;
-        waarden += ", ?" + std::to_string(n++);
+        waarden += ", ?" + std::to_string(w->n++);
     }
-    sqlite3_stmt* stand = stmt(("INSERT OR REPLACE INTO Afgelext (" + kolommen + ") VALUES (" + waarden + ")").c_str());
-    sqlite3_stmt* wisPar = stmt("DELETE FROM ParPTeam WHERE Lidnummer = ?1");
-    sqlite3_stmt* par = stmt("INSERT INTO ParPTeam (Lidnummer, Team, AantalPartijen) VALUES (?1, ?2, ?3)");
-    std::vector<double> tijden;
-    for (int run = 0; run < 15; ++run) {
+    w->stand = stmt(("INSERT OR REPLACE INTO Afgelext (" + kolommen + ") VALUES (" + waarden + ")").c_str());
+    w->wisPar = stmt("DELETE FROM ParPTeam WHERE Lidnummer = ?1");
+    w->par = stmt("INSERT INTO ParPTeam (Lidnummer, Team, AantalPartijen) VALUES (?1, ?2, ?3)");
+    return [w] {
+        sqlite3* db = w->db;
+        sqlite3_stmt *borden = w->borden, *leden = w->leden, *stand = w->stand, *wisPar = w->wisPar, *par = w->par;
+        const int n = w->n;
         const double begin = bench::ProcessorMs();
         Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
         sqlite3_bind_int(borden, 1, Jaar);
@@ -155,28 +170,25 @@ double CVloer(const QString& pad)
             }
         }
         Controleer(sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr), db);
-        tijden.push_back(bench::ProcessorMs() - begin);
+        const double tijd = bench::ProcessorMs() - begin;
         benchmark::DoNotOptimize(som);
-    }
-    for (sqlite3_stmt* s : {borden, leden, stand, wisPar, par})
-        sqlite3_finalize(s);
-    sqlite3_close(db);
-    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
-    return tijden[7];
+        return tijd;
+    };
 }
 
 void BM_BondsspelersHerberekenen(benchmark::State& state)
 {
     Bondsclub& c = Gedeeld();
-    const double cvloer = CVloer(c.p.db.path());
-    double totaal = 0;
+    bench::Vloerklok cvloer = CVloer(c.p.db.path());
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        cvloer.beurt(state);
+        w.start();
         benchmark::DoNotOptimize(bond::HerberekenBondsspelers(c.p.db, c.om()).spelers);
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+    state.counters["cfloor_ms"] = cvloer.ms();
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_BondsspelersHerberekenen)->Unit(benchmark::kMillisecond);
 

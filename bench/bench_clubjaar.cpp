@@ -239,15 +239,10 @@ struct Gestart {
     }
 };
 
-// Processor time of the measured stretches, reported against the physical floor.
+// Processor time of the measured stretches, reported against the physical floor (run in turn with
+// the job, klok.h).
 struct Stopwatch : bench::Stopwatch {
-    void meld(benchmark::State& state, double cvloer) const
-    {
-        const double ms = this->ms();
-        state.counters["ms"] = ms;
-        state.counters["cfloor_ms"] = cvloer;
-        state.counters["x_cfloor"] = ms / cvloer;
-    }
+    void meld(benchmark::State& state, const bench::Vloerklok& vloer) const { bench::MeldTegenVloer(state, *this, vloer); }
 };
 
 QString Seizoen(const char* tabel) { return QStringLiteral("%1 WHERE Jaar = %2").arg(QLatin1String(tabel)).arg(LaatsteJaar); }
@@ -260,13 +255,14 @@ QString Seizoen(const char* tabel) { return QStringLiteral("%1 WHERE Jaar = %2")
 void JaarStart(benchmark::State& state)
 {
     Clubjaar& c = clubjaar();
-    const double cvloer = bench::RijenVloer(c.bron, {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("Clubgeg WHERE 1"), Seizoen("Jaargeg"),
+    bench::Vloerklok cvloer = bench::RijenVloerRun(c.bron, {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("Clubgeg WHERE 1"), Seizoen("Jaargeg"),
                                                      Seizoen("Groepgeg"), Seizoen("Poulegeg"), Seizoen("ClubTeam"), Seizoen("RndUitsl"),
                                                      Seizoen("Indeling"), Seizoen("TmUitsl"), Seizoen("BrdUitsl")},
                                             false);
     const QString werk = c.dir.filePath(QStringLiteral("start.sqlite"));
     Stopwatch w;
     for (auto _ : state) {
+        cvloer.beurt(state);
         QFile::remove(werk);
         QFile::copy(c.bron, werk);
         Stil ui;
@@ -284,7 +280,7 @@ void JaarStart(benchmark::State& state)
     }
     w.meld(state, cvloer);
 }
-BENCHMARK(JaarStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(JaarStart)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // ---- A club evening ----------------------------------------------------------------------------------
 
@@ -369,17 +365,19 @@ void ClubavondBench(benchmark::State& state)
     std::mt19937 gen(30);
     const QString map = c.dir.filePath(QStringLiteral("website")), vloermap = c.dir.filePath(QStringLiteral("websitevloer"));
     QDir().mkpath(vloermap);
-    double cvloer = 0;
+    // The floor moves the rows of a stored round 30 and writes the pages of its site.
+    Gestart vloerclub(c.bron, QStringLiteral("avondvloer.sqlite"));
+    bench::Vloerklok cvloer;
     {
-        // The floor moves the rows of a stored round 30 and writes the pages of its site.
-        Gestart g(c.bron, QStringLiteral("avondvloer.sqlite"));
+        Gestart& g = vloerclub;
         website::Site site;
         Clubavond(g.p, gen, map, nullptr, &site);
         bench::CVloer v(g.pad);
-        cvloer = v.RondeMetHerberekening(LaatsteJaar, 1, Ronden) + v.RondeLijsten(LaatsteJaar, 1, Ronden);
+        cvloer += v.RondeMetHerberekeningRun(LaatsteJaar, 1, Ronden);
+        cvloer += v.RondeLijstenRun(LaatsteJaar, 1, Ronden);
         const QString competitie = QStringLiteral(" WHERE Jaar = %1 AND Groep = 1").arg(LaatsteJaar);
         const QString deelnemers = QStringLiteral("SELECT LidNummer FROM LedenGrp") + competitie;
-        cvloer += bench::RijenVloer(
+        cvloer += bench::RijenVloerRun(
             g.pad,
             {QStringLiteral("g.*, s.Voornaam, s.Voorvoegsel, s.Naam, a.* FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
                             "JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
@@ -393,19 +391,20 @@ void ClubavondBench(benchmark::State& state)
              QStringLiteral("AfwRonden WHERE Groep = 1 AND Ronde = %1 AND Lidnummer IN (%2)").arg(Ronden).arg(deelnemers),
              QStringLiteral("Indeling") + competitie + QStringLiteral(" AND Ronde = %1").arg(Ronden)},
             false);
-        cvloer += bench::RijenVloer(g.pad, {QStringLiteral("Rondedat") + competitie, QStringLiteral("AfwReden") + competitie,
+        cvloer += bench::RijenVloerRun(g.pad, {QStringLiteral("Rondedat") + competitie, QStringLiteral("AfwReden") + competitie,
                                             QStringLiteral("AfwRonden") + competitie + QStringLiteral(" AND Ronde > %1").arg(Ronden),
                                             QStringLiteral("Indeling") + competitie + QStringLiteral(" AND Ronde = %1").arg(Ronden + 1)},
                                     false);
         std::vector<bench::VloerBestand> bestanden;
         for (const website::Pagina& pagina : site.paginas)
             bestanden.push_back({pagina.naam, pagina.inhoud});
-        cvloer += bench::BestandenVloer(vloermap, bestanden);
+        cvloer += bench::BestandenVloerRun(vloermap, bestanden);
     }
     Stopwatch w;
     Avondstappen stappen;
     qsizetype bytes = 0;
     for (auto _ : state) {
+        cvloer.beurt(state);
         state.PauseTiming();
         auto g = std::make_unique<Gestart>(c.bron, QStringLiteral("avond.sqlite"));
         state.ResumeTiming();
@@ -423,7 +422,7 @@ void ClubavondBench(benchmark::State& state)
     state.counters["site_ms"] = stappen.website.ms();
     w.meld(state, cvloer);
 }
-BENCHMARK(ClubavondBench)->Name("Clubavond")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ClubavondBench)->Name("Clubavond")->Unit(benchmark::kMillisecond)->Iterations(11);
 
 // ---- A federation match evening ------------------------------------------------------------------------
 
@@ -489,7 +488,7 @@ void BondsavondBench(benchmark::State& state)
     std::mt19937 gen(6);
     Bondsavond(g.p, gen); // the floor finds the round's rows
     const QString spelers = QStringLiteral("(SELECT LidNummer FROM LedenExt WHERE Jaar = %1)").arg(LaatsteJaar);
-    const double cvloer = bench::RijenVloer(
+    bench::Vloerklok cvloer = bench::RijenVloerRun(
         g.pad,
         {Seizoen("TmUitsl"), Seizoen("BrdUitsl"), Seizoen("Afgtmgeg"), Seizoen("Afgelext"),
          QStringLiteral("ParPTeam WHERE Lidnummer IN ") + spelers, QStringLiteral("* FROM ") + Seizoen("TeamGeg"),
@@ -499,6 +498,7 @@ void BondsavondBench(benchmark::State& state)
     Stopwatch w;
     Bondsstappen stappen;
     for (auto _ : state) {
+        cvloer.beurt(state);
         w.start();
         Bondsavond(g.p, gen, &stappen);
         w.stop();
@@ -521,7 +521,7 @@ BENCHMARK(BondsavondBench)->Name("Bondsavond")->Unit(benchmark::kMillisecond);
 void Jaarrapporten(benchmark::State& state)
 {
     Gestart g(clubjaar().bron, QStringLiteral("rapporten.sqlite"));
-    const double cvloer = bench::RijenVloer(g.pad, {QStringLiteral("Rekeningnummer, Soort, Startbedrag, Omschrijving FROM ") + Seizoen("Rekening"),
+    bench::Vloerklok cvloer = bench::RijenVloerRun(g.pad, {QStringLiteral("Rekeningnummer, Soort, Startbedrag, Omschrijving FROM ") + Seizoen("Rekening"),
                                                     QStringLiteral("Rekeningnummer, Relatienummer, Debet, Credit, Invoerdatum FROM ") + Seizoen("Boeking"),
                                                     QStringLiteral("Relatienummer, Naam, Voornaam FROM ") + Seizoen("Relaties")},
                                             false);
@@ -531,6 +531,7 @@ void Jaarrapporten(benchmark::State& state)
     Stopwatch w;
     qsizetype bytes = 0;
     for (auto _ : state) {
+        cvloer.beurt(state);
         w.start();
         const Boeken b = LeesBedragen(om);
         bytes = listkit::htmlList(BalansLijst(om, Balans(b.rekeningen, b.regels), woorden).beschrijving, g.p.AlgemeneGegevens).size();
@@ -582,20 +583,18 @@ void SeizoenExporteren(benchmark::State& state)
     const QString leden = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Leden, LaatsteJaar)),
                   intern = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Intern, LaatsteJaar)),
                   extern_ = map.filePath(uitwisseling::BestandsNaam(uitwisseling::Soort::Extern, LaatsteJaar));
-    Stopwatch w;
-    for (auto _ : state) {
-        w.start();
+    auto exporteer = [&] {
         const uitwisseling::LedenOmgeving lo = uitwisseling::LedenOmgevingUit(g.p.db, g.p.AlgemeneGegevens, g.p.Jaargegevens, 1, g.p.Vandaag);
         const uitwisseling::leden::LedenDocument ld = uitwisseling::LeesLedenDocument(lo, LaatsteJaar, false);
         const QByteArray ledenBestand = uitwisseling::LedenBestand(lo, ld);
         QFile f(leden);
-        const bool gelukt = f.open(QIODevice::WriteOnly) && f.write(ledenBestand) == ledenBestand.size() && (f.close(), true)
-            && ExporteerInternMetLeden(g.Documenten(), intern, ledenBestand)
-            && ExporteerExternMetLeden(g.Documenten(), extern_, ledenBestand);
-        w.stop();
-        if (!gelukt)
-            state.SkipWithError("a document could not be written");
-    }
+        return f.open(QIODevice::WriteOnly) && f.write(ledenBestand) == ledenBestand.size() && (f.close(), true)
+            && ExporteerInternMetLeden(g.Documenten(), intern, ledenBestand) && ExporteerExternMetLeden(g.Documenten(), extern_, ledenBestand);
+    };
+    // The floor writes the bytes of the files the job writes: the job once before, so that the floor runs in
+    // turn with it.
+    if (!exporteer())
+        state.SkipWithError("a document could not be written");
     std::vector<bench::VloerBestand> bestanden;
     qsizetype bytes = 0;
     for (const QString& pad : {leden, intern, extern_}) {
@@ -604,7 +603,17 @@ void SeizoenExporteren(benchmark::State& state)
         bestanden.push_back({QFileInfo(pad).fileName(), f.readAll()});
         bytes += bestanden.back().inhoud.size();
     }
-    const double cvloer = bench::RijenVloer(g.pad, SeizoenDelen(), false) + bench::BestandenVloer(map.path(), bestanden);
+    bench::Vloerklok cvloer = bench::RijenVloerRun(g.pad, SeizoenDelen(), false);
+    cvloer += bench::BestandenVloerRun(map.path(), bestanden);
+    Stopwatch w;
+    for (auto _ : state) {
+        cvloer.beurt(state);
+        w.start();
+        const bool gelukt = exporteer();
+        w.stop();
+        if (!gelukt)
+            state.SkipWithError("a document could not be written");
+    }
     state.counters["bytes"] = double(bytes);
     w.meld(state, cvloer);
 }
@@ -617,8 +626,7 @@ void SeizoenImporteren(benchmark::State& state)
     Clubjaar& c = clubjaar();
     std::unique_ptr<Gestart> bron = std::make_unique<Gestart>(c.bron, QStringLiteral("importbron.sqlite"));
     const Documenten d = Exporteer(*bron);
-    const double cvloer = bench::RijenVloer(bron->pad, SeizoenDelen(), true);
-    bron.reset();
+    bench::Vloerklok cvloer = bench::RijenVloerRun(bron->pad, SeizoenDelen(), true);
     const QString intern = c.dir.filePath(QStringLiteral("intern.exp")), extern_ = c.dir.filePath(QStringLiteral("extern.exp"));
     for (const auto& [pad, inhoud] : {std::pair{intern, d.intern}, std::pair{extern_, d.extern_}}) {
         QFile f(pad);
@@ -627,6 +635,7 @@ void SeizoenImporteren(benchmark::State& state)
     }
     Stopwatch w;
     for (auto _ : state) {
+        cvloer.beurt(state);
         state.PauseTiming();
         auto g = std::make_unique<Gestart>(c.leeg, QStringLiteral("import.sqlite"));
         // The competitions of the new installation are not run by it: the documents replace them.
@@ -651,6 +660,6 @@ void SeizoenImporteren(benchmark::State& state)
     }
     w.meld(state, cvloer);
 }
-BENCHMARK(SeizoenImporteren)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SeizoenImporteren)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 } // namespace

@@ -100,7 +100,7 @@ DocumentClub& Gedeeld()
 // and of the member document at its head (member rows, their persons and periods) read, every column
 // touched, and the file's bytes written with plain stdio. The floor of the import: the same rows read,
 // deleted and inserted again in one transaction (rolled back).
-double CVloer(const QString& pad, bool schrijf)
+bench::Vloerrun CVloer(const QString& pad, bool schrijf)
 {
     QStringList delen;
     for (const char* t : {"LedenGrp", "Rondedat", "RndUitsl", "Indeling", "Leden"})
@@ -108,46 +108,49 @@ double CVloer(const QString& pad, bool schrijf)
     const QString leden = QStringLiteral("SELECT Spelernummer FROM Leden WHERE Jaar = %1").arg(Jaar);
     delen << QStringLiteral("Spelers WHERE Spelernummer IN (%1)").arg(leden)
           << QStringLiteral("Lidmschp WHERE Spelernummer IN (%1 AND TypeLid = 0)").arg(leden);
-    return bench::RijenVloer(pad, delen, schrijf);
+    return bench::RijenVloerRun(pad, delen, schrijf);
 }
 
-double BestandVloer(const DocumentClub& c)
+bench::Vloerrun BestandVloer(const DocumentClub& c)
 {
     QFile f(c.bestand());
     f.open(QIODevice::ReadOnly);
     const QFileInfo i(c.bestand());
-    return bench::BestandenVloer(c.dir.filePath(QStringLiteral("vloer")), {{i.fileName(), f.readAll()}});
+    return bench::BestandenVloerRun(c.dir.filePath(QStringLiteral("vloer")), {{i.fileName(), f.readAll()}});
 }
 
 void BM_InternExporteren(benchmark::State& state)
 {
     DocumentClub& c = Gedeeld();
     QDir(c.dir.path()).mkpath(QStringLiteral("vloer"));
-    const double cvloer = CVloer(c.p.db.path(), false) + BestandVloer(c);
-    double totaal = 0;
+    bench::Vloerklok cvloer = CVloer(c.p.db.path(), false);
+    cvloer += BestandVloer(c);
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        cvloer.beurt(state);
+        w.start();
         benchmark::DoNotOptimize(ExporteerIntern(c.om(), c.bestand()));
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+    state.counters["cfloor_ms"] = cvloer.ms();
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_InternExporteren)->Unit(benchmark::kMillisecond);
 
 void BM_InternImporteren(benchmark::State& state)
 {
     DocumentClub& c = Gedeeld();
-    const double cvloer = CVloer(c.p.db.path(), true);
-    double totaal = 0;
+    bench::Vloerklok cvloer = CVloer(c.p.db.path(), true);
+    bench::Stopwatch w;
     for (auto _ : state) {
+        cvloer.beurt(state);
         CompetitieDocumentOmgeving o = c.om();
-        const double begin = bench::ProcessorMs();
+        w.start();
         benchmark::DoNotOptimize(ImporteerIntern(o, c.bestand()).geslaagd);
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+    state.counters["cfloor_ms"] = cvloer.ms();
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_InternImporteren)->Unit(benchmark::kMillisecond);
 

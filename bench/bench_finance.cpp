@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
 #include <sqlite3.h>
 
 using namespace club;
@@ -29,13 +30,14 @@ struct StilleBoeken : UserInterface {
     Answer question(MessageKind, const QString&, Buttons) override { return Answer::Yes; }
 };
 
-// The job's and the floor's processor times of all iterations, per iteration and as a ratio.
-void Meld(benchmark::State& state, double totaal, double vloer)
+// The job's and the floor's processor times, each iteration's (the floor runs in turn with the job), as
+// medians, and their ratio pair by pair (klok.h).
+void Meld(benchmark::State& state, const std::vector<double>& job, const std::vector<double>& vloer)
 {
-    const double n = state.iterations() ? double(state.iterations()) : 1;
-    state.counters["ms"] = totaal / n;
-    state.counters["cfloor_ms"] = vloer / n;
-    state.counters["x_cfloor"] = vloer > 0 ? totaal / vloer : 0;
+    const double ms = bench::Mediaan(job), cvloer = bench::Mediaan(vloer);
+    state.counters["ms"] = ms;
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = bench::MediaanVerhouding(job, vloer);
 }
 
 // The floor of entering a sales document of three lines: its head, its four lines and the day book's
@@ -98,7 +100,7 @@ void BM_BoekstukInvoeren(benchmark::State& state)
     sqlite3* c = nullptr;
     sqlite3_open(vloerPad.toUtf8().constData(), &c);
     int vloerNummer = 10000;
-    double totaal = 0, vloer = 0;
+    std::vector<double> totaal, vloer;
     for (auto _ : state) {
         s->KiesRelatie(7, 0);
         s->kop.omschrijving = F("Factuur");
@@ -108,10 +110,10 @@ void BM_BoekstukInvoeren(benchmark::State& state)
             s->regels.push_back({F("50"), true, 3000 + 100 * l, F("Regel")});
         const double begin = bench::ProcessorMs();
         const bool opgeslagen = s->Opslaan();
-        totaal += bench::ProcessorMs() - begin;
+        totaal.push_back(bench::ProcessorMs() - begin);
         if (!opgeslagen)
             state.SkipWithError("the document was refused");
-        vloer += BoekstukVloer(c, ++vloerNummer);
+        vloer.push_back(BoekstukVloer(c, ++vloerNummer));
     }
     sqlite3_close(c);
     Meld(state, totaal, vloer);
@@ -139,15 +141,15 @@ void BM_Rekeningsaldi(benchmark::State& state)
     db.open(BoekenSjabloon(), false);
     sqlite3* c = nullptr;
     sqlite3_open(BoekenSjabloon().toUtf8().constData(), &c);
-    double totaal = 0, vloer = 0;
+    std::vector<double> totaal, vloer;
     for (auto _ : state) {
         const double begin = bench::ProcessorMs();
         const auto saldi = TotalenPerRekening(db, BoekJaar);
         benchmark::DoNotOptimize(saldi);
-        totaal += bench::ProcessorMs() - begin;
+        totaal.push_back(bench::ProcessorMs() - begin);
         if (saldi.empty())
             state.SkipWithError("no balances");
-        vloer += SaldiVloer(c);
+        vloer.push_back(SaldiVloer(c));
     }
     sqlite3_close(c);
     Meld(state, totaal, vloer);

@@ -144,12 +144,12 @@ QString StandMetNamen()
 }
 
 // Times each measured stretch itself, in processor time as the floors, so that the ratio to the
-// floor leaves the paused set-up out.
+// floor leaves the paused set-up out; the floor run in turn with the job (klok.h).
 struct Stopwatch : bench::Stopwatch {
-    void meld(benchmark::State& state, double cvloer) const
+    void meld(benchmark::State& state, const bench::Vloerklok& vloer) const
     {
-        state.counters["cfloor_ms"] = cvloer;
-        state.counters["x_cfloor"] = ms() / cvloer;
+        state.counters["cfloor_ms"] = vloer.ms();
+        state.counters["x_cfloor"] = bench::Verhouding(*this, vloer);
     }
 };
 
@@ -196,11 +196,12 @@ void StartOp(benchmark::State& state)
     const QString werk = g.dir.filePath(QStringLiteral("start.sqlite"));
     // The floor: the settings rows of the installation and of the season's competitions, and the
     // season's result and pairing rows (the round counters are checked against them).
-    const double vloer = bench::RijenVloer(g.bron, {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("Clubgeg WHERE 1"), Seizoensdeel("Jaargeg"),
+    bench::Vloerklok vloer = bench::RijenVloerRun(g.bron, {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("Clubgeg WHERE 1"), Seizoensdeel("Jaargeg"),
                                                     Seizoensdeel("Groepgeg"), Seizoensdeel("RndUitsl"), Seizoensdeel("Indeling")},
                                            false);
     Stopwatch w;
     for (auto _ : state) {
+        vloer.beurt(state);
         state.PauseTiming();
         QFile::remove(werk);
         QFile::copy(g.bron, werk);
@@ -230,9 +231,10 @@ void IndelingOpenen(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("indeling.sqlite"));
     // The floor: the competition's participants and its result rows.
-    const double vloer = bench::RijenVloer(k.pad, {Seizoensdeel("LedenGrp", " AND Groep = 1"), Seizoensdeel("RndUitsl", " AND Groep = 1")}, false);
+    bench::Vloerklok vloer = bench::RijenVloerRun(k.pad, {Seizoensdeel("LedenGrp", " AND Groep = 1"), Seizoensdeel("RndUitsl", " AND Groep = 1")}, false);
     Stopwatch w;
     for (auto _ : state) {
+        vloer.beurt(state);
         w.start();
         pairing::IndelingSessie s = k.Sessie();
         s.Open();
@@ -246,9 +248,10 @@ BENCHMARK(IndelingOpenen)->Unit(benchmark::kMillisecond);
 void RondeIndelen(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("indelen.sqlite"));
-    const double vloer = bench::RijenVloer(k.pad, {Seizoensdeel("LedenGrp", " AND Groep = 1"), Seizoensdeel("RndUitsl", " AND Groep = 1")}, false);
+    bench::Vloerklok vloer = bench::RijenVloerRun(k.pad, {Seizoensdeel("LedenGrp", " AND Groep = 1"), Seizoensdeel("RndUitsl", " AND Groep = 1")}, false);
     Stopwatch w;
     for (auto _ : state) {
+        vloer.beurt(state);
         state.PauseTiming();
         pairing::IndelingSessie s = k.Sessie();
         s.Open();
@@ -302,14 +305,12 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
     k.p.sel.HuidigeRonde = Ronden;
     if (!SlaRondeOp(o, invoer, nullptr) || !SorteerCompetitieKern(StandOmgeving{Omgeving::Van(k.p), k.p.Jaargegevens, k.p.Competitiegegevens}, groep))
         state.SkipWithError("storing failed");
-    double cvloer = 0, cvloerHerberekening = 0;
-    {
-        bench::CVloer c(k.pad);
-        cvloer = c.RondeMetHerberekening(LaatsteJaar, groep, Ronden);
-        cvloerHerberekening = c.Herberekening(LaatsteJaar, groep, Ronden, Ronden);
-    }
+    bench::CVloer c(k.pad);
+    bench::Vloerklok cvloer = c.RondeMetHerberekeningRun(LaatsteJaar, groep, Ronden), cvloerHerberekening = c.HerberekeningRun(LaatsteJaar, groep, Ronden, Ronden);
     Stopwatch w, opslaan, herberekenen;
     for (auto _ : state) {
+        cvloer.beurt(state);
+        cvloerHerberekening.beurt(state);
         w.start();
         opslaan.start();
         if (!slaOp())
@@ -325,8 +326,8 @@ void RondeOpslaanEnHerberekenen(benchmark::State& state)
         state.SkipWithError("the standings do not hold every participant");
     state.counters["store_ms"] = opslaan.ms();
     state.counters["recalc_ms"] = herberekenen.ms();
-    state.counters["recalc_cfloor_ms"] = cvloerHerberekening;
-    state.counters["recalc_x_cfloor"] = herberekenen.ms() / cvloerHerberekening;
+    state.counters["recalc_cfloor_ms"] = cvloerHerberekening.ms();
+    state.counters["recalc_x_cfloor"] = bench::Verhouding(herberekenen, cvloerHerberekening);
     w.meld(state, cvloer);
 }
 BENCHMARK(RondeOpslaanEnHerberekenen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -334,12 +335,13 @@ BENCHMARK(RondeOpslaanEnHerberekenen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisec
 void RanglijstRijenLezen(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("ranglijst.sqlite"));
-    const double vloer = bench::RijenVloer(k.pad, {StandMetNamen()}, false);
+    bench::Vloerklok vloer = bench::RijenVloerRun(k.pad, {StandMetNamen()}, false);
     const standingslists::RanglijstSoort& soort = standingslists::RanglijstSoortVan(1);
     const LijstOmgeving o = LijstOmgeving::Van(k.p);
     Stopwatch w;
     size_t rijen = 0;
     for (auto _ : state) {
+        vloer.beurt(state);
         w.start();
         rijen = standingslists::LeesRanglijstRijen(o, soort).size();
         w.stop();
@@ -354,10 +356,11 @@ BENCHMARK(RanglijstRijenLezen)->Unit(benchmark::kMillisecond);
 void RanglijstOpenen(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("ranglijstopenen.sqlite"));
-    const double vloer = bench::RijenVloer(k.pad, {StandMetNamen()}, false);
+    bench::Vloerklok vloer = bench::RijenVloerRun(k.pad, {StandMetNamen()}, false);
     Stopwatch w;
     int rijen = 0;
     for (auto _ : state) {
+        vloer.beurt(state);
         w.start();
         standingslists::Ranglijst l(LijstOmgeving::Van(k.p), standingslists::RanglijstSoortVan(1));
         l.MaakKolommen(9, 96);
@@ -373,10 +376,11 @@ BENCHMARK(RanglijstOpenen)->Unit(benchmark::kMillisecond);
 void RondeLijstenHtml(benchmark::State& state)
 {
     Werkkopie k(QStringLiteral("lijsten.sqlite"));
-    const double cvloer = bench::CVloer(k.pad).RondeLijsten(LaatsteJaar, 1, k.p.sel.HuidigeRonde);
+    bench::Vloerklok cvloer = bench::CVloer(k.pad).RondeLijstenRun(LaatsteJaar, 1, k.p.sel.HuidigeRonde);
     Stopwatch w;
     qsizetype bytes = 0;
     for (auto _ : state) {
+        cvloer.beurt(state);
         w.start();
         bytes = bench::LijstenVanDeRonde(k.p);
         w.stop();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #include <memory>
 
@@ -75,7 +76,8 @@ void BM_KitTypNaam(benchmark::State& state)
     }
     const std::unique_ptr<TMyListView> kort = Lijst(500);
     const std::unique_ptr<TMyListView> lijst = Lijst(int(state.range(0)));
-    double totaal = 0, totaalKort = 0;
+    // The median key of each list, the two typed in turn (klok.h).
+    std::vector<double> toetsen, toetsenKort;
     for (auto _ : state) {
         const double toets = Typ(*lijst, int(state.range(1)));
         const double toetsKort = Typ(*kort, int(state.range(1)));
@@ -83,11 +85,11 @@ void BM_KitTypNaam(benchmark::State& state)
             state.SkipWithError("the name typed was not found");
             return;
         }
-        totaal += toets;
-        totaalKort += toetsKort;
+        toetsen.push_back(toets);
+        toetsenKort.push_back(toetsKort);
     }
-    state.counters["ms_per_key"] = state.iterations() ? totaal / double(state.iterations()) : 0;
-    state.counters["x_500"] = totaalKort > 0 ? totaal / totaalKort : 0;
+    state.counters["ms_per_key"] = bench::Mediaan(toetsen);
+    state.counters["x_500"] = bench::MediaanVerhouding(toetsen, toetsenKort);
 }
 BENCHMARK(BM_KitTypNaam)->ArgNames({"rijen", "tienden"})->ArgsProduct({{500, 20000}, {1, 5, 9}})->Unit(benchmark::kMillisecond);
 

@@ -65,12 +65,10 @@ QStringList LedenDelen()
             QStringLiteral("Lidmschp WHERE Spelernummer IN (%1 AND TypeLid = 0)").arg(leden), QStringLiteral("CompetitieTeams WHERE 1")};
 }
 
-void Meld(benchmark::State& state, double totaal, double cvloer)
+// The job's iterations against its floor, run in turn with them (klok.h).
+void Meld(benchmark::State& state, const bench::Stopwatch& w, const bench::Vloerklok& cvloer)
 {
-    const double ms = state.iterations() ? totaal / double(state.iterations()) : 0;
-    state.counters["ms"] = ms;
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = ms / cvloer;
+    bench::MeldTegenVloer(state, w, cvloer);
 }
 
 // The floor: the document's rows read.
@@ -78,14 +76,15 @@ void BM_LedenExport(benchmark::State& state)
 {
     Club& c = DeClub();
     const uitwisseling::LedenOmgeving o{c.bron};
-    const double cvloer = bench::RijenVloer(c.bron.path(), LedenDelen(), false);
-    double totaal = 0;
+    bench::Vloerklok cvloer = bench::RijenVloerRun(c.bron.path(), LedenDelen(), false);
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        cvloer.beurt(state);
+        w.start();
         benchmark::DoNotOptimize(uitwisseling::ExporteerLeden(o, Jaar, false));
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    Meld(state, totaal, cvloer);
+    Meld(state, w, cvloer);
 }
 BENCHMARK(BM_LedenExport)->Unit(benchmark::kMillisecond);
 
@@ -100,16 +99,17 @@ void BM_LedenImport(benchmark::State& state)
         state.SkipWithError("import refused");
     QStringList delen = LedenDelen();
     delen << QStringLiteral("* FROM LedenExt WHERE Jaar = %1").arg(Jaar) << QStringLiteral("* FROM LedenFin WHERE Jaar = %1").arg(Jaar);
-    const double cvloer = bench::RijenVloer(c.doel.path(), delen, true);
-    double totaal = 0;
+    bench::Vloerklok cvloer = bench::RijenVloerRun(c.doel.path(), delen, true);
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        cvloer.beurt(state);
+        w.start();
         const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(o, bestand, Jaar);
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
         if (!u.Geslaagd())
             state.SkipWithError("import refused");
     }
-    Meld(state, totaal, cvloer);
+    Meld(state, w, cvloer);
 }
 BENCHMARK(BM_LedenImport)->Unit(benchmark::kMillisecond);
 
@@ -125,21 +125,20 @@ void BM_LedenImportBewaking(benchmark::State& state)
         state.SkipWithError("import refused");
     uitwisseling::LedenImportOpties zonder;
     zonder.bewaken = false;
-    double bewaakt = 0, onbewaakt = 0;
+    bench::Stopwatch bewaakt, onbewaakt;
     for (auto _ : state) {
-        double begin = bench::ProcessorMs();
+        bewaakt.start();
         const bool met = uitwisseling::ImporteerLeden(o, bestand, Jaar).Geslaagd();
-        bewaakt += bench::ProcessorMs() - begin;
-        begin = bench::ProcessorMs();
+        bewaakt.stop();
+        onbewaakt.start();
         const bool zonderWacht = uitwisseling::ImporteerLeden(o, bestand, Jaar, zonder).Geslaagd();
-        onbewaakt += bench::ProcessorMs() - begin;
+        onbewaakt.stop();
         if (!met || !zonderWacht)
             state.SkipWithError("import refused");
     }
-    const double n = state.iterations() ? double(state.iterations()) : 1;
-    state.counters["ms"] = bewaakt / n;
-    state.counters["onbewaakt_ms"] = onbewaakt / n;
-    state.counters["x_onbewaakt"] = onbewaakt > 0 ? bewaakt / onbewaakt : 0;
+    state.counters["ms"] = bewaakt.ms();
+    state.counters["onbewaakt_ms"] = onbewaakt.ms();
+    state.counters["x_onbewaakt"] = bench::MediaanVerhouding(bewaakt.tijden, onbewaakt.tijden);
 }
 BENCHMARK(BM_LedenImportBewaking)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace club;
 using namespace club::listkit;
@@ -84,10 +85,11 @@ void BM_ListkitText500x20(benchmark::State& state)
 BENCHMARK(BM_ListkitText500x20)->Unit(benchmark::kMillisecond);
 
 // The floor of writing `bytes` as the files of `pages`: plain stdio in a folder of its own.
-double HtmlVloer(const std::vector<bench::VloerBestand>& pages)
+bench::Vloerrun HtmlVloer(const std::vector<bench::VloerBestand>& pages)
 {
-    QTemporaryDir dir;
-    return bench::BestandenVloer(dir.path(), pages);
+    auto dir = std::make_shared<QTemporaryDir>();
+    bench::Vloerrun run = bench::BestandenVloerRun(dir->path(), pages);
+    return [dir, run] { return run(); };
 }
 
 void BM_ListkitHtml500x20(benchmark::State& state)
@@ -95,15 +97,16 @@ void BM_ListkitHtml500x20(benchmark::State& state)
     const ListDescription list = longList();
     TAlgemeen s = settings();
     s.HTMLCharsetUTF8 = state.range(0) != 0;
-    const double cvloer = HtmlVloer({{QStringLiteral("lijst.htm"), htmlList(list, s)}});
-    double totaal = 0;
+    bench::Vloerklok cvloer = HtmlVloer({{QStringLiteral("lijst.htm"), htmlList(list, s)}});
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        cvloer.beurt(state);
+        w.start();
         benchmark::DoNotOptimize(htmlList(list, s));
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+    state.counters["cfloor_ms"] = cvloer.ms();
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_ListkitHtml500x20)->Arg(0)->Arg(1)->ArgName("utf8")->Unit(benchmark::kMillisecond);
 
@@ -157,19 +160,20 @@ void BM_ListkitHtmlSite(benchmark::State& state)
     TAlgemeen s = settings();
     s.HTMLCharsetUTF8 = state.range(0) != 0;
     const std::vector<bench::VloerBestand> pages = sitePages(s);
-    const double cvloer = HtmlVloer(pages);
+    bench::Vloerklok cvloer = HtmlVloer(pages);
     qsizetype bytes = 0;
     for (const bench::VloerBestand& p : pages)
         bytes += p.inhoud.size();
-    double totaal = 0;
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        cvloer.beurt(state);
+        w.start();
         benchmark::DoNotOptimize(sitePages(s));
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
     state.counters["html_bytes"] = double(bytes);
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+    state.counters["cfloor_ms"] = cvloer.ms();
+    state.counters["x_cfloor"] = bench::Verhouding(w, cvloer);
 }
 BENCHMARK(BM_ListkitHtmlSite)->Arg(0)->Arg(1)->ArgName("utf8")->Unit(benchmark::kMillisecond);
 

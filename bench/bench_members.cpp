@@ -69,19 +69,17 @@ QStringList LidDelen(int nr)
 static void BM_HernummerLid(benchmark::State& state)
 {
     db::Database& db = Register();
-    const double cvloer = bench::RijenVloer(db.path(), LidDelen(750), true);
-    double tijd = 0;
+    bench::Vloerklok cvloer = bench::RijenVloerRun(db.path(), LidDelen(750), true);
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        cvloer.beurt(state);
+        w.start();
         {
             db::Transaction t(db);
             benchmark::DoNotOptimize(HernummerLid(db, test::Pen(db), 750, OvergenomenLidnummer(db, test::Gelezen(9000))));
         } // rolled back
-        tijd += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    const double ms = state.iterations() ? tijd / double(state.iterations()) : 0;
-    state.counters["ms"] = ms;
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = ms / cvloer;
+    bench::MeldTegenVloer(state, w, cvloer);
 }
 BENCHMARK(BM_HernummerLid)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "klok.h"
 
 #include <benchmark/benchmark.h>
+#include <vector>
 #include <sqlite3.h>
 
 #include <functional>
@@ -58,20 +59,21 @@ void Meet(benchmark::State& state, const std::function<std::size_t(const Financi
     const FinancieOmgeving om{Omgeving{db, ui, teksten, sel}, jaar};
     sqlite3* c = nullptr;
     sqlite3_open(BoekenSjabloon().toUtf8().constData(), &c);
-    double totaal = 0, vloer = 0;
+    // The floor in turn with the job, each iteration's time kept: the medians compared (klok.h).
+    std::vector<double> totaal, vloer;
     for (auto _ : state) {
         const double begin = bench::ProcessorMs();
         const std::size_t rijen = overzicht(om);
-        totaal += bench::ProcessorMs() - begin;
+        totaal.push_back(bench::ProcessorMs() - begin);
         if (rijen == 0)
             state.SkipWithError("an empty statement");
-        vloer += Vloer(c, sleutels) + Vloer(c, regels);
+        vloer.push_back(Vloer(c, sleutels) + Vloer(c, regels));
     }
     sqlite3_close(c);
-    const double n = state.iterations() ? double(state.iterations()) : 1;
-    state.counters["ms"] = totaal / n;
-    state.counters["cfloor_ms"] = vloer / n;
-    state.counters["x_cfloor"] = vloer > 0 ? totaal / vloer : 0;
+    const double ms = bench::Mediaan(totaal), cvloer = bench::Mediaan(vloer);
+    state.counters["ms"] = ms;
+    state.counters["cfloor_ms"] = cvloer;
+    state.counters["x_cfloor"] = bench::MediaanVerhouding(totaal, vloer);
 }
 
 void BM_Balans(benchmark::State& state)

@@ -100,12 +100,10 @@ QStringList SeizoenDelen(int jaar, bool alleenLezen)
     return delen;
 }
 
-void Meld(benchmark::State& state, double totaal, double cvloer)
+// The job's iterations against its floor, run in turn with them (klok.h).
+void Meld(benchmark::State& state, const bench::Stopwatch& w, const bench::Vloerklok& cvloer)
 {
-    const double ms = state.iterations() ? totaal / double(state.iterations()) : 0;
-    state.counters["ms"] = ms;
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = ms / cvloer;
+    bench::MeldTegenVloer(state, w, cvloer);
 }
 
 // The floor: the old season's rows read and the new season's rows written (deleted and inserted again).
@@ -121,42 +119,43 @@ void BM_NieuwSeizoen(benchmark::State& state)
     p.sel.HuidigJaar = Jaar;
     p.AlgemeneGegevens.Ledenregistratie = true;
     InitJaarGegevens(SeizoenOmgevingVan(p), p.sel, d);
-    double totaal = 0;
-    double cvloer = 0;
+    // The floor's runs after each iteration, while the new season's rows are there to write.
+    bench::Vloerklok cvloer = bench::RijenVloerRun(pad, SeizoenDelen(Jaar, true) + SeizoenDelen(Jaar + 1, false), true);
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        w.start();
         MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, d, Jaar + 1);
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
         state.PauseTiming();
-        if (cvloer == 0)
-            cvloer = bench::RijenVloer(pad, SeizoenDelen(Jaar, true) + SeizoenDelen(Jaar + 1, false), true);
+        cvloer.meet(bench::VloerrunsPerIteratie(state.max_iterations));
         VerwijderSeizoen(p.db, Jaar + 1);
         state.ResumeTiming();
     }
-    Meld(state, totaal, cvloer);
+    Meld(state, w, cvloer);
 }
-BENCHMARK(BM_NieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The floor: the season's rows read.
 void BM_SeizoenVerwijderen(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString pad = dir.filePath(L("werk.sqlite"));
-    const double cvloer = bench::RijenVloer(Sjabloon(), SeizoenDelen(Jaar, true), false);
-    double totaal = 0;
+    bench::Vloerklok cvloer = bench::RijenVloerRun(Sjabloon(), SeizoenDelen(Jaar, true), false);
+    bench::Stopwatch w;
     for (auto _ : state) {
+        cvloer.beurt(state);
         state.PauseTiming();
         QFile::remove(pad);
         QFile::copy(Sjabloon(), pad);
         db::Database db;
         db.open(pad, false);
         state.ResumeTiming();
-        const double begin = bench::ProcessorMs();
+        w.start();
         VerwijderSeizoen(db, Jaar);
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    Meld(state, totaal, cvloer);
+    Meld(state, w, cvloer);
 }
-BENCHMARK(BM_SeizoenVerwijderen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SeizoenVerwijderen)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace

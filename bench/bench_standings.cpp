@@ -35,7 +35,7 @@ struct Omgeving {
     StandUitvoer uitvoer;
 
     int Rondes;
-    double cvloer = 0; // the physical floor, measured once the standings are stored (Vloer)
+    bench::Vloerrun cvloer; // the physical floor, prepared once the standings are stored (Vloer)
 
     Omgeving(int systeem, int n, int rondes) : Rondes(rondes)
     {
@@ -108,30 +108,31 @@ Omgeving& omgeving(const benchmark::State& state)
     return *o;
 }
 
-// Recalculates once (the floor writes the standings rows as the program leaves them), then measures
-// the floor; the second time the floor measured before.
-double Vloer(Omgeving& o)
+// Recalculates once (the floor writes the standings rows as the program leaves them), then prepares
+// the floor; the second time the floor prepared before. Its runs go in turn with the job's (klok.h).
+bench::Vloerklok Vloer(Omgeving& o)
 {
-    if (o.cvloer <= 0) {
+    if (!o.cvloer) {
         o.comp.Gegevens[1].Sorteren = true;
         SorteerGroep(o.db, o.sel, o.comp, o.opdracht);
-        o.cvloer = bench::CVloer(o.db.path()).Herberekening(o.sel.HuidigJaar, 1, o.Rondes, 0);
+        o.cvloer = bench::CVloer(o.db.path()).HerberekeningRun(o.sel.HuidigJaar, 1, o.Rondes, 0);
     }
     return o.cvloer;
 }
 
-// Processor time of the loop against the floor.
+// Processor time of each iteration against the floor, the median of both.
 template <class F>
-void Meet(benchmark::State& state, double cvloer, F doe)
+void Meet(benchmark::State& state, bench::Vloerklok vloer, F doe)
 {
-    double totaal = 0;
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        vloer.beurt(state);
+        w.start();
         doe();
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / cvloer : 0;
+    state.counters["cfloor_ms"] = vloer.ms();
+    state.counters["x_cfloor"] = bench::Verhouding(w, vloer);
 }
 
 // The calculation alone: the engine over the loaded rows.

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <vector>
@@ -87,38 +88,53 @@ Seizoen& seizoen()
 
 // The floor: the season's teams and results read, every standings row of the season deleted and
 // written again, in one transaction.
-double Vloer(const QString& pad, const std::vector<bond::TeamStandRij>& rijen)
+bench::Vloerrun Vloer(const QString& pad, const std::vector<bond::TeamStandRij>& rijen)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(pad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // The connection and its statements, kept for the runs.
+    struct Werk {
+        sqlite3* db = nullptr;
+        sqlite3_stmt *teams = nullptr, *uitslagen = nullptr, *weg = nullptr, *erin = nullptr;
+        std::vector<bond::TeamStandRij> rijen;
+        size_t som = 0;
+        ~Werk()
+        {
+            for (sqlite3_stmt* s : {teams, uitslagen, weg, erin})
+                sqlite3_finalize(s);
+            sqlite3_close(db);
+        }
+    };
+    auto w = std::make_shared<Werk>();
+    w->rijen = rijen;
+    if (sqlite3_open_v2(pad.toUtf8().constData(), &w->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error("open");
+    sqlite3* db = w->db;
     auto prepare = [db](const char* sql) {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
         return s;
     };
-    sqlite3_stmt* teams = prepare("SELECT * FROM TeamGeg WHERE Jaar = ?1");
-    sqlite3_stmt* uitslagen = prepare("SELECT * FROM TmUitsl WHERE Jaar = ?1");
-    sqlite3_stmt* weg = prepare("DELETE FROM Afgtmgeg WHERE Jaar = ?1");
-    sqlite3_stmt* erin = prepare("INSERT INTO Afgtmgeg (TeamNummer, Jaar, AantalPunten, AantalBordPunten, AantalGespeeld, "
-                                 "AantalAfgebroken, RangNummer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    std::vector<double> tijden;
-    size_t som = 0;
-    for (int keer = 0; keer < 15; ++keer) {
+    w->teams = prepare("SELECT * FROM TeamGeg WHERE Jaar = ?1");
+    w->uitslagen = prepare("SELECT * FROM TmUitsl WHERE Jaar = ?1");
+    w->weg = prepare("DELETE FROM Afgtmgeg WHERE Jaar = ?1");
+    w->erin = prepare("INSERT INTO Afgtmgeg (TeamNummer, Jaar, AantalPunten, AantalBordPunten, AantalGespeeld, "
+                      "AantalAfgebroken, RangNummer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    return [w] {
+        sqlite3* db = w->db;
+        sqlite3_stmt *weg = w->weg, *erin = w->erin;
         const double begin = bench::ProcessorMs();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (sqlite3_stmt* s : {teams, uitslagen}) {
+        for (sqlite3_stmt* s : {w->teams, w->uitslagen}) {
             sqlite3_reset(s);
             sqlite3_bind_int(s, 1, Jaar);
             while (sqlite3_step(s) == SQLITE_ROW)
                 for (int i = 0; i < sqlite3_column_count(s); ++i)
-                    som += sqlite3_column_type(s, i) == SQLITE_TEXT ? size_t(sqlite3_column_bytes(s, i)) : size_t(sqlite3_column_double(s, i));
+                    w->som += sqlite3_column_type(s, i) == SQLITE_TEXT ? size_t(sqlite3_column_bytes(s, i)) : size_t(sqlite3_column_double(s, i));
         }
         sqlite3_reset(weg);
         sqlite3_bind_int(weg, 1, Jaar);
         sqlite3_step(weg);
-        for (const bond::TeamStandRij& r : rijen) {
+        for (const bond::TeamStandRij& r : w->rijen) {
             sqlite3_reset(erin);
             sqlite3_bind_int(erin, 1, r.TeamNummer);
             sqlite3_bind_int(erin, 2, Jaar);
@@ -130,14 +146,10 @@ double Vloer(const QString& pad, const std::vector<bond::TeamStandRij>& rijen)
             sqlite3_step(erin);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        tijden.push_back(bench::ProcessorMs() - begin);
-    }
-    benchmark::DoNotOptimize(som);
-    for (sqlite3_stmt* s : {teams, uitslagen, weg, erin})
-        sqlite3_finalize(s);
-    sqlite3_close(db);
-    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
-    return tijden[7];
+        const double tijd = bench::ProcessorMs() - begin;
+        benchmark::DoNotOptimize(w->som);
+        return tijd;
+    };
 }
 
 // The engine over the loaded rows of every poule.
@@ -156,16 +168,17 @@ void TeamsSorterenVolledig(benchmark::State& state)
     Seizoen& s = seizoen();
     Omgeving o = s.kern();
     SorteerTeams(o, s.jaar, s.poules);
-    const double vloer = Vloer(s.db.path(), BerekenTeamStanden(s.jaar, s.poules, bond::BondsTeamsVanSeizoen(s.db, Jaar),
+    bench::Vloerklok vloer = Vloer(s.db.path(), BerekenTeamStanden(s.jaar, s.poules, bond::BondsTeamsVanSeizoen(s.db, Jaar),
                                                                 bond::TeamUitslagenVanSeizoen(s.db, Jaar)));
-    double totaal = 0;
+    bench::Stopwatch w;
     for (auto _ : state) {
-        const double begin = bench::ProcessorMs();
+        vloer.beurt(state);
+        w.start();
         benchmark::DoNotOptimize(SorteerTeams(o, s.jaar, s.poules));
-        totaal += bench::ProcessorMs() - begin;
+        w.stop();
     }
-    state.counters["cfloor_ms"] = vloer;
-    state.counters["x_cfloor"] = state.iterations() ? totaal / double(state.iterations()) / vloer : 0;
+    state.counters["cfloor_ms"] = vloer.ms();
+    state.counters["x_cfloor"] = bench::Verhouding(w, vloer);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // each new season), two internal competitions of 40 participants with every round played (the current
 // season one round short) and the books of about 2,000 documents a season (the contribution run's 300 sales
 // documents, 1,000 bank statements of five lines and 700 cash documents; the first and the current season
-// not charged yet). Measured on it, each job against its floor in the same run ("x_cfloor", on a copy that
+// not charged yet). Measured on it, each job against its floor run in turn with it ("x_cfloor", on a copy that
 // has an index for every season's rows, cvloer.h: for the books' jobs the rows the job reads, and exactly the
 // rows it changed) and against the same job on a club of one season ("x_history"; two seasons for a job in
 // the season before the current one): the club evening's jobs (the next round paired, stored with its
@@ -67,24 +67,23 @@ TienjarigeClub& ClubVan(int seizoenen)
 using bench::Stopwatch;
 
 // The job on ten seasons against its floor and against the same job on the shorter history.
-void Meld(benchmark::State& state, const Stopwatch& lang, const Stopwatch& kort, double cvloer)
+void Meld(benchmark::State& state, const Stopwatch& lang, const Stopwatch& kort, const Vloerklok& vloer)
 {
-    state.counters["ms"] = lang.ms();
-    state.counters["cfloor_ms"] = cvloer;
-    state.counters["x_cfloor"] = lang.ms() / cvloer;
+    MeldTegenVloer(state, lang, vloer);
     state.counters["history1_ms"] = kort.ms();
-    state.counters["x_history"] = kort.ms() > 0 ? lang.ms() / kort.ms() : 0;
+    state.counters["x_history"] = MediaanVerhouding(lang.tijden, kort.tijden);
 }
 
 // A job measured on a working copy of ten seasons and one of the shorter history, in turn each
-// iteration; with `vers` each run on a fresh copy. `voor` prepares a copy when it is made, outside the
-// measured stretch.
+// iteration, and its floor's runs before each (klok.h); with `vers` each run on a fresh copy. `voor`
+// prepares a copy when it is made, outside the measured stretch.
 template <typename Voor, typename Job>
-void MeetBeide(benchmark::State& state, int kortSeizoenen, bool vers, double cvloer, Voor&& voor, Job&& job)
+void MeetBeide(benchmark::State& state, int kortSeizoenen, bool vers, Vloerklok vloer, Voor&& voor, Job&& job)
 {
     Stopwatch lang, kort;
     std::unique_ptr<Werkkopie> l, k;
     for (auto _ : state) {
+        vloer.beurt(state);
         state.PauseTiming();
         if (vers || !l) {
             l.reset();
@@ -102,13 +101,13 @@ void MeetBeide(benchmark::State& state, int kortSeizoenen, bool vers, double cvl
         job(*k);
         kort.stop();
     }
-    Meld(state, lang, kort, cvloer);
+    Meld(state, lang, kort, vloer);
 }
 
 template <typename Job>
-void MeetBeide(benchmark::State& state, int kortSeizoenen, bool vers, double cvloer, Job&& job)
+void MeetBeide(benchmark::State& state, int kortSeizoenen, bool vers, Vloerklok vloer, Job&& job)
 {
-    MeetBeide(state, kortSeizoenen, vers, cvloer, [](Werkkopie&) {}, std::forward<Job>(job));
+    MeetBeide(state, kortSeizoenen, vers, std::move(vloer), [](Werkkopie&) {}, std::forward<Job>(job));
 }
 
 // ---- The club evening ------------------------------------------------------------------------------
@@ -127,7 +126,7 @@ QStringList IndelingDelen()
 void TienjarigIndelen(benchmark::State& state)
 {
     Werkkopie v(ClubVan(10), QStringLiteral("vloer_indelen.sqlite"), true);
-    const double cvloer = bench::RijenVloer(v.pad, IndelingDelen(), false);
+    const Vloerrun cvloer = bench::RijenVloerRun(v.pad, IndelingDelen(), false);
     MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) {
         Omgeving kern = Omgeving::Van(w.p);
         kern.sel.HuidigeGroep = 1;
@@ -165,12 +164,9 @@ void SlaRondeOpEnHerbereken(Werkkopie& w, const RondeInvoer& invoer)
 
 void TienjarigRondeOpslaan(benchmark::State& state)
 {
-    double cvloer = 0;
-    {
-        Werkkopie v(ClubVan(10), QStringLiteral("vloer_opslaan.sqlite"), true);
-        SlaRondeOpEnHerbereken(v, Ronde(v)); // the floor finds the round's rows
-        cvloer = bench::CVloer(v.pad).RondeMetHerberekening(LaatsteJaar, 1, Ronden);
-    }
+    Werkkopie v(ClubVan(10), QStringLiteral("vloer_opslaan.sqlite"), true);
+    SlaRondeOpEnHerbereken(v, Ronde(v)); // the floor finds the round's rows
+    const Vloerrun cvloer = bench::CVloer(v.pad).RondeMetHerberekeningRun(LaatsteJaar, 1, Ronden);
     std::map<Werkkopie*, RondeInvoer> invoer;
     MeetBeide(
         state, 1, false, cvloer, [&](Werkkopie& w) { invoer[&w] = Ronde(w); },
@@ -181,7 +177,7 @@ BENCHMARK(TienjarigRondeOpslaan)->Unit(benchmark::kMillisecond)->Iterations(10);
 void TienjarigRanglijst(benchmark::State& state)
 {
     Werkkopie v(ClubVan(10), QStringLiteral("vloer_ranglijst.sqlite"), true);
-    const double cvloer = bench::RijenVloer(
+    const Vloerrun cvloer = bench::RijenVloerRun(
         v.pad,
         {QStringLiteral("a.*, g.*, s.* FROM Afgelint a JOIN LedenGrp g ON g.LidNummer = a.Lidnummer AND g.Groep = a.Groep "
                         "AND g.Jaar = a.Jaar JOIN Leden l ON l.LidNummer = a.Lidnummer LEFT JOIN Spelers s ON "
@@ -199,12 +195,15 @@ BENCHMARK(TienjarigRanglijst)->Unit(benchmark::kMillisecond)->Iterations(20);
 void TienjarigRondelijstenHtml(benchmark::State& state)
 {
     Werkkopie v(ClubVan(10), QStringLiteral("vloer_lijsten.sqlite"), true);
-    const double cvloer = bench::CVloer(v.pad).RondeLijsten(LaatsteJaar, 1, v.p.sel.HuidigeRonde);
+    const Vloerrun cvloer = bench::CVloer(v.pad).RondeLijstenRun(LaatsteJaar, 1, v.p.sel.HuidigeRonde);
     MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) { Eis(bench::LijstenVanDeRonde(w.p) > 0, "no lists"); });
 }
 BENCHMARK(TienjarigRondelijstenHtml)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // ---- The books ----------------------------------------------------------------------------------------
+
+// The books' floors are found by MeetVloer with a single run up front; the rest of their runs go in turn
+// with the job (MeetBeide).
 
 // The season a job of the books writes in, by the benchmark's argument: the current season (0), the one
 // before (1) or the club's first (2; nine seasons follow it on ten).
@@ -218,7 +217,7 @@ const char* const SoortSeizoen[] = {"current", "previous", "first"};
 // member and person rows) read, which the document offers as it opens, the day book's row, the two debtors'
 // lines of the season and their totals; the rows the document changed written (its head and lines, the day
 // book's counter, the debtors' totals, and what the carry moved in the seasons that follow).
-double BankVloer(int jaar)
+Vloerrun BankVloer(int jaar)
 {
     std::vector<int> relaties;
     TienjarigeClub& c = ClubVan(10);
@@ -236,7 +235,7 @@ double BankVloer(int jaar)
                                Seizoensdeel("Dagboek", " AND Dagboeknummer = 4", jaar),
                                QStringLiteral("Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = %1 AND Relatienummer IN %2").arg(jaar).arg(rel),
                                QStringLiteral("DebCredt WHERE Relatienummer IN %1").arg(rel)};
-    return MeetVloer(c, delen, [](Werkkopie&) {}, [&](Werkkopie& v) { Bankstuk(v, jaar, relaties); }).ms;
+    return MeetVloer(c, delen, [](Werkkopie&) {}, [&](Werkkopie& v) { Bankstuk(v, jaar, relaties); }, 1).run;
 }
 
 void TienjarigBankstuk(benchmark::State& state)
@@ -259,16 +258,16 @@ void TienjarigKontributie(benchmark::State& state)
     const int soort = int(state.range(0));
     state.SetLabel(SoortSeizoen[soort]);
     const int jaar = soort == 2 ? ClubVan(10).omvang.eerste() : LaatsteJaar;
-    const double cvloer = MeetVloer(ClubVan(10),
+    const Vloerrun cvloer = MeetVloer(ClubVan(10),
                                     {Seizoensdeel("Leden", "", jaar), Seizoensdeel("LedenFin", "", jaar), Seizoensdeel("Relaties", "", jaar),
                                      Seizoensdeel("Dagboek", " AND Dagboeknummer = 2", jaar), Seizoensdeel("DebCredt", "", jaar)},
-                                    [&](Werkkopie& v) { v.Seizoen(jaar); }, [&](Werkkopie& v) { Kontributierun(v, jaar); })
-                              .ms;
+                                    [&](Werkkopie& v) { v.Seizoen(jaar); }, [&](Werkkopie& v) { Kontributierun(v, jaar); }, 1)
+                              .run;
     MeetBeide(
         state, 1, true, cvloer, [&](Werkkopie& w) { w.Seizoen(SeizoenVan(w, soort)); },
         [&](Werkkopie& w) { Kontributierun(w, SeizoenVan(w, soort)); });
 }
-BENCHMARK(TienjarigKontributie)->ArgName("seizoen")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TienjarigKontributie)->ArgName("seizoen")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The season's financial document (its member document first) read back into the season. The floor: the
 // season's rows the document carries read, and the rows the import changed written.
@@ -276,13 +275,13 @@ void TienjarigFinancieelImport(benchmark::State& state)
 {
     std::map<Werkkopie*, QByteArray> bestanden;
     QByteArray vloerBestand;
-    const double cvloer = MeetVloer(ClubVan(10),
+    const Vloerrun cvloer = MeetVloer(ClubVan(10),
                                     {Seizoensdeel("Leden"), QStringLiteral("Spelers WHERE 1"), Seizoensdeel("LedenFin"), Seizoensdeel("Relaties"),
                                      Seizoensdeel("Rekening"), Seizoensdeel("Dagboek"), Seizoensdeel("Boekstuk"), Seizoensdeel("Boeking"),
                                      Seizoensdeel("Betalingsagenda"), Seizoensdeel("DebCredt")},
                                     [&](Werkkopie& v) { vloerBestand = FinancieelBestand(v); },
-                                    [&](Werkkopie& v) { LeesFinancieelBestandIn(v, vloerBestand); })
-                              .ms;
+                                    [&](Werkkopie& v) { LeesFinancieelBestandIn(v, vloerBestand); }, 1)
+                              .run;
     MeetBeide(
         state, 1, false, cvloer, [&](Werkkopie& w) { bestanden[&w] = FinancieelBestand(w); },
         [&](Werkkopie& w) { LeesFinancieelBestandIn(w, bestanden.at(&w)); });
@@ -298,19 +297,19 @@ void TienjarigNieuwSeizoen(benchmark::State& state)
                           "Betalingsagenda", "DebCredt"})
         delen << Seizoensdeel(t);
     delen << QStringLiteral("Rekeningnummer, Relatienummer, Debet, Credit FROM Boeking WHERE Jaar = %1").arg(LaatsteJaar);
-    const double cvloer = MeetVloer(ClubVan(10), delen, [](Werkkopie&) {}, [](Werkkopie& v) { NieuwSeizoen(v); }).ms;
+    const Vloerrun cvloer = MeetVloer(ClubVan(10), delen, [](Werkkopie&) {}, [](Werkkopie& v) { NieuwSeizoen(v); }, 1).run;
     MeetBeide(state, 1, true, cvloer, [](Werkkopie& w) { NieuwSeizoen(w); });
 }
-BENCHMARK(TienjarigNieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TienjarigNieuwSeizoen)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The number of a new club member, noted as handed out. The floor: the settings row, beside which the number
 // is noted, and the highest member number read, and the row the job changed written.
 void TienjarigLidnummer(benchmark::State& state)
 {
-    const double cvloer = MeetVloer(ClubVan(10),
+    const Vloerrun cvloer = MeetVloer(ClubVan(10),
                                     {QStringLiteral("Algemeen WHERE 1"), QStringLiteral("MAX(LidNummer) FROM Leden WHERE LidNummer < 10001")},
-                                    [](Werkkopie&) {}, [](Werkkopie& v) { LidnummerUitgegeven(v); })
-                              .ms;
+                                    [](Werkkopie&) {}, [](Werkkopie& v) { LidnummerUitgegeven(v); }, 1)
+                              .run;
     MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) { LidnummerUitgegeven(w); });
 }
 BENCHMARK(TienjarigLidnummer)->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -321,13 +320,13 @@ void TienjarigLedenImport(benchmark::State& state)
 {
     const QString leden = QStringLiteral("SELECT Spelernummer FROM Leden WHERE Jaar = %1").arg(LaatsteJaar);
     QByteArray vloerBestand;
-    const double cvloer = MeetVloer(ClubVan(10),
+    const Vloerrun cvloer = MeetVloer(ClubVan(10),
                                     {Seizoensdeel("Leden"), QStringLiteral("Spelers WHERE Spelernummer IN (%1)").arg(leden),
                                      QStringLiteral("Lidmschp WHERE Spelernummer IN (%1 AND TypeLid = 0)").arg(leden),
                                      QStringLiteral("CompetitieTeams WHERE 1"), QStringLiteral("* FROM LedenExt WHERE Jaar = %1").arg(LaatsteJaar),
                                      QStringLiteral("* FROM LedenFin WHERE Jaar = %1").arg(LaatsteJaar)},
-                                    [&](Werkkopie& v) { vloerBestand = LedenBestand(v); }, [&](Werkkopie& v) { LeesLedenBestandIn(v, vloerBestand); })
-                              .ms;
+                                    [&](Werkkopie& v) { vloerBestand = LedenBestand(v); }, [&](Werkkopie& v) { LeesLedenBestandIn(v, vloerBestand); }, 1)
+                              .run;
     std::map<Werkkopie*, QByteArray> bestanden;
     MeetBeide(
         state, 1, false, cvloer, [&](Werkkopie& w) { bestanden[&w] = LedenBestand(w); },

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -110,17 +111,16 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
-template <class F>
-double Mediaan(F doe)
+// A floor's prepared work: `doe(werk)` timed at each run, `werk` and the connection it was prepared on
+// (`houder`) kept as long as the run is.
+template <class T, class F>
+Vloerrun AlsRun(std::shared_ptr<void> houder, std::shared_ptr<T> werk, F doe)
 {
-    std::vector<double> t;
-    for (int i = 0; i < 15; ++i) {
+    return [houder = std::move(houder), werk = std::move(werk), doe]() {
         const double begin = ProcessorMs();
-        doe();
-        t.push_back(ProcessorMs() - begin);
-    }
-    std::nth_element(t.begin(), t.begin() + 7, t.end());
-    return t[7];
+        doe(*werk);
+        return ProcessorMs() - begin;
+    };
 }
 
 std::string Invoegen(const char* tabel, size_t kolommen)
@@ -180,19 +180,17 @@ struct Herschrijven {
 
 struct CVloer::Staat {
     sqlite3* db = nullptr;
+    ~Staat() { sqlite3_close_v2(db); }
 };
 
-CVloer::CVloer(const QString& pad) : s_(std::make_unique<Staat>())
+CVloer::CVloer(const QString& pad) : s_(std::make_shared<Staat>())
 {
     if (sqlite3_open_v2(pad.toUtf8().constData(), &s_->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error("the floor cannot open the database");
     sqlite3_busy_timeout(s_->db, 5000);
 }
 
-CVloer::~CVloer()
-{
-    sqlite3_close_v2(s_->db);
-}
+CVloer::~CVloer() = default;
 
 namespace {
 
@@ -249,60 +247,79 @@ void Voer(sqlite3* db, const char* sql)
 
 } // namespace
 
-double CVloer::Herberekening(int jaar, int groep, int ronde, int bijgewerkt)
-{
-    Herberekenen h(s_->db, jaar, groep, ronde, bijgewerkt);
-    volatile size_t som = 0;
-    return Mediaan([&] {
-        Voer(s_->db, "BEGIN");
-        som = som + h.lees();
-        h.schrijf();
-        Voer(s_->db, "COMMIT");
-    });
-}
-
-double CVloer::RondeMetHerberekening(int jaar, int groep, int ronde)
+Vloerrun CVloer::HerberekeningRun(int jaar, int groep, int ronde, int bijgewerkt)
 {
     sqlite3* db = s_->db;
-    Herschrijven uitslagen(db, "RndUitsl", "Jaar = ?1 AND Groep = ?2 AND Ronde = ?3", jaar, groep, ronde,
-                           {"Lidnummer", "Groep", "Ronde", "WedstrijdType"});
-    Herschrijven indeling(db, "Indeling", "Jaar = ?1 AND Groep = ?2 AND Ronde = ?3", jaar, groep, ronde);
-    Herschrijven datum(db, "Rondedat", "Jaar = ?1 AND Groep = ?2 AND Ronde = ?3", jaar, groep, ronde);
-    Opdracht competitie(db, "UPDATE Groepgeg SET LaatstIngevoerdeRonde = ?3, LaatstIngedeeldeRonde = ?3, Sorteren = 1 "
-                            "WHERE Jaar = ?1 AND Groep = ?2");
-    competitie.sleutel(jaar, groep, ronde);
-    Herberekenen h(db, jaar, groep, ronde, ronde);
-    volatile size_t som = 0;
-    return Mediaan([&] {
+    struct Werk {
+        Herberekenen h;
+        volatile size_t som = 0;
+    };
+    auto werk = std::shared_ptr<Werk>(new Werk{Herberekenen(db, jaar, groep, ronde, bijgewerkt)});
+    return AlsRun(s_, werk, [db](Werk& w) {
         Voer(db, "BEGIN");
-        uitslagen.schrijf();
-        indeling.schrijf();
-        datum.schrijf();
-        competitie.klaar();
-        som = som + h.lees();
-        h.schrijf();
+        w.som = w.som + w.h.lees();
+        w.h.schrijf();
         Voer(db, "COMMIT");
     });
 }
 
-double CVloer::RondeLijsten(int jaar, int groep, int ronde)
+Vloerrun CVloer::RondeMetHerberekeningRun(int jaar, int groep, int ronde)
 {
     sqlite3* db = s_->db;
-    Opdracht stand(db, "SELECT a.*, g.*, s.* FROM Afgelint a "
-                       "JOIN LedenGrp g ON g.LidNummer = a.Lidnummer AND g.Groep = a.Groep AND g.Jaar = a.Jaar "
-                       "JOIN Leden l ON l.LidNummer = a.Lidnummer LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
-                       "WHERE a.Jaar = ?1 AND a.Groep = ?2 ORDER BY a.RangNummerIntern");
-    Opdracht uitslagen(db, "SELECT * FROM RndUitsl WHERE Groep = ?2 AND Ronde <= ?3 AND Lidnummer IN "
-                           "(SELECT LidNummer FROM LedenGrp WHERE Jaar = ?1 AND Groep = ?2) "
-                           "ORDER BY Lidnummer, Ronde, WedstrijdType");
-    Opdracht gestopt(db, "SELECT LidNummer FROM LedenGrp WHERE Jaar = ?1 AND Groep = ?2 AND Speelt = 0");
-    stand.sleutel(jaar, groep);
-    uitslagen.sleutel(jaar, groep, ronde);
-    gestopt.sleutel(jaar, groep);
-    volatile size_t som = 0;
-    return Mediaan([&] {
+    struct Werk {
+        Herschrijven uitslagen, indeling, datum;
+        Opdracht competitie;
+        Herberekenen h;
+        volatile size_t som = 0;
+        Werk(sqlite3* db, int jaar, int groep, int ronde)
+            : uitslagen(db, "RndUitsl", "Jaar = ?1 AND Groep = ?2 AND Ronde = ?3", jaar, groep, ronde,
+                        {"Lidnummer", "Groep", "Ronde", "WedstrijdType"}),
+              indeling(db, "Indeling", "Jaar = ?1 AND Groep = ?2 AND Ronde = ?3", jaar, groep, ronde),
+              datum(db, "Rondedat", "Jaar = ?1 AND Groep = ?2 AND Ronde = ?3", jaar, groep, ronde),
+              competitie(db, "UPDATE Groepgeg SET LaatstIngevoerdeRonde = ?3, LaatstIngedeeldeRonde = ?3, Sorteren = 1 "
+                             "WHERE Jaar = ?1 AND Groep = ?2"),
+              h(db, jaar, groep, ronde, ronde)
+        {
+            competitie.sleutel(jaar, groep, ronde);
+        }
+    };
+    return AlsRun(s_, std::make_shared<Werk>(db, jaar, groep, ronde), [db](Werk& w) {
         Voer(db, "BEGIN");
-        som = som + stand.lees() + uitslagen.lees() + gestopt.lees();
+        w.uitslagen.schrijf();
+        w.indeling.schrijf();
+        w.datum.schrijf();
+        w.competitie.klaar();
+        w.som = w.som + w.h.lees();
+        w.h.schrijf();
+        Voer(db, "COMMIT");
+    });
+}
+
+Vloerrun CVloer::RondeLijstenRun(int jaar, int groep, int ronde)
+{
+    sqlite3* db = s_->db;
+    struct Werk {
+        Opdracht stand, uitslagen, gestopt;
+        volatile size_t som = 0;
+        explicit Werk(sqlite3* db)
+            : stand(db, "SELECT a.*, g.*, s.* FROM Afgelint a "
+                        "JOIN LedenGrp g ON g.LidNummer = a.Lidnummer AND g.Groep = a.Groep AND g.Jaar = a.Jaar "
+                        "JOIN Leden l ON l.LidNummer = a.Lidnummer LEFT JOIN Spelers s ON s.Spelernummer = l.Spelernummer "
+                        "WHERE a.Jaar = ?1 AND a.Groep = ?2 ORDER BY a.RangNummerIntern"),
+              uitslagen(db, "SELECT * FROM RndUitsl WHERE Groep = ?2 AND Ronde <= ?3 AND Lidnummer IN "
+                            "(SELECT LidNummer FROM LedenGrp WHERE Jaar = ?1 AND Groep = ?2) "
+                            "ORDER BY Lidnummer, Ronde, WedstrijdType"),
+              gestopt(db, "SELECT LidNummer FROM LedenGrp WHERE Jaar = ?1 AND Groep = ?2 AND Speelt = 0")
+        {
+        }
+    };
+    auto werk = std::make_shared<Werk>(db);
+    werk->stand.sleutel(jaar, groep);
+    werk->uitslagen.sleutel(jaar, groep, ronde);
+    werk->gestopt.sleutel(jaar, groep);
+    return AlsRun(s_, werk, [db](Werk& w) {
+        Voer(db, "BEGIN");
+        w.som = w.som + w.stand.lees() + w.uitslagen.lees() + w.gestopt.lees();
         Voer(db, "COMMIT");
     });
 }
@@ -378,23 +395,39 @@ sqlite3* OpenVloer(const QString& pad, int vlaggen = SQLITE_OPEN_READWRITE)
 
 } // namespace
 
-double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
+namespace {
+
+// A connection of a floor's own, closed when the last run that uses it goes.
+struct Verbinding {
+    sqlite3* db;
+    explicit Verbinding(const QString& pad) : db(OpenVloer(pad)) {}
+    ~Verbinding() { sqlite3_close(db); }
+    Verbinding(const Verbinding&) = delete;
+    Verbinding& operator=(const Verbinding&) = delete;
+};
+
+} // namespace
+
+Vloerrun RijenVloerRun(const QString& pad, const QStringList& delen, bool schrijf)
 {
-    sqlite3* db = OpenVloer(pad);
-    std::vector<double> tijden;
-    for (int run = 0; run < 15; ++run) {
+    auto v = std::make_shared<Verbinding>(pad);
+    return [v, delen, schrijf] {
+        sqlite3* db = v->db;
         const double begin = ProcessorMs();
         Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
         const long som = LeesDelen(db, delen, schrijf);
         // Committed as a job's writes are (the rows go back as they were read).
         Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-        tijden.push_back(ProcessorMs() - begin);
+        const double tijd = ProcessorMs() - begin;
         if (som < 0)
             throw std::runtime_error("a negative size");
-    }
-    sqlite3_close(db);
-    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
-    return tijden[7];
+        return tijd;
+    };
+}
+
+double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
+{
+    return Mediaan(RijenVloerRun(pad, delen, schrijf));
 }
 
 // ---- What a job changed ----------------------------------------------------------------------------
@@ -760,45 +793,50 @@ private:
 
 } // namespace
 
-double RijenVloer(const QString& pad, const QStringList& delen, const Wijzigingen& wijzigingen, int runs)
+Vloerrun RijenVloerRun(const QString& pad, const QStringList& delen, const Wijzigingen& wijzigingen)
 {
-    sqlite3* db = OpenVloer(pad);
-    std::vector<double> tijden;
-    try {
-        Wijzigingsschrijver schrijver(db, wijzigingen);
-        for (int run = 0; run < runs; ++run) {
-            if (run > 0) {
-                Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-                schrijver.maakOngedaan();
-                Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-            }
-            const double begin = ProcessorMs();
+    // The connection first: the statements go before it closes.
+    struct Werk {
+        Verbinding v;
+        Wijzigingen w;
+        Wijzigingsschrijver schrijver;
+        bool geschreven = false;
+        Werk(const QString& pad, const Wijzigingen& wijzigingen) : v(pad), w(wijzigingen), schrijver(v.db, w) {}
+    };
+    auto werk = std::make_shared<Werk>(pad, wijzigingen);
+    return [werk, delen] {
+        sqlite3* db = werk->v.db;
+        if (werk->geschreven) {
             Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-            const long som = LeesDelen(db, delen, false);
-            schrijver.schrijf();
+            werk->schrijver.maakOngedaan();
             Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-            tijden.push_back(ProcessorMs() - begin);
-            if (som < 0)
-                throw std::runtime_error("a negative size");
         }
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
-    }
-    sqlite3_close(db);
-    std::nth_element(tijden.begin(), tijden.begin() + long(tijden.size() / 2), tijden.end());
-    return tijden[tijden.size() / 2];
+        const double begin = ProcessorMs();
+        Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        const long som = LeesDelen(db, delen, false);
+        werk->schrijver.schrijf();
+        Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        const double tijd = ProcessorMs() - begin;
+        werk->geschreven = true;
+        if (som < 0)
+            throw std::runtime_error("a negative size");
+        return tijd;
+    };
 }
 
-double BestandenVloer(const QString& map, const std::vector<VloerBestand>& bestanden)
+double RijenVloer(const QString& pad, const QStringList& delen, const Wijzigingen& wijzigingen, int runs)
+{
+    return Mediaan(RijenVloerRun(pad, delen, wijzigingen), runs);
+}
+
+Vloerrun BestandenVloerRun(const QString& map, const std::vector<VloerBestand>& bestanden)
 {
     std::vector<std::string> paden, naast;
     for (const VloerBestand& b : bestanden) {
         paden.push_back((map + QLatin1Char('/') + b.naam).toStdString());
         naast.push_back(paden.back() + ".nieuw");
     }
-    std::vector<double> tijden;
-    for (int run = 0; run < 15; ++run) {
+    return [paden, naast, bestanden] {
         const double begin = ProcessorMs();
         for (size_t i = 0; i < bestanden.size(); ++i) {
             std::FILE* f = std::fopen(naast[i].c_str(), "wb");
@@ -809,10 +847,13 @@ double BestandenVloer(const QString& map, const std::vector<VloerBestand>& besta
             if (std::fclose(f) != 0 || !geheel || std::rename(naast[i].c_str(), paden[i].c_str()) != 0)
                 throw std::runtime_error("cannot write " + paden[i]);
         }
-        tijden.push_back(ProcessorMs() - begin);
-    }
-    std::nth_element(tijden.begin(), tijden.begin() + 7, tijden.end());
-    return tijden[7];
+        return ProcessorMs() - begin;
+    };
+}
+
+double BestandenVloer(const QString& map, const std::vector<VloerBestand>& bestanden)
+{
+    return Mediaan(BestandenVloerRun(map, bestanden));
 }
 
 } // namespace club::bench

@@ -23,25 +23,25 @@ void MetEnZonderRegels(benchmark::State& state, db::Database& db, const invarian
 {
     if (!RegelsGehouden(state, db, regels, jaar))
         return;
-    double met = 0, zonder = 0;
+    Stopwatch met, zonder; // each import's time kept: the medians compared (klok.h)
     bool metEerst = true;
     for (auto _ : state) {
         // The first import after `voor()` pays for what it finds cold, so the two take turns at going first.
         bool a = true, b = true;
         for (const bool metRegels : {metEerst, !metEerst}) {
             voor();
-            const double begin = ProcessorMs();
+            Stopwatch& w = metRegels ? met : zonder;
+            w.start();
             (metRegels ? a : b) = importeer(metRegels ? regels : invariant::Regels{});
-            (metRegels ? met : zonder) += ProcessorMs() - begin;
+            w.stop();
         }
         metEerst = !metEerst;
         if (!a || !b)
             state.SkipWithError("import refused");
     }
-    const double n = state.iterations() ? double(state.iterations()) : 1;
-    state.counters["ms"] = met / n;
-    state.counters["zonder_regels_ms"] = zonder / n;
-    state.counters["x_zonder_regels"] = zonder > 0 ? met / zonder : 0;
+    state.counters["ms"] = met.ms();
+    state.counters["zonder_regels_ms"] = zonder.ms();
+    state.counters["x_zonder_regels"] = MediaanVerhouding(met.tijden, zonder.tijden);
 }
 
 } // namespace club::bench

@@ -413,7 +413,8 @@ Vloermeting MeetVloer(TienjarigeClub& c, const QStringList& delen, const std::fu
         m.wijzigingen = VergelijkDatabases(m.voor, w.pad);
     }
     KopieerDatabase(m.voor, m.vloer);
-    m.ms = RijenVloer(m.vloer, delen, m.wijzigingen, runs);
+    m.run = RijenVloerRun(m.vloer, delen, m.wijzigingen);
+    m.ms = Mediaan(m.run, runs);
     return m;
 }
 

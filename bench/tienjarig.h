@@ -95,10 +95,12 @@ QString Seizoensdeel(const char* tabel, const char* verder = "", int jaar = Laat
 
 // A job's floor on the club's floor copy: the job (after `voor`, outside it) run on a working copy of
 // the floor's file, what it changed of the file found, then the parts `delen` read and exactly those rows
-// written (RijenVloer) on a copy of the file as it stood before the job, `runs` times. The file the floor
-// wrote, and the one before the job, are kept for a test.
+// written (RijenVloer) on a copy of the file as it stood before the job, `runs` times (`ms` their median);
+// `run` makes one more run, so that a benchmark runs the floor in turn with its job (klok.h). The file the
+// floor wrote, and the one before the job, are kept for a test.
 struct Vloermeting {
     double ms = 0;
+    Vloerrun run;
     Wijzigingen wijzigingen;
     QString voor, vloer;
 };

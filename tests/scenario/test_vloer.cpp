@@ -54,6 +54,45 @@ TEST(ScenarioVloer, VindtDeRijenDieEenTaakWijzigde)
     RijenVloer(vloer, {QStringLiteral("T WHERE Nr > 1")}, w, 3);
     EXPECT_EQ(VergelijkDatabases(voor, vloer).regels(), w.regels());
     EXPECT_TRUE(VergelijkDatabases(na, vloer).regels().isEmpty());
+    // Run by run, as a benchmark runs a floor in turn with its job, with other work between the runs: after
+    // each the copy holds what the job left.
+    const QString perRun = dir.filePath(QStringLiteral("perrun.sqlite"));
+    KopieerDatabase(voor, perRun);
+    const Vloerrun run = RijenVloerRun(perRun, {QStringLiteral("T WHERE Nr > 1")}, w);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(run(), 0);
+        EXPECT_TRUE(VergelijkDatabases(na, perRun).regels().isEmpty());
+    }
+}
+
+// The two sides of a ratio are medians of their runs, and their ratio the median of the pairs' ratios (two
+// runs made one beside the other share the host's pace); a floor run in turn with a job takes at least
+// fifteen runs in all, at least one before each iteration.
+TEST(ScenarioVloer, MedianenEnVloerbeurten)
+{
+    const struct {
+        std::vector<double> tijden;
+        double mediaan;
+    } medianen[] = {{{}, 0}, {{7}, 7}, {{5, 1, 3}, 3}, {{4, 1, 3, 2}, 2.5}, {{1, 90, 2, 3, 2}, 2}, {{9, 9, 1, 1}, 5}};
+    for (const auto& m : medianen)
+        EXPECT_DOUBLE_EQ(Mediaan(m.tijden), m.mediaan) << ::testing::PrintToString(m.tijden);
+    const struct {
+        std::vector<double> job, vloer;
+        double verhouding;
+    } verhoudingen[] = {
+        {{}, {}, 0},
+        {{6, 2, 9}, {3, 1, 3}, 2},
+        // The host slows down halfway: the medians of the two sides fall on different paces, the pairs do not.
+        {{10, 10, 10, 20, 20}, {5, 5, 10, 10, 10}, 2},
+        // Pairs as far as the shorter side goes; a floor's run of no time left out.
+        {{4, 4, 4, 90}, {2, 2, 0}, 2},
+    };
+    for (const auto& v : verhoudingen)
+        EXPECT_DOUBLE_EQ(MediaanVerhouding(v.job, v.vloer), v.verhouding) << ::testing::PrintToString(v.job);
+    const std::pair<long long, int> beurten[] = {{0, 15}, {1, 15}, {3, 5}, {4, 4}, {9, 2}, {15, 1}, {200, 1}};
+    for (const auto& [iteraties, runs] : beurten)
+        EXPECT_EQ(VloerrunsPerIteratie(iteraties), runs) << iteraties;
 }
 
 // Each job of the books on the club of three seasons: its floor writes the rows the job changed (a write in the

@@ -720,10 +720,10 @@ template <class R>
     return true;
 }
 
-// The columns of stored row `opslag` (Kolommen) of which a record that the document says otherwise of a stored row
-// than the row's own record (`opgeslagen`, as the export reads it) would say, carried by the document: none where the
-// stored record is the document's; its way through the document's writer and reader (`gedragen`, made once when first
-// asked) decides the others, and where the reader would refuse it every column of the document is written.
+// The columns of stored row `opslag` (Kolommen) that the document says otherwise of than the row's own record
+// (`opgeslagen`, as the export reads it) would say, carried by the document: none where the stored record is the
+// document's; its way through the document's writer and reader (`gedragen`, made once when first asked) decides the
+// others, and where the reader would refuse it every column of the document is written.
 template <class R>
 db::Values AndersDan(const R& opgeslagen, std::optional<std::optional<R>>& gedragen, const R& document, Vorm vorm,
                      const Beschrijving<R>& velden, Opslag opslag)

@@ -318,7 +318,13 @@ int ComparePersons(QStringView naamA, QStringView voornaamA, QStringView naamB, 
 
 QString PersonSearchText(QStringView naam, QStringView voornaam)
 {
-    return naam.trimmed().toString() + QLatin1Char(' ') + voornaam.trimmed().toString();
+    // Made at once: a list searched by name makes it for every row.
+    const QStringView n = naam.trimmed();
+    const QStringView v = voornaam.trimmed();
+    QString uit;
+    uit.reserve(n.size() + 1 + v.size());
+    uit.append(n).append(QLatin1Char(' ')).append(v);
+    return uit;
 }
 
 QString NameFold(QStringView s)

@@ -4,6 +4,7 @@
 #include "platform/nameorder.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -618,23 +620,73 @@ void TMyListView::selecteer(int rij, bool bovenaan)
     if (rij == vorige)
         return;
 
-    // Through the rows' indexes, not their items: the view finds a row by walking from the row it found last, so the
-    // list first leaves the row it stood on (no current row while it moves, told to nobody: the move is the user's)
-    // and the row typed for is walked to once, however far from it the list stood.
+    // Through the rows' indexes, not their items, and without the view measuring the way: the view finds a row by
+    // walking from the row it found last, and it would walk to the row typed for to redraw it as current and to
+    // scroll to it. The whole list is redrawn after the move anyway, and the row is scrolled to here; the view is
+    // told the move itself only where it has more to do with it (an editor open, an item edited by a move, a screen
+    // reader following the current row).
     QItemSelectionModel* m = selectionModel();
     const QModelIndex doel = model()->index(rij, 0);
+    const QModelIndex huidig = m->currentIndex();
+    const bool stil = state() == NoState && !(editTriggers() & CurrentChanged) && !QAccessible::isActive()
+                      && !(huidig.isValid() && isPersistentEditorOpen(huidig));
+    const bool volgt = hasAutoScroll();
+    setAutoScroll(false);
     setUpdatesEnabled(false);
-    m->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    if (selectionMode() == SingleSelection || vorige < 0)
-        m->clearSelection();
-    else
+    if (selectionMode() == SingleSelection || vorige < 0) {
+        m->select(doel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
         m->select(model()->index(vorige, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    m->setCurrentIndex(doel, QItemSelectionModel::NoUpdate);
-    m->select(doel, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    // Forward the match comes in at the bottom as the last row that fits; backward it goes to the top.
+        m->select(doel, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    {
+        const QSignalBlocker zonderView(stil ? m : nullptr);
+        m->setCurrentIndex(doel, QItemSelectionModel::NoUpdate);
+    }
+    if (stil)
+        setAttribute(Qt::WA_InputMethodEnabled, bool(doel.flags() & Qt::ItemIsEditable));
+    toonRij(rij, bovenaan);
+    setUpdatesEnabled(true);
+    setAutoScroll(volgt);
+}
+
+void TMyListView::toonRij(int rij, bool bovenaan)
+{
+    const QModelIndex doel = model()->index(rij, 0);
+    executeDelayedItemsLayout();
+    // Every row one line high and in the view as in the list: the scroll bar counts rows and the row's place in it
+    // is its number, so the row is brought into view without the view looking for it. Above the view it comes in
+    // at the top; below it, as the last row that fits.
+    QScrollBar* balk = verticalScrollBar();
+    const int zichtbaar = balk->pageStep();
+    if (uniformRowHeights() && verticalScrollMode() == ScrollPerItem && zichtbaar > 0
+        && balk->maximum() + zichtbaar == topLevelItemCount()) {
+        const int boven = balk->value();
+        int naar = boven;
+        if (rij < boven || (bovenaan && rij >= boven + zichtbaar))
+            naar = rij;
+        else if (rij >= boven + zichtbaar)
+            naar = rij - zichtbaar + 1;
+        if (naar != boven) {
+            // The view draws its rows from the scroll bar's place, and the whole list is redrawn after the move: with
+            // nothing standing in the view (an editor, a widget in a cell) that would have to move along, it need not
+            // be told the scroll.
+            const QSignalBlocker zonderView(viewport()->children().isEmpty() ? balk : nullptr);
+            balk->setValue(naar);
+        }
+        // Its first column as the view shows a cell: wholly where it fits, else from its start.
+        QScrollBar* dwars = horizontalScrollBar();
+        const int breedte = viewport()->width();
+        const int links = header()->sectionPosition(0) - header()->offset();
+        const int cel = header()->sectionSize(0);
+        if (links < 0 || cel > breedte)
+            dwars->setValue(header()->sectionPosition(0));
+        else if (links + cel > breedte)
+            dwars->setValue(header()->sectionPosition(0) - breedte + cel);
+        return;
+    }
     if (!viewport()->rect().contains(visualRect(doel)))
         scrollTo(doel, bovenaan ? PositionAtTop : EnsureVisible);
-    setUpdatesEnabled(true);
 }
 
 TM_KIT_LIJST_MUIS(TMyListView, QTreeWidget)

@@ -264,6 +264,8 @@ private:
     void Vertel(bool gekozen);
     // Row `rij` current and chosen in place of the first row chosen, scrolled into view (at the top when `bovenaan`).
     void selecteer(int rij, bool bovenaan);
+    // Scrolls row `rij` into view when it is not in it (at the top when `bovenaan`, else as the view's rule has it).
+    void toonRij(int rij, bool bovenaan);
     // The first row chosen (in the order of the rows), -1 for none.
     int EersteGekozen() const;
     ZoekStand stand_;

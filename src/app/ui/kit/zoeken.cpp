@@ -90,6 +90,7 @@ void ZoekGeheugen::Vergeet()
     rijen_.clear();
     kortste_ = -1;
     eersteVanaf_ = 0;
+    eersteTot_ = 0;
     eerste_.clear();
     treffers_.clear();
     treffersVanaf_ = 0;
@@ -223,21 +224,38 @@ private:
         return true;
     }
 
-    // The first entry whose search text begins with `begin` (of at most Begin characters); the entries are read
-    // once for every beginning.
+    // The first entry whose search text begins with `begin` (of at most Begin characters). The entries are read in
+    // their order, once for every beginning, and only as far as a beginning asked for was first met: the first
+    // letter typed for a name at a tenth of the list reads a tenth of it.
     int EersteMet(const QString& begin)
     {
         if (g_->eersteVanaf_ != stand_.StartPos) {
             g_->eerste_.clear();
-            for (int i = 0; i < aantal_; ++i) {
-                const QString& v = vouw(i);
-                for (qsizetype n = 1; n <= std::min<qsizetype>(v.size(), Begin); ++n)
-                    if (const QString b = v.left(n); !g_->eerste_.contains(b))
-                        g_->eerste_.insert(b, i);
-            }
+            g_->eersteTot_ = 0;
             g_->eersteVanaf_ = stand_.StartPos;
         }
-        return g_->eerste_.value(begin, -1);
+        const quint64 gezocht = Sleutel(begin, begin.size());
+        if (const auto gevonden = g_->eerste_.constFind(gezocht); gevonden != g_->eerste_.cend())
+            return *gevonden;
+        while (g_->eersteTot_ < aantal_) {
+            const int i = g_->eersteTot_++;
+            const QString& v = vouw(i);
+            for (qsizetype n = 1; n <= std::min<qsizetype>(v.size(), Begin); ++n)
+                if (const quint64 k = Sleutel(v, n); !g_->eerste_.contains(k))
+                    g_->eerste_.insert(k, i);
+            if (v.startsWith(begin))
+                return i;
+        }
+        return -1;
+    }
+
+    // The first `n` (1 or 2) characters of `s` as one number.
+    static quint64 Sleutel(const QString& s, qsizetype n)
+    {
+        quint64 k = quint64(n) << 32;
+        for (qsizetype j = 0; j < n; ++j)
+            k |= quint64(s[j].unicode()) << (16 * j);
+        return k;
     }
 
     // The beginnings whose first entry is kept: with two letters typed a list of 20,000 names is down to a few

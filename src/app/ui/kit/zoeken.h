@@ -67,7 +67,8 @@ void NaPauze(ZoekStand& stand, QChar c, quint64 tijd, int interval);
 
 // What a control keeps of its entries between keys, so that a key typed in a list of 20,000 rows costs about
 // what it costs in one of 500: each entry's search text as it is compared (read and folded once, kept until the
-// entries change), the first entry of each first letter and of each first two letters, and for the text typed
+// entries change), the first entry of each first letter and of each first two letters (the entries read as far as
+// the first letters typed so far asked), and for the text typed
 // the entry each of its beginnings found, so that a letter typed on goes on from the entry the text before it found (an entry that begins with
 // "DEW" begins with "DE", and none before the first "DE" does) and Backspace finds again what the shorter text
 // found. The search finds what it finds without it.
@@ -86,7 +87,8 @@ private:
     std::vector<Rij> rijen_;
     int kortste_ = -1;         // the shortest text, once every entry was read
     int eersteVanaf_ = 0;        // the start position `eerste_` was made for; 0: not made
-    QHash<QString, int> eerste_; // per first character, and per first two, of a search text, the first entry
+    int eersteTot_ = 0;          // the entries `eerste_` was made from: the first so many
+    QHash<quint64, int> eerste_; // per first character, and per first two, of a search text, the first entry
     struct Treffer {
         QString begin; // a beginning of the text typed
         int rij;       // the first entry it found; -1: none

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QHeaderView>
 #include <QImage>
@@ -181,6 +182,61 @@ TEST(KitMyListView, TypingFarInALongListReplacesTheFirstRowChosenAndTellsItOnce)
     EXPECT_EQ(gekozen(), (std::vector<int>{0, 1500}));
     EXPECT_EQ(verteld, std::vector<QTreeWidgetItem*>{lv.topLevelItem(0)});
     EXPECT_TRUE(lv.viewport()->rect().contains(lv.visualItemRect(lv.topLevelItem(0))));
+}
+
+// The row typed for stands whole in the view, in every kind of list: forward it comes in as the last row that fits,
+// backward at the top, and a row in view stays where it stands; its first column is brought in where the list was
+// scrolled sideways. A list with a hidden row or rows of their own height shows its rows so as well.
+TEST(KitMyListView, TheRowTypedForStandsWholeInTheView)
+{
+    struct Soort {
+        const char* naam;
+        std::function<void(TMyListView&)> maak;
+    };
+    const std::vector<Soort> soorten{
+        {"one row chosen", [](TMyListView&) {}},
+        {"several rows", [](TMyListView& lv) { lv.setSelectionMode(QAbstractItemView::ExtendedSelection); }},
+        {"a hidden row", [](TMyListView& lv) { lv.topLevelItem(3)->setHidden(true); }},
+        {"rows of their own height", [](TMyListView& lv) { lv.setUniformRowHeights(false); }},
+        {"scrolled sideways", [](TMyListView& lv) { lv.horizontalScrollBar()->setValue(lv.horizontalScrollBar()->maximum()); }},
+    };
+    for (const Soort& soort : soorten) {
+        SCOPED_TRACE(soort.naam);
+        TMyListView lv;
+        lv.setColumnCount(2);
+        std::vector<QStringList> rijen;
+        for (int i = 0; i < 500; ++i)
+            rijen.push_back({QStringLiteral("%1%2").arg(QChar(u'A' + i / 20)).arg(i % 20, 2, 10, QLatin1Char('0')), QString(80, u'x')});
+        vul(lv, rijen);
+        lv.setColumnWidth(0, 120);
+        lv.setColumnWidth(1, 600);
+        lv.resize(300, 200);
+        lv.show();
+        KiesRij(&lv, 0);
+        soort.maak(lv);
+        QApplication::processEvents();
+        std::vector<int> verteld;
+        QObject::connect(&lv, &TMyListView::Gekozen, [&](QTreeWidgetItem* item) { verteld.push_back(lv.indexOfTopLevelItem(item)); });
+        const QRect zicht = lv.viewport()->rect();
+        const auto zoek = [&](const char* getypt, int rij, const std::vector<int>& langs) -> QRect {
+            SCOPED_TRACE(getypt);
+            verteld.clear();
+            lv.StartSearch();
+            typ(&lv, QString::fromLatin1(getypt));
+            EXPECT_EQ(lv.indexOfTopLevelItem(lv.currentItem()), rij);
+            EXPECT_EQ(lv.selectedItems(), QList<QTreeWidgetItem*>{lv.currentItem()});
+            EXPECT_EQ(verteld, langs) << "each row moved to told once";
+            const QRect cel = lv.visualRect(lv.model()->index(rij, 0));
+            EXPECT_TRUE(zicht.contains(cel)) << "its first cell whole";
+            return cel;
+        };
+        zoek("p07", 307, {300, 307});
+        EXPECT_FALSE(zicht.contains(lv.visualRect(lv.model()->index(308, 0)))) << "the last row that fits";
+        const QRect terug = zoek("f", 100, {100});
+        EXPECT_EQ(terug.top(), zicht.top());
+        const QRect binnen = zoek("f02", 102, {102});
+        EXPECT_EQ(binnen.top(), terug.top() + 2 * terug.height()) << "the view stays";
+    }
 }
 
 // A list of persons finds them by surname, then first name, whatever order its columns show; a choice box's

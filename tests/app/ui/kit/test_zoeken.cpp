@@ -197,8 +197,9 @@ TEST(KitIncrementalSearch, WhatIsKeptBetweenKeysFindsWhatReadingAgainFinds)
     }
 }
 
-// A control that keeps its entries reads each entry's text once: typing on, Backspace and stepping read none
-// again, until the control tells that its entries changed.
+// A control that keeps its entries reads each entry's text once, and only as far as the first letters typed ask:
+// typing on, Backspace and stepping read none again, a letter met before reads nothing, one further on reads on to
+// it, until the control tells that its entries changed.
 TEST(KitIncrementalSearch, AKeptEntryIsReadOnce)
 {
     QStringList items;
@@ -219,17 +220,27 @@ TEST(KitIncrementalSearch, AKeptEntryIsReadOnce)
                 selectie = s;
         return items.value(selectie);
     };
+    const auto tot = [&](const char* begin) {
+        return int(std::find_if(items.cbegin(), items.cend(), [&](const QString& s) { return s.startsWith(QLatin1String(begin)); })
+                   - items.cbegin()) + 1;
+    };
     EXPECT_EQ(typ(QStringLiteral("v")), QStringLiteral("V Speler125"));
-    EXPECT_EQ(gelezen, 1000) << "every entry once";
+    EXPECT_EQ(gelezen, tot("V")) << "each entry up to the first V once";
     EXPECT_EQ(typ(QStringLiteral("speler2")), QStringLiteral("V Speler203"));
     EXPECT_EQ(typ(QStringLiteral("+\b\b")), QStringLiteral("V Speler125"));
+    const int naV = gelezen;
+    EXPECT_LT(naV, tot("W")) << "typed on and stepped among the V's, no further";
     EXPECT_EQ(typ(QStringLiteral(" m")), QStringLiteral("M Speler116"));
-    EXPECT_EQ(gelezen, 1000) << "none again";
+    EXPECT_EQ(gelezen, naV) << "none again";
+    EXPECT_EQ(typ(QStringLiteral(" x")), QStringLiteral("X Speler101"));
+    EXPECT_EQ(gelezen, tot("X")) << "on to the first X";
+    EXPECT_EQ(typ(QStringLiteral(" 7")), QStringLiteral("X Speler101")) << "nothing begins with it: the entry stays";
+    EXPECT_EQ(gelezen, 1000) << "a beginning no entry has reads them all";
     items[0] = QStringLiteral("M Eerste");
     geheugen.Vergeet();
     stand.SearchString.clear();
     EXPECT_EQ(typ(QStringLiteral("m")), QStringLiteral("M Eerste"));
-    EXPECT_EQ(gelezen, 2000);
+    EXPECT_EQ(gelezen, 1001);
 }
 
 TEST(KitColumnSort, KeysOfNumbersDatesAndTexts)

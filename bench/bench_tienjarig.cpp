@@ -6,7 +6,9 @@
 // not charged yet). Measured on it, each job against its floor run in turn with it ("x_cfloor", on a copy that
 // has an index for every season's rows, cvloer.h: for the books' jobs the rows the job reads, and exactly the
 // rows it changed) and against the same job on a club of one season ("x_history"; two seasons for a job in
-// the season before the current one): the club evening's jobs (the next round paired, stored with its
+// the season before the current one; for a job in the first season, whose floor writes what the carry moves in
+// the nine seasons that follow, "x_history_cfloor": that floor on ten seasons over the same on one, the least
+// "x_history" its real writes allow): the club evening's jobs (the next round paired, stored with its
 // recalculation, the standings list and the round's lists as HTML) and the books' jobs (a five-line bank
 // document in the current, the previous and the first season, the contribution run in the current and the
 // first season, the financial document read back into the season, the new season made, a new member number
@@ -72,6 +74,20 @@ void Meld(benchmark::State& state, const Stopwatch& lang, const Stopwatch& kort,
     MeldTegenVloer(state, lang, vloer);
     state.counters["history1_ms"] = kort.ms();
     state.counters["x_history"] = MediaanVerhouding(lang.tijden, kort.tijden);
+}
+
+// For a job in the first of ten seasons, whose floor writes what the carry moves in the nine that follow: the
+// same floor on the club of one season, and what the ten seasons' floor costs over it, the least x_history
+// the job can come to; the two floors' runs in turn, pair by pair.
+void MeldVloerEenSeizoen(benchmark::State& state, const Vloerrun& lang, const Vloerrun& kort)
+{
+    std::vector<double> l, k;
+    for (int i = 0; i < VloerRuns; ++i) {
+        l.push_back(lang());
+        k.push_back(kort());
+    }
+    state.counters["history1_cfloor_ms"] = Mediaan(k);
+    state.counters["x_history_cfloor"] = MediaanVerhouding(l, k);
 }
 
 // A job measured on a working copy of ten seasons and one of the shorter history, in turn each
@@ -217,10 +233,10 @@ const char* const SoortSeizoen[] = {"current", "previous", "first"};
 // member and person rows) read, which the document offers as it opens, the day book's row, the two debtors'
 // lines of the season and their totals; the rows the document changed written (its head and lines, the day
 // book's counter, the debtors' totals, and what the carry moved in the seasons that follow).
-Vloerrun BankVloer(int jaar)
+Vloerrun BankVloer(int jaar, int seizoenen = 10)
 {
     std::vector<int> relaties;
-    TienjarigeClub& c = ClubVan(10);
+    TienjarigeClub& c = ClubVan(seizoenen);
     {
         Werkkopie v(c, QStringLiteral("vloer_betalers.sqlite"), true);
         relaties = Betalers(v, jaar);
@@ -243,10 +259,12 @@ void TienjarigBankstuk(benchmark::State& state)
     const int soort = int(state.range(0));
     state.SetLabel(SoortSeizoen[soort]);
     std::map<Werkkopie*, std::vector<int>> betalers;
+    const Vloerrun cvloer = BankVloer(soort == 2 ? ClubVan(10).omvang.eerste() : soort == 1 ? LaatsteJaar - 1 : LaatsteJaar);
     MeetBeide(
-        state, soort == 1 ? 2 : 1, false, BankVloer(soort == 2 ? ClubVan(10).omvang.eerste() : soort == 1 ? LaatsteJaar - 1 : LaatsteJaar),
-        [&](Werkkopie& w) { betalers[&w] = Betalers(w, SeizoenVan(w, soort)); },
+        state, soort == 1 ? 2 : 1, false, cvloer, [&](Werkkopie& w) { betalers[&w] = Betalers(w, SeizoenVan(w, soort)); },
         [&](Werkkopie& w) { Bankstuk(w, SeizoenVan(w, soort), betalers.at(&w)); });
+    if (soort == 2)
+        MeldVloerEenSeizoen(state, cvloer, BankVloer(LaatsteJaar, 1));
 }
 BENCHMARK(TienjarigBankstuk)->ArgName("seizoen")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -257,15 +275,19 @@ void TienjarigKontributie(benchmark::State& state)
 {
     const int soort = int(state.range(0));
     state.SetLabel(SoortSeizoen[soort]);
-    const int jaar = soort == 2 ? ClubVan(10).omvang.eerste() : LaatsteJaar;
-    const Vloerrun cvloer = MeetVloer(ClubVan(10),
-                                    {Seizoensdeel("Leden", "", jaar), Seizoensdeel("LedenFin", "", jaar), Seizoensdeel("Relaties", "", jaar),
-                                     Seizoensdeel("Dagboek", " AND Dagboeknummer = 2", jaar), Seizoensdeel("DebCredt", "", jaar)},
-                                    [&](Werkkopie& v) { v.Seizoen(jaar); }, [&](Werkkopie& v) { Kontributierun(v, jaar); }, 1)
-                              .run;
+    const auto vloer = [](int seizoenen, int jaar) {
+        return MeetVloer(ClubVan(seizoenen),
+                         {Seizoensdeel("Leden", "", jaar), Seizoensdeel("LedenFin", "", jaar), Seizoensdeel("Relaties", "", jaar),
+                          Seizoensdeel("Dagboek", " AND Dagboeknummer = 2", jaar), Seizoensdeel("DebCredt", "", jaar)},
+                         [&](Werkkopie& v) { v.Seizoen(jaar); }, [&](Werkkopie& v) { Kontributierun(v, jaar); }, 1)
+            .run;
+    };
+    const Vloerrun cvloer = vloer(10, soort == 2 ? ClubVan(10).omvang.eerste() : LaatsteJaar);
     MeetBeide(
         state, 1, true, cvloer, [&](Werkkopie& w) { w.Seizoen(SeizoenVan(w, soort)); },
         [&](Werkkopie& w) { Kontributierun(w, SeizoenVan(w, soort)); });
+    if (soort == 2)
+        MeldVloerEenSeizoen(state, cvloer, vloer(1, LaatsteJaar));
 }
 BENCHMARK(TienjarigKontributie)->ArgName("seizoen")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(9);
 

@@ -383,6 +383,8 @@ std::vector<TableDef> build()
         F("Overgedragen", FieldType::Currency),
     }, {
         primary("Rekeningnummer;Jaar"),
+        // A season's accounts, in the order of their numbers.
+        index("JaarIndex", "Jaar;Rekeningnummer"),
     }});
     // Dagboek: 8 fields.
     t.push_back(TableDef{QStringLiteral("Dagboek"), {
@@ -502,6 +504,9 @@ std::vector<TableDef> build()
         index("NaamIndex", "Naam;Voornaam;Voorvoegsel"),
         // A season's relations; with the number, so that a few relations of a season are found by it too.
         index("JaarIndex", "Jaar;Relatienummer"),
+        // The relations that follow given relations of the season before, which a carry into the seasons that
+        // follow seeks by their predecessors.
+        index("VorigeIndex", "VorigeRelatie"),
     }});
     // DebCredt: 6 fields.
     t.push_back(TableDef{QStringLiteral("DebCredt"), {

@@ -40,13 +40,15 @@ LijstKolommen VulListViewColumns(const LijstOmgeving& o, const LijstIdentiteit& 
 
     const TGroepgegRij& comp = HuidigeCompetitie(o);
     const bool teamKoppen = lijst.HoofdMenu == 3 && IsTeamCompetitie(comp);
+    // The headings of the list's place, read together once rather than a query per column.
+    const TekstTabel teksten = o.kern.teksten.Onthoudend();
 
     for (const teksttabellen::ItemRij& r :
          teksttabellen::KolomItems(o.kern.db, {lijst.HoofdMenu, lijst.Menu, lijst.SubMenu, lijst.Prog})) {
         const int n = r.ItemNr;
         if (n > lijstitem::LaatsteAfwReden || (lijstitem::IsAfwRedenItem(n) && AantalAfwRedenen == 0))
             continue;
-        QString kop = o.kern.teksten.LeesItemInLijstTekst(o.kern.sel.HuidigeTaal, lijst.HoofdMenu, lijst.Menu, lijst.SubMenu,
+        QString kop = teksten.LeesItemInLijstTekst(o.kern.sel.HuidigeTaal, lijst.HoofdMenu, lijst.Menu, lijst.SubMenu,
                                                       lijst.Prog, n);
         if (kop.isEmpty() && lijstitem::IsAfwRedenItem(n)) {
             const std::optional<AfwReden> reden =

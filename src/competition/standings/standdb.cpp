@@ -9,8 +9,10 @@
 #include "seasons/tabellen/afwreden.h"
 
 #include "platform/db/database.h"
+#include "platform/db/schema.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 namespace club::standings {
@@ -76,6 +78,62 @@ Uitslag LeesUitslag(const db::Row& r)
     return LeesUitslag(r, UitslagKolommen(r));
 }
 
+std::vector<Uitslag> LeesUitslagen(db::Query& q)
+{
+    using Soort = db::Query::Kind;
+    std::vector<Uitslag> uit;
+    std::optional<UitslagKolommen> k;
+    // The colours read before: a competition's rows hold a few, each made once and shared.
+    std::vector<std::pair<QByteArray, QString>> kleuren;
+    const auto kleur = [&](int kolom) -> QString {
+        const QByteArrayView b = q.bytes(kolom);
+        for (const auto& [bytes, tekst] : kleuren)
+            if (bytes == b)
+                return tekst;
+        QString tekst = QString::fromUtf8(b.isNull() ? "" : b.data(), b.size());
+        if (kleuren.size() < 8)
+            kleuren.emplace_back(b.toByteArray(), tekst);
+        return tekst;
+    };
+    while (q.next()) {
+        if (!k)
+            k.emplace(q.row());
+        // The whole numbers and yes/no fields, then the reals, each asked its kind once.
+        const int gehelen[] = {k->Lidnummer, k->Ronde, k->LidnummerTegenstander, k->Score, k->Afgebroken,
+                               k->WedstrijdType, k->GeenUitslag, k->Rating, k->RatingTegenstander};
+        const int reeel[] = {k->Punten, k->VoorlopigePunten, k->BordPunten};
+        bool gewoon = std::all_of(std::begin(gehelen), std::end(gehelen), [&](int kolom) {
+            const Soort s = q.kind(kolom);
+            return s == Soort::Integer || s == Soort::Null;
+        });
+        gewoon = gewoon && std::all_of(std::begin(reeel), std::end(reeel), [&](int kolom) {
+            const Soort s = q.kind(kolom);
+            return s != Soort::Text && s != Soort::Blob;
+        });
+        const Soort kleurSoort = q.kind(k->Kleur);
+        if (!gewoon || (kleurSoort != Soort::Text && kleurSoort != Soort::Null)) {
+            uit.push_back(LeesUitslag(q.row(), *k));
+            continue;
+        }
+        Uitslag& u = uit.emplace_back();
+        u.Lidnummer = int(q.integer(k->Lidnummer));
+        u.Ronde = int(q.integer(k->Ronde));
+        u.LidnummerTegenstander = int(q.integer(k->LidnummerTegenstander));
+        u.Score = int(q.integer(k->Score));
+        if (kleurSoort == Soort::Text)
+            u.Kleur = kleur(k->Kleur);
+        u.Afgebroken = q.integer(k->Afgebroken) != 0;
+        u.WedstrijdType = int(q.integer(k->WedstrijdType));
+        u.GeenUitslag = q.integer(k->GeenUitslag) != 0;
+        u.Punten = q.real(k->Punten);
+        u.VoorlopigePunten = q.real(k->VoorlopigePunten);
+        u.BordPunten = q.real(k->BordPunten);
+        u.Rating = int(q.integer(k->Rating));
+        u.RatingTegenstander = int(q.integer(k->RatingTegenstander));
+    }
+    return uit;
+}
+
 StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepgegRij& groep, const SorteerOpdracht& o, int gevraagd)
 {
     StandInvoer in;
@@ -132,13 +190,7 @@ StandInvoer LaadStandInvoer(db::Database& db, const Selectie& sel, const TGroepg
     uitslagen.bind(QStringLiteral("DefJaar"), sel.HuidigJaar)
         .bind(QStringLiteral("DefGroep"), o.Groep)
         .bind(QStringLiteral("DefRonde"), ronde + 1);
-    std::optional<UitslagKolommen> kolommen;
-    while (uitslagen.next()) {
-        const db::Row r = uitslagen.row();
-        if (!kolommen)
-            kolommen.emplace(r);
-        in.uitslagen.push_back(LeesUitslag(r, *kolommen));
-    }
+    in.uitslagen = LeesUitslagen(uitslagen);
 
     for (const AfwReden& r : AlleAfwRedenen(db, sel.HuidigJaar, o.Groep))
         in.redenen[r.RedenNr] = r.Punten;
@@ -192,8 +244,12 @@ void SchrijfStand(db::Database& db, const StandInvoer& in, const StandUitvoer& u
     }
     for (const UitslagUpdate& u : uit.uitslagen) {
         const Uitslag& rij = in.uitslagen[size_t(u.index)];
-        ZetUitslagPunten(db, rij.Lidnummer, in.Groep, rij.Ronde, rij.WedstrijdType, u.Punten, u.VoorlopigePunten,
-                         u.BordPunten, u.Rating);
+        // The engine works in full precision, the table keeps 15 digits: a row whose stored values
+        // come out the same is left as it stands.
+        if (db::storedReal(u.Punten) != rij.Punten || db::storedReal(u.VoorlopigePunten) != rij.VoorlopigePunten
+            || db::storedReal(u.BordPunten) != rij.BordPunten || u.Rating != rij.Rating)
+            ZetUitslagPunten(db, rij.Lidnummer, in.Groep, rij.Ronde, rij.WedstrijdType, u.Punten, u.VoorlopigePunten,
+                             u.BordPunten, u.Rating);
         if (voortgang)
             voortgang(++positie, totaal);
     }

@@ -38,6 +38,10 @@ struct UitslagKolommen {
         VoorlopigePunten, BordPunten, Rating, RatingTegenstander;
 };
 Uitslag LeesUitslag(const db::Row& r, const UitslagKolommen& k);
+// Every row `q` gives, a query of result rows with (at least) the columns of UitslagKolommen. A row
+// whose fields hold what the table stores (whole numbers, reals, the colour as a text, or nothing) is
+// read straight from the statement, the same colour once; any other through its Row, as LeesUitslag.
+std::vector<Uitslag> LeesUitslagen(db::Query& q);
 
 // Everything the engine needs for the standings of competition opdracht.Groep of season sel.HuidigJaar
 // after round `ronde` (limited to the last entered): the participants, their results up to the round

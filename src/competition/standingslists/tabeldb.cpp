@@ -162,15 +162,10 @@ TabelGegevens LaadTabel(db::Database& db, const TabelVraag& v, const std::vector
         .bind(QStringLiteral("DefGroep"), v.Groep)
         .bind(QStringLiteral("DefStart"), v.StartRonde)
         .bind(QStringLiteral("DefEind"), v.EindRonde);
-    std::optional<standings::UitslagKolommen> kolommen;
-    while (uitslagen.next()) {
-        const db::Row r = uitslagen.row();
-        if (!kolommen)
-            kolommen.emplace(r);
-        g.uitslagen.push_back(standings::LeesUitslag(r, *kolommen));
-        if (stand)
-            stand->Werk(g.uitslagen.back());
-    }
+    g.uitslagen = standings::LeesUitslagen(uitslagen);
+    if (stand)
+        for (standings::Uitslag& u : g.uitslagen)
+            stand->Werk(u);
     return g;
 }
 

@@ -12,17 +12,17 @@ namespace club::financien {
 
 const std::vector<Boekenpen::Volger>& Boekenpen::Volgers(int jaar)
 {
-    auto v = volgers_.find(jaar);
-    if (v == volgers_.end()) {
-        std::vector<Volger> uit;
-        db::Query q = db_.query(QStringLiteral("SELECT Jaar, MAX(Overgedragen IS NULL) FROM Rekening WHERE OvergedragenVan = :jaar AND Jaar <> :jaar "
-                                               "GROUP BY Jaar ORDER BY Jaar"));
-        q.bind(QStringLiteral("jaar"), jaar);
-        for (const db::Row& r : q.all())
-            uit.push_back({r.getInt(0), r.getInt(1) != 0});
-        v = volgers_.emplace(jaar, std::move(uit)).first;
+    // Every season's followers in one pass over the accounts: a carry down a chain of seasons asks for each.
+    if (!volgers_) {
+        volgers_.emplace();
+        db::Query q = db_.query(QStringLiteral("SELECT OvergedragenVan, Jaar, MAX(Overgedragen IS NULL) FROM Rekening "
+                                               "WHERE OvergedragenVan IS NOT NULL AND Jaar <> OvergedragenVan "
+                                               "GROUP BY OvergedragenVan, Jaar ORDER BY OvergedragenVan, Jaar"));
+        q.exec();
+        while (q.next())
+            (*volgers_)[int(q.integer(0))].push_back({int(q.integer(1)), q.integer(2) != 0});
     }
-    return v->second;
+    return (*volgers_)[jaar];
 }
 
 Seizoensverschil* Boekenpen::Verschil(int jaar)

@@ -75,7 +75,7 @@ public:
     // now, before it.
     void VoorHeleWijziging(int jaar);
     // The seasons made from season `jaar` changed (a season made or moved, an older season linked).
-    void OvergangenGewijzigd() { volgers_.clear(); }
+    void OvergangenGewijzigd() { volgers_.reset(); }
 
     // Whether a season was made from season `jaar` (whose writes note what they change).
     bool HeeftVolgers(int jaar) { return !Volgers(jaar).empty(); }
@@ -117,7 +117,8 @@ private:
     db::Database& db_;
     QDate vandaag_;
     std::map<int, Seizoensverschil> verschillen_;
-    std::map<int, std::vector<Volger>> volgers_;
+    // The seasons made from each season, read at the first question after a change of them.
+    std::optional<std::map<int, std::vector<Volger>>> volgers_;
 };
 
 // Books that nothing was made from: the first books of a new database (its default accounts and day books). A

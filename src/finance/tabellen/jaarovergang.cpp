@@ -137,22 +137,29 @@ void ZetBeginsaldi(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>
 {
     if (gezet.empty())
         return;
-    QStringList lijst;
+    QString lijst;
+    lijst.reserve(int(gezet.size()) * 16 + 2);
+    lijst += QLatin1Char('[');
     for (const PostVerschuiving& g : gezet) {
-        lijst << QStringLiteral("[%1,%2]").arg(g.relatie).arg(g.nieuw == db::Currency() ? Ov("null") : QString::number(g.nieuw.units));
+        if (lijst.size() > 1)
+            lijst += QLatin1Char(',');
+        lijst += QLatin1Char('[') + QString::number(g.relatie) + QLatin1Char(',')
+            + (g.nieuw == db::Currency() ? Ov("null") : QString::number(g.nieuw.units)) + QLatin1Char(']');
         pen.Beginsaldo(jaar, g.relatie, g.nieuw - g.oud);
     }
+    lijst += QLatin1Char(']');
     Pentoegang::db(pen).exec(Ov("UPDATE Relaties SET Beginsaldo = d.Beginsaldo FROM (SELECT json_extract(value, '$[0]') AS Relatienummer, "
                      "json_extract(value, '$[1]') AS Beginsaldo FROM json_each(:lijst)) AS d "
                      "WHERE Relaties.Relatienummer = d.Relatienummer AND +Relaties.Jaar = :jaar"),
-                  {{Ov("jaar"), jaar}, {Ov("lijst"), QLatin1Char('[') + lijst.join(QLatin1Char(',')) + QLatin1Char(']')}});
+                  {{Ov("jaar"), jaar}, {Ov("lijst"), lijst}});
 }
 
 // The relations of season `naar` that follow relations `vorigen` of the season before.
 std::map<int, Volger> VolgersVan(db::Database& db, int naar, const std::vector<int>& vorigen)
 {
-    db::Query q = db.query(Ov("SELECT Relatienummer, VorigeRelatie, Beginsaldo FROM Relaties WHERE Jaar = :naar "
-                             "AND VorigeRelatie IN (SELECT value FROM json_each(:vorigen)) ORDER BY Relatienummer"));
+    // Each found by its predecessor: a unary plus keeps the index by season from being chosen.
+    db::Query q = db.query(Ov("SELECT Relatienummer, VorigeRelatie, Beginsaldo FROM Relaties WHERE VorigeRelatie IN "
+                             "(SELECT value FROM json_each(:vorigen)) AND +Jaar = :naar ORDER BY Relatienummer"));
     q.bind(Ov("naar"), naar).bind(Ov("vorigen"), JsonLijst(vorigen));
     std::map<int, Volger> uit;
     for (const db::Row& r : q.all())

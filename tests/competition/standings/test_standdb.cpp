@@ -7,6 +7,7 @@
 #include "standfixture.h"
 
 #include "clubbouwer.h"
+#include "schrijfspoor.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -377,6 +378,75 @@ TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
 
     ASSERT_NO_FATAL_FAILURE(herbereken(3));
     EXPECT_EQ(stand(), eersteCyclus);
+}
+
+// The result rows read from the statement itself give what their Rows give, whatever kind a field holds: rows
+// as the program writes them, and rows of older versions and imports with numbers as texts or reals, a colour
+// empty or missing.
+TEST_F(StandDb, UitslagenLezenAlsHunRijen)
+{
+    const char* rijen[] = {
+        "1, 1, 1, 2, 2, 'W', 0, 0, 0, 1.0, 1.0, 0.5, 1513, 1600",
+        "2, 1, 1, 1, 0, 'Z', 1, 0, 0, 25.0 / 3, 0, 0, 1487, NULL",
+        "3, 1, 2, 0, NULL, NULL, NULL, 2, 1, NULL, NULL, NULL, NULL, NULL",
+        "4, 1, 2, 0, 1, '', 0, 3, 0, 2, 3, 1, 1500, 1500",
+        "5, 1, 3, 6, '2', 'W', 'true', 0, '0', '1.5', 2.0, '0.5', 1520.7, '1601'",
+        "6, 1, 3, 5, 0.0, 'Z', 0.6, 0, 0.4, 0, 0, 0, -3, 1400",
+    };
+    for (const char* r : rijen)
+        t.db.exec(QStringLiteral("Insert Into RndUitsl (Lidnummer, Groep, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, "
+                                 "WedstrijdType, GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander, "
+                                 "Jaar) Values (%1, 2026)").arg(QLatin1String(r)));
+    const QString sql = QStringLiteral("Select Lidnummer, Ronde, LidnummerTegenstander, Score, Kleur, Afgebroken, WedstrijdType, "
+                                       "GeenUitslag, Punten, VoorlopigePunten, BordPunten, Rating, RatingTegenstander From RndUitsl "
+                                       "Where Groep = 1 Order by Lidnummer");
+    std::vector<Uitslag> verwacht;
+    for (const db::Row& r : t.db.query(sql).all())
+        verwacht.push_back(LeesUitslag(r));
+    ASSERT_EQ(verwacht.size(), std::size(rijen));
+    db::Query q = t.db.query(sql);
+    const std::vector<Uitslag> gelezen = LeesUitslagen(q);
+    ASSERT_EQ(gelezen.size(), verwacht.size());
+    for (size_t i = 0; i < gelezen.size(); ++i) {
+        EXPECT_EQ(gelezen[i], verwacht[i]) << rijen[i];
+        EXPECT_EQ(gelezen[i].Kleur.isNull(), verwacht[i].Kleur.isNull()) << rijen[i];
+    }
+    EXPECT_DOUBLE_EQ(gelezen[1].Punten, 25.0 / 3);
+    EXPECT_EQ(gelezen[4].Score, 2);
+}
+
+// A recalculation over results that did not change leaves the result rows alone, also where a game's
+// points are no whole number of sixteenths (the engine's full precision against the table's 15 digits);
+// a changed result is written again.
+TEST_F(StandDb, OngewijzigdeUitslagenWordenNietOpnieuwGeschreven)
+{
+    test::KeizerPerCyclus(comp.Gegevens[2]);
+    for (int lid = 5; lid <= 6; ++lid)
+        club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)}).lid({.lidnr = lid});
+    for (int lid = 1; lid <= 6; ++lid)
+        club.deelnemer({.lidnr = lid, .groep = 2, .speelt = true, .startRating = 1500, .overige = {{"StartWaarde", 51 - lid}}});
+    opdracht.Groep = 2;
+    for (const auto& p : test::KeizerPerCyclusPartijen)
+        if (p[0] <= 4)
+            partij(2, p[0], p[1], p[2], p[3]);
+    auto herbereken = [&] {
+        comp.Gegevens[2].Sorteren = true;
+        return club::test::Schrijft(t.db, [&] { ASSERT_EQ(SorteerGroep(t.db, sel, comp, opdracht), 4); });
+    };
+    ASSERT_TRUE(herbereken().tabellen.contains(QStringLiteral("rnduitsl")));
+    ASSERT_GT(t.db.scalar(QStringLiteral("Select count(*) From RndUitsl Where Groep = 2 and Punten * 16 <> round(Punten * 16)")).toInt(), 0);
+    const QString voor = inhoud();
+
+    EXPECT_FALSE(herbereken().tabellen.contains(QStringLiteral("rnduitsl")));
+    EXPECT_EQ(inhoud(), voor);
+
+    // Round 4's first game the other way round: its rows get their points again.
+    const auto& p = test::KeizerPerCyclusPartijen[9];
+    ASSERT_EQ(p[0], 4);
+    for (auto [lid, score] : {std::pair{p[1], 2 - p[3]}, {p[2], p[3]}})
+        t.db.updateRows(QStringLiteral("RndUitsl"), {{"Lidnummer", lid}, {"Groep", 2}, {"Ronde", 4}}, {{"Score", score}});
+    EXPECT_TRUE(herbereken().tabellen.contains(QStringLiteral("rnduitsl")));
+    EXPECT_NE(inhoud(), voor);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "boekjaarhulp.h"
 #include "lijstbestanden.h"
 #include "clubbouwer.h"
+#include "opzoekplannen.h"
 
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/lists/lijstuitvoer.h"
@@ -502,6 +503,36 @@ TEST(Doordragen, EenWijzigingDraagtDoorWatEenHeleOvergangDoordraagt)
             EXPECT_EQ(verschil, Doorgedragen(w.db));
             w.o.ui.messages.clear();
         }
+}
+
+// A write in the first of three seasons carried into the two that follow finds what it carries by the indexes that
+// serve: the followers of the written season's relations by their predecessors, a season's accounts by the season,
+// the relations' totals and items by their numbers; none reads every season, or a whole season, to find a few rows.
+TEST(Doordragen, DeOvergangVindtZijnRijenDoorEenIndex)
+{
+    Jaarwissel w;
+    const int j1 = w.j1, j2 = j1 + 1, j3 = j1 + 2;
+    QStringList teksten;
+    {
+        // From the start: a statement prepared once is kept, and traced where it is prepared.
+        db::StatementTrace spoor(w.db);
+        w.Factuur(j1, Jaarwissel::Anna, 25);
+        w.Factuur(j1, Jaarwissel::Bert, 30);
+        ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j2));
+        ASSERT_NO_FATAL_FAILURE(w.Huidig(j2));
+        ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j3));
+        ASSERT_NO_FATAL_FAILURE(w.Huidig(j1));
+        w.o.ui.messages.clear();
+        w.Afschrift(j1, 20, Jaarwissel::Anna);
+        w.Factuur(j1, Jaarwissel::Anna, 5);
+        teksten = spoor.texts();
+    }
+    EXPECT_EQ(w.Open(j3, SoortOverzicht::LedenDebiteuren, w.Volger(w.Volger(Jaarwissel::Anna, j2), j3)), Euro(10));
+
+    const test::Opzoekplannen plannen = test::LeesOpzoekplannen(w.db, teksten);
+    EXPECT_GT(plannen.bekeken, 10);
+    EXPECT_TRUE(plannen.fouten.isEmpty()) << plannen.fouten.join(QLatin1Char('\n')).toStdString();
+    w.o.ui.messages.clear();
 }
 
 // Chooses the entry of `lijst` whose item data is `waarde`, as a click would.

@@ -152,7 +152,10 @@ public:
     std::vector<Lopend> a;                // the rows being computed
     std::vector<int> eindRating;          // each participant's rating after the rating step
     std::vector<double> totaal;           // each participant's total after the scoring step
-    std::unordered_map<int, int> plaats;  // member number -> participant
+    // Member number -> participant: by place in a list for the numbers a table stores (every game of
+    // every pass looks its opponent up), any other in a map.
+    std::vector<int> plaats;
+    std::unordered_map<int, int> plaatsBuiten;
 
     int eersteSlot(int ronde) const { return tweeSlots ? 2 * ronde - 1 : ronde; }
     int laatsteSlot(int ronde) const { return tweeSlots ? 2 * ronde : ronde; }

@@ -45,8 +45,19 @@ Berekening::Berekening(const StandInvoer& invoer)
     tweeSlots = TweeUitslagenPerRonde(g);
     sp = invoer.deelnemers;
     const int n = int(sp.size());
-    for (int i = 0; i < n; ++i)
-        plaats.emplace(sp[i].Lidnummer, i);
+    constexpr int inLijst = 1 << 16;
+    int hoogste = -1;
+    for (const StandDeelnemer& d : sp)
+        if (d.Lidnummer < inLijst)
+            hoogste = std::max(hoogste, d.Lidnummer);
+    plaats.assign(size_t(hoogste + 1), -1);
+    for (int i = 0; i < n; ++i) {
+        const int lid = sp[i].Lidnummer;
+        if (lid < 0 || lid >= inLijst)
+            plaatsBuiten.emplace(lid, i);
+        else if (plaats[size_t(lid)] < 0)
+            plaats[size_t(lid)] = i;
+    }
 
     const int aantal = tweeSlots ? 2 * T + 2 : T + 2;
     Slot leeg;
@@ -59,7 +70,7 @@ Berekening::Berekening(const StandInvoer& invoer)
     volgorde.reserve(invoer.uitslagen.size());
     for (int k = 0; k < int(invoer.uitslagen.size()); ++k) {
         const Uitslag& u = invoer.uitslagen[k];
-        if (u.Ronde >= 1 && u.Ronde <= T + 1 && plaats.count(u.Lidnummer))
+        if (u.Ronde >= 1 && u.Ronde <= T + 1 && deelnemer(u.Lidnummer) >= 0)
             volgorde.push_back(k);
     }
     std::sort(volgorde.begin(), volgorde.end(), [&](int x, int y) {
@@ -73,7 +84,7 @@ Berekening::Berekening(const StandInvoer& invoer)
     });
     for (int k : volgorde) {
         const Uitslag& u = invoer.uitslagen[k];
-        auto& rij = vakken[plaats.at(u.Lidnummer)];
+        auto& rij = vakken[size_t(deelnemer(u.Lidnummer))];
         int j = eersteSlot(u.Ronde);
         if (rij[j].gevuld) {
             if (!tweeSlots)
@@ -110,8 +121,12 @@ Berekening::Berekening(const StandInvoer& invoer)
 
 int Berekening::deelnemer(int lid) const
 {
-    auto it = plaats.find(lid);
-    return it == plaats.end() ? -1 : it->second;
+    if (lid >= 0 && size_t(lid) < plaats.size())
+        return plaats[size_t(lid)];
+    if (plaatsBuiten.empty())
+        return -1;
+    const auto it = plaatsBuiten.find(lid);
+    return it == plaatsBuiten.end() ? -1 : it->second;
 }
 
 int Berekening::tegenstander(int j, int lid) const

@@ -14,7 +14,8 @@ bool ZonderWaarde(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 bool Heet(const std::pair<QString, QVariant>& kolom, const QString& naam)
 {
-    return kolom.first.compare(naam, Qt::CaseInsensitive) == 0;
+    // A name folded letter by letter keeps its length: names of other lengths are other names, unread.
+    return kolom.first.size() == naam.size() && kolom.first.compare(naam, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -315,9 +315,16 @@ qsizetype LeesCode(QStringView tekst, qsizetype i, QString& uit)
 
 QString DecodeerTagWaarde(QStringView waarde)
 {
+    // Nearly every value holds no reference and no control character: it is taken in one piece, and a value that
+    // holds one up to it in one piece.
+    qsizetype i = 0;
+    while (i < waarde.size() && waarde[i] != u'&' && !isFieldControl(waarde[i].unicode()))
+        ++i;
+    if (i == waarde.size())
+        return waarde.toString();
     QString uit;
     uit.reserve(waarde.size());
-    qsizetype i = 0;
+    uit.append(waarde.first(i));
     while (i < waarde.size()) {
         const QChar c = waarde[i];
         if (c == u'&' && i + 1 < waarde.size() && waarde[i + 1] == u'#') {

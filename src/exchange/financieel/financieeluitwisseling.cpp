@@ -667,9 +667,12 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
     // The member document is the file's head, up to the financial document.
     const QByteArray ledenDeel = uitwisseling::leden::LedenKop(b.inhoud, uitwisseling::Soort::Financieel).value_or(b.inhoud);
     std::set<int> nieuweLeden, wachtend;
+    // Read and checked once: the writes below apply it as its own import would (nothing is written before them).
+    uitwisseling::leden::LedenDocument ld;
+    uitwisseling::LedenImportUitkomst ledenGecontroleerd;
     if (!o.algemeen.Ledenregistratie) {
-        uitwisseling::leden::LedenDocument ld;
-        const uitwisseling::LedenImportUitkomst u = uitwisseling::ControleerLeden(leden, ledenDeel, jaar, ledenOpties, &ld);
+        ledenGecontroleerd = uitwisseling::ControleerLeden(leden, ledenDeel, jaar, ledenOpties, &ld);
+        const uitwisseling::LedenImportUitkomst& u = ledenGecontroleerd;
         if (!u.Geslaagd()) {
             k.ui.message(MessageKind::Error, uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); }));
             return false;
@@ -717,9 +720,8 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         // first of them, and what the second run writes again is in what they are after it.
         const auto schrijf = [&] {
             if (!o.algemeen.Ledenregistratie) {
-                const uitwisseling::LedenImportUitkomst u = uitwisseling::ImporteerLeden(leden, ledenDeel, jaar, ledenOpties);
-                if (!u.Geslaagd())
-                    throw Geweigerd{uitwisseling::ImportMelding(u, [&k](tekst::Bericht b) { return k.Bericht(b); })};
+                uitwisseling::LedenImportUitkomst u = ledenGecontroleerd;
+                uitwisseling::PasLedenToe(leden, ld, jaar, ledenOpties, u);
                 ledenDoorgedragen = u.doorgedragen;
                 if (ledenUit)
                     *ledenUit = u;

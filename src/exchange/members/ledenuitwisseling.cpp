@@ -690,19 +690,50 @@ std::optional<R> AlsGedragen(const R& r, Vorm vorm)
     }
 }
 
-// The columns `waarden` gives of a record that the document says otherwise of a stored row than the row's own record
-// (`opgeslagen`, as the export reads it) would say, carried by the document: none where the stored record is the
-// document's; its way through the document's writer and reader (`gedragen`, made once when first asked) decides
-// the others, and where the reader would refuse it every column of the document is written.
-template <class R, class Waarden>
-db::Values AndersDan(const R& opgeslagen, std::optional<std::optional<R>>& gedragen, const R& document, Vorm vorm, Waarden waarden)
+// Whether a column says of a stored record's field (`stond`) what it says of the document's (`bestand`), as Verschil
+// finds of their columns (Kolommen): a field the document gives no value of says nothing, and one it gives where the
+// stored record gives none says otherwise.
+template <class T>
+bool ZelfdeKolom(const T& stond, const T& bestand)
 {
-    db::Values bestand = waarden(document);
-    if (Verschil(waarden(opgeslagen), bestand).empty())
+    return stond == bestand;
+}
+template <class T>
+bool ZelfdeKolom(const std::optional<T>& stond, const std::optional<T>& bestand)
+{
+    return !bestand || (stond && ZelfdeKolom(*stond, *bestand));
+}
+
+// Whether record `document` says of the columns of its stored row `opslag` what `opgeslagen` says: Kolommen of both
+// without a Verschil, compared field by field (a document that says what is stored makes no list of its columns).
+// (Not inlined: inlined where a record of few fields stands, the compiler takes its visit of every kind of field for
+// a reach past the record.)
+template <class R>
+[[gnu::noinline]] bool ZelfdeKolommen(const R& opgeslagen, const R& document, const Beschrijving<R>& velden, Opslag opslag)
+{
+    for (const Veld<R>& v : velden) {
+        if (v.opslag != opslag || v.Is(Sleutelkolom) || v.Is(NietOvergenomen))
+            continue;
+        if (!std::visit([&](auto lid) { return ZelfdeKolom(opgeslagen.*lid, document.*lid); }, v.lid))
+            return false;
+    }
+    return true;
+}
+
+// The columns of stored row `opslag` (Kolommen) that the document says otherwise of than the row's own record
+// (`opgeslagen`, as the export reads it) would say, carried by the document: none where the stored record is the
+// document's; its way through the document's writer and reader (`gedragen`, made once when first asked) decides the
+// others, and where the reader would refuse it every column of the document is written.
+template <class R>
+db::Values AndersDan(const R& opgeslagen, std::optional<std::optional<R>>& gedragen, const R& document, Vorm vorm,
+                     const Beschrijving<R>& velden, Opslag opslag)
+{
+    if (ZelfdeKolommen(opgeslagen, document, velden, opslag))
         return {};
+    db::Values bestand = Kolommen(document, velden, opslag);
     if (!gedragen)
         gedragen = AlsGedragen(opgeslagen, vorm);
-    return *gedragen ? Verschil(waarden(**gedragen), bestand) : bestand;
+    return *gedragen ? Verschil(Kolommen(**gedragen, velden, opslag), bestand) : bestand;
 }
 
 // The document's members with their persons; a member who stops playing (whom the season held playing) or
@@ -731,17 +762,15 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
         // playing (or resigned) keeps what is stored, as the member editor keeps it when he is stored unchanged.
         const bool stoptIntern = Stopt(s.SpeeltIntern, s.Opgezegd, lidStond, opgeslagen.SpeeltIntern, opgeslagen.Opgezegd);
         const bool stoptExtern = Stopt(s.SpeeltExtern, s.Opgezegd, lidStond, opgeslagen.SpeeltExtern, opgeslagen.Opgezegd);
-        const auto lidKolommen = [](const SpelerRecord& r) { return Kolommen(r, SpelerBeschrijving(), Opslag::Lid); };
-        const auto persoonKolommen = [](const SpelerRecord& r) { return Kolommen(r, SpelerBeschrijving(), Opslag::Persoon); };
         std::optional<std::optional<SpelerRecord>> gedragen;
         if (lidStond)
-            WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, lidKolommen));
+            WijzigLid(o.db, s.Lidnummer, AndersDan(opgeslagen, gedragen, s, d.vorm, SpelerBeschrijving(), Opslag::Lid));
         else
             SchrijfLid(o.db, OvergenomenLidnummer(o.db, d.gelezen.at(s.Lidnummer)), s.Spelernummer, jaar, Kolommen(s, SpelerBeschrijving(), Opslag::Lid, true), bestond);
         bestaand.leden.insert(s.Lidnummer);
         // A new person is added with the file's values (its start year among them).
         if (persoonStond)
-            WijzigPersoon(o.db, s.Spelernummer, AndersDan(opgeslagen, gedragen, s, d.vorm, persoonKolommen));
+            WijzigPersoon(o.db, s.Spelernummer, AndersDan(opgeslagen, gedragen, s, d.vorm, SpelerBeschrijving(), Opslag::Persoon));
         else
             SchrijfPersoon(o.db, s.Spelernummer, Kolommen(s, SpelerBeschrijving(), Opslag::Persoon, true),
                            bestaand.personen.contains(s.Spelernummer));
@@ -773,21 +802,18 @@ void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, Best
         const bool stopt = Stopt(tl.SpeeltIntern, false, stond, opgeslagen.SpeeltIntern, opgeslagen.Opgezegd);
         std::optional<std::optional<TeamLidRecord>> gedragen;
         if (stond)
-            WijzigLid(o.db, tl.Lidnummer, AndersDan(opgeslagen, gedragen, tl, d.vorm, [](const TeamLidRecord& r) {
-                          return Kolommen(r, TeamLidBeschrijving(), Opslag::Lid);
-                      }));
+            WijzigLid(o.db, tl.Lidnummer, AndersDan(opgeslagen, gedragen, tl, d.vorm, TeamLidBeschrijving(), Opslag::Lid));
         else // a team's member row has no person
             SchrijfLid(o.db, OvergenomenLidnummer(o.db, d.gelezen.at(tl.Lidnummer)), 0, jaar, Kolommen(tl, TeamLidBeschrijving(), Opslag::Lid, true), bestaand.leden.contains(tl.Lidnummer));
         bestaand.leden.insert(tl.Lidnummer);
         if (stopt)
             VerlaatCompetities(o, tl.Lidnummer, u.competities);
     }
-    const auto waarden = [](const TeamRecord& t) { return Kolommen(t, TeamBeschrijving(), Opslag::Team); };
     for (const TeamRecord& tr : d.teams) {
         std::optional<std::optional<TeamRecord>> gedragen;
         if (const auto rij = bestaand.teamRijen.constFind(tr.Teamnummer); rij != bestaand.teamRijen.constEnd()) {
             const TeamRecord stond = TeamRecordVan(*rij);
-            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(stond, gedragen, Aangevuld(tr, stond), d.vorm, waarden));
+            WijzigCompetitieTeam(o.db, tr.Teamnummer, AndersDan(stond, gedragen, Aangevuld(tr, stond), d.vorm, TeamBeschrijving(), Opslag::Team));
         } else {
             TeamRecord nieuw;
             nieuw.BeginJaar = jaar;
@@ -849,8 +875,6 @@ void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
         }
         return items;
     };
-    const auto plaats = [](const LijstItemRecord& i) { return Kolommen(i, LijstItemBeschrijving(), Opslag::Item); };
-    const auto kop = [](const LijstItemRecord& i) { return Kolommen(i, LijstItemBeschrijving(), Opslag::Kop); };
     for (const LijstItemRecord& bestand : d.lijsten) {
         const teksttabellen::LijstSleutel k{bestand.HoofdMenu, bestand.Menu, bestand.SubMenu, bestand.Programma};
         const std::map<int, LijstItemRecord>& items = itemsVan(k);
@@ -862,9 +886,9 @@ void NeemLijstenOver(const LedenOmgeving& o, const LedenDocument& d)
         // What the item's record does not carry, as stored.
         const LijstItemRecord i = Aangevuld(bestand, hier);
         std::optional<std::optional<LijstItemRecord>> gedragen;
-        teksttabellen::WijzigItem(o.db, k, i.Volgnummer, AndersDan(hier, gedragen, i, d.vorm, plaats));
+        teksttabellen::WijzigItem(o.db, k, i.Volgnummer, AndersDan(hier, gedragen, i, d.vorm, LijstItemBeschrijving(), Opslag::Item));
         if (hier.Tekst)
-            teksttabellen::WijzigKolomTekst(o.db, o.Taal, k, i.Volgnummer, AndersDan(hier, gedragen, i, d.vorm, kop));
+            teksttabellen::WijzigKolomTekst(o.db, o.Taal, k, i.Volgnummer, AndersDan(hier, gedragen, i, d.vorm, LijstItemBeschrijving(), Opslag::Kop));
     }
 }
 

@@ -204,6 +204,29 @@ TEST_F(Import, RatingsOpHeelNummer)
     EXPECT_EQ(gelezen.ratings.size(), 3u);
 }
 
+// Persons written by another program, their fields stored as other kinds than the columns say (a federation number
+// as bytes, a rating as a text or a fraction): the rating list finds each by its number and gives it the list's rating.
+TEST_F(Import, RatingsOverAnderSoortWaarden)
+{
+    ClubBouwer(p.db, BondsJaar)
+        .persoon({4, QStringLiteral("An"), QStringLiteral("Tekst"), {}, {}, 1200, {{QStringLiteral("Bondsnummer"), QStringLiteral("8000004")}}})
+        .persoon({5, QStringLiteral("Bo"), QStringLiteral("Breuk"), {}, {}, 1300, {{QStringLiteral("Bondsnummer"), QStringLiteral("8000005")}}})
+        .persoon({6, QStringLiteral("Cor"), QStringLiteral("Bytes"), {}, {}, 1400, {{QStringLiteral("Bondsnummer"), QStringLiteral("8000006")}}});
+    p.db.exec(QStringLiteral("UPDATE Spelers SET BondsRating = 'onbekend' WHERE Spelernummer = 4"));
+    p.db.exec(QStringLiteral("UPDATE Spelers SET BondsRating = 1300.5 WHERE Spelernummer = 5"));
+    p.db.exec(QStringLiteral("UPDATE Spelers SET Bondsnummer = CAST('8000006' AS BLOB) WHERE Spelernummer = 6"));
+    ASSERT_EQ(p.db.scalar(QStringLiteral("SELECT typeof(BondsRating) || typeof(Bondsnummer) FROM Spelers WHERE Spelernummer = 4")).toString(),
+              QStringLiteral("texttext"));
+    ASSERT_EQ(p.db.scalar(QStringLiteral("SELECT typeof(Bondsnummer) FROM Spelers WHERE Spelernummer = 6")).toString(), QStringLiteral("blob"));
+    bondsbestand::BondsOmgeving o = om();
+    const std::optional<RatingUitkomstDb> u = ImporteerRatings(
+        o, {{1, QStringLiteral("8000004"), 1444}, {2, QStringLiteral("8000005"), 1555}, {3, QStringLiteral("8000006"), 1666}}, {{}, false});
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->gerate, 3);
+    for (const auto& [speler, rating] : {std::pair{4, 1444}, std::pair{5, 1555}, std::pair{6, 1666}})
+        EXPECT_EQ(ZoekPersoon(p.db, speler)->getInt(u"BondsRating"), rating) << speler;
+}
+
 // "Empty every start rating" empties the start ratings of the chosen competitions, and a file without
 // one valid rating changes no person's rating.
 TEST_F(Import, StartratingsLeeg)

@@ -617,6 +617,10 @@ TEST(Codepagina, VreemdeBestanden)
     EXPECT_EQ(DecodeerTagWaarde(u"A&#7;B\x1b\u0007C&#38;&#0;&#127;"), QStringLiteral("ABC&"));
     // A coded U+FEFF is a character like any other, not a byte-order mark; one beyond the BMP is whole.
     EXPECT_EQ(DecodeerTagWaarde(u"&#65279;a&#128512;"), QStringLiteral("\ufeffa\U0001F600"));
+    // A value without a reference or a control character stands as it is; an "&" that opens no reference is a letter.
+    for (const auto& [waarde, gelezen] : {std::pair{u"Jansen", u"Jansen"}, std::pair{u"", u""}, std::pair{u"Bos & Zonen", u"Bos & Zonen"},
+                                          std::pair{u"Bos &amp; Zonen&", u"Bos &amp; Zonen&"}, std::pair{u"ab\x1b", u"ab"}})
+        EXPECT_EQ(DecodeerTagWaarde(waarde), QString::fromUtf16(gelezen)) << QString::fromUtf16(waarde).toStdString();
     EXPECT_EQ(LeesKolom(QStringView(u"ab\0cd  x", 8), {1, 6}), QStringLiteral("abcd"));
     EXPECT_EQ(LeesKolom(QStringView(u"ab\0cd  x", 8), {8, 2}), QStringLiteral("x"));
     // A carriage return is left out as well; a tab stands for the blank a writer would have written.

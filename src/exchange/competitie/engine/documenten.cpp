@@ -294,7 +294,6 @@ QString NaamVanRegel(QStringView regel)
 std::vector<QStringView> TagRegelsIn(const QString& tekst)
 {
     std::vector<QStringView> r;
-    r.reserve(size_t(tekst.count(u'\n')) + 1);
     const QStringView t(tekst);
     qsizetype begin = 0;
     for (;;) {
@@ -322,8 +321,9 @@ public:
     std::optional<TagRegel> Volgende()
     {
         while (i_ < regels_.size()) {
-            const QStringView r = regels_[i_++];
-            if (r.trimmed().isEmpty())
+            // Trimmed once: the line model reads the line without the blanks around it.
+            const QStringView r = regels_[i_++].trimmed();
+            if (r.isEmpty())
                 continue;
             regel_ = int(i_);
             const std::optional<TagRegel> t = LeesTagRegel(r);

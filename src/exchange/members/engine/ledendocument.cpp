@@ -479,12 +479,17 @@ public:
     {
         // Room for a player record's fields, the longest record of the document.
         velden_.reserve(32);
+        sleutels_.reserve(32);
     }
+    // A field named twice is refused: each new name is held against every name before it, by its hash first.
     void Zet(const QString& naam, QString waarde, int regel)
     {
-        if (Zoek(naam))
-            throw LeesFout(LeesReden::DubbelVeld, regel, naam, waarde);
+        const size_t sleutel = qHash(naam);
+        for (size_t i = 0; i < velden_.size(); ++i)
+            if (sleutels_[i] == sleutel && velden_[i].naam == naam)
+                throw LeesFout(LeesReden::DubbelVeld, regel, naam, waarde);
         velden_.push_back(GelezenVeld{naam, std::move(waarde), regel});
+        sleutels_.push_back(sleutel);
     }
     // Every field of the record is one of `bekend`: a field the reader does not know (another spelling,
     // an attribute in its tag) would be passed over and its value lost, so it refuses the file where
@@ -529,6 +534,7 @@ public:
 
 private:
     std::vector<GelezenVeld> velden_;
+    std::vector<size_t> sleutels_; // the hash of each field's name
     mutable std::size_t volgende_ = 0; // where the next search starts
     int regel_;
 };

@@ -48,6 +48,17 @@ struct StandDb : ::testing::Test {
         }
     }
 
+    // Competition 2 as a Keizer competition played per cycle by members 1 to 6, each with his own start value.
+    void keizerPerCyclus()
+    {
+        test::KeizerPerCyclus(comp.Gegevens[2]);
+        for (int lid = 5; lid <= 6; ++lid)
+            club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)}).lid({.lidnr = lid});
+        for (int lid = 1; lid <= 6; ++lid)
+            club.deelnemer({.lidnr = lid, .groep = 2, .speelt = true, .startRating = 1500, .overige = {{"StartWaarde", 51 - lid}}});
+        opdracht.Groep = 2;
+    }
+
     void deelnemer(int groep, int lid, int rating)
     {
         club.deelnemer({.lidnr = lid, .groep = groep, .speelt = true, .startRating = rating});
@@ -340,12 +351,7 @@ TEST_F(StandDb, AlleenDeRijenVanDeDeelnemersWordenGelezen)
 // taken out again, the first cycle's standings are written as they were.
 TEST_F(StandDb, KeizerPerCyclusBegintDeTweedeCyclusOpnieuw)
 {
-    test::KeizerPerCyclus(comp.Gegevens[2]);
-    for (int lid = 5; lid <= 6; ++lid)
-        club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)}).lid({.lidnr = lid});
-    for (int lid = 1; lid <= 6; ++lid)
-        club.deelnemer({.lidnr = lid, .groep = 2, .speelt = true, .startRating = 1500, .overige = {{"StartWaarde", 51 - lid}}});
-    opdracht.Groep = 2;
+    keizerPerCyclus();
     auto herbereken = [&](int ronde) {
         comp.Gegevens[2].Sorteren = true;
         comp.Gegevens[2].LaatstIngevoerdeRonde = ronde;
@@ -420,12 +426,7 @@ TEST_F(StandDb, UitslagenLezenAlsHunRijen)
 // a changed result is written again.
 TEST_F(StandDb, OngewijzigdeUitslagenWordenNietOpnieuwGeschreven)
 {
-    test::KeizerPerCyclus(comp.Gegevens[2]);
-    for (int lid = 5; lid <= 6; ++lid)
-        club.persoon({.nummer = lid, .naam = QStringLiteral("Speler%1").arg(lid)}).lid({.lidnr = lid});
-    for (int lid = 1; lid <= 6; ++lid)
-        club.deelnemer({.lidnr = lid, .groep = 2, .speelt = true, .startRating = 1500, .overige = {{"StartWaarde", 51 - lid}}});
-    opdracht.Groep = 2;
+    keizerPerCyclus();
     for (const auto& p : test::KeizerPerCyclusPartijen)
         if (p[0] <= 4)
             partij(2, p[0], p[1], p[2], p[3]);

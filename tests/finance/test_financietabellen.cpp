@@ -3,10 +3,12 @@
 #include "boekenpen.h"
 #include "database/schema.h"
 #include "finance/tabellen/boeken.h"
+#include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace club;
 using namespace club::test;
@@ -166,3 +168,50 @@ TEST_F(FinancieTabellen, EenBoekstukGeheelGeschrevenEnVerwijderd)
 }
 
 } // namespace
+
+// The seasons made from each season, once read by a pen, follow the marks of what an account took over made
+// through it: after each mark they are what a pen reading them afresh finds. Season 2024 has accounts 1000 and
+// 1100, 2025 account 1000; 1300 is no account of 2024.
+TEST_F(FinancieTabellen, DeVolgersVanEenSeizoenVolgenDeOvergangen)
+{
+    for (const auto& [jaar, nr] : {std::pair{2024, 1000}, {2024, 1100}, {2025, 1000}}) {
+        financien::Rekening r;
+        r.Rekeningnummer = nr;
+        financien::VoegRekeningToe(test::Pen(t.db), jaar, r);
+    }
+    using Volgers = std::vector<std::pair<int, bool>>; // season made, linked at start
+    const auto lijst = [](const std::vector<financien::Boekenpen::Volger>& v) {
+        Volgers uit;
+        for (const financien::Boekenpen::Volger& x : v)
+            uit.emplace_back(x.jaar, x.gekoppeld);
+        return uit;
+    };
+    using Stap = std::function<void(financien::Boekenpen&)>;
+    struct Geval {
+        const char* naam;
+        Stap stap;
+        Volgers van2022, van2023;
+    };
+    const db::Currency vijf = db::Currency::fromUnits(50000);
+    const Geval gevallen[] = {
+        {"an account takes over", [&](auto& p) { financien::MarkeerOvergedragen(p, 2024, 1000, 2023, vijf); }, {}, {{2024, false}}},
+        {"a second one, linked at start", [](auto& p) { financien::MarkeerGekoppeld(p, 2024, 1100, 2023); }, {}, {{2024, true}}},
+        {"its amount noted after all", [&](auto& p) { financien::MarkeerOvergedragen(p, 2024, 1100, 2023, {}); }, {}, {{2024, false}}},
+        {"one moves to another season", [&](auto& p) { financien::MarkeerOvergedragen(p, 2024, 1000, 2022, vijf); }, {{2024, false}}, {{2024, false}}},
+        {"a later season takes over", [&](auto& p) { financien::MarkeerOvergedragen(p, 2025, 1000, 2023, vijf); }, {{2024, false}}, {{2024, false}, {2025, false}}},
+        {"an account the season lacks", [&](auto& p) { financien::MarkeerGekoppeld(p, 2024, 1300, 2022); }, {{2024, false}}, {{2024, false}, {2025, false}}},
+        {"from its own season it is no follower", [&](auto& p) { financien::MarkeerOvergedragen(p, 2024, 1000, 2024, vijf); }, {}, {{2024, false}, {2025, false}}},
+        {"the season's are forgotten", [](auto& p) { financien::VergeetOvergangenUit(p, 2023); }, {}, {}},
+    };
+    test::Pen pen(t.db);
+    financien::Boekenpen& p = pen;
+    EXPECT_TRUE(p.Volgers(2023).empty());
+    for (const Geval& g : gevallen) {
+        g.stap(p);
+        EXPECT_EQ(lijst(p.Volgers(2022)), g.van2022) << g.naam;
+        EXPECT_EQ(lijst(p.Volgers(2023)), g.van2023) << g.naam;
+        test::Pen vers(t.db);
+        for (int jaar : {2022, 2023, 2024, 2025})
+            EXPECT_EQ(lijst(p.Volgers(jaar)), lijst(static_cast<financien::Boekenpen&>(vers).Volgers(jaar))) << g.naam << " " << jaar;
+    }
+}

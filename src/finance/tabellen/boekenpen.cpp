@@ -5,6 +5,7 @@
 #include "jaarovergang.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -15,14 +16,59 @@ const std::vector<Boekenpen::Volger>& Boekenpen::Volgers(int jaar)
     // Every season's followers in one pass over the accounts: a carry down a chain of seasons asks for each.
     if (!volgers_) {
         volgers_.emplace();
-        db::Query q = db_.query(QStringLiteral("SELECT OvergedragenVan, Jaar, MAX(Overgedragen IS NULL) FROM Rekening "
+        tellingen_.clear();
+        db::Query q = db_.query(QStringLiteral("SELECT OvergedragenVan, Jaar, COUNT(*), SUM(Overgedragen IS NULL) FROM Rekening "
                                                "WHERE OvergedragenVan IS NOT NULL AND Jaar <> OvergedragenVan "
                                                "GROUP BY OvergedragenVan, Jaar ORDER BY OvergedragenVan, Jaar"));
         q.exec();
-        while (q.next())
-            (*volgers_)[int(q.integer(0))].push_back({int(q.integer(1)), q.integer(2) != 0});
+        while (q.next()) {
+            const int van = int(q.integer(0)), naar = int(q.integer(1));
+            tellingen_[{van, naar}] = Telling{int(q.integer(2)), int(q.integer(3))};
+            (*volgers_)[van].push_back({naar, q.integer(3) != 0});
+        }
     }
     return (*volgers_)[jaar];
+}
+
+void Boekenpen::VolgersUitTellingen(int van)
+{
+    std::vector<Volger>& v = (*volgers_)[van];
+    v.clear();
+    for (auto t = tellingen_.lower_bound({van, std::numeric_limits<int>::min()}); t != tellingen_.end() && t->first.first == van; ++t)
+        v.push_back({t->first.second, t->second.leeg != 0});
+}
+
+void Boekenpen::VoorOvergang(int naar, qint64 rekening, int van, bool leeg)
+{
+    if (!volgers_)
+        return;
+    // The account as it stands: what it adds to the counts now. An account the season lacks is not written.
+    db::Query q = db_.query(QStringLiteral("SELECT OvergedragenVan, Overgedragen IS NULL FROM Rekening WHERE Rekeningnummer = :rekening AND Jaar = :naar"));
+    q.bind(QStringLiteral("rekening"), rekening).bind(QStringLiteral("naar"), naar);
+    if (!q.next())
+        return;
+    const auto tel = [&](int bron, bool zonderBedrag, int teken) {
+        if (bron == naar)
+            return;
+        Telling& t = tellingen_[{bron, naar}];
+        t.rijen += teken;
+        t.leeg += zonderBedrag ? teken : 0;
+        if (t.rijen == 0)
+            tellingen_.erase({bron, naar});
+        VolgersUitTellingen(bron);
+    };
+    if (!q.row().value(0).isNull())
+        tel(int(q.integer(0)), q.integer(1) != 0, -1);
+    tel(van, leeg, 1);
+}
+
+void Boekenpen::OvergangenUitVergeten(int jaar)
+{
+    if (!volgers_)
+        return;
+    for (auto t = tellingen_.lower_bound({jaar, std::numeric_limits<int>::min()}); t != tellingen_.end() && t->first.first == jaar;)
+        t = tellingen_.erase(t);
+    (*volgers_)[jaar].clear();
 }
 
 Seizoensverschil* Boekenpen::Verschil(int jaar)

@@ -75,7 +75,16 @@ public:
     // now, before it.
     void VoorHeleWijziging(int jaar);
     // The seasons made from season `jaar` changed (a season made or moved, an older season linked).
-    void OvergangenGewijzigd() { volgers_.reset(); }
+    void OvergangenGewijzigd()
+    {
+        volgers_.reset();
+        tellingen_.clear();
+    }
+    // Account `rekening` of season `naar` takes over from season `van` next (its amount noted or, `leeg`, not):
+    // called before that write, so that the seasons' followers, once read, follow it without being read again.
+    void VoorOvergang(int naar, qint64 rekening, int van, bool leeg);
+    // No account takes over from season `jaar` any more: called with that write.
+    void OvergangenUitVergeten(int jaar);
 
     // Whether a season was made from season `jaar` (whose writes note what they change).
     bool HeeftVolgers(int jaar) { return !Volgers(jaar).empty(); }
@@ -117,8 +126,15 @@ private:
     db::Database& db_;
     QDate vandaag_;
     std::map<int, Seizoensverschil> verschillen_;
-    // The seasons made from each season, read at the first question after a change of them.
+    // The seasons made from each season, read at the first question after a change of them; beside them, per
+    // season taken from and season made, its accounts that took over and those of them whose amount is not noted.
+    struct Telling {
+        int rijen = 0, leeg = 0;
+    };
     std::optional<std::map<int, std::vector<Volger>>> volgers_;
+    std::map<std::pair<int, int>, Telling> tellingen_;
+    // The followers of season `van` again from the counts.
+    void VolgersUitTellingen(int van);
 };
 
 // Books that nothing was made from: the first books of a new database (its default accounts and day books). A

@@ -122,17 +122,8 @@ void MaakVolgers(Boekenpen& pen, int naar, const std::vector<int>& vorigen, cons
         }
 }
 
-// Relation `relatie` of season `jaar` took over `nieuw` where it held `oud`.
-void ZetBeginsaldo(Boekenpen& pen, int jaar, int relatie, db::Currency oud, db::Currency nieuw)
-{
-    Pentoegang::db(pen).updateRows(Ov("Relaties"), {{Ov("Relatienummer"), relatie}},
-                                   {{Ov("Beginsaldo"), nieuw == db::Currency() ? QVariant() : QVariant::fromValue(nieuw)}});
-    pen.Beginsaldo(jaar, relatie, nieuw - oud);
-}
-
-// The relations of season `jaar` of `gezet` took over their new items where they held the old ones, in one
-// statement (ZetBeginsaldo for many), each found by its number (a unary plus keeps the index by season from
-// being chosen).
+// The relations of season `jaar` of `gezet` took over their new items where they held the old ones (none: no
+// item), in one statement, each found by its number (a unary plus keeps the index by season from being chosen).
 void ZetBeginsaldi(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& gezet)
 {
     if (gezet.empty())
@@ -403,15 +394,15 @@ std::vector<int> SeizoenenUit(db::Database& db, int jaar)
 
 void MarkeerOvergedragen(Boekenpen& pen, int naar, qint64 rekening, int van, db::Currency bedrag)
 {
+    pen.VoorOvergang(naar, rekening, van, false);
     Pentoegang::db(pen).updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
                                    {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant::fromValue(bedrag)}});
-    pen.OvergangenGewijzigd();
 }
 
 void VergeetOvergangenUit(Boekenpen& pen, int jaar)
 {
     Pentoegang::db(pen).exec(Ov("UPDATE Rekening SET OvergedragenVan = NULL, Overgedragen = NULL WHERE OvergedragenVan = :jaar"), {{Ov("jaar"), jaar}});
-    pen.OvergangenGewijzigd();
+    pen.OvergangenUitVergeten(jaar);
 }
 
 namespace {
@@ -461,9 +452,9 @@ std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenO
 
 void MarkeerGekoppeld(Boekenpen& pen, int naar, qint64 rekening, int van)
 {
+    pen.VoorOvergang(naar, rekening, van, true);
     Pentoegang::db(pen).updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), rekening}, {Ov("Jaar"), naar}},
                         {{Ov("OvergedragenVan"), van}, {Ov("Overgedragen"), QVariant()}});
-    pen.OvergangenGewijzigd();
 }
 
 namespace {
@@ -530,15 +521,18 @@ std::vector<int> DraagPostenOver(Boekenpen& pen, int van, int naar, const LedenO
         if (!volgers.count(vorige))
             zonder.push_back(vorige);
     MaakVolgers(pen, naar, zonder, leden, volgers, uit);
+    std::vector<PostVerschuiving> gezet;
+    const std::set<int> gemaakt(uit.begin(), uit.end());
     for (const auto& [vorige, v] : volgers) {
         const auto p = posten.find(vorige);
         const db::Currency saldo = p == posten.end() ? db::Currency() : p->second;
         if (saldo == v.beginsaldo)
             continue;
-        ZetBeginsaldo(pen, naar, v.relatie, v.beginsaldo, saldo);
-        if (std::find(uit.begin(), uit.end(), v.relatie) == uit.end())
+        gezet.push_back({v.relatie, v.beginsaldo, saldo});
+        if (!gemaakt.count(v.relatie))
             uit.push_back(v.relatie);
     }
+    ZetBeginsaldi(pen, naar, gezet);
     HerbouwRelatieTotalen(pen, naar, uit);
     return uit;
 }

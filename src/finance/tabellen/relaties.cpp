@@ -123,30 +123,36 @@ std::map<int, int> KopieerRelatiesZonderLid(Boekenpen& pen, int van, int naar)
 {
     db::Database& db = Pentoegang::db(pen);
     std::map<int, int> nieuw;
-    int relatieNr = HoogsteRelatienummer(db);
-    db::Query q = db.query(QStringLiteral("SELECT * FROM Relaties WHERE Jaar = :oud AND "
-                                          "(SoortRelatie = 1 OR (SoortRelatie = 0 AND SoortDebiteur = 1)) ORDER BY Relatienummer"));
+    const int hoogste = HoogsteRelatienummer(db);
+    const QString welke = QStringLiteral("FROM Relaties WHERE Jaar = :oud AND (SoortRelatie = 1 OR (SoortRelatie = 0 AND SoortDebiteur = 1))");
+    db::Query q = db.query(QStringLiteral("SELECT Relatienummer %1 ORDER BY Relatienummer").arg(welke));
     q.bind(QStringLiteral("oud"), van);
-    const db::TableDef def = db.describe(QStringLiteral("Relaties"));
-    for (const db::Row& r : q.all()) {
-        db::Values rij;
-        for (const db::FieldDef& f : def.fields)
-            rij.emplace_back(f.name, r.value(f.name));
-        for (auto& [kolom, waarde] : rij) {
-            if (kolom.compare(QLatin1String("Relatienummer"), Qt::CaseInsensitive) == 0)
-                waarde = relatieNr + 1;
-            else if (kolom.compare(QLatin1String("Jaar"), Qt::CaseInsensitive) == 0)
-                waarde = naar;
-            else if (kolom.compare(QLatin1String("Lidnummer"), Qt::CaseInsensitive) == 0)
-                waarde = 0;
-            else if (kolom.compare(QLatin1String("VorigeRelatie"), Qt::CaseInsensitive) == 0)
-                waarde = r.getInt(u"Relatienummer");
-            else if (kolom.compare(QLatin1String("Beginsaldo"), Qt::CaseInsensitive) == 0)
-                waarde = QVariant();
-        }
-        db.insertRow(QStringLiteral("Relaties"), rij);
-        nieuw[r.getInt(u"Relatienummer")] = ++relatieNr;
+    q.exec();
+    int relatieNr = hoogste;
+    while (q.next())
+        nieuw[int(q.integer(0))] = ++relatieNr;
+    if (nieuw.empty())
+        return nieuw;
+    // All of them in one statement, numbered on in the order of their old numbers; every other column as it was.
+    QStringList kolommen, waarden;
+    for (const db::FieldDef& f : db.describe(QStringLiteral("Relaties")).fields) {
+        const auto is = [&](const char* naam) { return f.name.compare(QLatin1String(naam), Qt::CaseInsensitive) == 0; };
+        kolommen << QLatin1Char('"') + f.name + QLatin1Char('"');
+        if (is("Relatienummer"))
+            waarden << QStringLiteral(":hoogste + ROW_NUMBER() OVER (ORDER BY Relatienummer)");
+        else if (is("Jaar"))
+            waarden << QStringLiteral(":naar");
+        else if (is("Lidnummer"))
+            waarden << QStringLiteral("0");
+        else if (is("VorigeRelatie"))
+            waarden << QStringLiteral("Relatienummer");
+        else if (is("Beginsaldo"))
+            waarden << QStringLiteral("NULL");
+        else
+            waarden << QLatin1Char('"') + f.name + QLatin1Char('"');
     }
+    db.exec(QStringLiteral("INSERT INTO Relaties (%1) SELECT %2 %3 ORDER BY Relatienummer").arg(kolommen.join(QLatin1String(", ")), waarden.join(QLatin1String(", ")), welke),
+            {{QStringLiteral("oud"), van}, {QStringLiteral("naar"), naar}, {QStringLiteral("hoogste"), hoogste}});
     return nieuw;
 }
 

@@ -5,6 +5,7 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
+#include "finance/tabellen/uitwisseling.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,22 @@ TEST_F(FinancieTabellen, DeVolgersVanEenSeizoenVolgenDeOvergangen)
         {"an account the season lacks", [&](auto& p) { financien::MarkeerGekoppeld(p, 2024, 1300, 2022); }, {{2024, false}}, {{2024, false}, {2025, false}}},
         {"from its own season it is no follower", [&](auto& p) { financien::MarkeerOvergedragen(p, 2024, 1000, 2024, vijf); }, {}, {{2024, false}, {2025, false}}},
         {"the season's are forgotten", [](auto& p) { financien::VergeetOvergangenUit(p, 2023); }, {}, {}},
+        // The rows of a financial document, written as it says.
+        {"a document gives an account another season",
+         [&](auto& p) {
+             financien::WijzigRij(p, financien::SeizoensTabel::Rekening, 2025, {{"Rekeningnummer", 1000}, {"Jaar", 2025}},
+                                  {{"OvergedragenVan", 2022}, {"Overgedragen", QVariant::fromValue(vijf)}});
+         },
+         {{2025, false}}, {}},
+        {"a document adds one taken over whole",
+         [](auto& p) {
+             financien::VoegRijToe(p, financien::SeizoensTabel::Rekening,
+                                   {{"Rekeningnummer", 1200}, {"Jaar", 2024}, {"OvergedragenVan", 2023}, {"Overgedragen", QVariant()}});
+         },
+         {{2025, false}}, {{2024, true}}},
+        {"a document drops it",
+         [](auto& p) { financien::VerwijderRij(p, financien::SeizoensTabel::Rekening, 2024, {{"Rekeningnummer", 1200}, {"Jaar", 2024}}); },
+         {{2025, false}}, {}},
     };
     test::Pen pen(t.db);
     financien::Boekenpen& p = pen;

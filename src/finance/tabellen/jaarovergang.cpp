@@ -187,6 +187,7 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
         std::optional<std::map<qint64, db::Currency>> nu;
         for (const auto& [r, d] : slot) {
             if (const auto h = hier.find(r); h != hier.end()) {
+                pen.VoorOvergang(naar, r, van, false);
                 db.updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), r}, {Ov("Jaar"), naar}},
                               {{Ov("Startbedrag"), QVariant::fromValue(h->second.startbedrag + d)},
                                {Ov("OvergedragenVan"), van},

@@ -1,6 +1,8 @@
 #include "uitwisseling.h"
 #include "pentoegang.h"
 
+#include <algorithm>
+
 namespace club::financien {
 
 namespace {
@@ -41,6 +43,16 @@ void VoorRijVan(Boekenpen& pen, SeizoensTabel tabel, const db::Values& rij)
             pen.VoorHeleWijziging(waarde.toInt());
 }
 
+// Whether a write of `kolommen` of an account can change the seasons made from another (which account takes over
+// from which season, and whether its amount was noted).
+bool RaaktOvergang(SeizoensTabel tabel, const db::Values& kolommen)
+{
+    return tabel == SeizoensTabel::Rekening && std::any_of(kolommen.begin(), kolommen.end(), [](const auto& k) {
+               return k.first.compare(QLatin1String("OvergedragenVan"), Qt::CaseInsensitive) == 0
+                   || k.first.compare(QLatin1String("Overgedragen"), Qt::CaseInsensitive) == 0;
+           });
+}
+
 } // namespace
 
 std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar)
@@ -62,6 +74,8 @@ void VoegRijToe(Boekenpen& pen, SeizoensTabel tabel, const db::Values& rij)
 {
     VoorRijVan(pen, tabel, rij);
     Pentoegang::db(pen).insertRow(QLatin1String(TabelVan(tabel).naam), rij);
+    if (RaaktOvergang(tabel, rij))
+        pen.OvergangenGewijzigd();
 }
 
 void VerwijderRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel)
@@ -69,6 +83,8 @@ void VerwijderRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Value
     if (TeltInOvergang(tabel))
         pen.VoorHeleWijziging(jaar);
     Pentoegang::db(pen).deleteRows(QLatin1String(TabelVan(tabel).naam), sleutel);
+    if (tabel == SeizoensTabel::Rekening)
+        pen.OvergangenGewijzigd();
 }
 
 void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel, const db::Values& kolommen)
@@ -78,6 +94,8 @@ void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& 
     if (TeltInOvergang(tabel))
         pen.VoorHeleWijziging(jaar);
     Pentoegang::db(pen).updateRows(QLatin1String(TabelVan(tabel).naam), sleutel, kolommen);
+    if (RaaktOvergang(tabel, kolommen))
+        pen.OvergangenGewijzigd();
 }
 
 std::map<int, int> RelatienummersBuitenSeizoen(db::Database& db, int jaar, const std::set<int>& nummers)

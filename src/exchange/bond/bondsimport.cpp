@@ -324,11 +324,15 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
     };
     BusyCursor bezig(o.kern.ui);
     std::vector<invariant::Schending> onmogelijk;
+    std::vector<std::pair<int, std::optional<int>>> gewijzigd;
     const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportKNSBRating::Opslagfout)}.Voer([&] {
         RatingUitkomstDb uit;
         // The competitions whose start ratings change owe their recalculation from this commit on.
         TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
+        // The persons' ratings, where no rule reads them, are written after the rules' watch (in the same
+        // transaction): watched, each of thousands of rows would be told to it for nothing.
+        const bool bewaakt = invariant::LeestKolom(o.kern.db, regels, QStringLiteral("Spelers"), QStringLiteral("BondsRating"));
         onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
             uit = {};
             if (keuze.startratingsLeeg)
@@ -341,7 +345,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
             // A file without one valid rating (the wrong columns, say) changes no rating.
             // The season's members, read once: a query per rated person would cost more than the rating's write.
             const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, TypeLid::Clublid) : std::unordered_map<int, int>{};
-            std::vector<std::pair<int, std::optional<int>>> gewijzigd;
+            gewijzigd.clear();
             if (geldig)
                 for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {
                     const std::optional<int>* gevonden = zoek(p.Bondsnummer);
@@ -360,11 +364,14 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                         if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
                             uit.teSorteren.insert(g);
                 }
-            ZetBondsRatings(o.kern.db, gewijzigd);
+            if (bewaakt)
+                ZetBondsRatings(o.kern.db, gewijzigd);
             for (const int g : uit.teSorteren)
                 sorteren.Markeer(g);
         });
         if (onmogelijk.empty()) {
+            if (!bewaakt)
+                ZetBondsRatings(o.kern.db, gewijzigd);
             t.commit();
             sorteren.Opgeslagen();
         }

@@ -293,4 +293,21 @@ TEST_F(Import, RegelsWeigerenDeLijsten)
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_EQ(Bytes(), voor);
     EXPECT_TRUE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1235}}, {{1}, false}, {&geen1234}));
+
+    // Held to a rule that reads no person's rating, the list is still one change: refused for a start rating it
+    // would give, the persons keep theirs; let through, they take the new one.
+    const invariant::Invariant geenStart1236{"GeenStart1236", tekst::Woorden::Seizoen,
+                                             "Select LidNummer From LedenGrp Where StartRating = 1236 And Jaar = :Jaar"};
+    const QByteArray ervoor = Bytes();
+    ui.messages.clear();
+    EXPECT_FALSE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1236}, {2, QStringLiteral("8000002"), 1500}}, {{1}, false},
+                                  {&geenStart1236}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+    EXPECT_EQ(Bytes(), ervoor);
+    ASSERT_TRUE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1237}, {2, QStringLiteral("8000002"), 1500}}, {{1}, false},
+                                 {&geenStart1236}));
+    EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1237);
+    EXPECT_EQ(ZoekPersoon(p.db, 2)->getInt(u"BondsRating"), 1500);
+    EXPECT_EQ(ZoekDeelnemerRij(p.db, 1, 1)->getInt(u"StartRating"), 1237);
 }

@@ -341,7 +341,8 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
         db::Transaction t(o.kern.db);
         // The persons' ratings, where no rule reads them, are written after the rules' watch (in the same
         // transaction): watched, each of thousands of rows would be told to it for nothing.
-        const bool bewaakt = invariant::LeestKolom(o.kern.db, regels, QStringLiteral("Spelers"), QStringLiteral("BondsRating"));
+        const auto [tabel, kolom] = BondsRatingKolom();
+        const bool bewaakt = invariant::LeestKolom(o.kern.db, regels, tabel, kolom);
         onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
             uit = {};
             if (keuze.startratingsLeeg)

@@ -93,6 +93,11 @@ void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating)
                   {{QStringLiteral("BondsRating"), rating ? QVariant(*rating) : QVariant()}});
 }
 
+std::pair<QString, QString> BondsRatingKolom()
+{
+    return {QStringLiteral("Spelers"), QStringLiteral("BondsRating")};
+}
+
 void ZetBondsRatings(db::Database& db, const std::vector<std::pair<int, std::optional<int>>>& ratings)
 {
     // A rating list changes thousands of persons: one statement, bound anew per person (a rating is

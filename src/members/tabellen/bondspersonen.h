@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace club {
@@ -34,6 +35,8 @@ void VoorRatingsMetBondsnummer(db::Database& db,
                                const std::function<void(int speler, QByteArrayView bondsnummer, std::optional<int> rating)>& doe);
 // Person `speler`'s federation rating becomes `rating` (none: empty).
 void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating);
+// The table and column (in that order) ZetBondsRatings writes: whether a rule reads them is the caller's to ask.
+std::pair<QString, QString> BondsRatingKolom();
 // The same for many persons (person, rating) with one statement.
 void ZetBondsRatings(db::Database& db, const std::vector<std::pair<int, std::optional<int>>>& ratings);
 

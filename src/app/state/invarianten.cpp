@@ -245,6 +245,15 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
     return nieuw;
 }
 
+bool LeestKolom(db::Database& db, const Regels& regels, const QString& tabel, const QString& kolom)
+{
+    if (regels.empty())
+        return false;
+    const std::shared_ptr<const Gelezen> gelezen = GelezenVan(db, regels);
+    const auto t = gelezen->alle.constFind(tabel.toLower());
+    return t != gelezen->alle.cend() && t->contains(kolom.toLower());
+}
+
 std::vector<SectieRij> SectieRijen(const QString& bron)
 {
     std::vector<SectieRij> rijen;

@@ -174,5 +174,8 @@ QString Melding(const Omgeving& o, const Schending& s);
 // rows they added or removed) are read, and only in the seasons of such changes: the others find what they found
 // before.
 std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels, int jaar, const std::function<void()>& schrijf);
+// Whether one of `regels` reads column `kolom` of table `tabel` (names without regard to case). A write that changes
+// no other column than those no rule reads leaves every rule as it was: it need not be watched by NieuweSchendingen.
+bool LeestKolom(db::Database& db, const Regels& regels, const QString& tabel, const QString& kolom);
 
 } // namespace club::invariant

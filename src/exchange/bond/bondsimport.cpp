@@ -279,15 +279,17 @@ bool LedenImportSessie::Opslaan()
 namespace {
 
 // A federation number of at most eight digits as one whole number: its length beside its value.
-std::optional<quint64> RatingNummerSleutel(QStringView nummer)
+template <typename Tekst>
+std::optional<quint64> RatingNummerSleutel(Tekst nummer)
 {
     if (nummer.isEmpty() || nummer.size() > BondsnummerLengte)
         return std::nullopt;
     quint64 waarde = 0;
-    for (const QChar c : nummer) {
-        if (c.unicode() < u'0' || c.unicode() > u'9')
+    for (const auto c : nummer) {
+        const char16_t teken = char16_t(QChar(c).unicode());
+        if (teken < u'0' || teken > u'9')
             return std::nullopt;
-        waarde = waarde * 10 + (c.unicode() - u'0');
+        waarde = waarde * 10 + (teken - u'0');
     }
     return (quint64(nummer.size()) << 32) | waarde;
 }
@@ -308,14 +310,21 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
     perNummer.reserve(ratings.size());
     bool geldig = false;
     for (const Rating& r : ratings) {
-        if (const std::optional<quint64> k = RatingNummerSleutel(r.Bondsnummer))
+        if (const std::optional<quint64> k = RatingNummerSleutel(QStringView(r.Bondsnummer)))
             perNummer[*k] = r.rating;
         else
             perTekst[r.Bondsnummer] = r.rating;
         geldig = geldig || r.rating.has_value();
     }
-    const auto zoek = [&](const QString& nummer) -> const std::optional<int>* {
-        if (const std::optional<quint64> k = RatingNummerSleutel(nummer)) {
+    // A stored number is found by its text trimmed. One of digits alone (blanks around it aside) is its whole
+    // number, read from its bytes; any other is made a text first.
+    const auto zoek = [&](QByteArrayView opgeslagen) -> const std::optional<int>* {
+        const QByteArrayView cijfers = opgeslagen.trimmed();
+        std::optional<quint64> k = RatingNummerSleutel(cijfers);
+        const QString nummer = k ? QString() : QString::fromUtf8(opgeslagen).trimmed();
+        if (!k)
+            k = RatingNummerSleutel(nummer);
+        if (k) {
             const auto i = perNummer.find(*k);
             return i == perNummer.end() ? nullptr : &i->second;
         }
@@ -324,11 +333,16 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
     };
     BusyCursor bezig(o.kern.ui);
     std::vector<invariant::Schending> onmogelijk;
+    std::vector<std::pair<int, std::optional<int>>> gewijzigd;
     const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportKNSBRating::Opslagfout)}.Voer([&] {
         RatingUitkomstDb uit;
         // The competitions whose start ratings change owe their recalculation from this commit on.
         TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
         db::Transaction t(o.kern.db);
+        // The persons' ratings, where no rule reads them, are written after the rules' watch (in the same
+        // transaction): watched, each of thousands of rows would be told to it for nothing.
+        const auto [tabel, kolom] = BondsRatingKolom();
+        const bool bewaakt = invariant::LeestKolom(o.kern.db, regels, tabel, kolom);
         onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
             uit = {};
             if (keuze.startratingsLeeg)
@@ -341,30 +355,33 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
             // A file without one valid rating (the wrong columns, say) changes no rating.
             // The season's members, read once: a query per rated person would cost more than the rating's write.
             const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, TypeLid::Clublid) : std::unordered_map<int, int>{};
-            std::vector<std::pair<int, std::optional<int>>> gewijzigd;
+            gewijzigd.clear();
             if (geldig)
-                for (const BondsPersoon& p : RatingsMetBondsnummer(o.kern.db)) {
-                    const std::optional<int>* gevonden = zoek(p.Bondsnummer);
+                VoorRatingsMetBondsnummer(o.kern.db, [&](int speler, QByteArrayView nummer, std::optional<int> was) {
+                    const std::optional<int>* gevonden = zoek(nummer);
                     if (!gevonden)
-                        continue;
+                        return;
                     const int rating = gevonden->value_or(0);
-                    if (p.BondsRating.value_or(-1) != rating)
-                        gewijzigd.emplace_back(p.Spelernummer, rating);
+                    if (was.value_or(-1) != rating)
+                        gewijzigd.emplace_back(speler, rating);
                     if (rating <= 0)
-                        continue;
+                        return;
                     ++uit.gerate;
-                    const auto lid = leden.find(p.Spelernummer);
+                    const auto lid = leden.find(speler);
                     if (lid == leden.end())
-                        continue;
+                        return;
                     for (const int g : groepen)
                         if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
                             uit.teSorteren.insert(g);
-                }
-            ZetBondsRatings(o.kern.db, gewijzigd);
+                });
+            if (bewaakt)
+                ZetBondsRatings(o.kern.db, gewijzigd);
             for (const int g : uit.teSorteren)
                 sorteren.Markeer(g);
         });
         if (onmogelijk.empty()) {
+            if (!bewaakt)
+                ZetBondsRatings(o.kern.db, gewijzigd);
             t.commit();
             sorteren.Opgeslagen();
         }

@@ -47,32 +47,23 @@ std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db)
         "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer")));
 }
 
-std::vector<BondsPersoon> RatingsMetBondsnummer(db::Database& db)
+void VoorRatingsMetBondsnummer(db::Database& db,
+                               const std::function<void(int speler, QByteArrayView bondsnummer, std::optional<int> rating)>& doe)
 {
     db::Query q = db.query(QStringLiteral("SELECT Spelernummer, Bondsnummer, BondsRating FROM Spelers "
                                           "WHERE trim(COALESCE(Bondsnummer, '')) <> '' ORDER BY Spelernummer"));
-    std::vector<BondsPersoon> uit;
     while (q.next()) {
-        BondsPersoon p;
         // A rating list reads every person: the fields where they are stored as the columns say (a number as a whole
         // number, the federation number as a text), without a row made of them; another kind as a row reads it.
         const db::Query::Kind nummer = q.kind(1), rating = q.kind(2);
         if (q.kind(0) == db::Query::Kind::Integer && nummer == db::Query::Kind::Text
             && (rating == db::Query::Kind::Integer || rating == db::Query::Kind::Null)) {
-            p.Spelernummer = int(q.integer(0));
-            p.Bondsnummer = QString::fromUtf8(q.bytes(1)).trimmed();
-            if (rating == db::Query::Kind::Integer)
-                p.BondsRating = int(q.integer(2));
+            doe(int(q.integer(0)), q.bytes(1), rating == db::Query::Kind::Integer ? std::optional<int>(int(q.integer(2))) : std::nullopt);
         } else {
             const db::Row r = q.row();
-            p.Spelernummer = r.getInt(0);
-            p.Bondsnummer = r.getString(1).trimmed();
-            if (!r.isNull(2))
-                p.BondsRating = r.getInt(2);
+            doe(r.getInt(0), r.getString(1).toUtf8(), r.isNull(2) ? std::nullopt : std::optional<int>(r.getInt(2)));
         }
-        uit.push_back(std::move(p));
     }
-    return uit;
 }
 
 std::vector<BondsPersoon> AllePersonen(db::Database& db)
@@ -100,6 +91,11 @@ void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating)
 {
     db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}},
                   {{QStringLiteral("BondsRating"), rating ? QVariant(*rating) : QVariant()}});
+}
+
+std::pair<QString, QString> BondsRatingKolom()
+{
+    return {QStringLiteral("Spelers"), QStringLiteral("BondsRating")};
 }
 
 void ZetBondsRatings(db::Database& db, const std::vector<std::pair<int, std::optional<int>>>& ratings)

@@ -8,8 +8,10 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace club {
@@ -26,11 +28,15 @@ std::vector<BondsPersoon> SeizoensPersonen(db::Database& db, int jaar);
 std::vector<BondsPersoon> PersonenMetBondsnummer(db::Database& db);
 // Every person, by number.
 std::vector<BondsPersoon> AllePersonen(db::Database& db);
-// What a rating list changes of the persons whose federation number is not empty, by number: the
-// number, the federation number (trimmed) and the rating; the names are left empty.
-std::vector<BondsPersoon> RatingsMetBondsnummer(db::Database& db);
+// What a rating list changes of the persons whose federation number is not empty, by number: `doe` is given
+// each one's number, his federation number as stored (its UTF-8 bytes, untrimmed, valid for the call alone) and
+// his rating; a list of thousands makes no text of each number.
+void VoorRatingsMetBondsnummer(db::Database& db,
+                               const std::function<void(int speler, QByteArrayView bondsnummer, std::optional<int> rating)>& doe);
 // Person `speler`'s federation rating becomes `rating` (none: empty).
 void ZetBondsRating(db::Database& db, int speler, std::optional<int> rating);
+// The table and column (in that order) ZetBondsRatings writes: whether a rule reads them is the caller's to ask.
+std::pair<QString, QString> BondsRatingKolom();
 // The same for many persons (person, rating) with one statement.
 void ZetBondsRatings(db::Database& db, const std::vector<std::pair<int, std::optional<int>>>& ratings);
 

@@ -187,12 +187,19 @@ TEST_F(Import, RatingsOpHeelNummer)
     ClubBouwer(p.db, BondsJaar)
         .persoon({4, QStringLiteral("An"), QStringLiteral("Nul"), {}, {}, 1200, {{QStringLiteral("Bondsnummer"), QStringLiteral("0123")}}})
         .persoon({5, QStringLiteral("Bo"), QStringLiteral("Kort"), {}, {}, 1300, {{QStringLiteral("Bondsnummer"), QStringLiteral("123")}}})
-        .persoon({6, QStringLiteral("Cor"), QStringLiteral("Letter"), {}, {}, 1400, {{QStringLiteral("Bondsnummer"), QStringLiteral("80A1")}}});
+        .persoon({6, QStringLiteral("Cor"), QStringLiteral("Letter"), {}, {}, 1400, {{QStringLiteral("Bondsnummer"), QStringLiteral("80A1")}}})
+        .persoon({7, QStringLiteral("Dirk"), QStringLiteral("Spaties"), {}, {}, 1450, {{QStringLiteral("Bondsnummer"), QStringLiteral(" 777 ")}}})
+        .persoon({8, QStringLiteral("Eva"), QStringLiteral("Harde"), {}, {}, 1460, {{QStringLiteral("Bondsnummer"), QStringLiteral("\u00A0888")}}});
     bondsbestand::BondsOmgeving o = om();
+    // A stored number is found by its text trimmed, of blanks as of any other white space.
     const std::optional<RatingUitkomstDb> u =
-        ImporteerRatings(o, {{1, QStringLiteral("123"), 1555}, {2, QStringLiteral("80A1"), 1666}, {3, QStringLiteral("8000001"), 1777}}, {{}, false});
+        ImporteerRatings(o, {{1, QStringLiteral("123"), 1555}, {2, QStringLiteral("80A1"), 1666}, {3, QStringLiteral("8000001"), 1777},
+                             {4, QStringLiteral("777"), 1888}, {5, QStringLiteral("888"), 1999}},
+                         {{}, false});
     ASSERT_TRUE(u);
-    EXPECT_EQ(u->gerate, 3);
+    EXPECT_EQ(u->gerate, 5);
+    EXPECT_EQ(ZoekPersoon(p.db, 7)->getInt(u"BondsRating"), 1888);
+    EXPECT_EQ(ZoekPersoon(p.db, 8)->getInt(u"BondsRating"), 1999);
     EXPECT_EQ(ZoekPersoon(p.db, 4)->getInt(u"BondsRating"), 1200);
     EXPECT_EQ(ZoekPersoon(p.db, 5)->getInt(u"BondsRating"), 1555);
     EXPECT_EQ(ZoekPersoon(p.db, 6)->getInt(u"BondsRating"), 1666);
@@ -293,4 +300,21 @@ TEST_F(Import, RegelsWeigerenDeLijsten)
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_EQ(Bytes(), voor);
     EXPECT_TRUE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1235}}, {{1}, false}, {&geen1234}));
+
+    // Held to a rule that reads no person's rating, the list is still one change: refused for a start rating it
+    // would give, the persons keep theirs; let through, they take the new one.
+    const invariant::Invariant geenStart1236{"GeenStart1236", tekst::Woorden::Seizoen,
+                                             "Select LidNummer From LedenGrp Where StartRating = 1236 And Jaar = :Jaar"};
+    const QByteArray ervoor = Bytes();
+    ui.messages.clear();
+    EXPECT_FALSE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1236}, {2, QStringLiteral("8000002"), 1500}}, {{1}, false},
+                                  {&geenStart1236}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, MessageKind::Error);
+    EXPECT_EQ(Bytes(), ervoor);
+    ASSERT_TRUE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1237}, {2, QStringLiteral("8000002"), 1500}}, {{1}, false},
+                                 {&geenStart1236}));
+    EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1237);
+    EXPECT_EQ(ZoekPersoon(p.db, 2)->getInt(u"BondsRating"), 1500);
+    EXPECT_EQ(ZoekDeelnemerRij(p.db, 1, 1)->getInt(u"StartRating"), 1237);
 }

@@ -336,6 +336,31 @@ TEST(InvariantBewaking, ElkeWijzigingVanWatEenRegelLeestWordtGezien)
     }
 }
 
+// Whether a list of rules reads a column: a write of a column none of them reads may be left unwatched, so every way
+// a query reads one counts (its condition, a star, a subquery), and counting rows reads none.
+TEST(InvariantBewaking, DeRegelsLezenDeKolommenVanHunVragen)
+{
+    Proefdb p;
+    p.db.exec(QStringLiteral("Alter Table Proef Add Column Opmerking Text"));
+    const struct {
+        const char* sql;
+        bool leest;
+    } gevallen[] = {
+        {"Select Ronde, Speler From Proef Where Opmerking = 'x' And Jaar = :Jaar", true},
+        {"Select * From Proef Where Jaar = :Jaar", true},
+        {"Select Ronde, Speler From Proef p Where Jaar = :Jaar And Exists (Select 1 From Proef q Where q.OPMERKING Is Null)", true},
+        {"Select Ronde, Speler, Count(*) From Proef Where Jaar = :Jaar Group By Ronde, Speler Having Count(*) > 1", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.sql);
+        const invariant::Invariant regel{"Proefregel", tekst::Woorden::Seizoen, g.sql};
+        EXPECT_EQ(invariant::LeestKolom(p.db, {&regel}, QStringLiteral("PROEF"), QStringLiteral("opmerking")), g.leest);
+        EXPECT_EQ(invariant::LeestKolom(p.db, {&EenPerRonde, &regel}, QStringLiteral("Proef"), QStringLiteral("Opmerking")), g.leest);
+        EXPECT_TRUE(invariant::LeestKolom(p.db, {&regel}, QStringLiteral("Proef"), QStringLiteral("Ronde")));
+    }
+    EXPECT_FALSE(invariant::LeestKolom(p.db, {}, QStringLiteral("Proef"), QStringLiteral("Ronde")));
+}
+
 TEST(InvariantBewaking, ElkeSeizoensregelIsUitvoerbaarOpEenNieuweDatabase)
 {
     // Every rule of every subsystem runs on the schema and finds nothing in an empty season.

@@ -91,18 +91,7 @@ struct Boeken : ::testing::Test {
 
     Totalen Proef() { return Proefbalans(t.db, 2024); }
     // Every row of the books' tables, to see that a refusal or failure left them as they were.
-    QStringList Inhoud()
-    {
-        QStringList uit;
-        for (const char* tabel : {"Boekstuk", "Boeking", "Dagboek", "Rekening", "DebCredt", "Betalingsagenda"})
-            for (const db::Row& r : t.db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(QLatin1String(tabel))).all()) {
-                QStringList v;
-                for (int i = 0; i < r.count(); ++i)
-                    v << r.value(i).toString();
-                uit << QLatin1String(tabel) + QLatin1Char(':') + v.join(u'|');
-            }
-        return uit;
-    }
+    QStringList Inhoud() { return test::TabelInhoud(t.db, {"Boekstuk", "Boeking", "Dagboek", "Rekening", "DebCredt", "Betalingsagenda"}); }
     RegelInvoer Regel(const QString& bedrag, bool credit, qint64 rekening, SoortBoeking soort = SoortBoeking::Standaard, int relatie = 0)
     {
         RegelInvoer r;

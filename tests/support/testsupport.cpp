@@ -85,4 +85,17 @@ QByteArray FileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QStringList TabelInhoud(db::Database& db, std::initializer_list<const char*> tabellen)
+{
+    QStringList uit;
+    for (const char* tabel : tabellen)
+        for (const db::Row& r : db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(QLatin1String(tabel))).all()) {
+            QStringList v;
+            for (int i = 0; i < r.count(); ++i)
+                v << r.value(i).toString();
+            uit << QLatin1String(tabel) + QLatin1Char(':') + v.join(u'|');
+        }
+    return uit;
+}
+
 } // namespace club::test

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <QTemporaryDir>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -71,5 +72,9 @@ QString testData(const QString& name);
 
 // The bytes of file `path`; empty where it cannot be read.
 QByteArray FileBytes(const QString& path);
+
+// Every row of `tabellen`, each as "table:value|value|...", in the order of its first three columns: to see that a
+// refusal or a failure left them as they were.
+QStringList TabelInhoud(db::Database& db, std::initializer_list<const char*> tabellen);
 
 } // namespace club::test

@@ -124,18 +124,7 @@ struct Relaties : ::testing::Test {
         SchrijfBoekstuk(test::Pen(t.db), 2024, b);
         tr.commit();
     }
-    QStringList Inhoud()
-    {
-        QStringList uit;
-        for (const char* tabel : {"Relaties", "LedenFin", "DebCredt", "Boeking"})
-            for (const db::Row& r : t.db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(QLatin1String(tabel))).all()) {
-                QStringList v;
-                for (int i = 0; i < r.count(); ++i)
-                    v << r.value(i).toString();
-                uit << QLatin1String(tabel) + QLatin1Char(':') + v.join(u'|');
-            }
-        return uit;
-    }
+    QStringList Inhoud() { return test::TabelInhoud(t.db, {"Relaties", "LedenFin", "DebCredt", "Boeking"}); }
     // The boxes of a new relation: its name, a place and the account chosen.
     VeldInvoer<Relatiegegevens> Invoer(const QString& naam, qint64 rekening = 0)
     {

@@ -190,18 +190,7 @@ struct Kontributies : ::testing::Test {
 
     int Tel(const QString& sql) { return t.db.scalar(sql).toInt(); }
     // Every row of the tables the run writes, to see that a failure left them as they were.
-    QStringList Inhoud()
-    {
-        QStringList uit;
-        for (const char* tabel : {"LedenFin", "Relaties", "Boekstuk", "Boeking", "Dagboek", "DebCredt"})
-            for (const db::Row& r : t.db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(QLatin1String(tabel))).all()) {
-                QStringList v;
-                for (int i = 0; i < r.count(); ++i)
-                    v << r.value(i).toString();
-                uit << QLatin1String(tabel) + QLatin1Char(':') + v.join(u'|');
-            }
-        return uit;
-    }
+    QStringList Inhoud() { return test::TabelInhoud(t.db, {"LedenFin", "Relaties", "Boekstuk", "Boeking", "Dagboek", "DebCredt"}); }
     // The sides of the totals of member `lid`'s relation.
     std::pair<db::Currency, db::Currency> Totaal(int lid)
     {

@@ -66,8 +66,11 @@ QHash<QString, QString> Namen(const QString& sql, const QHash<QString, Tabel>& t
 // read: a parameter, a constant, a subquery, or a column of a name in `eerder` (read before it). A column without a
 // name before it is the table's where no other table the statement names has it. A unary plus, which keeps an index
 // out, or a collation, which keeps out an index of another, does not make a comparison none.
+//
+// In `bereik` the columns it compares with such a value otherwise than for equality, as an index's next column serves
+// them: a range (<, <=, >, >=, BETWEEN) or a LIKE or GLOB of a pattern that begins with no wildcard.
 QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& tabel, const QHash<QString, QString>& namen,
-                       const QHash<QString, Tabel>& tabellen, const QSet<QString>& eerder)
+                       const QHash<QString, Tabel>& tabellen, const QSet<QString>& eerder, QSet<QString>* bereik = nullptr)
 {
     static const QString term = QStringLiteral(R"((?:(\w+)\.(\w+)|:\w+|\?|-?\d+\b|'[^']*'|(\w+)))");
     static const Re gelijk(QStringLiteral(R"((?<![\w.:'])%1\s*(?:==|=|\bIS\b(?!\s+NOT\b))\s*%1(?![\w.(]))").arg(term), Ci);
@@ -124,6 +127,31 @@ QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& 
         if (bekend)
             kolommen.insert(g.captured(2).toLower());
     }
+    if (bereik) {
+        static const Re kleiner(QStringLiteral(R"((?<![\w.:'])%1\s*(?:<=|>=|<(?![>=])|>(?!=))\s*%1(?![\w.(]))").arg(term), Ci);
+        static const Re tussen(QStringLiteral(R"((?<![\w.:'])(?:(\w+)\.)?(\w+)\s+BETWEEN\s+%1\s+AND\s+%1(?![\w.(]))").arg(term), Ci);
+        static const Re patroon(QStringLiteral(R"((?<![\w.:'])(?:(\w+)\.)?(\w+)\s+(?:LIKE|GLOB)\s+'[^%_*?\['])"), Ci);
+        for (auto m = kleiner.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch g = m.next();
+            if (naastOf(g.capturedStart(), g.capturedEnd()))
+                continue;
+            for (const auto& [links, rechts] : {std::pair{1, 4}, std::pair{4, 1}}) {
+                const QString kolom = g.captured(links + 1).isEmpty() ? g.captured(links + 2) : g.captured(links + 1);
+                if (!kolom.isEmpty() && vanHem(g.captured(links), kolom) && waarde(g, rechts))
+                    bereik->insert(kolom.toLower());
+            }
+        }
+        for (auto m = tussen.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch g = m.next();
+            if (!naastOf(g.capturedStart(), g.capturedEnd()) && vanHem(g.captured(1), g.captured(2)) && waarde(g, 3) && waarde(g, 6))
+                bereik->insert(g.captured(2).toLower());
+        }
+        for (auto m = patroon.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch g = m.next();
+            if (!naastOf(g.capturedStart(), g.capturedEnd()) && vanHem(g.captured(1), g.captured(2)))
+                bereik->insert(g.captured(2).toLower());
+        }
+    }
     return kolommen;
 }
 
@@ -147,13 +175,15 @@ int Diepte(const QString& sql, const QString& alias)
     return -1;
 }
 
-// How many columns, the season not counted, of the longest beginning of `index` that `kolommen` holds; in `lengte`
-// the beginning's length with the season.
-int Gezocht(const QStringList& index, const QSet<QString>& kolommen, int* lengte = nullptr)
+// How many columns, the season not counted, of the longest beginning of `index` that `kolommen` holds, and the one
+// after it where `bereik` holds that; in `lengte` the beginning's length with the season.
+int Gezocht(const QStringList& index, const QSet<QString>& kolommen, int* lengte = nullptr, const QSet<QString>& bereik = {})
 {
     int n = 0, zonderSeizoen = 0;
     for (; n < index.size() && kolommen.contains(index[n]); ++n)
         zonderSeizoen += index[n] != QLatin1String("jaar");
+    if (n < index.size() && bereik.contains(index[n]))
+        zonderSeizoen += index[n++] != QLatin1String("jaar");
     if (lengte)
         *lengte = n;
     return zonderSeizoen;
@@ -165,7 +195,7 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
 {
     static const Re soort(QStringLiteral(R"(^\s*(SELECT|WITH|UPDATE|DELETE|INSERT|REPLACE)\b)"), Ci);
     static const Re stapVorm(QStringLiteral(R"(^(SCAN|SEARCH) (\w+)(.*)$)"));
-    static const Re gebruikt(QStringLiteral(R"((\w+)=\?)"));
+    static const Re gebruikt(QStringLiteral(R"((\w+)(?:=|>|<|>=|<=)\?)"));
     const auto tabellen = Tabellen(db);
     Opzoekplannen uit;
     for (const QString& sql : teksten) {
@@ -189,7 +219,8 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
             const QString alias = s.captured(2).toLower(), tabel = namen.value(alias, alias);
             const bool scan = s.captured(1) == QLatin1String("SCAN") || s.captured(3).contains(QLatin1String("AUTOMATIC"));
             if (tabellen.contains(tabel)) {
-                const QSet<QString> kolommen = Gelijken(sql, alias, tabel, namen, tabellen, eerder);
+                QSet<QString> bereik;
+                const QSet<QString> kolommen = Gelijken(sql, alias, tabel, namen, tabellen, eerder, &bereik);
                 QSet<QString> gezocht;
                 if (!scan)
                     for (auto g = gebruikt.globalMatch(s.captured(3)); g.hasNext();)
@@ -198,7 +229,7 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
                 QStringList dient; // the index that would serve, by its columns
                 for (const QStringList& index : tabellen.value(tabel).indexen) {
                     int lengte = 0;
-                    const int n = Gezocht(index, kolommen, &lengte);
+                    const int n = Gezocht(index, kolommen, &lengte, bereik);
                     if (n > beste || (n == beste && lengte > langste))
                         dient = index.mid(0, lengte);
                     beste = std::max(beste, n);

@@ -96,6 +96,9 @@ std::vector<Vondst> ZoekTabellen(const QString& naam, const QString& tekst, cons
     std::vector<Vondst> uit;
     const QStringList regels = tekst.split(u'\n');
     std::vector<std::pair<int, QString>> opdracht; // the literals of the statement so far, by line
+    QString tussen;                                // the code since the last literal
+    QString samen;                                 // the last literal with those it stands joined to
+    int open = 0;                                  // the wrappers the last literal stands in
     auto sluitOpdracht = [&] {
         QString alles;
         for (const auto& [r, l] : opdracht)
@@ -132,21 +135,41 @@ std::vector<Vondst> ZoekTabellen(const QString& naam, const QString& tekst, cons
             if (kaart.count(t))
                 uit.push_back({naam, int(i + 1), t});
         }
-        // Literals and statement ends in the order they stand on the line.
+        // Literals and statement ends in the order they stand on the line; literals that stand joined
+        // ("DELETE FROM Leden" + "Fin") read as one.
         qsizetype pos = 0;
         for (auto it = letterlijk.globalMatch(r); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const QString ervoor = r.mid(pos, m.capturedStart(0) - pos);
+            tussen += ervoor;
             if (ervoor.contains(u';') || ervoor.contains(u'{') || ervoor.contains(u'}'))
                 sluitOpdracht();
+            // A word split over two joined literals is read whole, on the line of its second part.
+            const bool aaneen = !opdracht.empty() && bron::Aaneen(tussen, open);
+            open = bron::Omhulsels(tussen);
+            if (aaneen) {
+                static const QRegularExpression staart(QStringLiteral(R"(\w+$)"));
+                QString stuk = m.captured(1);
+                if (!stuk.isEmpty() && (stuk[0].isLetterOrNumber() || stuk[0] == u'_'))
+                    if (const QRegularExpressionMatch s = staart.match(opdracht.back().second); s.hasMatch()) {
+                        stuk.prepend(s.captured(0));
+                        opdracht.back().second.chop(s.capturedLength(0));
+                    }
+                opdracht.emplace_back(int(i + 1), stuk);
+                samen += m.captured(1);
+            } else {
+                opdracht.emplace_back(int(i + 1), m.captured(1));
+                samen = m.captured(1);
+            }
+            tussen.clear();
             // A literal that is a table's name alone names that table wherever it stands: a constant
             // handed to the data layer later, or the first argument of a call split over lines.
-            if (const QString t = m.captured(1).toLower(); kaart.count(t) && !alsGegeven && !geenTabel)
+            if (const QString t = samen.toLower(); kaart.count(t) && !alsGegeven && !geenTabel)
                 uit.push_back({naam, int(i + 1), t});
-            opdracht.emplace_back(int(i + 1), m.captured(1));
             pos = m.capturedEnd(0);
         }
         const QString rest = r.mid(pos);
+        tussen += rest + u'\n';
         if (rest.contains(u';') || rest.contains(u'{') || rest.contains(u'}'))
             sluitOpdracht();
     }
@@ -257,6 +280,73 @@ TEST(Eigenaren, EenGeplanteFoutWordtGevonden)
         ASSERT_EQ(v.size(), 1u) << bestand.toStdString();
         EXPECT_EQ(!VanEigenaar(bestand, kaart.at(v[0].tabel)), buiten) << bestand.toStdString();
     }
+}
+
+// A member row is written only under a number the numbering made (members/tabellen/nummering.h, a
+// ToegekendLidnummer): the table module's writes take one, so outside the module no SQL adds a member row or sets
+// a member row's number, however the members' folder owns the table. Each place allowed otherwise is named with why.
+struct LidnummerPlaats {
+    QString bestand; // from the source root, with the line
+    QString functie;
+};
+
+std::vector<LidnummerPlaats> LidnummerBreuken(const QString& bestand, const QString& inhoud)
+{
+    std::vector<LidnummerPlaats> uit;
+    if (bestand.startsWith(QStringLiteral("src/members/tabellen/")))
+        return uit;
+    const bron::Tekst t = bron::Ontleed(inhoud);
+    const std::vector<bron::Functie> functies = bron::Functies(t.kaal);
+    const auto noteer = [&](qsizetype waar) {
+        const bron::Functie* f = bron::FunctieBij(functies, waar);
+        uit.push_back({bestand + u':' + QString::number(t.code.left(waar).count(u'\n') + 1), f ? f->naam : QString()});
+    };
+    static const QRegularExpression schrijf(
+        QStringLiteral(R"(\b(?:(?:insert|replace)(?:\s+or\s+\w+)?\s+into\s+leden\b|update(?:\s+or\s+\w+)?\s+leden\s+set\b(?:(?!\bwhere\b)[^;])*?\blidnummer\s*=))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const bron::Sql& sql : bron::SqlPerOpdracht(t))
+        for (auto it = schrijf.globalMatch(sql.tekst); it.hasNext();)
+            noteer(sql.plaats[size_t(it.next().capturedStart())]);
+    static const QRegularExpression rij(QStringLiteral(R"re(\b(?:insertRow|replaceRow)\s*\(\s*(?:\w+\s*\(\s*u?"Leden"|tabel::Leden\b))re"));
+    for (auto it = rij.globalMatch(t.code); it.hasNext();)
+        noteer(it.next().capturedStart());
+    return uit;
+}
+
+TEST(Eigenaren, EenLidWordtAlleenOnderEenToegekendNummerGeschreven)
+{
+    const std::vector<std::pair<LidnummerPlaats, const char*>> toegestaan = {
+        {{QStringLiteral("src/database/upgrade/stap107.cpp"), QStringLiteral("MaakBordcompetitiesTeams")},
+         "an older version's multi-board entries made teams, once, under NieuwTeamLidnummer's numbers"},
+    };
+    QStringList fout;
+    std::vector<bool> nodig(toegestaan.size(), false);
+    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src")))
+        for (const LidnummerPlaats& p : LidnummerBreuken(QStringLiteral("src/") + b.naam, b.inhoud)) {
+            bool mag = false;
+            for (size_t i = 0; i < toegestaan.size(); ++i)
+                if (p.bestand.startsWith(toegestaan[i].first.bestand + u':') && p.functie == toegestaan[i].first.functie)
+                    mag = nodig[i] = true;
+            if (!mag)
+                fout << QStringLiteral("%1 (%2)").arg(p.bestand, p.functie);
+        }
+    EXPECT_EQ(fout.join(u'\n').toStdString(), "")
+        << "add or renumber a member row through the members' table module (members/tabellen/leden.h) under a "
+           "ToegekendLidnummer";
+    for (size_t i = 0; i < toegestaan.size(); ++i)
+        EXPECT_TRUE(nodig[i]) << toegestaan[i].first.bestand.toStdString() << " (" << toegestaan[i].first.functie.toStdString()
+                              << ") writes no member row any more (" << toegestaan[i].second << "): take it off the list";
+
+    // The planted member core sets a number and adds a row each way; its reads and other columns are no breach,
+    // and the table module is not held to it.
+    const bron::Geplant g = bron::LeesGeplant(QStringLiteral(TM_TEST_DATA "/eigenaren/lidnummer.cpp"));
+    ASSERT_FALSE(g.tekst.isNull());
+    std::vector<std::pair<int, std::string>> gevonden;
+    for (const LidnummerPlaats& p : LidnummerBreuken(QStringLiteral("src/members/lidbewerken.cpp"), g.tekst))
+        gevonden.emplace_back(p.bestand.section(u':', -1).toInt(), "lidnummer");
+    std::sort(gevonden.begin(), gevonden.end());
+    EXPECT_EQ(gevonden, g.verwacht);
+    EXPECT_TRUE(LidnummerBreuken(QStringLiteral("src/members/tabellen/leden.cpp"), g.tekst).empty());
 }
 
 } // namespace

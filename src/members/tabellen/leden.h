@@ -51,6 +51,14 @@ class GelezenLidnummer; // exchange/members/engine/ledendocument.h
 class ToegekendLidnummer {
 public:
     operator int() const { return nummer_; }
+    // Copied as a whole, never as its bytes: a copy of its own keeps it from being trivially copyable, so that no
+    // std::bit_cast makes one of any int.
+    ToegekendLidnummer(const ToegekendLidnummer& ander) : nummer_(ander.nummer_) {}
+    ToegekendLidnummer& operator=(const ToegekendLidnummer& ander)
+    {
+        nummer_ = ander.nummer_;
+        return *this;
+    }
 
 private:
     explicit ToegekendLidnummer(int nummer) : nummer_(nummer) {}

@@ -536,8 +536,9 @@ bool SchrijfSite(const Site& site, const QString& map, SchrijfFout* fout, const 
     }
     for (const Pagina& p : site.paginas) {
         // The folder holds the old page or the new one, never half of one. A page is not forced to disk on
-        // its own: the site is made again from the database at any time.
-        if (!SchrijfGeheel(folder.filePath(p.naam), p.inhoud, fout, NaarSchijf::Later))
+        // its own: the site is made again from the database at any time. It is made to be published, so
+        // it may be read as the user's new files are (a web server serves the folder).
+        if (!SchrijfGeheel(folder.filePath(p.naam), p.inhoud, fout, NaarSchijf::Later, Lezers::Iedereen))
             return false;
         if (stappen)
             stappen(int(&p - site.paginas.data()) + 1, int(site.paginas.size()));

@@ -256,6 +256,54 @@ TEST_F(WebsiteSeizoen, ACopyIntoAFolderThatCannotBeWrittenIsTold)
     EXPECT_TRUE(QFile::exists(QDir(web).filePath(eerste)));
 }
 
+// A copy of the site into a folder others may make entries in goes nowhere else: a link planted under each page's
+// name (to a file outside, or to a name outside that is not there) is replaced by the page, and one planted under
+// the name a page used to be written through first ("C1Index.htm.nieuw") is left as it stands; outside the folder
+// nothing is made or changed. The pages may be read as the user's new files are, to be served from there.
+TEST_F(WebsiteSeizoen, ALinkPlantedInTheSitesFolderIsReplacedNeverWrittenThrough)
+{
+    const website::Site site = Site(Keizer);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir web(tmp.filePath(QStringLiteral("web"))), buiten(tmp.filePath(QStringLiteral("buiten")));
+    ASSERT_TRUE(QDir().mkpath(web.path()) && QDir().mkpath(buiten.path()));
+    {
+        QFile anders(buiten.filePath(QStringLiteral("anders")));
+        ASSERT_TRUE(anders.open(QIODevice::WriteOnly));
+        anders.write("van een ander\n");
+    }
+    QStringList geplant;
+    for (const website::Pagina& pagina : site.paginas) {
+        const bool even = geplant.size() % 4 == 0;
+        ASSERT_TRUE(QFile::link(buiten.filePath(even ? QStringLiteral("anders") : pagina.naam), web.filePath(pagina.naam)));
+        ASSERT_TRUE(QFile::link(buiten.filePath(QStringLiteral("anders")), web.filePath(pagina.naam + QStringLiteral(".nieuw"))));
+        geplant << pagina.naam << pagina.naam + QStringLiteral(".nieuw");
+    }
+    const mode_t masker = ::umask(022);
+    Programma& p = s->p;
+    s->ui.messages.clear();
+    EXPECT_TRUE(website::WebsiteVersturen(LijstOmgeving::Van(p)).Kopieer(site, web.path()));
+    ::umask(masker);
+    ASSERT_EQ(s->ui.messages.size(), 1u);
+    EXPECT_EQ(s->ui.messages[0].first, MessageKind::Information) << s->ui.messages[0].second.toStdString();
+    for (const website::Pagina& pagina : site.paginas) {
+        SCOPED_TRACE(pagina.naam.toStdString());
+        const QFileInfo f(web.filePath(pagina.naam));
+        EXPECT_TRUE(f.isFile() && !f.isSymLink());
+        EXPECT_TRUE(f.permissions().testFlag(QFile::ReadOther));
+        QFile g(f.filePath());
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), pagina.inhoud);
+        EXPECT_EQ(QFileInfo(web.filePath(pagina.naam + QStringLiteral(".nieuw"))).symLinkTarget(), buiten.filePath(QStringLiteral("anders")));
+    }
+    QFile anders(buiten.filePath(QStringLiteral("anders")));
+    ASSERT_TRUE(anders.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anders.readAll(), QByteArray("van een ander\n"));
+    EXPECT_EQ(buiten.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("anders")});
+    geplant.sort();
+    EXPECT_EQ(web.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name), geplant);
+}
+
 TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)
 {
     s->p.AlgemeneGegevens.HTMLCharsetUTF8 = true;

@@ -553,4 +553,23 @@ TEST_F(WebsiteSeizoen, TheMailCarriesEveryPageAndHidesTheBlindCopies)
         EXPECT_TRUE(mails[0].data.contains(pagina.naam.toUtf8())) << pagina.naam.toStdString();
 }
 
+// The pages are mailed over TLS whenever the club's server offers it: a server that offers STARTTLS with a
+// certificate the machine does not trust gets nothing, in clear neither, and the user hears the mail did not go.
+TEST_F(WebsiteSeizoen, AServerOfferingTlsWithACertificateNotTrustedGetsNoPagesInClear)
+{
+    if (const QString why = SmtpTestServer::unavailable() + SmtpTestServer::tlsUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SmtpTestServer smtp;
+    smtp.offerTls();
+    ASSERT_TRUE(smtp.start()) << smtp.error().toStdString();
+    s->p.AlgemeneGegevens.SMTPServer = smtp.host() + QLatin1Char(':') + QString::number(smtp.port());
+    s->ui.messages.clear();
+    const website::EmailVelden velden{QStringLiteral("web@club.nl"), {}, QStringLiteral("wl@club.nl"), QStringLiteral("Website"), {}};
+    EXPECT_FALSE(website::WebsiteVersturen(LijstOmgeving::Van(s->p)).Email(Site(Keizer), velden));
+    ASSERT_EQ(s->ui.messages.size(), 1u);
+    EXPECT_EQ(s->ui.messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(s->ui.messages[0].second.contains(QLatin1String("certificate"))) << s->ui.messages[0].second.toStdString();
+    EXPECT_TRUE(smtp.messages().empty());
+}
+
 } // namespace

@@ -286,10 +286,7 @@ CURL* prepared(void*& kept, const FtpSettings& s, const QByteArray& url, bool ac
     // Certificates are always verified: peer and host name.
     curl_easy_setopt(h, CURLOPT_USE_SSL, long(s.tls == FtpSettings::Tls::Required ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!s.caFile.isEmpty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(s.caFile).constData());
+    detail::verifyCertificates(h, s.caFile);
     curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     if (active)
         curl_easy_setopt(h, CURLOPT_FTPPORT, "-");

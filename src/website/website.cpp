@@ -627,7 +627,11 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
     const QString lijst = KenmerkenBestand(site.prefix);
     const QString lijstLokaal = QDir(map.path()).filePath(QStringLiteral("kenmerken.txt"));
     std::map<QString, QByteArray> kenmerken;
-    if (ftp.download(velden.Directory, lijst, lijstLokaal).ok) {
+    // A line a page (its name and mark): a list larger than any site's can be is not read, and every page goes.
+    constexpr qint64 MaxKenmerkenlijst = 4 * 1024 * 1024;
+    if (const net::Result r = ftp.download(velden.Directory, lijst, lijstLokaal, MaxKenmerkenlijst); r.tooLarge) {
+        ui.message(MessageKind::Warning, o_.kern.Bericht(tekst::Website::KenmerkenTeGroot).arg(lijst));
+    } else if (r.ok) {
         QFile f(lijstLokaal);
         if (f.open(QIODevice::ReadOnly))
             kenmerken = LeesKenmerken(f.readAll());

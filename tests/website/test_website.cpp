@@ -12,6 +12,7 @@
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/ronden.h"
 #include "seasons/seizoen.h"
+#include "tekst/website.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -415,6 +416,42 @@ TEST_F(WebsiteSeizoen, TheUploadSendsEveryPageAndOnlyOverTlsWhenRequired)
     EXPECT_EQ(velden.Directory, QStringLiteral("/web")) << "the folder as the server reports it";
     for (const website::Pagina& pagina : site.paginas)
         EXPECT_EQ(ftp.read(QStringLiteral("web/") + pagina.naam), pagina.inhoud) << pagina.naam.toStdString();
+}
+
+// The server's list of pages is read only as large as a site's can be: a larger one (lines of a page name and a
+// mark, as the last upload wrote it, to more than 4 MiB) is not read, a warning names it, every page is sent and the
+// list on the server is the site's own again.
+TEST_F(WebsiteSeizoen, AListOfPagesOnTheServerLargerThanASitesIsNotRead)
+{
+    if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FtpTestServer ftp(QStringLiteral("club"), QStringLiteral("geheim"));
+    ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
+    Programma& p = s->p;
+    p.AlgemeneGegevens.FTPTLSVerplicht = false;
+    const website::Site site = Site(Zwitsers);
+    const QString lijst = website::KenmerkenBestand(site.prefix);
+    // The site's own list, as an upload writes it: by name.
+    std::map<QString, QByteArray> kenmerken;
+    for (const website::Pagina& pagina : site.paginas)
+        kenmerken[pagina.naam] = site.Kenmerk(pagina);
+    QByteArray groot;
+    for (const auto& [naam, kenmerk] : kenmerken)
+        groot += naam.toUtf8() + '\t' + kenmerk + '\n';
+    const QByteArray eigen = groot;
+    while (groot.size() <= 4 * 1024 * 1024)
+        groot += "C9P" + QByteArray::number(groot.size()) + ".htm\t0123456789abcdef\n";
+    ASSERT_TRUE(ftp.write(QStringLiteral("web/") + lijst, groot));
+    website::FtpVelden velden{QStringLiteral("club"), QStringLiteral("geheim"), ftp.host(), QStringLiteral("web")};
+    s->ui.messages.clear();
+    int verstuurd = -1;
+    EXPECT_TRUE(website::WebsiteVersturen(LijstOmgeving::Van(p)).Upload(site, velden, &verstuurd));
+    ASSERT_EQ(s->ui.messages.size(), 2u);
+    EXPECT_EQ(s->ui.messages[0].first, MessageKind::Warning);
+    EXPECT_EQ(s->ui.messages[0].second, p.Bericht(tekst::Website::KenmerkenTeGroot).arg(lijst));
+    EXPECT_EQ(s->ui.messages[1].first, MessageKind::Information);
+    EXPECT_EQ(verstuurd, int(site.paginas.size())) << "every page, though the list named them all";
+    EXPECT_EQ(ftp.read(QStringLiteral("web/") + lijst), eigen);
 }
 
 TEST_F(WebsiteSeizoen, ASecondUploadSendsOnlyThePagesThatChanged)

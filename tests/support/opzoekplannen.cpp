@@ -99,17 +99,21 @@ QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& 
     const auto naastOf = [&](qsizetype begin, qsizetype eind) {
         return ofVoor.match(sql.left(begin)).hasMatch() || ofNa.match(sql.mid(eind)).hasMatch();
     };
-    QSet<QString> kolommen;
-    for (auto m = gelijk.globalMatch(sql); m.hasNext();) {
-        const QRegularExpressionMatch g = m.next();
-        if (naastOf(g.capturedStart(), g.capturedEnd()))
-            continue;
-        for (const auto& [links, rechts] : {std::pair{1, 4}, std::pair{4, 1}}) {
-            const QString kolom = g.captured(links + 1).isEmpty() ? g.captured(links + 2) : g.captured(links + 1);
-            if (!kolom.isEmpty() && vanHem(g.captured(links), kolom) && waarde(g, rechts))
-                kolommen.insert(kolom.toLower());
+    // The columns of the table compared by `vorm` (a term, an operator, a term) with a value, on either side.
+    const auto vergeleken = [&](const Re& vorm, QSet<QString>& uit) {
+        for (auto m = vorm.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch g = m.next();
+            if (naastOf(g.capturedStart(), g.capturedEnd()))
+                continue;
+            for (const auto& [links, rechts] : {std::pair{1, 4}, std::pair{4, 1}}) {
+                const QString kolom = g.captured(links + 1).isEmpty() ? g.captured(links + 2) : g.captured(links + 1);
+                if (!kolom.isEmpty() && vanHem(g.captured(links), kolom) && waarde(g, rechts))
+                    uit.insert(kolom.toLower());
+            }
         }
-    }
+    };
+    QSet<QString> kolommen;
+    vergeleken(gelijk, kolommen);
     for (auto m = in.globalMatch(sql); m.hasNext();) {
         const QRegularExpressionMatch g = m.next();
         if (!vanHem(g.captured(1), g.captured(2)))
@@ -131,16 +135,7 @@ QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& 
         static const Re kleiner(QStringLiteral(R"((?<![\w.:'])%1\s*(?:<=|>=|<(?![>=])|>(?!=))\s*%1(?![\w.(]))").arg(term), Ci);
         static const Re tussen(QStringLiteral(R"((?<![\w.:'])(?:(\w+)\.)?(\w+)\s+BETWEEN\s+%1\s+AND\s+%1(?![\w.(]))").arg(term), Ci);
         static const Re patroon(QStringLiteral(R"((?<![\w.:'])(?:(\w+)\.)?(\w+)\s+(?:LIKE|GLOB)\s+'[^%_*?\['])"), Ci);
-        for (auto m = kleiner.globalMatch(sql); m.hasNext();) {
-            const QRegularExpressionMatch g = m.next();
-            if (naastOf(g.capturedStart(), g.capturedEnd()))
-                continue;
-            for (const auto& [links, rechts] : {std::pair{1, 4}, std::pair{4, 1}}) {
-                const QString kolom = g.captured(links + 1).isEmpty() ? g.captured(links + 2) : g.captured(links + 1);
-                if (!kolom.isEmpty() && vanHem(g.captured(links), kolom) && waarde(g, rechts))
-                    bereik->insert(kolom.toLower());
-            }
-        }
+        vergeleken(kleiner, *bereik);
         for (auto m = tussen.globalMatch(sql); m.hasNext();) {
             const QRegularExpressionMatch g = m.next();
             if (!naastOf(g.capturedStart(), g.capturedEnd()) && vanHem(g.captured(1), g.captured(2)) && waarde(g, 3) && waarde(g, 6))

@@ -349,6 +349,71 @@ TEST(Eigenaren, EenLidWordtAlleenOnderEenToegekendNummerGeschreven)
     EXPECT_TRUE(LidnummerBreuken(QStringLiteral("src/members/tabellen/leden.cpp"), g.tekst).empty());
 }
 
+// A member's contribution row (LedenFin) is its table module's alone, also where the tables are walked as data: a
+// function outside the module that walks the season's tables or the member numbers' columns and writes the table it
+// is handed leaves that row to its owner (it names `KontributieTabel()`, to pass it by and call the owner).
+QStringList KontributieVoorbij(const QString& bestand, const QString& inhoud)
+{
+    QStringList uit;
+    if (bestand.startsWith(QStringLiteral("src/members/tabellen/")))
+        return uit;
+    const bron::Tekst t = bron::Ontleed(inhoud);
+    static const QRegularExpression wandeling(QStringLiteral(R"(\b(?:SeizoenTabellen|LidnummerKolommen)\s*\()"));
+    static const QRegularExpression schrijf(
+        QStringLiteral(R"(\b(?:insert(?:\s+or\s+\w+)?\s+into|replace\s+into|update(?:\s+or\s+\w+)?|delete\s+from)\s+%\d)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression eigenaar(QStringLiteral(R"(\bKontributieTabel\s*\(\s*\))"));
+    const std::vector<bron::Sql> sql = bron::SqlPerOpdracht(t);
+    for (const bron::Functie& f : bron::Functies(t.kaal)) {
+        const QString romp = t.kaal.mid(f.romp, f.eind - f.romp);
+        if (!wandeling.match(romp).hasMatch() || eigenaar.match(romp).hasMatch())
+            continue;
+        const bool schrijft = std::any_of(sql.begin(), sql.end(), [&](const bron::Sql& s) {
+            const QRegularExpressionMatch m = schrijf.match(s.tekst);
+            return m.hasMatch() && s.plaats[size_t(m.capturedStart())] >= f.romp && s.plaats[size_t(m.capturedStart())] < f.eind;
+        });
+        if (schrijft)
+            uit << bestand + QStringLiteral(" (") + f.naam + u')';
+    }
+    return uit;
+}
+
+TEST(Eigenaren, EenWandelingOverDeTabellenLaatDeKontributieAanHaarEigenaar)
+{
+    QStringList fout;
+    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src")))
+        fout << KontributieVoorbij(QStringLiteral("src/") + b.naam, b.inhoud);
+    EXPECT_EQ(fout.join(u'\n').toStdString(), "")
+        << "pass the contributions' table by (KontributieTabel()) and call its owner (members/tabellen/leden.h)";
+    // A walk that writes every table it is handed is found; one that passes the contributions by, one that reads,
+    // and the owner's own are not.
+    const struct {
+        const char* bestand;
+        const char* bron;
+        bool fout;
+    } gevallen[] = {
+        {"src/seasons/verplaats.cpp",
+         "void Verplaats(db::Database& db, int oud, int nieuw)\n{\n    for (const SeizoenTabel& s : SeizoenTabellen())\n"
+         "        db.exec(QStringLiteral(\"UPDATE %1 SET %2 = :n WHERE %2 = :o\").arg(s.tabel, s.kolom), w);\n}\n", true},
+        {"src/members/samenvoegen.cpp",
+         "void Voeg(db::Database& db, int oud, int nieuw)\n{\n    for (const LidnummerKolom& k : LidnummerKolommen())\n"
+         "        db.exec(QStringLiteral(\"DELETE FROM %1 WHERE %2 = :o\").arg(QLatin1String(k.tabel), QLatin1String(k.kolom)), w);\n}\n", true},
+        {"src/seasons/verplaats.cpp",
+         "void Verplaats(db::Database& db, int oud, int nieuw)\n{\n    for (const SeizoenTabel& s : SeizoenTabellen())\n"
+         "        if (s.tabel != KontributieTabel())\n"
+         "            db.exec(QStringLiteral(\"UPDATE %1 SET %2 = :n WHERE %2 = :o\").arg(s.tabel, s.kolom), w);\n"
+         "    VerplaatsKontributies(db, oud, nieuw);\n}\n", false},
+        {"src/seasons/tel.cpp",
+         "int Tel(db::Database& db)\n{\n    for (const SeizoenTabel& s : SeizoenTabellen())\n"
+         "        n += db.scalar(QStringLiteral(\"SELECT COUNT(*) FROM %1\").arg(s.tabel)).toInt();\n    return n;\n}\n", false},
+        {"src/members/tabellen/nummering.cpp",
+         "void Voeg(db::Database& db, int oud, int nieuw)\n{\n    for (const LidnummerKolom& k : LidnummerKolommen())\n"
+         "        db.exec(QStringLiteral(\"DELETE FROM %1 WHERE %2 = :o\").arg(QLatin1String(k.tabel), QLatin1String(k.kolom)), w);\n}\n", false},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(!KontributieVoorbij(QString::fromUtf8(g.bestand), QString::fromUtf8(g.bron)).isEmpty(), g.fout) << g.bron;
+}
+
 } // namespace
 
 } // namespace test_eigenaren

@@ -338,9 +338,10 @@ TEST(BoekenPoort, ElkeSchrijverVanDeBoekenGaatDoorDeEnePoort)
 // write of the bookings, the relations, the day books and the planned payments without the pen (by SQL, by a constant
 // of the table's name, by the data layer's row calls, by a table given as data in the books' folder), the module's
 // write of the bookings through the pen that notes nothing, a walk over the season's tables that writes, the whole
-// carry called from a core, a core's functions that take the pen and write the bookings beside it (one through the
-// database behind the pen), and a generic helper outside the finance folder handed a books table's name, a statement
-// whose table name is joined from strings and a read there are each found where they stand; the same writes in the
+// carry called from a core, a core's functions that take the pen and write the bookings beside it, the module's
+// function that takes the pen and writes through a database handed beside it, its helper and its header that hand the
+// database behind the pen out, and a generic helper outside the finance folder handed a books table's name, statements
+// whose table name is joined from strings (a word split over two too) and a read there are each found where they stand; the same writes in the
 // module's function that takes the pen and notes, a read in the finance folder, another owner's table, a caption or
 // an include's path that holds the word, and the words in a comment are not.
 TEST(BoekenPoort, GeplanteBreukenWordenGevonden)

@@ -297,4 +297,52 @@ void BM_KeizerImportRegels(benchmark::State& state)
 }
 BENCHMARK(BM_KeizerImportRegels)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// ---- The pick ------------------------------------------------------------------------------------
+
+// The federation's member list of `aantal` members read, then all of them picked to import at once (the list
+// emptied outside the time measured): whether a name is picked already is one look-up, so 20,000 cost within
+// 12 times 2,000.
+void BM_BondsledenKiezen(benchmark::State& state)
+{
+    const int aantal = int(state.range(0));
+    // An empty club with the program's texts: the pick reads nothing of the register.
+    struct Kiesclub {
+        QTemporaryDir dir;
+        StilleBondsgebruiker ui;
+        Programma p{TProgramma::Schaken, ui};
+        Kiesclub()
+        {
+            p.db.open(dir.filePath(QStringLiteral("kiezen.sqlite")));
+            schema::CreateSchema(p.db);
+            VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
+            p.sel.HuidigJaar = RatingJaar;
+            p.sel.HuidigeTaal = 1;
+        }
+        bondsbestand::BondsOmgeving om()
+        {
+            return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
+        }
+    };
+    static const std::unique_ptr<Kiesclub> c = std::make_unique<Kiesclub>();
+    QString tekst = QStringLiteral("Relatienummer;Volledige naam;KNSB-rating\n");
+    for (int i = 1; i <= aantal; ++i)
+        tekst += QStringLiteral("%1;Naam%2, A.B. (Jan);%3\n").arg(9000000 + i).arg(i).arg(1200 + i % 900);
+    bondsbestand::LedenImportSessie sessie(c->om());
+    if (sessie.LeesBestand(QStringLiteral("LEDENLIJST.csv"), tekst))
+        throw std::runtime_error("the member list was refused");
+    std::vector<int> allen(static_cast<size_t>(aantal));
+    for (int i = 0; i < aantal; ++i)
+        allen[size_t(i)] = i;
+    for (auto _ : state) {
+        sessie.Kies(allen);
+        benchmark::DoNotOptimize(sessie.Lijst().size());
+        state.PauseTiming();
+        if (int(sessie.Lijst().size()) != aantal)
+            throw std::runtime_error("not every member was picked");
+        sessie.Annuleer();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BondsledenKiezen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 } // namespace

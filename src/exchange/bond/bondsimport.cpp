@@ -255,15 +255,76 @@ std::vector<BondsPersoon> LedenImportSessie::NietAangemeld()
     return bondsbestand::NietAangemeld(o_, bestand_ ? bestand_->leden : std::vector<BondsLid>{});
 }
 
+bool LedenImportSessie::AlGekozen(const BondsLid& lid) const
+{
+    return !lid.Naam.trimmed().isEmpty() && sleutels_.contains(Sleutel(lid));
+}
+
+void LedenImportSessie::VoegToe(const BondsLid& lid)
+{
+    lijst_.push_back(lid);
+    if (!lid.Naam.trimmed().isEmpty())
+        ++sleutels_[Sleutel(lid)];
+}
+
+void LedenImportSessie::Vergeet(const BondsLid& lid)
+{
+    if (lid.Naam.trimmed().isEmpty())
+        return;
+    const auto i = sleutels_.find(Sleutel(lid));
+    if (i != sleutels_.end() && --i.value() <= 0)
+        sleutels_.erase(i);
+}
+
+void LedenImportSessie::ZetLijst(std::vector<BondsLid> lijst)
+{
+    lijst_.clear();
+    sleutels_.clear();
+    for (BondsLid& l : lijst)
+        VoegToe(l);
+}
+
+void LedenImportSessie::Kies(const std::vector<int>& posities)
+{
+    if (!bestand_)
+        return;
+    const size_t eerder = lijst_.size();
+    const int aantal = int(posities.size());
+    try {
+        ProgressScope voortgang(o_.kern.ui, o_.kern.Statustekst(ledenbericht::Kiezen), Stoppable::Yes);
+        for (int k = 0; k < aantal; ++k) {
+            voortgang(k, aantal);
+            const BondsLid& l = bestand_->leden[size_t(posities[size_t(k)])];
+            if (AlGekozen(l)) {
+                const QString naam = (l.Voornaam.trimmed() + QLatin1Char(' ') + l.Voorvoegsel.trimmed() + QLatin1Char(' ')
+                                      + l.Naam.trimmed()).simplified();
+                if (o_.kern.ui.question(MessageKind::Warning, naam + QStringLiteral(", ") + o_.kern.Bericht(ledenbericht::AlTeImporteren),
+                                        Buttons::YesNo)
+                    != Answer::Yes)
+                    continue;
+            }
+            VoegToe(l);
+        }
+        voortgang(aantal, aantal);
+    } catch (const JobStopped&) {
+        while (lijst_.size() > eerder) {
+            Vergeet(lijst_.back());
+            lijst_.pop_back();
+        }
+    }
+}
+
 void LedenImportSessie::Verwijder(const std::vector<int>& posities)
 {
-    for (auto i = posities.rbegin(); i != posities.rend(); ++i)
+    for (auto i = posities.rbegin(); i != posities.rend(); ++i) {
+        Vergeet(lijst_[size_t(*i)]);
         lijst_.erase(lijst_.begin() + *i);
+    }
 }
 
 void LedenImportSessie::Filter(const std::vector<QString>& nummers)
 {
-    lijst_ = Gefilterd(bestand_ ? bestand_->leden : std::vector<BondsLid>{}, nummers);
+    ZetLijst(Gefilterd(bestand_ ? bestand_->leden : std::vector<BondsLid>{}, nummers));
 }
 
 bool LedenImportSessie::Opslaan()
@@ -272,7 +333,7 @@ bool LedenImportSessie::Opslaan()
     if (!u)
         return false;
     uitkomst_ = *u;
-    lijst_.clear();
+    ZetLijst({});
     return true;
 }
 

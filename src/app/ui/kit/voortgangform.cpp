@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,6 +52,69 @@ namespace voortgangmaat {
 constexpr int Links = 25, Breedte = 220, PaneelBoven = 20, PaneelHoogte = 50;
 constexpr int BalkBoven = 86, BalkHoogte = 18, Hoogte = 126;
 } // namespace voortgangmaat
+
+TVoortgangVenster::TVoortgangVenster(QWidget* parent, const QString& titel, const QString& stap, bool stoppable,
+                                     const QString& stopTekst)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), stoppable_(stoppable)
+{
+    setObjectName(QStringLiteral("TVoortgangVenster"));
+    setWindowTitle(titel);
+    setModal(true);
+    const Schaal S(*this);
+    auto* laag = new QVBoxLayout(this);
+    laag->setContentsMargins(S(voortgangmaat::Links), S(16), S(voortgangmaat::Links), S(16));
+    Stap = new QLabel(stap, this);
+    Stap->setObjectName(QStringLiteral("Label1"));
+    Stap->setTextFormat(Qt::PlainText);
+    Stap->setAlignment(Qt::AlignCenter);
+    Stap->setWordWrap(true);
+    laag->addWidget(Stap);
+    Balk = new TVoortgangsBalk(this);
+    Balk->setMinimumWidth(S(voortgangmaat::Breedte));
+    laag->addWidget(Balk);
+    StopKnop = new QPushButton(stopTekst, this);
+    StopKnop->setObjectName(QStringLiteral("StopKnop"));
+    StopKnop->setVisible(stoppable_);
+    laag->addWidget(StopKnop, 0, Qt::AlignCenter);
+    connect(StopKnop, &QPushButton::clicked, this, [this] { stop_ = true; });
+}
+
+bool TVoortgangVenster::Zet(int positie, int maximum)
+{
+    Balk->Zet(positie, maximum);
+    // The stop button is heard a few times a second; the window is modal, so no other window takes a
+    // key or click meanwhile.
+    if (stoppable_ && isVisible() && (!gehoord_.isValid() || gehoord_.elapsed() >= 40)) {
+        QCoreApplication::processEvents();
+        gehoord_.restart();
+    }
+    return !stop_;
+}
+
+void TVoortgangVenster::ZetStap(const QString& stap)
+{
+    if (!stap.isEmpty())
+        Stap->setText(stap);
+}
+
+void TVoortgangVenster::closeEvent(QCloseEvent* e)
+{
+    // The window goes when the job ends; closing it asks the stop a job that may be stopped allows.
+    e->ignore();
+    if (stoppable_)
+        stop_ = true;
+}
+
+void TVoortgangVenster::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        if (stoppable_)
+            stop_ = true;
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
 
 TVoortgangForm::TVoortgangForm(QWidget* parent, const QString& naam, const QString& titel, const QString& stap)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

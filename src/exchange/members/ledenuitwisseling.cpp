@@ -955,23 +955,37 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     financien::BoekenTransactie t(o.db, o.vandaag, u.doorgedragen);
     // What the document changes: a document that says what the season holds owes no recalculation.
     const db::WriteTrace veranderd(o.db);
+    constexpr int Stappen = 7;
+    int stap = 0;
+    const auto verder = [&] {
+        if (opties.voortgang)
+            opties.voortgang(stap++, Stappen);
+    };
+    verder();
     // A provisional member of the season whom the file holds as the same person is the document's member.
     const VoorlopigeLeden voorlopig = VoorlopigeLedenBijBestand(o, d, jaar, u.ledenAanwezig);
     u.voorlopigInBestand = voorlopig.inBestand;
     if (!u.ledenAanwezig)
         RuimEerdereImportOp(o, jaar);
     BestaandeRijen bestaand = LeesBestaandeRijen(o, d);
+    verder();
     const std::optional<LedenDocument> aangevuld = ZoalsOpgeslagenWaarNietGedragen(d, bestaand, jaar);
     std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, aangevuld ? *aangevuld : d, jaar, voorlopig.wachtend, bestaand, u);
+    verder();
     SchrijfTeams(o, d, jaar, bestaand, u);
     SchrijfLidmaatschappen(o, d, bestaand, u);
+    verder();
     if (d.metLijsten && opties.lijstenOvernemen)
         NeemLijstenOver(o, d);
     VervangVoorlopigeLedenDoorNieuwe(o, t, jaar, voorlopig.eigen, nieuw, u);
+    verder();
     GeefNieuweClubledenHunRijen(o, jaar, nieuw, u);
+    verder();
     RuimVertrokkenLedenOp(o, t, d, jaar, u);
+    verder();
     if (o.InternDeel() && !u.ledenAanwezig)
         BepaalStartgegevens(o, jaar);
+    verder();
     // The competitions follow who plays and the federation players' figures the members (their external
     // rows, names and numbers): owed from this commit until the recalculations that follow store them.
     // Under a competition document, which marks the competitions it replaces, only those whose participants

@@ -122,6 +122,8 @@ struct LedenImportOpties {
     // its commit. Off where a document the member document heads is imported in a transaction of its own
     // that keeps the same watch over everything.
     bool bewaken = true;
+    // How far the import is, by its steps (none: not told).
+    Progress voortgang;
 };
 
 // Reads `bestand` whole, checks it against season `jaar` and this database, then applies it in one

@@ -363,3 +363,21 @@ TEST_F(Import, KiezenVraagtBijDezelfdeNaamEnEenStopLaatDeLijst)
     EXPECT_FALSE(s.AlGekozen(s.Bestand()->leden[0]));
     EXPECT_FALSE(ui.balkOpen());
 }
+
+// The member file's import and the rating list's may be stopped while they run: the user's stop rolls the
+// transaction back, so nothing is added or rated, nothing is said, and the competitions owe nothing.
+TEST_F(Import, EenGestopteImportLaatAllesZoalsHetWas)
+{
+    const QByteArray voor = Bytes();
+    bondsbestand::BondsOmgeving o = om();
+    ui.stopBij = 2;
+    EXPECT_FALSE(ImporteerLeden(o, {Lid(QStringLiteral("8000070"), QStringLiteral("Een")), Lid(QStringLiteral("8000071"), QStringLiteral("Twee"))}, {1}));
+    ui.stopBij = 2;
+    EXPECT_FALSE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1910}}, {{1}, true}));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_EQ(Bytes(), voor);
+    ASSERT_EQ(ui.balken.size(), 2u);
+    EXPECT_EQ(ui.balken[0].stap, p.Statustekst(tekst::ImportKNSBLeden::Toevoegen));
+    EXPECT_EQ(ui.balken[1].stap, p.Statustekst(tekst::ImportKNSBRating::Opslaan));
+}

@@ -126,6 +126,10 @@ bool MessageBoxUi::progress(int position, int maximum)
 {
     if (balken_ == 0)
         return true;
+    if (eigenBalk_) {
+        eigenBalk_->Zet(position, maximum);
+        return true;
+    }
     if (!venster2_ && begonnen_.elapsed() >= toonNa_) {
         QWidget* ouder = venster_ ? venster_.data() : QApplication::activeWindow();
         auto* w = new TVoortgangVenster(ouder, titel_.isEmpty() ? QApplication::applicationDisplayName() : titel_, stap_,

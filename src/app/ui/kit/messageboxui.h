@@ -14,6 +14,7 @@ class QWidget;
 
 namespace club {
 class TVoortgangVenster;
+class TVoortgangsBalk;
 }
 
 namespace club {
@@ -43,6 +44,9 @@ public:
     // The caption of the stop button of a job's bar, in the language of the moment.
     void setStopTekst(std::function<QString()> tekst) { stopTekst_ = std::move(tekst); }
     void setToonNa(int ms) { toonNa_ = ms; }
+    // A dialog's own bar that the jobs' bars move instead of a window of their own (BalkVoorTaken); none: null.
+    void setEigenBalk(TVoortgangsBalk* balk) { eigenBalk_ = balk; }
+    TVoortgangsBalk* EigenBalk() const { return eigenBalk_.data(); }
     // The progress window while a job's bar shows; null otherwise.
     TVoortgangVenster* Voortgangsvenster() const { return venster2_.data(); }
 
@@ -64,6 +68,7 @@ private:
     Stoppable stoppable_ = Stoppable::No;
     QElapsedTimer begonnen_;
     QPointer<TVoortgangVenster> venster2_;
+    QPointer<TVoortgangsBalk> eigenBalk_;
     std::function<QString()> stopTekst_;
     int toonNa_ = 400;
 };

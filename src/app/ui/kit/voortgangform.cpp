@@ -1,5 +1,6 @@
 // The one progress dialog and its bar.
 #include "voortgangform.h"
+#include "messageboxui.h"
 #include "schaal.h"
 
 #include <QCloseEvent>
@@ -114,6 +115,23 @@ void TVoortgangVenster::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+BalkVoorTaken::BalkVoorTaken(UserInterface& ui, TVoortgangsBalk* balk)
+{
+    if (!balk)
+        return;
+    ui_ = dynamic_cast<MessageBoxUi*>(&ui);
+    if (!ui_)
+        return;
+    vorige_ = ui_->EigenBalk();
+    ui_->setEigenBalk(balk);
+}
+
+BalkVoorTaken::~BalkVoorTaken()
+{
+    if (ui_)
+        ui_->setEigenBalk(vorige_);
 }
 
 TVoortgangForm::TVoortgangForm(QWidget* parent, const QString& naam, const QString& titel, const QString& stap)

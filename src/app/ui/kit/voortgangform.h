@@ -71,6 +71,21 @@ private:
     QElapsedTimer gehoord_;
 };
 
+// While it lives, the bars of the jobs that report through `ui` (the program's boxes) move `balk`, a
+// dialog's own bar, rather than a window of their own; without a bar, or on another interface (a test's),
+// it changes nothing. A job shown on a dialog's bar cannot be stopped.
+class BalkVoorTaken {
+public:
+    BalkVoorTaken(UserInterface& ui, TVoortgangsBalk* balk);
+    ~BalkVoorTaken();
+    BalkVoorTaken(const BalkVoorTaken&) = delete;
+    BalkVoorTaken& operator=(const BalkVoorTaken&) = delete;
+
+private:
+    class MessageBoxUi* ui_ = nullptr;
+    TVoortgangsBalk* vorige_ = nullptr;
+};
+
 class TVoortgangForm : public QDialog {
     Q_OBJECT
 public:

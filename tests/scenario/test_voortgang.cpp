@@ -139,7 +139,7 @@ TEST(Voortgang, ElkeLangeTaakToontHoeVerZeIs)
              return bondsbestand::ImporteerRatings(o, {{2, QStringLiteral("8900001"), 1650}}, {}).has_value();
          }},
         {"the contribution run",
-         [&] { return onderBalk([&](const Progress& v) { return Prolongeer({Omgeving::Van(p), p.Jaargegevens}, v).has_value(); }); }},
+         [&] { return onderBalk([&](const Progress& v) { return financien::Prolongeer({Omgeving::Van(p), p.Jaargegevens}, v).has_value(); }); }},
         {"the website written",
          [&] {
              return onderBalk([&](const Progress& v) {

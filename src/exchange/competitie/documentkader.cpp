@@ -505,8 +505,10 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
             elders = f;
             return;
         }
-        if (onmogelijk.empty())
+        if (onmogelijk.empty()) {
+            (*voortgang)(stappen, stappen);
             t.commit();
+        }
     });
     voortgang.reset();
     if (!ok)

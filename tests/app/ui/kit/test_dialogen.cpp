@@ -915,7 +915,7 @@ TEST(VoortgangForm, BalkToontZichBijHetWerk)
 // A core's job reports through the interface: the program's boxes open the kit's progress window over it,
 // the step and the bar as the job moves them and, for a job that may be stopped, a stop button whose click
 // stops the job at its next move; the window goes when the job ends, whichever way.
-TEST(VoortgangVenster, DeBalkVanEenJaakEnZijnStopKnop)
+TEST(VoortgangVenster, DeBalkVanEenTaakEnZijnStopKnop)
 {
     for (const Stoppable stoppable : {Stoppable::No, Stoppable::Yes}) {
         SCOPED_TRACE(stoppable == Stoppable::Yes ? "may be stopped" : "runs to its end");

@@ -80,6 +80,10 @@ TEST(Voortgang, ElkeLangeTaakToontHoeVerZeIs)
         std::function<bool()> doe;
     };
     const Taak taken[] = {
+        {"the member document out",
+         [&] {
+             return onderBalk([&](const Progress& v) { return !uitwisseling::ExporteerLeden(leden(), Jaar, true, nullptr, v).isEmpty(); });
+         }},
         {"the internal document out",
          [&] {
              const std::optional<QByteArray> b = MaakInternBestand(documenten());

@@ -232,13 +232,22 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
     return d;
 }
 
-QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten, invariant::Weggelaten* weggelaten)
+QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten, invariant::Weggelaten* weggelaten,
+                          const Progress& voortgang)
 {
+    const auto stap = [&](int k) {
+        if (voortgang)
+            voortgang(k, 2);
+    };
+    stap(0);
     LedenDocument d;
     invariant::Weggelaten weg = invariant::LeesToegestaan(o.db, jaar, uitwisseling::Soort::Leden, [&] { d = LeesLedenDocument(o, jaar, metLijsten); });
     if (weggelaten)
         *weggelaten = std::move(weg);
-    return LedenBestand(o, d);
+    stap(1);
+    QByteArray bestand = LedenBestand(o, d);
+    stap(2);
+    return bestand;
 }
 
 QByteArray LedenBestand(const LedenOmgeving& o, const LedenDocument& d)

@@ -36,7 +36,8 @@ void TExportLedenForm::Uitvoeren()
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(tekst::ExportLeden::Exporteren));
-        document = uitwisseling::ExporteerLeden(LedenOmgevingVan(p_), Jaar(), true, &weggelaten);
+        ProgressScope voortgang(p_.ui, p_.Statustekst(tekst::ExportLeden::Exporteren));
+        document = uitwisseling::ExporteerLeden(LedenOmgevingVan(p_), Jaar(), true, &weggelaten, voortgang.Voortgang());
     }
     invariant::MeldWeggelaten(Omgeving::Van(p_), weggelaten);
     if (BiedAan(document))

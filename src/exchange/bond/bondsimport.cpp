@@ -300,12 +300,20 @@ void LedenImportSessie::Kies(const std::vector<int>& posities)
         return;
     const size_t eerder = lijst_.size();
     const int aantal = int(posities.size());
+    // Room for a whole file picked at once, growing as a vector grows for picks one by one.
+    const size_t nodig = eerder + posities.size();
+    if (nodig > lijst_.capacity())
+        lijst_.reserve(std::max(nodig, 2 * lijst_.capacity()));
+    if (qsizetype(nodig) > sleutels_.capacity())
+        sleutels_.reserve(std::max(qsizetype(nodig), 2 * sleutels_.capacity()));
     try {
         ProgressScope voortgang(o_.kern.ui, o_.kern.Statustekst(ledenbericht::Kiezen), Stoppable::Yes);
         for (int k = 0; k < aantal; ++k) {
             voortgang(k, aantal);
             const BondsLid& l = bestand_->leden[size_t(posities[size_t(k)])];
-            if (AlGekozen(l)) {
+            // The name's key made once, for the look-up and the list's keys.
+            const QString sleutel = l.Naam.trimmed().isEmpty() ? QString() : Sleutel(l);
+            if (!sleutel.isNull() && sleutels_.contains(sleutel)) {
                 const QString naam = (l.Voornaam.trimmed() + QLatin1Char(' ') + l.Voorvoegsel.trimmed() + QLatin1Char(' ')
                                       + l.Naam.trimmed()).simplified();
                 if (o_.kern.ui.question(MessageKind::Warning, naam + QStringLiteral(", ") + o_.kern.Bericht(ledenbericht::AlTeImporteren),
@@ -313,7 +321,9 @@ void LedenImportSessie::Kies(const std::vector<int>& posities)
                     != Answer::Yes)
                     continue;
             }
-            VoegToe(l);
+            lijst_.push_back(l);
+            if (!sleutel.isNull())
+                ++sleutels_[sleutel];
         }
         voortgang(aantal, aantal);
     } catch (const JobStopped&) {

@@ -54,6 +54,21 @@ constexpr int Links = 25, Breedte = 220, PaneelBoven = 20, PaneelHoogte = 50;
 constexpr int BalkBoven = 86, BalkHoogte = 18, Hoogte = 126;
 } // namespace voortgangmaat
 
+namespace {
+
+// The line above the bar that tells the step under way ("Label1"), as typed.
+QLabel* StapRegel(const QString& stap, QWidget* ouder)
+{
+    auto* l = new QLabel(stap, ouder);
+    l->setObjectName(QStringLiteral("Label1"));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
 TVoortgangVenster::TVoortgangVenster(QWidget* parent, const QString& titel, const QString& stap, bool stoppable,
                                      const QString& stopTekst)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), stoppable_(stoppable)
@@ -64,11 +79,7 @@ TVoortgangVenster::TVoortgangVenster(QWidget* parent, const QString& titel, cons
     const Schaal S(*this);
     auto* laag = new QVBoxLayout(this);
     laag->setContentsMargins(S(voortgangmaat::Links), S(16), S(voortgangmaat::Links), S(16));
-    Stap = new QLabel(stap, this);
-    Stap->setObjectName(QStringLiteral("Label1"));
-    Stap->setTextFormat(Qt::PlainText);
-    Stap->setAlignment(Qt::AlignCenter);
-    Stap->setWordWrap(true);
+    Stap = StapRegel(stap, this);
     laag->addWidget(Stap);
     Balk = new TVoortgangsBalk(this);
     Balk->setMinimumWidth(S(voortgangmaat::Breedte));
@@ -150,11 +161,7 @@ TVoortgangForm::TVoortgangForm(QWidget* parent, const QString& naam, const QStri
     paneel_->setGeometry(S(m::Links), S(m::PaneelBoven), S(m::Breedte), S(m::PaneelHoogte));
     auto* binnen = new QVBoxLayout(paneel_);
     binnen->setContentsMargins(6, 4, 6, 4);
-    Stap = new QLabel(stap, paneel_);
-    Stap->setObjectName(QStringLiteral("Label1"));
-    Stap->setTextFormat(Qt::PlainText);
-    Stap->setAlignment(Qt::AlignCenter);
-    Stap->setWordWrap(true);
+    Stap = StapRegel(stap, paneel_);
     binnen->addWidget(Stap);
 
     Balk = new TVoortgangsBalk(this);

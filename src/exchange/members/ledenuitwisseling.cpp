@@ -748,12 +748,17 @@ db::Values AndersDan(const R& opgeslagen, std::optional<std::optional<R>>& gedra
 // The document's members with their persons; a member who stops playing (whom the season held playing) or
 // resigns leaves the competitions and the external competition. The file's provisional members who wait (`wachtend`) are
 // not stored: they go into `u.overgeslagen`. A stored member row or person gets only what the document says
-// otherwise. The new members with a positive number, in the document's order.
+// otherwise. The new members with a positive number, in the document's order. `verder` (when given) hears each
+// member's place before he is written.
 std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, const std::set<int>& wachtend,
-                                                BestaandeRijen& bestaand, LedenImportUitkomst& u)
+                                                BestaandeRijen& bestaand, LedenImportUitkomst& u,
+                                                const std::function<void(int)>& verder = {})
 {
     std::vector<const SpelerRecord*> nieuw;
+    int plaats = 0;
     for (const SpelerRecord& s : d.spelers) {
+        if (verder)
+            verder(plaats++);
         if (wachtend.contains(s.Lidnummer)) {
             u.overgeslagen.spelers.push_back(s);
             // With his number as it was read, to be taken over when his turn comes.
@@ -964,7 +969,8 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     financien::BoekenTransactie t(o.db, o.vandaag, u.doorgedragen);
     // What the document changes: a document that says what the season holds owes no recalculation.
     const db::WriteTrace veranderd(o.db);
-    constexpr int Stappen = 7;
+    // The bar: a step for each of the import's parts, and the members one by one.
+    const int Stappen = 7 + int(d.spelers.size());
     int stap = 0;
     const auto verder = [&] {
         if (opties.voortgang)
@@ -979,7 +985,12 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     BestaandeRijen bestaand = LeesBestaandeRijen(o, d);
     verder();
     const std::optional<LedenDocument> aangevuld = ZoalsOpgeslagenWaarNietGedragen(d, bestaand, jaar);
-    std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, aangevuld ? *aangevuld : d, jaar, voorlopig.wachtend, bestaand, u);
+    std::vector<const SpelerRecord*> nieuw =
+        SchrijfSpelers(o, aangevuld ? *aangevuld : d, jaar, voorlopig.wachtend, bestaand, u, [&](int lid) {
+            if (opties.voortgang)
+                opties.voortgang(stap + lid, Stappen);
+        });
+    stap += int(d.spelers.size());
     verder();
     SchrijfTeams(o, d, jaar, bestaand, u);
     SchrijfLidmaatschappen(o, d, bestaand, u);

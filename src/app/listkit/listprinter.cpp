@@ -211,10 +211,15 @@ void ListPrinter::compose(const TAlgemeen& settings)
                 break;
             case BandKind::ColumnHeadings:
                 for (const PrintedColumn& col : L.columns) {
-                    e.text(QRect(col.left, band.top, col.width, band.height), Single | flagsOf(col.align),
+                    // A left-aligned heading keeps a gap to the next one, as its cells do.
+                    const int gap = col.align == Alignment::Left ? textGap() : 0;
+                    e.text(QRect(col.left, band.top, col.width - gap, band.height), Single | flagsOf(col.align),
                            list_.columns[size_t(col.column)].heading, listFont);
                     e.out.back().fit = true;
+                    e.out.back().elideWords = true;
                 }
+                if (list_.print.ruleUnderHeadings)
+                    e.line(x0, band.top + band.height - 1, right, band.top + band.height - 1);
                 break;
             case BandKind::Row:
                 // The shade ends with the last column, as the line under the last row does.
@@ -246,6 +251,11 @@ void ListPrinter::compose(const TAlgemeen& settings)
     }
 }
 
+int ListPrinter::textGap() const
+{
+    return std::max(1, int(RoundHalfEven(layout_.charWidth / 2)));
+}
+
 void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell, const PrintedColumn& col, int row,
                               const PrintCell& pc, const PrintFont& listFont, const PrintFont& smallFont) const
 {
@@ -270,9 +280,17 @@ void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell,
         e.out.back().fit = true;
         e.line(middle, cell.top(), middle, cell.top() + cell.height() - 1);
     } else {
-        e.text(inside, Single | flagsOf(pc.align.value_or(col.align)),
-               pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print), font);
-        e.out.back().fit = true;
+        const Alignment align = pc.align.value_or(col.align);
+        if (align == Alignment::Left) {
+            // A name or a description wider than its column is cut at a word with a mark, in the list's
+            // one letter size, and keeps a gap to the next column.
+            e.text(inside.adjusted(0, 0, -textGap(), 0), Single | flagsOf(align),
+                   pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print), font);
+            e.out.back().elideWords = true;
+        } else {
+            e.text(inside, Single | flagsOf(align), pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print), font);
+            e.out.back().fit = true;
+        }
     }
     if (pc.framed) {
         // Framed neighbours share their lines: each cell draws its own on the edges it shares.

@@ -80,6 +80,8 @@ public:
 
 private:
     void compose(const TAlgemeen& settings);
+    // The room a left-aligned text keeps to the next column: half a character.
+    int textGap() const;
     // One cell of a row: its background, its text or its two halves, its frame.
     void composeCell(std::vector<PrintElement>& out, const QRect& cell, const PrintedColumn& col, int row,
                      const PrintCell& pc, const PrintFont& listFont, const PrintFont& smallFont) const;

@@ -460,6 +460,32 @@ TEST(ListkitListPrinter, ShadesEndWithTheLastColumnAndHeadingsStayWholeInTheirCo
             EXPECT_TRUE(e.fit) << e.text.toStdString();
 }
 
+// A list says whether a rule stands under its headings (the standings) and whether its rows are
+// shaded (the results account prints every row on white); by default neither rule nor white rows.
+TEST(ListkitListPrinter, ARuleUnderTheHeadingsAndRowsOnWhiteAsTheListAsks)
+{
+    for (const bool regel : {false, true})
+        for (const bool gearceerd : {true, false}) {
+            SCOPED_TRACE(std::to_string(regel) + " " + std::to_string(gearceerd));
+            ListDescription list = generatedList(4, {6, 10});
+            list.print.ruleUnderHeadings = regel;
+            list.print.shaded = gearceerd;
+            const ListPrinter printer(list, printSettings(), testHeader());
+            const PrintLayout& L = printer.layout();
+            const Band& koppen = firstBand(L.pages[0], BandKind::ColumnHeadings);
+            const int onder = koppen.top + koppen.height - 1;
+            int lijnen = 0, grijs = 0;
+            for (const PrintElement& e : printer.document().pages[0].elements) {
+                if (e.kind == PrintElement::Kind::Line && e.box.top() == onder && e.box.bottom() == onder)
+                    ++lijnen;
+                if (e.kind == PrintElement::Kind::Fill && e.box.top() > koppen.top && e.colour != QColor(Qt::white))
+                    ++grijs;
+            }
+            EXPECT_EQ(lijnen, regel ? 1 : 0);
+            EXPECT_EQ(grijs, gearceerd ? 2 : 0); // the second and fourth row
+        }
+}
+
 TEST(ListkitListPrinter, CellBackgroundsSplitCellsFramesAndTheLegend)
 {
     ListDescription list = generatedList(2, {4, 4, 4});

@@ -211,10 +211,10 @@ void ListPrinter::compose(const TAlgemeen& settings)
                 break;
             case BandKind::ColumnHeadings:
                 for (const PrintedColumn& col : L.columns) {
-                    // A left-aligned heading keeps a gap to the next one, as its cells do.
-                    const int gap = col.align == Alignment::Left ? textGap() : 0;
-                    e.text(QRect(col.left, band.top, col.width - gap, band.height), Single | flagsOf(col.align),
-                           list_.columns[size_t(col.column)].heading, listFont);
+                    // A heading keeps a gap to the next one, as its cells do.
+                    const QString& heading = list_.columns[size_t(col.column)].heading;
+                    e.text(withGap(QRect(col.left, band.top, col.width, band.height), col.align, heading), Single | flagsOf(col.align),
+                           heading, listFont);
                     e.out.back().fit = true;
                     e.out.back().elideWords = true;
                 }
@@ -251,9 +251,11 @@ void ListPrinter::compose(const TAlgemeen& settings)
     }
 }
 
-int ListPrinter::textGap() const
+QRect ListPrinter::withGap(const QRect& box, Alignment align, const QString& text) const
 {
-    return std::max(1, int(RoundHalfEven(layout_.charWidth / 2)));
+    // A right-aligned text that ends in a blank has its gap already (the engine keeps its room).
+    const bool gap = align == Alignment::Left || (align == Alignment::Right && !text.endsWith(QLatin1Char(' ')));
+    return gap ? box.adjusted(0, 0, -std::max(1, int(RoundHalfEven(layout_.charWidth / 2))), 0) : box;
 }
 
 void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell, const PrintedColumn& col, int row,
@@ -281,16 +283,14 @@ void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell,
         e.line(middle, cell.top(), middle, cell.top() + cell.height() - 1);
     } else {
         const Alignment align = pc.align.value_or(col.align);
-        if (align == Alignment::Left) {
+        const QString text = pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print);
+        e.text(withGap(inside, align, text), Single | flagsOf(align), text, font);
+        if (align == Alignment::Left)
             // A name or a description wider than its column is cut at a word with a mark, in the list's
-            // one letter size, and keeps a gap to the next column.
-            e.text(inside.adjusted(0, 0, -textGap(), 0), Single | flagsOf(align),
-                   pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print), font);
+            // one letter size.
             e.out.back().elideWords = true;
-        } else {
-            e.text(inside, Single | flagsOf(align), pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print), font);
+        else
             e.out.back().fit = true;
-        }
     }
     if (pc.framed) {
         // Framed neighbours share their lines: each cell draws its own on the edges it shares.

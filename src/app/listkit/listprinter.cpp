@@ -213,7 +213,7 @@ void ListPrinter::compose(const TAlgemeen& settings)
                 for (const PrintedColumn& col : L.columns) {
                     // A heading keeps a gap to the next one, as its cells do.
                     const QString& heading = list_.columns[size_t(col.column)].heading;
-                    e.text(withGap(QRect(col.left, band.top, col.width, band.height), col.align, heading), Single | flagsOf(col.align),
+                    e.text(headingBox(QRect(col.left, band.top, col.width, band.height), col.align, heading), Single | flagsOf(col.align),
                            heading, listFont);
                     e.out.back().fit = true;
                     e.out.back().elideWords = true;
@@ -253,9 +253,21 @@ void ListPrinter::compose(const TAlgemeen& settings)
 
 QRect ListPrinter::withGap(const QRect& box, Alignment align, const QString& text) const
 {
+    const int gap = std::max(1, int(RoundHalfEven(layout_.charWidth / 2)));
+    if (align == Alignment::Centre)
+        return box;
     // A right-aligned text that ends in a blank has its gap already (the engine keeps its room).
-    const bool gap = align == Alignment::Left || (align == Alignment::Right && !text.endsWith(QLatin1Char(' ')));
-    return gap ? box.adjusted(0, 0, -std::max(1, int(RoundHalfEven(layout_.charWidth / 2))), 0) : box;
+    const bool eigen = align == Alignment::Left || !text.endsWith(QLatin1Char(' '));
+    return eigen ? box.adjusted(0, 0, -gap, 0) : box;
+}
+
+QRect ListPrinter::headingBox(const QRect& box, Alignment align, const QString& text) const
+{
+    // A centred heading (a number column's "Nr") keeps half the gap on both sides.
+    if (align != Alignment::Centre)
+        return withGap(box, align, text);
+    const int half = std::max(1, int(RoundHalfEven(layout_.charWidth / 4)));
+    return box.adjusted(half, 0, -half, 0);
 }
 
 void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell, const PrintedColumn& col, int row,

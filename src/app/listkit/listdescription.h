@@ -164,7 +164,7 @@ struct PrintOptions {
     bool spacing = true;
     // A rule under the column headings (the standings lists' layout has one).
     bool ruleUnderHeadings = false;
-    // The second, fourth, ... row of a page shaded; false: every row on white (the results account).
+    // The second, fourth, ... row of a page shaded; false: every row on white (the income statement).
     bool shaded = true;
 };
 

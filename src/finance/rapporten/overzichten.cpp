@@ -180,7 +180,7 @@ Lijst BalansLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoo
 Lijst ResultatenLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoorden& w, const QString& periode)
 {
     Lijst l = RekeningenOverzicht(om, o, w, QLatin1Char(' ') + w.titel + QLatin1Char(' ') + periode);
-    l.beschrijving.print.shaded = false; // the results account prints every row on white
+    l.beschrijving.print.shaded = false; // the income statement prints every row on white
     return l;
 }
 

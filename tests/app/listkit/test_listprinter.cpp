@@ -461,7 +461,7 @@ TEST(ListkitListPrinter, ShadesEndWithTheLastColumnAndHeadingsStayWholeInTheirCo
 }
 
 // A list says whether a rule stands under its headings (the standings) and whether its rows are
-// shaded (the results account prints every row on white); by default neither rule nor white rows.
+// shaded (the income statement prints every row on white); by default neither rule nor white rows.
 TEST(ListkitListPrinter, ARuleUnderTheHeadingsAndRowsOnWhiteAsTheListAsks)
 {
     for (const bool regel : {false, true})

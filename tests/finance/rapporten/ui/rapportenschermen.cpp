@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         schermen.Bewaar(op, QStringLiteral("openposten") + achter);
         TRekeningBoekingsLijstForm rb(p, o.d, 0);
         schermen.Bewaar(rb, QStringLiteral("boekingen") + achter);
-        // The printed first pages of the results account (every row on white) and of the bookings per
+        // The printed first pages of the income statement (every row on white) and of the bookings per
         // account (a long description cut at a word, the headings apart).
         const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
         for (const auto& [f, naam] : {std::pair<OverzichtForm*, const char*>{&r2, "resultaten-print"}, {&rb, "boekingen-print"}}) {

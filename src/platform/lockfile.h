@@ -47,7 +47,7 @@ public:
     // open it until unlock(), so that what the holder does last (a compaction) is done alone. True without a guarded
     // file locked: nothing can be known then.
     bool alone();
-    // Removes the file and gives the lock up. Nothing happens when it is not held.
+    // Removes the file and gives the lock up, the guarded file's locks too. Nothing happens when none is held.
     void unlock();
 
     bool isLocked() const { return fd_ >= 0; }

@@ -769,10 +769,13 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         KeerTerugNaarDatabase(p, d, oud, bestond ? QString() : doel);
         return DatabaseMapGeweigerd(bericht, std::nullopt);
     }
-    if (nieuwSlot && nieuwSlot->isLocked())
+    if (nieuwSlot && nieuwSlot->isLocked()) {
         p.DatabaseSlot = std::move(nieuwSlot);
-    else if (nieuwSlot)
+        // A database made just now is locked in the file as well, now that it is there.
+        p.DatabaseSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel)));
+    } else if (nieuwSlot) {
         p.DatabaseSlot.reset();
+    }
     if (p.instellingen)
         p.instellingen->setValue(SettingsFile::DBPath, map);
     p.ui.status(QString());

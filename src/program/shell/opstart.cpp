@@ -651,9 +651,16 @@ bool OpstartenStappen(Programma& p, Diensten& d)
             continue;
         }
         const DatabaseOpening opening = OpenDatabaseBestand(p, &d);
-        // A database made just now is locked in the file as well, now that it is there.
-        if (opening == DatabaseOpening::Geopend && p.DatabaseSlot && p.DatabaseSlot->isLocked())
-            p.DatabaseSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel)));
+        // A database made just now is locked in the file as well, now that it is there; a copy that took it by another
+        // name meanwhile keeps it.
+        if (opening == DatabaseOpening::Geopend && p.DatabaseSlot && p.DatabaseSlot->isLocked()
+            && p.DatabaseSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
+            p.db.close();
+            p.DatabaseSlot.reset();
+            if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, OpstartTekst::DatabaseBezet, false)), map))
+                return false;
+            continue;
+        }
         if (opening == DatabaseOpening::Geopend)
             break;
         if (opening == DatabaseOpening::Mislukt)

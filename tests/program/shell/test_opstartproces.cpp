@@ -47,6 +47,21 @@ struct Proef {
                      QStringList{pad(QStringLiteral("config/Tesmar.ini")), programmaMap, pad(QStringLiteral("docs"))} + extra);
     }
 
+    // Starts the test program to hold the database until its standard input closes; true once it holds it.
+    bool houd(QProcess& proces) const
+    {
+        begin(proces, QStringLiteral(TM_DATA_DIR "/"), false, {QStringLiteral("0"), QStringLiteral("wacht")});
+        return proces.waitForReadyRead(60000) && proces.readLine() == QByteArray("gestart: ja\n");
+    }
+
+    // This installation's settings name `map` as the database folder.
+    void databaseMap(const QString& map) const
+    {
+        QDir().mkpath(pad(QStringLiteral("config")));
+        SettingsFile instellingen(pad(QStringLiteral("config/Tesmar.ini")));
+        ASSERT_TRUE(instellingen.setValue(SettingsFile::DBPath, map));
+    }
+
     // Runs the test program to its end and gives its output.
     QString draai(const QString& programmaMap, int& code, bool alsNiemand = false, const QStringList& extra = {}) const
     {
@@ -315,22 +330,14 @@ TEST(DatabaseLock, ASecondInstallationOnTheSameDatabaseIsToldWhoHoldsIt)
     int code = 0;
     ASSERT_EQ(eerste.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
     const QString map = QFileInfo(eerste.database()).absolutePath() + QLatin1Char('/');
-    {
-        QDir().mkpath(tweede.pad(QStringLiteral("config")));
-        SettingsFile instellingen(tweede.pad(QStringLiteral("config/Tesmar.ini")));
-        ASSERT_TRUE(instellingen.setValue(SettingsFile::DBPath, map));
-    }
+    tweede.databaseMap(map);
     const QString slot = map + QStringLiteral(".Tesmar.sqlite.lock");
     EXPECT_FALSE(QFile::exists(slot)); // the first start ended: its lock went with it
 
     // The first copy holds the lock for as long as it runs: a process of its own that waits.
     QProcess houder;
     Stopper stop{houder};
-    houder.start(QStringLiteral(TM_OPSTARTPROEF),
-                 {eerste.pad(QStringLiteral("config/Tesmar.ini")), QStringLiteral(TM_DATA_DIR "/"), eerste.pad(QStringLiteral("docs")),
-                  QStringLiteral("0"), QStringLiteral("wacht")});
-    ASSERT_TRUE(houder.waitForReadyRead(60000));
-    ASSERT_EQ(houder.readLine(), QByteArray("gestart: ja\n"));
+    ASSERT_TRUE(eerste.houd(houder));
     ASSERT_TRUE(QFile::exists(slot));
 
     const QByteArray voor = Inhoud(eerste.database());
@@ -378,11 +385,7 @@ TEST(DatabaseLock, ASecondProgramOnTheDatabaseByAnotherNameIsRefusedAndTheFirstC
 
     QProcess houder;
     Stopper stop{houder};
-    houder.start(QStringLiteral(TM_OPSTARTPROEF),
-                 {eerste.pad(QStringLiteral("config/Tesmar.ini")), QStringLiteral(TM_DATA_DIR "/"), eerste.pad(QStringLiteral("docs")),
-                  QStringLiteral("0"), QStringLiteral("wacht")});
-    ASSERT_TRUE(houder.waitForReadyRead(60000));
-    ASSERT_EQ(houder.readLine(), QByteArray("gestart: ja\n"));
+    ASSERT_TRUE(eerste.houd(houder));
 
     const QByteArray voor = Inhoud(eerste.database());
     const LockHolder ik = LockHolder::self(QStringLiteral("Tesmar 5.5"));
@@ -397,11 +400,7 @@ TEST(DatabaseLock, ASecondProgramOnTheDatabaseByAnotherNameIsRefusedAndTheFirstC
             ASSERT_EQ(::link(QFile::encodeName(eerste.database()).constData(), QFile::encodeName(link).constData()), 0);
         else
             ASSERT_TRUE(QFile::link(eerste.database(), link));
-        {
-            QDir().mkpath(tweede.pad(QStringLiteral("config")));
-            SettingsFile instellingen(tweede.pad(QStringLiteral("config/Tesmar.ini")));
-            ASSERT_TRUE(instellingen.setValue(SettingsFile::DBPath, map));
-        }
+        tweede.databaseMap(map);
         const QString uit = tweede.draai(QStringLiteral(TM_DATA_DIR "/"), code);
         EXPECT_EQ(code, 1);
         // Through the symbolic link the lock file beside the database is met, and its holder named.

@@ -16,6 +16,7 @@
 #include "seasons/seizoen.h"
 #include "program/shell/seizoenstart.h"
 #include "kerntest.h"
+#include "platform/lockfile.h"
 #include "schrijfbeletsel.h"
 #include "shippedtexts.h"
 
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace club;
 using namespace club::test;
@@ -740,6 +742,19 @@ TEST(StartUp, NumbersAreWrittenAsTheProgramsLanguageWritesThemWhateverTheSystem)
     ASSERT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
     EXPECT_EQ(o.p->Windows.DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(separators(), QStringLiteral(".,"));
+}
+
+// The database a first start makes is held in the file itself once it is there, as one that was there before: a copy
+// that reaches it through a hard link in another folder is kept off.
+TEST(StartUp, ADatabaseMadeAtStartIsHeldInTheFileItself)
+{
+    Opstart o;
+    ASSERT_TRUE(o.start());
+    ASSERT_TRUE(QDir().mkpath(o.pad(QStringLiteral("elders"))));
+    const QString link = o.pad(QStringLiteral("elders/Tesmar.sqlite"));
+    ASSERT_EQ(::link(QFile::encodeName(o.standaardBestand()).constData(), QFile::encodeName(link).constData()), 0);
+    LockFile ander(LockFile::besideFile(link), link);
+    EXPECT_EQ(ander.tryLock(LockHolder::self({})), LockFile::Result::HeldElsewhere);
 }
 
 TEST(StartUp, AnEmptyDatabaseFileIsMadeAnew)

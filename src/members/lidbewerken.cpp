@@ -23,14 +23,15 @@ bool Bevat(const std::vector<int>& v, int x)
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
-// The member's financial records go, unless his relation has bookings or planned payments.
+// The member's financial records go, unless his relation has bookings or planned payments or a relation of a
+// later season follows it.
 void RuimFinancieelOp(LedenOmgeving& o, int lid)
 {
     const int jaar = o.kern.sel.HuidigJaar;
     const std::optional<int> R = financien::RelatieVanLid(o.kern.db, lid, jaar);
     if (!R)
         return;
-    if (financien::RelatieGeboekt(o.kern.db, *R, jaar) || financien::RelatieGepland(o.kern.db, *R))
+    if (financien::RelatieBlijft(o.kern.db, *R, jaar))
         return;
     VerwijderKontributie(o.kern.db, lid);
     financien::BoekenTransactie boeken(o.kern);

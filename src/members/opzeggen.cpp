@@ -94,15 +94,14 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
                 recordtabellen::ZetBondsMarkering(db, o.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         }
 
-        // The books: the member's relation of the season, unless something was booked or planned on it.
+        // The books: the member's relation of the season, unless something was booked or planned on it or a
+        // relation of a later season follows it.
         const std::optional<int> relatie = financien::RelatieVanLid(db, Lidnummer, o.kern.sel.HuidigJaar);
         if (!relatie) {
             u.financieelVerwijderd = true;
         } else {
             const int rel = *relatie;
-            const bool geboekt =
-                financien::RelatieGeboekt(db, rel, o.kern.sel.HuidigJaar) || financien::RelatieGepland(db, rel);
-            if (!geboekt) {
+            if (!financien::RelatieBlijft(db, rel, o.kern.sel.HuidigJaar)) {
                 VerwijderKontributie(db, Lidnummer);
                 financien::BoekenTransactie boeken(o.kern);
                 financien::VerwijderRelatie(boeken, rel);

@@ -123,6 +123,7 @@ const Relatieteksten& TekstenVan(Smnu smnu)
                                                dl::Verwijderen,
                                                dl::Gepland,
                                                dl::VerwijderenMislukt,
+                                               dl::Gevolgd,
                                                dp::Blad,
                                                dp::Datum,
                                                dp::Postcode,
@@ -135,6 +136,7 @@ const Relatieteksten& TekstenVan(Smnu smnu)
                                                 cl::Verwijderen,
                                                 cl::Gepland,
                                                 cl::VerwijderenMislukt,
+                                                cl::Gevolgd,
                                                 cp::Blad,
                                                 cp::Datum,
                                                 cp::Postcode,
@@ -345,6 +347,11 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
             const QString naam = FormatDate(plan->Invoerdatum, om.kern.formaat) + QLatin1Char(' ') + plan->Omschrijving.trimmed()
                                + QLatin1Char(' ') + om.Bedrag(plan->TotaalBedrag);
             om.kern.ui.message(MessageKind::Warning, om.Bericht(teksten.gepland).arg(naam));
+            break;
+        }
+        // A relation of a later season follows it: its link and what it took over hang on this one.
+        if (const std::optional<Opvolger> volger = VolgerVan(db, relatie)) {
+            om.kern.ui.message(MessageKind::Warning, om.Bericht(teksten.gevolgd).arg(volger->relatie).arg(volger->jaar));
             break;
         }
         if (!bevestigd) {

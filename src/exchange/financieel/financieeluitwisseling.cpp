@@ -501,8 +501,11 @@ void MeldNietInKolom(const Omgeving& o, const std::vector<uitwisseling::NietHeel
 QString OnmogelijkeMelding(const Omgeving& o, const Document& d, const invariant::Schending& s)
 {
     QString t = invariant::Melding(o, s);
+    // The line of the record, and the field where the rule names the one that breaks it.
     if (const int regel = RegelsVanRijen(d).value(s.bron); regel > 0)
-        t += QLatin1Char(' ') + o.Bericht(importbericht::RegelVanBestand).arg(regel);
+        t += QLatin1Char(' ')
+            + (s.regel->veld ? o.Bericht(importbericht::Plaats).arg(regel).arg(QLatin1String(s.regel->veld))
+                             : o.Bericht(importbericht::RegelVanBestand).arg(regel));
     return o.Bericht(importbericht::Onmogelijk).arg(t);
 }
 
@@ -757,7 +760,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         // held and the import left as it was does not.
         std::vector<invariant::Schending> nieuw;
         try {
-            nieuw = invariant::NieuweSchendingen(k.db, invariant::SeizoensRegels(), jaar, schrijf);
+            nieuw = t.HoudRegels(jaar, schrijf, invariant::SeizoensRegels());
         } catch (const Geweigerd& g) {
             k.ui.message(MessageKind::Error, g.melding);
             return false;

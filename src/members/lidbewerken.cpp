@@ -5,6 +5,7 @@
 #include "competition/results/tabellen/rnduitsl.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "lidmaatschap.h"
 #include "lidtoevoegen.h"
@@ -33,9 +34,11 @@ void RuimFinancieelOp(LedenOmgeving& o, int lid)
         return;
     if (financien::RelatieBlijft(o.kern.db, *R, jaar))
         return;
-    VerwijderKontributie(o.kern.db, lid);
     financien::BoekenTransactie boeken(o.kern);
-    financien::VerwijderRelatie(boeken, *R);
+    financien::SchrijfBinnenRegels(boeken, o.kern, jaar, [&] {
+        VerwijderKontributie(o.kern.db, lid);
+        financien::VerwijderRelatie(boeken, *R);
+    });
     boeken.commit();
 }
 

@@ -8,6 +8,7 @@
 #include "competition/pairing/tabellen/indeling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/db/database.h"
@@ -102,9 +103,11 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
         } else {
             const int rel = *relatie;
             if (!financien::RelatieBlijft(db, rel, o.kern.sel.HuidigJaar)) {
-                VerwijderKontributie(db, Lidnummer);
                 financien::BoekenTransactie boeken(o.kern);
-                financien::VerwijderRelatie(boeken, rel);
+                financien::SchrijfBinnenRegels(boeken, o.kern, o.kern.sel.HuidigJaar, [&] {
+                    VerwijderKontributie(db, Lidnummer);
+                    financien::VerwijderRelatie(boeken, rel);
+                });
                 boeken.commit();
                 u.financieelVerwijderd = true;
             }

@@ -8,6 +8,7 @@
 #include "competition/pairing/tabellen/indeling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "members/spelerbewerken.h"
 #include "members/tabellen/bondspersonen.h"
@@ -146,7 +147,7 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, Afvoerrond
     {
         // His relations, with nothing booked on them, carry nothing.
         financien::BoekenTransactie boeken(o.kern);
-        VerwijderPersoon(db, boeken, Spelernummer);
+        financien::SchrijfBinnenRegels(boeken, o.kern, o.kern.sel.HuidigJaar, [&] { VerwijderPersoon(db, boeken, Spelernummer); });
         boeken.commit();
     }
         // The loaded season's club teams hold what is stored.

@@ -6,6 +6,7 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
@@ -367,11 +368,13 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
     const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.verwijderenMislukt)}
                             .Voer([&] {
                                 BoekenTransactie t(om.kern);
-                                for (const Relatiegegevens& r : weg) {
-                                    if (IsLidDebiteur(r) && r.Lidnummer)
-                                        VerwijderKontributie(db, r.Lidnummer);
-                                    VerwijderRelatie(t, r.Relatienummer);
-                                }
+                                SchrijfBinnenRegels(t, om.kern, om.Jaar(), [&] {
+                                    for (const Relatiegegevens& r : weg) {
+                                        if (IsLidDebiteur(r) && r.Lidnummer)
+                                            VerwijderKontributie(db, r.Lidnummer);
+                                        VerwijderRelatie(t, r.Relatienummer);
+                                    }
+                                });
                                 t.commit();
                                 return true;
                             })

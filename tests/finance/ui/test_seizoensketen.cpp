@@ -2,7 +2,8 @@
 // season that a later season's relation follows stays: cancelling its member keeps it as one with bookings is kept,
 // deleting it from the debtors' or creditors' list is refused naming the season and the relation that follows it,
 // and removing its person is refused as for one with bookings; a late document of the first season then goes to the
-// member's own followers down the chain. Then a seeded random walk of what the dialogs do (members added, changed,
+// member's own followers down the chain; a write that would break one of the books' rules is refused at its end,
+// inside its scope, with nothing written. Then a seeded random walk of what the dialogs do (members added, changed,
 // cancelled and removed; contribution runs; documents stored, changed and deleted; planned payments booked; relations
 // deleted; new seasons; the financial document written and read back) over at least four seasons, with the books'
 // rules held after every step against a model of its own: every relation followed is there, of the same kind and in
@@ -21,6 +22,7 @@
 #include "finance/boekstukken.h"
 #include "finance/boekstuksessie.h"
 #include "finance/debiteuren/relatiebeheer.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/kontributie/prolongeren.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
@@ -38,6 +40,7 @@
 #include "tekst/members.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -230,6 +233,53 @@ TEST_F(Seizoensketen, EenPersoonWiensVolgerGeboektIsBlijft)
     EXPECT_TRUE(LidVanRelatie(db, Bert));
     EXPECT_EQ(Volger(Bert, j2), kopie);
     EXPECT_TRUE(LeestEigenDocument());
+}
+
+// A write of the books that would break one of their rules is refused at its end, inside its scope, with the
+// breach in the program's words, and nothing of it is written: a relation that a later season's relation follows
+// removed, an item taken over without a predecessor, a debtor made to follow a creditor.
+TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
+{
+    const int j2 = j1 + 1, j3 = j1 + 2;
+    ASSERT_NO_FATAL_FAILURE(MaakSeizoen(j2));
+    ASSERT_NO_FATAL_FAILURE(MaakSeizoen(j3));
+    const int g2 = Volger(Gemeente, j2), g3 = Volger(g2, j3), d2 = Volger(Drukkerij, j2);
+    ASSERT_NE(g3, 0);
+    ASSERT_NE(d2, 0);
+    const auto relaties = [&] {
+        QStringList uit;
+        for (const db::Row& r : db.query(L("SELECT Relatienummer, Jaar, VorigeRelatie, Beginsaldo FROM Relaties ORDER BY Relatienummer")).all())
+            uit << QStringLiteral("%1 %2 %3 %4").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString());
+        return uit;
+    };
+    struct Geval {
+        const char* naam;
+        int jaar;
+        std::function<void(Boekenpen&)> schrijf;
+        QString noemt; // what the refusal names
+    };
+    const int nieuw = HoogsteRelatienummer(db) + 1;
+    const std::vector<Geval> gevallen = {
+        {"a followed relation removed", j2, [&](Boekenpen& pen) { VerwijderRelatie(pen, g2); }, QStringLiteral("volgt relatie %1").arg(g2)},
+        {"an item without a predecessor", j3, [&](Boekenpen& pen) { VoegVolgendeLidRelatieToe(pen, nieuw, 1, j3, 0, Euro(9)); },
+         QString::number(nieuw)},
+        {"a debtor following a creditor", j3, [&](Boekenpen& pen) { ZetVorigeRelatie(pen, g3, d2); }, QString::number(d2)},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QStringList voor = relaties();
+        const Omgeving kern = Omgeving::Van(p);
+        try {
+            BoekenTransactie t(kern);
+            SchrijfBinnenRegels(t, kern, g.jaar, [&] { g.schrijf(t); });
+            t.commit();
+            ADD_FAILURE() << "the write was made";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().contains(g.noemt)) << e.message().toStdString();
+        }
+        EXPECT_EQ(relaties(), voor) << "nothing is written";
+    }
+    EXPECT_TRUE(o.ui.messages.empty()) << "the refusal is the edge's to tell";
 }
 
 // ---- The random walk ------------------------------------------------------------------------------------------

@@ -639,6 +639,12 @@ TEST(Seizoenswandeling, DeBoekenBlijvenHeelBijElkeStap)
             ASSERT_TRUE(breuken.isEmpty()) << breuken.join(L("\n")).toStdString() << "\nafter:\n" << w.logboek.join(L("\n")).toStdString();
         }
         EXPECT_GE(w.jaren.size(), 4u) << "the walk reached four seasons";
+        // At the end every season's document reads back, the oldest first, and the books still hold.
+        for (const int jaar : w.jaren) {
+            ASSERT_NO_FATAL_FAILURE(w.Huidig(jaar));
+            ASSERT_TRUE(w.LeestEigenDocument()) << jaar << " " << w.o.neemMeldingen().join(L(" | ")).toStdString();
+        }
+        EXPECT_EQ(Breuken(w.db, w.jaren), QStringList());
         w.o.ui.messages.clear();
     }
 }

@@ -545,13 +545,18 @@ struct Wandeling : Keten {
         }
         case 8:
             if (const std::optional<int> lid = Een(LedenVan(jaar))) {
-                log(QStringLiteral("member %1 changed").arg(*lid));
+                // His kind changed, or his membership cancelled in his own dialog.
+                const bool opzeggen = Kies(2) == 0;
+                log(QStringLiteral("member %1 changed%2").arg(*lid).arg(opzeggen ? L(": cancelled") : QString()));
                 LedenOmgeving lo = Leden();
                 const std::optional<LidWeergave> w = LeesLid(lo, *lid);
                 ASSERT_TRUE(w);
                 LidBewerking b = w->opgeslagen;
-                b.SoortLid = b.SoortLid == SoortLid::Senior ? SoortLid::Jeugd : SoortLid::Senior;
-                EXPECT_TRUE(SlaGegevensOp(lo, *w, b).gelukt);
+                if (opzeggen)
+                    b.Opgezegd = true;
+                else
+                    b.SoortLid = b.SoortLid == SoortLid::Senior ? SoortLid::Jeugd : SoortLid::Senior;
+                EXPECT_TRUE(SlaGegevensOp(lo, *w, b).gelukt) << o.neemMeldingen().join(L(" | ")).toStdString();
             }
             break;
         case 9:

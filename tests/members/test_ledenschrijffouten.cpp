@@ -2,22 +2,18 @@
 // second name of its file: the user is told once, in his language, what could not be done, that nothing changed and
 // why in the program's own words, and no byte of the file changes.
 #include "algemeenhulp.h"
-#include "schrijfbeletsel.h"
+#include "schrijfacties.h"
 
 #include "ledenfixture.h"
 #include "members/lidbewerken.h"
 #include "members/lidtoevoegen.h"
 #include "members/opzeggen.h"
 #include "members/verwijderpersoon.h"
-#include "program/shell/opstartteksten.h"
 #include "tekst/memberlists.h"
 #include "tekst/members.h"
 
-#include <QFile>
-#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace club::test {
 namespace {
@@ -50,12 +46,6 @@ struct Register : VolleSchijfMogelijk {
         p.Vandaag = QDate(jaar + 1, 3, 1);
     }
     LedenOmgeving om() { return RegisterVan(p); }
-    QByteArray Bytes()
-    {
-        QFile f(p.db.path());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
 };
 
 TEST(LedenSchrijffouten, ElkeSchrijfactieDieDeBoekenRaaktZegtWatNietLukteEnDatNietsVeranderde)
@@ -63,12 +53,7 @@ TEST(LedenSchrijffouten, ElkeSchrijfactieDieDeBoekenRaaktZegtWatNietLukteEnDatNi
     Register r;
     Programma& p = r.p;
     const int jaar = p.sel.HuidigJaar;
-    const struct {
-        const char* actie;
-        tekst::Bericht melding;
-        std::deque<Answer> antwoorden;
-        std::function<bool()> schrijf; // true when the write said it was done
-    } acties[] = {
+    const Schrijfactie acties[] = {
         {"a paying member added", tekst::LedenToevoegen::Mislukt, {},
          [&] {
              LedenToevoegenInvoer in;
@@ -95,35 +80,7 @@ TEST(LedenSchrijffouten, ElkeSchrijfactieDieDeBoekenRaaktZegtWatNietLukteEnDatNi
         {"a member cancelled", tekst::Ledenlijst::OpzeggenMislukt, {},
          [&] { return leden::ZegLidmaatschapOp(r.om(), 1, p.Vandaag).gevonden; }},
     };
-    const struct {
-        const char* beletsel;
-        OpstartTekst reden;
-        std::function<std::shared_ptr<void>()> begin;
-    } beletsels[] = {
-        {"a full disk", OpstartTekst::SchijfVol, [] { return std::make_shared<VolleSchijf>(); }},
-        {"another program holding the file", OpstartTekst::BezetBijSchrijven, [&] { return std::make_shared<AnderProgramma>(p.db.path()); }},
-    };
-    p.db.setBusyTimeout(20);
-    const QByteArray voor = r.Bytes();
-    for (const int taal : {TaalNederlands, TaalEngels}) {
-        p.sel.HuidigeTaal = taal;
-        ZetDatabaseWoorden(p);
-        for (const auto& b : beletsels)
-            for (const auto& a : acties) {
-                SCOPED_TRACE(std::string(a.actie) + " under " + b.beletsel + (taal == TaalEngels ? ", in English" : ", in Dutch"));
-                r.o.ui.messages.clear();
-                r.o.ui.answers = a.antwoorden;
-                {
-                    const std::shared_ptr<void> beletsel = b.begin();
-                    EXPECT_FALSE(a.schrijf());
-                }
-                ASSERT_EQ(r.o.ui.messages.size(), 1u);
-                EXPECT_EQ(r.o.ui.messages[0].first, MessageKind::Error);
-                const QString reden = OpstartBericht(b.reden, taal).arg(p.db.path());
-                EXPECT_EQ(r.o.ui.messages[0].second.toStdString(), MetWaarde(p.Bericht(a.melding), reden).toStdString());
-                EXPECT_EQ(r.Bytes(), voor);
-            }
-    }
+    ElkeSchrijfactieZegtWatNietLukte(p, r.o.ui, acties);
     // Free again, each write is done (the member cancelled last).
     for (const auto& a : acties) {
         SCOPED_TRACE(a.actie);

@@ -49,12 +49,19 @@ LockHolder LeesHouder(int fd)
 bool NogDezelfde(int fd, const QByteArray& pad)
 {
     struct stat open {}, opPad {};
-    return ::fstat(fd, &open) == 0 && ::stat(pad.constData(), &opPad) == 0 && open.st_dev == opPad.st_dev
+    return ::fstat(fd, &open) == 0 && ::lstat(pad.constData(), &opPad) == 0 && open.st_dev == opPad.st_dev
         && open.st_ino == opPad.st_ino;
 }
 
 // The bytes of the database file its lock holds: past SQLite's own lock bytes (0x40000000 to 0x400001FF), which
 // SQLite reads and writes nowhere, so that no lock of SQLite meets them.
+// Whether descriptor `fd` is the file that `pad` names now (through a link too: the database may be reached by one).
+bool IsBestand(int fd, const QByteArray& pad)
+{
+    struct stat open {}, opPad {};
+    return ::fstat(fd, &open) == 0 && ::stat(pad.constData(), &opPad) == 0 && open.st_dev == opPad.st_dev && open.st_ino == opPad.st_ino;
+}
+
 constexpr off_t SchrijversByte = 0x40001000;
 constexpr off_t LezersByte = SchrijversByte + 1;
 
@@ -125,7 +132,7 @@ bool LockFile::guardFile()
 {
     if (guarded_.isEmpty() || (fd_ < 0 && !reader_))
         return true;
-    if (guardedFd_ >= 0 && NogDezelfde(guardedFd_, QFile::encodeName(guarded_)))
+    if (guardedFd_ >= 0 && IsBestand(guardedFd_, QFile::encodeName(guarded_)))
         return true;
     return lockGuarded(reader_);
 }
@@ -162,10 +169,17 @@ LockFile::Result LockFile::tryLock(const LockHolder& self)
     const QByteArray pad = QFile::encodeName(path_);
     // A few rounds at most: each one that fails lost a race with a holder that just ended.
     for (int ronde = 0; ronde < 5; ++ronde) {
-        int fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        int fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == ELOOP) {
+            // A link under the lock's name is no lock, but a way to make us write elsewhere: the link goes (never
+            // what it points to), and the lock is made anew.
+            if (::unlink(pad.constData()) != 0)
+                return Result::Unavailable;
+            continue;
+        }
         if (fd < 0) {
             // A file another user made and we may not write: it still tells whether it is held.
-            fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);
+            fd = ::open(pad.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0)
                 return Result::Unavailable;
             if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {

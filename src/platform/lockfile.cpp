@@ -208,14 +208,14 @@ LockFile::Result LockFile::tryLock(const LockHolder& self)
             ::close(fd);
             continue;
         }
-        // A holder whose name cannot be written holds all the same; a refused copy then hears of
-        // "another copy" without a name.
         // The database file itself, which another copy may hold through another name: this copy then holds nothing.
         fd_ = fd;
         if (!lockGuarded(false)) {
             unlock();
             return Result::HeldElsewhere;
         }
+        // A holder whose name cannot be written holds all the same; a refused copy then hears of
+        // "another copy" without a name.
         const QByteArray tekst = Tekst(self);
         if (::ftruncate(fd, 0) == 0) {
             [[maybe_unused]] const ssize_t n = ::pwrite(fd, tekst.constData(), size_t(tekst.size()), 0);

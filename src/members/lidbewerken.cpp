@@ -1,4 +1,5 @@
 #include "lidbewerken.h"
+#include "platform/utils.h"
 #include "app/records/recordtabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
@@ -292,7 +293,7 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         t.commit();
         stappen.sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
-        o.kern.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, MetWaarde(o.Bericht(tekst::WijzigLid::Mislukt), e.message()));
         return LidOpslag{};
     }
     stappen.uitkomst.gelukt = true;

@@ -1,4 +1,5 @@
 #include "lidtoevoegen.h"
+#include "platform/utils.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/bondspersonen.h"
@@ -443,7 +444,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         t.commit();
         sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
-        o.kern.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, MetWaarde(o.Bericht(tekst::LedenToevoegen::Mislukt), e.message()));
         return LedenToevoegenUitkomst{};
     }
     u.competities = gekozen;

@@ -1,5 +1,6 @@
 // Cancelling memberships.
 #include "opzeggen.h"
+#include "platform/utils.h"
 #include "app/records/recordtabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
@@ -133,7 +134,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
         else if (!alles)
             u.bericht = opzegbericht::LidBehouden;
     } catch (const db::DbError& e) {
-        o.kern.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, MetWaarde(o.Bericht(opzegbericht::OpzeggenMislukt), e.message()));
         return OpzegUitkomst{};
     }
     if (u.bericht)

@@ -53,6 +53,29 @@ bool NogDezelfde(int fd, const QByteArray& pad)
         && open.st_ino == opPad.st_ino;
 }
 
+// The bytes of the database file its lock holds: past SQLite's own lock bytes (0x40000000 to 0x400001FF), which
+// SQLite reads and writes nowhere, so that no lock of SQLite meets them.
+// Whether descriptor `fd` is the file that `pad` names now (through a link too: the database may be reached by one).
+bool IsBestand(int fd, const QByteArray& pad)
+{
+    struct stat open {}, opPad {};
+    return ::fstat(fd, &open) == 0 && ::stat(pad.constData(), &opPad) == 0 && open.st_dev == opPad.st_dev && open.st_ino == opPad.st_ino;
+}
+
+constexpr off_t SchrijversByte = 0x40001000;
+constexpr off_t LezersByte = SchrijversByte + 1;
+
+// A lock of the open file (not of the process: no close of another descriptor of the file drops it) on `byte`.
+bool ZetSlot(int fd, off_t byte, short soort)
+{
+    struct flock slot {};
+    slot.l_type = soort;
+    slot.l_whence = SEEK_SET;
+    slot.l_start = byte;
+    slot.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &slot) == 0;
+}
+
 } // namespace
 
 LockHolder LockHolder::self(const QString& program)
@@ -68,7 +91,64 @@ LockHolder LockHolder::self(const QString& program)
     return h;
 }
 
-LockFile::LockFile(QString path) : path_(std::move(path)) {}
+LockFile::LockFile(QString path, QString guarded) : path_(std::move(path)), guarded_(std::move(guarded)) {}
+
+bool LockFile::lockGuarded(bool reader)
+{
+    releaseGuarded();
+    reader_ = reader;
+    if (guarded_.isEmpty())
+        return true;
+    const QByteArray pad = QFile::encodeName(guarded_);
+    // A writers' lock needs the file open to write; a copy that may not write it takes none.
+    const int fd = ::open(pad.constData(), (reader ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    if (!ZetSlot(fd, reader ? LezersByte : SchrijversByte, reader ? F_RDLCK : F_WRLCK)) {
+        const bool gehouden = errno == EAGAIN || errno == EACCES;
+        ::close(fd);
+        return !gehouden;
+    }
+    guardedFd_ = fd;
+    return true;
+}
+
+void LockFile::releaseGuarded()
+{
+    if (guardedFd_ >= 0)
+        ::close(guardedFd_);
+    guardedFd_ = -1;
+}
+
+LockFile::Result LockFile::tryLockReader()
+{
+    if (guardedFd_ >= 0)
+        return Result::Locked;
+    lockGuarded(true);
+    return guardedFd_ >= 0 ? Result::Locked : Result::Unavailable;
+}
+
+bool LockFile::guardFile()
+{
+    if (guarded_.isEmpty() || (fd_ < 0 && !reader_))
+        return true;
+    if (guardedFd_ >= 0 && IsBestand(guardedFd_, QFile::encodeName(guarded_)))
+        return true;
+    return lockGuarded(reader_);
+}
+
+bool LockFile::aloneWithFile()
+{
+    if (guarded_.isEmpty() || fd_ < 0 || reader_ || !guardFile() || guardedFd_ < 0)
+        return false;
+    // A reader's lock of another open file would keep a writers' lock of the readers' byte off: asked, not taken.
+    struct flock slot {};
+    slot.l_type = F_WRLCK;
+    slot.l_whence = SEEK_SET;
+    slot.l_start = LezersByte;
+    slot.l_len = 1;
+    return ::fcntl(guardedFd_, F_OFD_GETLK, &slot) == 0 && slot.l_type == F_UNLCK;
+}
 
 LockFile::~LockFile()
 {
@@ -128,13 +208,18 @@ LockFile::Result LockFile::tryLock(const LockHolder& self)
             ::close(fd);
             continue;
         }
+        // The database file itself, which another copy may hold through another name: this copy then holds nothing.
+        fd_ = fd;
+        if (!lockGuarded(false)) {
+            unlock();
+            return Result::HeldElsewhere;
+        }
         // A holder whose name cannot be written holds all the same; a refused copy then hears of
         // "another copy" without a name.
         const QByteArray tekst = Tekst(self);
         if (::ftruncate(fd, 0) == 0) {
             [[maybe_unused]] const ssize_t n = ::pwrite(fd, tekst.constData(), size_t(tekst.size()), 0);
         }
-        fd_ = fd;
         return Result::Locked;
     }
     return Result::Unavailable;
@@ -142,6 +227,8 @@ LockFile::Result LockFile::tryLock(const LockHolder& self)
 
 void LockFile::unlock()
 {
+    releaseGuarded();
+    reader_ = false;
     if (fd_ < 0)
         return;
     // Removed while still held, so that a copy waiting on this file finds it gone and makes its own.

@@ -20,9 +20,14 @@ struct LockHolder {
     static LockHolder self(const QString& program);
 };
 
+// Beside the lock by name, the lock holds the database file itself (`guarded`), whatever name or folder reaches it
+// (a hard link in another folder meets no lock beside it): a lock of the open file, on a byte of it past every byte
+// SQLite locks, so that it meets none of SQLite's own locks and no close of SQLite's descriptors drops it. A copy that
+// may write takes the writers' byte alone; a copy that only reads the file takes the readers' byte with the others
+// that read, so that a writer can tell that another program has the file open.
 class LockFile {
 public:
-    explicit LockFile(QString path);
+    explicit LockFile(QString path, QString guarded = {});
     ~LockFile(); // releases the lock
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
@@ -32,8 +37,18 @@ public:
         HeldElsewhere, // another process (or another LockFile of this one) holds it: see holder()
         Unavailable    // the file cannot be made or locked here (a read-only folder): nobody is kept off
     };
-    // Takes the lock without waiting and writes `self` into the file.
+    // Takes the lock without waiting and writes `self` into the file; and the guarded file's, where it exists, which
+    // another copy may hold through another name (HeldElsewhere, the holder not known).
     Result tryLock(const LockHolder& self);
+    // For a copy that only reads the guarded file: shares the readers' lock of it (no file is made beside it). Locked,
+    // or Unavailable where the file cannot be locked; readers never keep one another off.
+    Result tryLockReader();
+    // The guarded file's lock taken again where the file under its name is another than the one held (made since, or
+    // put in place of it): false when another copy holds that one.
+    bool guardFile();
+    // Whether this lock holds the file under the guarded name, and no other program has that file open to read it
+    // (false where it cannot tell): what compacting the file on close needs.
+    bool aloneWithFile();
     // Removes the file and gives the lock up. Nothing happens when it is not held.
     void unlock();
 
@@ -48,7 +63,14 @@ public:
 
 private:
     QString path_;
+    QString guarded_;
     int fd_ = -1;
+    int guardedFd_ = -1;
+    bool reader_ = false;
+    // Takes the guarded file's lock (the writers' byte, or the readers' with `reader`) on the file under its name now;
+    // true where it holds or the file cannot be locked (no file yet, a system without such locks).
+    bool lockGuarded(bool reader);
+    void releaseGuarded();
     LockHolder holder_;
 };
 

@@ -2,6 +2,7 @@
 // lock left by a process that died taken over, and nothing left behind by a holder that let go.
 #include "platform/lockfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -101,4 +102,54 @@ TEST(LockFile, ALinkPlantedUnderTheLocksNameIsReplacedNeverWrittenThrough)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("van een ander\n"));
     EXPECT_FALSE(QFileInfo::exists(weg));
+}
+
+// The lock holds the database file itself: a second copy that reaches it through a hard link in another folder (no
+// lock beside it there) is refused, not knowing who holds it, until the first lets go; a copy that only reads it
+// shares it with the others that read, and the copy that writes it then knows that it is not alone with the file.
+TEST(LockFile, HoldsTheDatabaseFileWhateverNameReachesIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ander")));
+    const QString bestand = dir.filePath(QStringLiteral("Tesmar.sqlite")), link = dir.filePath(QStringLiteral("ander/Club.sqlite"));
+    {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+    }
+    ASSERT_EQ(::link(QFile::encodeName(bestand).constData(), QFile::encodeName(link).constData()), 0);
+    const LockHolder ik = LockHolder::self(QStringLiteral("Tesmar 6.0"));
+
+    LockFile eerste(LockFile::besideFile(bestand), bestand);
+    ASSERT_EQ(eerste.tryLock(ik), LockFile::Result::Locked);
+    EXPECT_TRUE(eerste.aloneWithFile());
+    LockFile tweede(LockFile::besideFile(link), link);
+    EXPECT_EQ(tweede.tryLock(ik), LockFile::Result::HeldElsewhere);
+    EXPECT_FALSE(tweede.isLocked());
+    EXPECT_FALSE(tweede.holder().known());
+    EXPECT_FALSE(QFileInfo::exists(LockFile::besideFile(link)));
+
+    // Readers, by either name, share the file, and the writer is no longer alone with it.
+    LockFile lezer(QString(), link), nogEen(QString(), bestand);
+    EXPECT_EQ(lezer.tryLockReader(), LockFile::Result::Locked);
+    EXPECT_EQ(nogEen.tryLockReader(), LockFile::Result::Locked);
+    EXPECT_FALSE(eerste.aloneWithFile());
+    lezer.unlock();
+    nogEen.unlock();
+    EXPECT_TRUE(eerste.aloneWithFile());
+
+    // A file put in place of the one held is held again by the copy that holds its name, unless another holds it.
+    eerste.unlock();
+    ASSERT_EQ(tweede.tryLock(ik), LockFile::Result::Locked);
+    EXPECT_EQ(eerste.tryLock(ik), LockFile::Result::HeldElsewhere);
+    tweede.unlock();
+    ASSERT_EQ(eerste.tryLock(ik), LockFile::Result::Locked);
+    ASSERT_TRUE(QFile::remove(bestand));
+    {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+    }
+    EXPECT_TRUE(eerste.guardFile());
+    EXPECT_TRUE(eerste.aloneWithFile());
 }

@@ -85,7 +85,9 @@ void MeldBewaard(Omgeving& o)
 {
     if (o.db.isReadOnly())
         return;
-    const QStringList meldingen = TeMeldenMeldingen(o.db);
+    QStringList meldingen = TeMeldenMeldingen(o.db);
+    // A notice kept twice (its change made again by a start after one killed before it told it) is told once.
+    meldingen.removeDuplicates();
     for (const QString& m : meldingen)
         o.ui.message(MessageKind::Information, m);
     if (!meldingen.isEmpty())

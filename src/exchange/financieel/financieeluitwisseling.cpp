@@ -63,6 +63,8 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     case LeesReden::AnderSeizoensNummer: return importbericht::LidVanAnderSeizoen;
     case LeesReden::TekstNaVelden: return importbericht::TekstNaVelden;
     case LeesReden::RegelTeKort: return importbericht::RegelTeKort;
+    case LeesReden::TeLang: return importbericht::TeLang;
+    case LeesReden::TeVeelDecimalen: return importbericht::TeVeelDecimalen;
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
         static const std::map<QString, tekst::Bericht> sleutels{{QStringLiteral("Lidnummer"), importbericht::LidGeenGetal},
@@ -84,7 +86,8 @@ QString Melding(const Omgeving& o, const LeesFout& f)
 {
     const tekst::Bericht b = BerichtVan(f);
     QString t = o.Bericht(b);
-    if ((f.reden == LeesReden::OnbekendLid && b != importbericht::WaardeOnleesbaar) || f.reden == LeesReden::WachtendLid)
+    if ((f.reden == LeesReden::OnbekendLid && b != importbericht::WaardeOnleesbaar) || f.reden == LeesReden::WachtendLid || f.reden == LeesReden::TeLang
+        || f.reden == LeesReden::TeVeelDecimalen)
         t = t.arg(f.waarde);
     else if (f.reden == LeesReden::AnderSeizoensNummer)
         t = t.arg(f.waarde).arg(f.seizoen);

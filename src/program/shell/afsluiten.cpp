@@ -136,7 +136,9 @@ void Afsluiten(Programma& p)
     const QString foutTekst = p.Bericht(tekst::Hoofdvenster::ReservekopieMislukt);
 
     try {
-        if (!alleenLezen)
+        // Compacting rewrites the whole file: never while another program has it open, whatever name it reached it by
+        // (nor where no lock of this program tells).
+        if (!alleenLezen && p.DatabaseSlot && p.DatabaseSlot->aloneWithFile())
             p.db.vacuum();
     } catch (const db::DbError&) {
         // Compaction is a nicety: a database in use elsewhere is simply left as it is.

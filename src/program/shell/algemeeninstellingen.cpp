@@ -731,7 +731,7 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
     // The lock of the new database first: another copy working on it is named, and nothing there is
     // touched. It replaces this program's lock only once the new database is open.
-    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
+    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel), doel);
     if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
         p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
         return DatabaseMapGeweigerd(std::nullopt, oudeMap);
@@ -766,8 +766,11 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         KeerTerugNaarDatabase(p, d, oud, bestond ? QString() : doel);
         return DatabaseMapGeweigerd(bericht, std::nullopt);
     }
-    if (nieuwSlot->isLocked())
+    if (nieuwSlot->isLocked()) {
+        // A database made now is held from here on.
+        nieuwSlot->guardFile();
         p.DatabaseSlot = std::move(nieuwSlot);
+    }
     else
         p.DatabaseSlot.reset();
     if (p.instellingen)

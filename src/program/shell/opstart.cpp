@@ -640,15 +640,24 @@ bool OpstartenStappen(Programma& p, Diensten& d)
         LockHolder houder;
         // A database this user may only read is looked at without a lock: the lock file would be a write beside
         // it, and a copy that may write it would be kept from its work.
-        if (QFileInfo::exists(p.DBFile) && !db::Database::isWritable(p.DBFile))
-            p.DatabaseSlot.reset();
-        else if (!NeemDatabaseSlot(p, p.DBFile, houder)) {
+        if (QFileInfo::exists(p.DBFile) && !db::Database::isWritable(p.DBFile)) {
+            // It reads the file beside the others that read it, so that a copy that writes it does not compact it
+            // under this one on closing.
+            p.DatabaseSlot = std::make_unique<LockFile>(QString(), p.DBFile);
+            p.DatabaseSlot->tryLockReader();
+        } else if (!NeemDatabaseSlot(p, p.DBFile, houder)) {
             const OpstartTekst reden = houder.known() ? OpstartTekst::DatabaseBezetDoor : OpstartTekst::DatabaseBezet;
             if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, reden, false, houder)), map))
                 return false;
             continue;
         }
-        const DatabaseOpening opening = OpenDatabaseBestand(p, &d);
+        DatabaseOpening opening = OpenDatabaseBestand(p, &d);
+        // A database made now is held from here on; one put in place of the file since its lock was taken, that
+        // another copy holds, is that copy's.
+        if (opening == DatabaseOpening::Geopend && p.DatabaseSlot && !p.DatabaseSlot->guardFile()) {
+            p.db.close();
+            opening = DatabaseOpening::InGebruik;
+        }
         if (opening == DatabaseOpening::Geopend)
             break;
         if (opening == DatabaseOpening::Mislukt)
@@ -679,7 +688,8 @@ bool NeemDatabaseSlot(Programma& p, const QString& bestand, LockHolder& houder)
     if (p.DatabaseSlot && p.DatabaseSlot->isLocked() && p.DatabaseSlot->path() == pad)
         return true;
     p.DatabaseSlot.reset();
-    auto slot = std::make_unique<LockFile>(pad);
+    // The database file itself too, whatever other name or folder another copy reaches it by.
+    auto slot = std::make_unique<LockFile>(pad, bestand);
     switch (slot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel)))) {
     case LockFile::Result::Locked:
         p.DatabaseSlot = std::move(slot);

@@ -415,7 +415,7 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         // their line and field in the program's words (not the storage layer's), never cut.
         {"omschrijving te lang", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>",
                                          "<Omschrijving>Zonder datum, maar met een heel lange omschrijving</Omschrijving>"),
-         "A value in the file cannot be read."},
+         "A text in the file is too long for its field: 'Zonder datum, maar met een heel lange omschrijving'."},
         {"omschrijving te lang: waar", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>",
                                                "<Omschrijving>Zonder datum, maar met een heel lange omschrijving</Omschrijving>"),
          "field Omschrijving)"},

@@ -237,16 +237,38 @@ TEST(Backup, PartFilesOfAKilledBackupAreRemovedAndTheCopyIsPrivate)
     EXPECT_TRUE(QDir(o.pad(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST(Compaction, FreesTheSpaceOfDeletedRows)
+// Compacting on closing frees the space of deleted rows, but never while another program has the file open, by
+// whatever name: one that reads it through a hard link in another folder keeps it as it is.
+TEST(Compaction, FreesTheSpaceOfDeletedRowsWhenNoOtherProgramHasTheFile)
 {
-    Einde e;
-    e.p->mappen.DBBackupPath.clear();
-    e.db().exec(QStringLiteral("DELETE FROM Teksten"));
-    e.p->db.close();
-    const qint64 voor = QFile(e.p->DBFile).size();
-    e.p->db.open(e.p->DBFile, false);
-    Afsluiten(*e.p);
-    EXPECT_LT(QFile(e.p->DBFile).size(), voor * 3 / 4);
+    for (const bool ander : {false, true}) {
+        SCOPED_TRACE(ander ? "another program reads the file" : "alone");
+        Einde e;
+        e.p->mappen.DBBackupPath.clear();
+        LockHolder houder;
+        ASSERT_TRUE(NeemDatabaseSlot(*e.p, e.p->DBFile, houder));
+        e.db().exec(QStringLiteral("DELETE FROM Teksten"));
+        e.p->db.close();
+        const QByteArray voor = [&] {
+            QFile f(e.p->DBFile);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            return f.readAll();
+        }();
+        e.p->db.open(e.p->DBFile, false);
+        ASSERT_TRUE(QDir(e.dir.path()).mkpath(QStringLiteral("elders")));
+        const QString link = e.pad(QStringLiteral("elders/Club.sqlite"));
+        ASSERT_EQ(::link(QFile::encodeName(e.p->DBFile).constData(), QFile::encodeName(link).constData()), 0);
+        LockFile lezer(QString(), link);
+        if (ander)
+            ASSERT_EQ(lezer.tryLockReader(), LockFile::Result::Locked);
+        Afsluiten(*e.p);
+        QFile f(e.p->DBFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (ander)
+            EXPECT_EQ(f.readAll(), voor);
+        else
+            EXPECT_LT(f.size(), voor.size() * 3 / 4);
+    }
 }
 
 TEST(Upload, NamesAndConditions)

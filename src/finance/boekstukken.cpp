@@ -1,6 +1,7 @@
 #include "boekstukken.h"
 
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
@@ -31,19 +32,23 @@ Verwijdering VerwijderBoekstukken(const FinancieOmgeving& om, int dagboek, const
     // One transaction for every document chosen: a failure is told once and leaves them all whole.
     const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(tekst::Boekstukkenlijst::VerwijderenMislukt)}.Voer([&] {
         BoekenTransactie t(om.kern, doorgedragen);
-        for (int nummer : nummers) {
-            if (const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, dagboek, nummer)) {
-                for (const Boekingsregel& r : oud->Regels)
-                    if (r.Relatienummer > 0)
-                        relaties.push_back(r.Relatienummer);
-                VerwijderBoekstuk(t, jaar, dagboek, nummer);
-                OntkoppelAgenda(t, jaar, dagboek, nummer);
+        SchrijfBinnenRegels(t, om.kern, jaar, [&] {
+            relaties.clear();
+            verwijderd = 0;
+            for (int nummer : nummers) {
+                if (const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, dagboek, nummer)) {
+                    for (const Boekingsregel& r : oud->Regels)
+                        if (r.Relatienummer > 0)
+                            relaties.push_back(r.Relatienummer);
+                    VerwijderBoekstuk(t, jaar, dagboek, nummer);
+                    OntkoppelAgenda(t, jaar, dagboek, nummer);
+                }
+                ++verwijderd;
             }
-            ++verwijderd;
-        }
-        if (LeesDagboek(db, jaar, dagboek))
-            ZetTellers(t, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek));
-        HerbouwRelatieTotalen(t, jaar, relaties);
+            if (LeesDagboek(db, jaar, dagboek))
+                ZetTellers(t, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek));
+            HerbouwRelatieTotalen(t, jaar, relaties);
+        });
         t.commit();
     });
     if (gelukt) {

@@ -2,6 +2,7 @@
 
 #include "finance/engine/bedrag.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "members/tabellen/leden.h"
 #include "app/state/veldinvoer.h"
@@ -665,33 +666,35 @@ bool BoekstukSessie::Opslaan()
     std::vector<Boekingsregel> oudeRelaties;
     const bool gelukt = FoutMelding{om_.kern.ui, Tekst(Melding::Mislukt)}.Voer([&] {
         BoekenTransactie t(om_.kern);
-        const std::vector<Boekingsregel> nieuw = RelatieRegels(Vorm(*b).Regels);
-        if (wijzigen_) {
-            const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, b->Dagboeknummer, b->Boekstuknummer);
-            if (oud)
-                oudeRelaties = RelatieRegels(oud->Regels);
-            relaties = !oud || RelatieRegels(oud->Regels).size() != nieuw.size();
-            if (oud && !relaties) {
-                const std::vector<Boekingsregel> o = RelatieRegels(oud->Regels);
-                for (size_t i = 0; i < o.size() && !relaties; ++i)
-                    relaties = o[i].Relatienummer != nieuw[i].Relatienummer || o[i].Debet != nieuw[i].Debet || o[i].Credit != nieuw[i].Credit;
+        SchrijfBinnenRegels(t, om_.kern, jaar, [&] {
+            const std::vector<Boekingsregel> nieuw = RelatieRegels(Vorm(*b).Regels);
+            if (wijzigen_) {
+                const std::optional<BoekstukRijen> oud = LeesBoekstukRijen(db, jaar, b->Dagboeknummer, b->Boekstuknummer);
+                if (oud)
+                    oudeRelaties = RelatieRegels(oud->Regels);
+                relaties = !oud || RelatieRegels(oud->Regels).size() != nieuw.size();
+                if (oud && !relaties) {
+                    const std::vector<Boekingsregel> o = RelatieRegels(oud->Regels);
+                    for (size_t i = 0; i < o.size() && !relaties; ++i)
+                        relaties = o[i].Relatienummer != nieuw[i].Relatienummer || o[i].Debet != nieuw[i].Debet || o[i].Credit != nieuw[i].Credit;
+                }
+                VerwijderBoekstuk(t, jaar, b->Dagboeknummer, b->Boekstuknummer);
+                SchrijfBoekstuk(t, jaar, *b);
+                // The statement number moves the day book's counter when it was the day book's last one.
+                const std::optional<Dagboek> d = LeesDagboek(db, jaar, b->Dagboeknummer);
+                if (b->Soort == SoortDagboek::BankGiro && d && opgeslagen_ && b->Afschriftnummer != opgeslagen_->Afschriftnummer
+                    && d->Laatstingevoerdeafschrift == opgeslagen_->Afschriftnummer)
+                    ZetTellers(t, jaar, b->Dagboeknummer, d->Laatstingevoerdeboekstuk, b->Afschriftnummer);
+            } else {
+                b->Boekstuknummer = VolgendBoekstuknummer(db, jaar, b->Dagboeknummer);
+                SchrijfBoekstuk(t, jaar, *b);
+                ZetTellers(t, jaar, b->Dagboeknummer, b->Boekstuknummer,
+                           b->Soort == SoortDagboek::BankGiro ? std::optional<int>(b->Afschriftnummer) : std::nullopt);
+                relaties = !nieuw.empty();
             }
-            VerwijderBoekstuk(t, jaar, b->Dagboeknummer, b->Boekstuknummer);
-            SchrijfBoekstuk(t, jaar, *b);
-            // The statement number moves the day book's counter when it was the day book's last one.
-            const std::optional<Dagboek> d = LeesDagboek(db, jaar, b->Dagboeknummer);
-            if (b->Soort == SoortDagboek::BankGiro && d && opgeslagen_ && b->Afschriftnummer != opgeslagen_->Afschriftnummer
-                && d->Laatstingevoerdeafschrift == opgeslagen_->Afschriftnummer)
-                ZetTellers(t, jaar, b->Dagboeknummer, d->Laatstingevoerdeboekstuk, b->Afschriftnummer);
-        } else {
-            b->Boekstuknummer = VolgendBoekstuknummer(db, jaar, b->Dagboeknummer);
-            SchrijfBoekstuk(t, jaar, *b);
-            ZetTellers(t, jaar, b->Dagboeknummer, b->Boekstuknummer,
-                       b->Soort == SoortDagboek::BankGiro ? std::optional<int>(b->Afschriftnummer) : std::nullopt);
-            relaties = !nieuw.empty();
-        }
-        if (relaties)
-            HerbouwRelatieTotalen(t, jaar, Relatienummers(nieuw, oudeRelaties));
+            if (relaties)
+                HerbouwRelatieTotalen(t, jaar, Relatienummers(nieuw, oudeRelaties));
+        });
         t.commit();
     });
     if (!gelukt)

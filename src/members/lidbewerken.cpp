@@ -1,10 +1,12 @@
 #include "lidbewerken.h"
+#include "platform/utils.h"
 #include "app/records/recordtabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
 #include "competition/results/tabellen/rnduitsl.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "lidmaatschap.h"
 #include "lidtoevoegen.h"
@@ -23,18 +25,21 @@ bool Bevat(const std::vector<int>& v, int x)
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
-// The member's financial records go, unless his relation has bookings or planned payments.
+// The member's financial records go, unless his relation has bookings or planned payments or a relation of a
+// later season follows it.
 void RuimFinancieelOp(LedenOmgeving& o, int lid)
 {
     const int jaar = o.kern.sel.HuidigJaar;
     const std::optional<int> R = financien::RelatieVanLid(o.kern.db, lid, jaar);
     if (!R)
         return;
-    if (financien::RelatieGeboekt(o.kern.db, *R, jaar) || financien::RelatieGepland(o.kern.db, *R))
+    if (financien::RelatieBlijft(o.kern.db, *R, jaar))
         return;
-    VerwijderKontributie(o.kern.db, lid);
     financien::BoekenTransactie boeken(o.kern);
-    financien::VerwijderRelatie(boeken, *R);
+    financien::SchrijfBinnenRegels(boeken, o.kern, jaar, [&] {
+        VerwijderKontributie(o.kern.db, lid);
+        financien::VerwijderRelatie(boeken, *R);
+    });
     boeken.commit();
 }
 
@@ -288,7 +293,7 @@ LidOpslag SlaGegevensOp(LedenOmgeving& o, const LidWeergave& w, const LidBewerki
         t.commit();
         stappen.sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
-        o.kern.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, MetWaarde(o.Bericht(tekst::WijzigLid::Mislukt), e.message()));
         return LidOpslag{};
     }
     stappen.uitkomst.gelukt = true;

@@ -1,4 +1,5 @@
 #include "lidtoevoegen.h"
+#include "platform/utils.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/bondspersonen.h"
@@ -6,6 +7,7 @@
 #include "app/records/competitiecodes.h"
 #include "app/records/recordtabellen.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/soortenlid.h"
@@ -139,7 +141,8 @@ bool MaakFinancieel(LedenOmgeving& o, int lid, SoortLid soortLid, BestaandeKontr
         if (!r)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("Relatienummer"));
         financien::BoekenTransactie boeken(o.kern);
-        financien::VoegLidRelatieToe(boeken, *r, lid, o.kern.sel.HuidigJaar);
+        financien::SchrijfBinnenRegels(boeken, o.kern, o.kern.sel.HuidigJaar,
+                                       [&] { financien::VoegLidRelatieToe(boeken, *r, lid, o.kern.sel.HuidigJaar); });
         boeken.commit();
     }
     return geschreven;
@@ -387,7 +390,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
                                {QStringLiteral("SpeeltExtern"), false},
                                {QStringLiteral("Teamnummer"), 0}});
                 financien::BoekenTransactie boeken(o.kern);
-                VervangLidnummer(o.kern.db, boeken, *toernooi, *nr);
+                financien::SchrijfBinnenRegels(boeken, o.kern, jaar, [&] { VervangLidnummer(o.kern.db, boeken, *toernooi, *nr); });
                 boeken.commit();
             } else {
                 LidRij rij;
@@ -441,7 +444,7 @@ LedenToevoegenUitkomst MaakLeden(LedenOmgeving& o, const LedenToevoegenInvoer& i
         t.commit();
         sorteren.Opgeslagen();
     } catch (const db::DbError& e) {
-        o.kern.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, MetWaarde(o.Bericht(tekst::LedenToevoegen::Mislukt), e.message()));
         return LedenToevoegenUitkomst{};
     }
     u.competities = gekozen;

@@ -1,5 +1,6 @@
 // Cancelling memberships.
 #include "opzeggen.h"
+#include "platform/utils.h"
 #include "app/records/recordtabellen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 
@@ -8,6 +9,7 @@
 #include "competition/pairing/tabellen/indeling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/db/database.h"
@@ -94,18 +96,19 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
                 recordtabellen::ZetBondsMarkering(db, o.kern.sel.HuidigJaar, recordtabellen::BondsMarkering::Spelers, true);
         }
 
-        // The books: the member's relation of the season, unless something was booked or planned on it.
+        // The books: the member's relation of the season, unless something was booked or planned on it or a
+        // relation of a later season follows it.
         const std::optional<int> relatie = financien::RelatieVanLid(db, Lidnummer, o.kern.sel.HuidigJaar);
         if (!relatie) {
             u.financieelVerwijderd = true;
         } else {
             const int rel = *relatie;
-            const bool geboekt =
-                financien::RelatieGeboekt(db, rel, o.kern.sel.HuidigJaar) || financien::RelatieGepland(db, rel);
-            if (!geboekt) {
-                VerwijderKontributie(db, Lidnummer);
+            if (!financien::RelatieBlijft(db, rel, o.kern.sel.HuidigJaar)) {
                 financien::BoekenTransactie boeken(o.kern);
-                financien::VerwijderRelatie(boeken, rel);
+                financien::SchrijfBinnenRegels(boeken, o.kern, o.kern.sel.HuidigJaar, [&] {
+                    VerwijderKontributie(db, Lidnummer);
+                    financien::VerwijderRelatie(boeken, rel);
+                });
                 boeken.commit();
                 u.financieelVerwijderd = true;
             }
@@ -131,7 +134,7 @@ OpzegUitkomst ZegLidmaatschapOp(const LedenOmgeving& o, int Lidnummer, const QDa
         else if (!alles)
             u.bericht = opzegbericht::LidBehouden;
     } catch (const db::DbError& e) {
-        o.kern.ui.message(MessageKind::Error, e.message());
+        o.kern.ui.message(MessageKind::Error, MetWaarde(o.Bericht(opzegbericht::OpzeggenMislukt), e.message()));
         return OpzegUitkomst{};
     }
     if (u.bericht)

@@ -104,7 +104,7 @@ bool VervangVoorlopigeLeden(db::Database& db, financien::Boekenpen& pen, int jaa
                 if (!bordUitslagen)
                     db.exec(QStringLiteral("DELETE FROM LedenExt WHERE LidNummer = :lid"), l);
                 if (const std::optional<int> R = financien::RelatieVanLid(db, lid, jaar)) {
-                    if (!financien::RelatieGeboekt(db, *R, jaar) && !financien::RelatieGepland(db, *R)) {
+                    if (!financien::RelatieBlijft(db, *R, jaar)) {
                         VerwijderKontributie(db, lid);
                         financien::VerwijderRelatie(pen, *R);
                     }

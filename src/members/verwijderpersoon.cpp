@@ -8,6 +8,7 @@
 #include "competition/pairing/tabellen/indeling.h"
 #include "federation/tabellen/bordspelers.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
 #include "members/spelerbewerken.h"
 #include "members/tabellen/bondspersonen.h"
@@ -143,12 +144,15 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, Afvoerrond
                 o.kern.ui.question(MessageKind::Information, VerwijderVraag(o, ronde.spelernummers), Buttons::YesNo) == Answer::Yes;
         if (!*ronde.verwijderen)
             return AfvoerUitkomst::NietVerwijderd;
-    {
-        // His relations, with nothing booked on them, carry nothing.
-        financien::BoekenTransactie boeken(o.kern);
-        VerwijderPersoon(db, boeken, Spelernummer);
-        boeken.commit();
-    }
+        try {
+            // His relations, with nothing booked on them, carry nothing.
+            financien::BoekenTransactie boeken(o.kern);
+            financien::SchrijfBinnenRegels(boeken, o.kern, o.kern.sel.HuidigJaar, [&] { VerwijderPersoon(db, boeken, Spelernummer); });
+            boeken.commit();
+        } catch (const db::DbError& e) {
+            o.kern.ui.message(MessageKind::Error, MetWaarde(o.Bericht(bericht::VerwijderenMislukt), e.message()));
+            return AfvoerUitkomst::Ongewijzigd;
+        }
         // The loaded season's club teams hold what is stored.
         for (int t = 1; t <= TClubTeamGeg::MaxTeams; ++t)
             if (ronde.clubteams.Gegevens[t].TeamLeider == Spelernummer)
@@ -162,7 +166,12 @@ AfvoerUitkomst VoerSpelerAf(const LedenOmgeving& o, int Spelernummer, Afvoerrond
             Buttons::YesNo)
         != Answer::Yes)
         return AfvoerUitkomst::Ongewijzigd;
-    db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}}, {{"Afgevoerd", !afgevoerd}});
+    try {
+        db.updateRows(QStringLiteral("Spelers"), {{"Spelernummer", Spelernummer}}, {{"Afgevoerd", !afgevoerd}});
+    } catch (const db::DbError& e) {
+        o.kern.ui.message(MessageKind::Error, MetWaarde(o.Bericht(bericht::AfvoerenMislukt), e.message()));
+        return AfvoerUitkomst::Ongewijzigd;
+    }
     return afgevoerd ? AfvoerUitkomst::Hersteld : AfvoerUitkomst::Afgevoerd;
 }
 

@@ -1,7 +1,7 @@
 // Retiring or removing persons from the player register ("Voer speler af"). A person who is a
 // member or tournament player of the current season is refused. A person with a history (results
 // in any competition, federation board results, pairings, or bookings or payment-agenda items of
-// one of his relations) stays in the register: the user may only mark him retired or take the mark
+// one of his relations, or a relation of a later season that follows one of his and is not his) stays in the register: the user may only mark him retired or take the mark
 // away. Any other person may be removed, after one question per run; removing deletes him with his
 // membership periods and the rows of his earlier memberships, and leaves every club team he led without a
 // captain, in one transaction. The question names those club teams.
@@ -31,7 +31,7 @@ enum class AfvoerUitkomst {
 
 // Whether the person has a history that must stay: results or pairings under any of his member
 // numbers (as player or opponent), federation board results, or bookings or agenda items of a
-// relation of any of his member numbers.
+// relation of any of his member numbers, or a relation that follows one of those and is none of them.
 bool HeeftGeschiedenis(db::Database& db, int Spelernummer);
 
 // Deletes the person, his membership periods and every Leden row of his with what hangs on it

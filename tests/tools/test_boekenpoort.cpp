@@ -64,6 +64,8 @@ const std::vector<Toegestaan>& ToegestanePlaatsen()
          "an export reads a season as the rules allow it, in a transaction never committed: nothing is stored"},
         {QStringLiteral("src/finance/invarianten/invarianten.cpp"), QStringLiteral("BoekenBronWeg"), ZonderPen,
          "an export reads a season as the rules allow it, in a transaction never committed: nothing is stored"},
+        {QStringLiteral("src/finance/invarianten/invarianten.cpp"), QStringLiteral("TotalenZoalsNodig"), ZonderPen,
+         "an export reads a season as the rules allow it, in a transaction never committed: nothing is stored"},
         {QStringLiteral("src/database/vulfinancieel.cpp"), QStringLiteral("VulFinancieel"), ZonderOvergang,
          "the default accounts and day books of a new database's first season: no season is made from another yet"},
         {QStringLiteral("src/finance/tabellen/boekenpen.h"), QString(), ZonderOvergang, "the scope itself"},

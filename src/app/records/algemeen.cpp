@@ -158,7 +158,10 @@ QStringList TeMeldenMeldingen(db::Database& db)
 bool BewaarMelding(db::Database& db, const QString& melding)
 {
     QStringList alle = TeMeldenMeldingen(db);
-    alle << QString(melding).remove(TussenMeldingen);
+    // Kept once: a notice already waiting is told once however often its change was made.
+    const QString nieuw = QString(melding).remove(TussenMeldingen);
+    if (!alle.contains(nieuw))
+        alle << nieuw;
     return db.exec(QStringLiteral("UPDATE Algemeen SET TeMelden = :m"), {{QStringLiteral("m"), alle.join(TussenMeldingen)}}) > 0;
 }
 

@@ -19,6 +19,9 @@ enum class LeesReden {
     OngeldigBedrag,     // an amount that cannot be read exactly
     OngeldigePunten,    // points that cannot be read
     OngeldigeWaarde,    // a value outside what its field may hold (a code, a range)
+    TeLang,             // a text longer than its field may hold (the fixed-column form: one that runs into the fields
+                        // after it, which then read as other values)
+    TeVeelDecimalen,    // an amount with more than two decimals: the books keep cents
     DubbeleSleutel,     // the same record twice in one document
     OnbekendeRegel,     // a line, section, record or field that belongs to no part of the document
     OnleesbareRegel,    // a line that reads as no line of its form (tag form: neither a lone tag nor a field

@@ -63,6 +63,8 @@ tekst::Bericht BerichtVan(const LeesFout& f)
     case LeesReden::AnderSeizoensNummer: return importbericht::LidVanAnderSeizoen;
     case LeesReden::TekstNaVelden: return importbericht::TekstNaVelden;
     case LeesReden::RegelTeKort: return importbericht::RegelTeKort;
+    case LeesReden::TeLang: return importbericht::TeLang;
+    case LeesReden::TeVeelDecimalen: return importbericht::TeVeelDecimalen;
     case LeesReden::OngeldigGetal: {
         // A key that is no number has the message of its key.
         static const std::map<QString, tekst::Bericht> sleutels{{QStringLiteral("Lidnummer"), importbericht::LidGeenGetal},
@@ -84,7 +86,8 @@ QString Melding(const Omgeving& o, const LeesFout& f)
 {
     const tekst::Bericht b = BerichtVan(f);
     QString t = o.Bericht(b);
-    if ((f.reden == LeesReden::OnbekendLid && b != importbericht::WaardeOnleesbaar) || f.reden == LeesReden::WachtendLid)
+    if ((f.reden == LeesReden::OnbekendLid && b != importbericht::WaardeOnleesbaar) || f.reden == LeesReden::WachtendLid || f.reden == LeesReden::TeLang
+        || f.reden == LeesReden::TeVeelDecimalen)
         t = t.arg(f.waarde);
     else if (f.reden == LeesReden::AnderSeizoensNummer)
         t = t.arg(f.waarde).arg(f.seizoen);
@@ -502,8 +505,11 @@ void MeldNietInKolom(const Omgeving& o, const std::vector<uitwisseling::NietHeel
 QString OnmogelijkeMelding(const Omgeving& o, const Document& d, const invariant::Schending& s)
 {
     QString t = invariant::Melding(o, s);
+    // The line of the record, and the field where the rule names the one that breaks it.
     if (const int regel = RegelsVanRijen(d).value(s.bron); regel > 0)
-        t += QLatin1Char(' ') + o.Bericht(importbericht::RegelVanBestand).arg(regel);
+        t += QLatin1Char(' ')
+            + (s.regel->veld ? o.Bericht(importbericht::Plaats).arg(regel).arg(QLatin1String(s.regel->veld))
+                             : o.Bericht(importbericht::RegelVanBestand).arg(regel));
     return o.Bericht(importbericht::Onmogelijk).arg(t);
 }
 
@@ -764,7 +770,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         // held and the import left as it was does not.
         std::vector<invariant::Schending> nieuw;
         try {
-            nieuw = invariant::NieuweSchendingen(k.db, invariant::SeizoensRegels(), jaar, schrijf);
+            nieuw = t.HoudRegels(jaar, schrijf, invariant::SeizoensRegels());
         } catch (const Geweigerd& g) {
             k.ui.message(MessageKind::Error, g.melding);
             return false;

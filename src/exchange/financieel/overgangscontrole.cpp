@@ -5,6 +5,7 @@
 #include "finance/tabellen/uitwisseling.h"
 #include "tekst/financieeluitwisseling.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -97,6 +98,23 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
             }
     }
     const bool oorsprongHier = oorsprong != 0 && metBoeken.contains(oorsprong);
+    // A season here that hands nothing over (no opening, no line: the books a new installation starts with) was not
+    // read yet: its document comes first.
+    std::optional<bool> oorsprongLeeg;
+    const auto eerstVorige = [&](const QString& t) {
+        if (!oorsprongLeeg) {
+            const std::map<qint64, db::Currency> slot = financien::Slotsaldi(k.db, oorsprong);
+            oorsprongLeeg = std::all_of(slot.begin(), slot.end(), [](const auto& s) { return s.second == db::Currency(); })
+                && financien::Relatiesaldi(k.db, oorsprong).empty();
+        }
+        if (!*oorsprongLeeg)
+            return t;
+        // Said after what was refused, before what became of it.
+        QString uit = t;
+        const qsizetype regel = uit.indexOf(QLatin1Char('\n'));
+        uit.insert(regel < 0 ? uit.size() : regel, QLatin1Char(' ') + k.Bericht(importbericht::EerstVorigSeizoen).arg(oorsprong));
+        return uit;
+    };
 
     // What each account took over is what that season hands it here.
     if (rekeningen && oorsprongHier) {
@@ -115,10 +133,10 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
             // The file says what this installation holds.
             if (stond != opgeslagen.end() && stond->second.van == van && r.Overgedragen == BedragAlsGedragen(stond->second.bedrag, tagVorm))
                 continue;
-            return OvergangOpPlaats(k, importbericht::OvergedragenAnders,
-                                    {GetalInMelding(r.Rekeningnummer), BedragInMelding(r.Overgedragen), GetalInMelding(oorsprong),
-                                     BedragInMelding(daar)},
-                                    r.bron.regel, "Overgedragen");
+            return eerstVorige(OvergangOpPlaats(k, importbericht::OvergedragenAnders,
+                                                {GetalInMelding(r.Rekeningnummer), BedragInMelding(r.Overgedragen), GetalInMelding(oorsprong),
+                                                 BedragInMelding(daar)},
+                                                r.bron.regel, "Overgedragen"));
         }
     }
 
@@ -140,9 +158,9 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
                                     {GetalInMelding(r.Relatienummer), GetalInMelding(r.VorigeRelatie), GetalInMelding(seizoen)}, r.bron.regel,
                                     "VorigeRelatie");
         if (seizoen == 0 && oorsprongHier)
-            return OvergangOpPlaats(k, importbericht::VorigeRelatieOnbekend,
-                                    {GetalInMelding(r.Relatienummer), GetalInMelding(r.VorigeRelatie), GetalInMelding(oorsprong)}, r.bron.regel,
-                                    "VorigeRelatie");
+            return eerstVorige(OvergangOpPlaats(k, importbericht::VorigeRelatieOnbekend,
+                                                {GetalInMelding(r.Relatienummer), GetalInMelding(r.VorigeRelatie), GetalInMelding(oorsprong)},
+                                                r.bron.regel, "VorigeRelatie"));
         if (seizoen != 0)
             gevolgd.push_back(r.VorigeRelatie);
     }

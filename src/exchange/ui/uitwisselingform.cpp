@@ -245,7 +245,7 @@ QString TUitwisselingForm::KiesBestand(SoortBestand soort, const QString& naam, 
 
 QString TUitwisselingForm::KiesBestand()
 {
-    return KiesBestand(SoortBestand::Export, VoorgesteldeNaam(), QStringLiteral("Export files (*.EXP *.exp)"));
+    return KiesBestand(SoortBestand::Export, VoorgesteldeNaam(), OpslaanFilter(Omgeving::Van(p_), SoortBestand::Export));
 }
 
 Progress TUitwisselingForm::Voortgang()

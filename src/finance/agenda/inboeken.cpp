@@ -2,6 +2,7 @@
 
 #include "finance/agenda/agenda.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/agenda.h"
 #include "platform/db/foutmelding.h"
@@ -54,41 +55,43 @@ bool SchrijfUitvoering(AgendaOmgeving& o, const Dagboek& d, const AgendaRij& pla
         FoutMelding{o.kern.ui, o.Bericht(ab::Mislukt)}
             .Voer([&] {
                 BoekenTransactie t(o.kern, doorgedragen);
-                Boekstuk b;
-                b.Soort = soort;
-                b.Dagboeknummer = d.Dagboeknummer;
-                b.Boekstuknummer = nummer;
-                b.Tegenrekening = d.GrootboekRekening;
-                b.Invoerdatum = plan.Invoerdatum;
-                b.Omschrijving = plan.Omschrijving;
-                b.Valuta = o.jaar.Valuta;
-                Boekingsregel regel;
-                regel.Rekeningnummer = tegenrekening;
-                regel.Relatienummer = plan.Relatienummer;
-                regel.Omschrijving = plan.Omschrijving;
-                regel.SoortBoeking = plan.SoortBoeking;
-                const Mutatie tegen = Tegenboeking(plan.TotaalBedrag, DebetCredit(plan.DebetCredit));
-                regel.Debet = tegen.debet;
-                regel.Credit = tegen.credit;
-                regel.DebCredRekening = int(plan.Relatienummer > 0 && IsBetaling(SoortBoeking(plan.SoortBoeking)) ? RekeningVan::Relatie
-                                                                                                                    : RekeningVan::Dagboek);
-                b.Regels.push_back(regel);
-                if (bank) {
-                    // The statement follows on from the day book's last one; the money the control line
-                    // takes in raises the bank's balance.
-                    b.BeginBedrag = BeginVanAfschrift(db, jaar, d.Dagboeknummer);
-                    b.EindBedrag = b.BeginBedrag + Saldo(b.Regels);
-                    b.Afschriftnummer = d.Laatstingevoerdeafschrift + 1;
-                }
-                SchrijfBoekstuk(t, jaar, b);
-                ZetTellers(t, jaar, d.Dagboeknummer, nummer, bank ? std::optional<int>(b.Afschriftnummer) : std::nullopt);
-                AgendaRij gekoppeld = plan;
-                gekoppeld.TegenRekening = tegenrekening;
-                gekoppeld.Dagboeknummer = d.Dagboeknummer;
-                gekoppeld.Boekstuknummer = nummer;
-                WijzigBetaling(t, gekoppeld);
-                if (plan.Relatienummer > 0)
-                    HerbouwRelatieTotalen(t, jaar, {plan.Relatienummer});
+                SchrijfBinnenRegels(t, o.kern, jaar, [&] {
+                    Boekstuk b;
+                    b.Soort = soort;
+                    b.Dagboeknummer = d.Dagboeknummer;
+                    b.Boekstuknummer = nummer;
+                    b.Tegenrekening = d.GrootboekRekening;
+                    b.Invoerdatum = plan.Invoerdatum;
+                    b.Omschrijving = plan.Omschrijving;
+                    b.Valuta = o.jaar.Valuta;
+                    Boekingsregel regel;
+                    regel.Rekeningnummer = tegenrekening;
+                    regel.Relatienummer = plan.Relatienummer;
+                    regel.Omschrijving = plan.Omschrijving;
+                    regel.SoortBoeking = plan.SoortBoeking;
+                    const Mutatie tegen = Tegenboeking(plan.TotaalBedrag, DebetCredit(plan.DebetCredit));
+                    regel.Debet = tegen.debet;
+                    regel.Credit = tegen.credit;
+                    regel.DebCredRekening = int(plan.Relatienummer > 0 && IsBetaling(SoortBoeking(plan.SoortBoeking)) ? RekeningVan::Relatie
+                                                                                                                        : RekeningVan::Dagboek);
+                    b.Regels.push_back(regel);
+                    if (bank) {
+                        // The statement follows on from the day book's last one; the money the control line
+                        // takes in raises the bank's balance.
+                        b.BeginBedrag = BeginVanAfschrift(db, jaar, d.Dagboeknummer);
+                        b.EindBedrag = b.BeginBedrag + Saldo(b.Regels);
+                        b.Afschriftnummer = d.Laatstingevoerdeafschrift + 1;
+                    }
+                    SchrijfBoekstuk(t, jaar, b);
+                    ZetTellers(t, jaar, d.Dagboeknummer, nummer, bank ? std::optional<int>(b.Afschriftnummer) : std::nullopt);
+                    AgendaRij gekoppeld = plan;
+                    gekoppeld.TegenRekening = tegenrekening;
+                    gekoppeld.Dagboeknummer = d.Dagboeknummer;
+                    gekoppeld.Boekstuknummer = nummer;
+                    WijzigBetaling(t, gekoppeld);
+                    if (plan.Relatienummer > 0)
+                        HerbouwRelatieTotalen(t, jaar, {plan.Relatienummer});
+                });
                 t.commit();
                 return true;
             })

@@ -6,6 +6,7 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
@@ -123,6 +124,7 @@ const Relatieteksten& TekstenVan(Smnu smnu)
                                                dl::Verwijderen,
                                                dl::Gepland,
                                                dl::VerwijderenMislukt,
+                                               dl::Gevolgd,
                                                dp::Blad,
                                                dp::Datum,
                                                dp::Postcode,
@@ -135,6 +137,7 @@ const Relatieteksten& TekstenVan(Smnu smnu)
                                                 cl::Verwijderen,
                                                 cl::Gepland,
                                                 cl::VerwijderenMislukt,
+                                                cl::Gevolgd,
                                                 cp::Blad,
                                                 cp::Datum,
                                                 cp::Postcode,
@@ -347,6 +350,11 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
             om.kern.ui.message(MessageKind::Warning, om.Bericht(teksten.gepland).arg(naam));
             break;
         }
+        // A relation of a later season follows it: its link and what it took over hang on this one.
+        if (const std::optional<Opvolger> volger = VolgerVan(db, relatie)) {
+            om.kern.ui.message(MessageKind::Warning, om.Bericht(teksten.gevolgd).arg(volger->relatie).arg(volger->jaar));
+            break;
+        }
         if (!bevestigd) {
             const Answer a = om.kern.ui.question(MessageKind::Warning, om.Bericht(teksten.verwijderen), crediteuren ? Buttons::OkCancel : Buttons::YesNo);
             bevestigd = a == Answer::Yes || a == Answer::Ok;
@@ -360,11 +368,13 @@ int VerwijderRelaties(const FinancieOmgeving& om, Smnu smnu, const std::vector<i
     const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.verwijderenMislukt)}
                             .Voer([&] {
                                 BoekenTransactie t(om.kern);
-                                for (const Relatiegegevens& r : weg) {
-                                    if (IsLidDebiteur(r) && r.Lidnummer)
-                                        VerwijderKontributie(db, r.Lidnummer);
-                                    VerwijderRelatie(t, r.Relatienummer);
-                                }
+                                SchrijfBinnenRegels(t, om.kern, om.Jaar(), [&] {
+                                    for (const Relatiegegevens& r : weg) {
+                                        if (IsLidDebiteur(r) && r.Lidnummer)
+                                            VerwijderKontributie(db, r.Lidnummer);
+                                        VerwijderRelatie(t, r.Relatienummer);
+                                    }
+                                });
                                 t.commit();
                                 return true;
                             })

@@ -38,6 +38,7 @@ struct RelatiedialoogTeksten {
 struct Relatieteksten {
     tekst::Plaats lijst;
     tekst::Bericht leeg, geboekt, verwijderen, gepland, verwijderenMislukt;
+    tekst::Bericht gevolgd; // a relation of a later season follows it ("%1" that relation, "%2" its season)
     tekst::Bericht blad, datum, postcode, telefoon; // the printed list's labels
     RelatiedialoogTeksten toevoegen, wijzigen;
 };

@@ -1,5 +1,6 @@
 #include "finance/invarianten/invarianten.h"
 
+#include "finance/woorden/financiecodes.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/database.h"
 
@@ -211,6 +212,121 @@ const Invariant LidMetTweeRelaties{
     "Group By r.Lidnummer Having Count(*) > 1 Order By r.Lidnummer",
     1, {}, nullptr, &ZonderLid};
 
+
+// ---- The books across the turn of the year and the relations' totals -------------------------------------
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+// The accounts that hold the relations' items in season `jaar` (an SQL expression of the season, e.g. ":Jaar"):
+// those of the purchase and sales day books.
+QString Postrekeningen(const QString& jaar)
+{
+    return L("(Select p.GrootboekRekening From Dagboek p Where p.Jaar = ") + jaar + L(" And p.Soort In (")
+        + QString::number(int(financien::SoortDagboek::Inkoop)) + L(", ") + QString::number(int(financien::SoortDagboek::Verkoop)) + L("))");
+}
+
+// An amount stored in ten-thousandths as the documents write it: with two decimals, four where it is finer.
+QString Bedrag(const QString& units)
+{
+    return L("Case When (") + units + L(") % 100 = 0 Then printf('%.2f', (") + units + L(") / 10000.0) Else printf('%.4f', (") + units
+        + L(") / 10000.0) End");
+}
+
+// The season season `jaar` (an SQL expression) was made from: the one its accounts took over from; none (NULL) for a
+// season made from none.
+QString Oorsprong(const QString& jaar)
+{
+    return L("(Select Max(o.OvergedragenVan) From Rekening o Where o.Jaar = ") + jaar + L(" And o.OvergedragenVan < ") + jaar
+        + L(" And Coalesce(o.OvergedragenVan, 0) <> 0)");
+}
+
+// Per relation of season :Jaar what its totals (DebCredt) hold and what its items and lines make of them: the sums
+// of the debit and the credit of its lines on the accounts of the items, with the item it took over (a debit where
+// it is negative, a credit where positive), as the totals are made (financien::HerbouwRelatieTotalen).
+QString Totalen()
+{
+    const QString lijnen = L("From Boeking b Where b.Jaar = :Jaar And b.Relatienummer = r.Relatienummer And b.Relatienummer > 0 "
+                             "And b.Rekeningnummer In ")
+        + Postrekeningen(L(":Jaar"));
+    return L("(Select r.Relatienummer, r.Voornaam, r.Voorvoegsel, r.Naam, c.Relatienummer As Totalen, Coalesce(c.Debet, 0) As Debet, "
+             "Coalesce(c.Credit, 0) As Credit, "
+             "Max(0, -Coalesce(r.Beginsaldo, 0)) + Coalesce((Select Sum(Coalesce(b.Debet, 0)) ")
+        + lijnen + L("), 0) As NodigDebet, Max(0, Coalesce(r.Beginsaldo, 0)) + Coalesce((Select Sum(Coalesce(b.Credit, 0)) ") + lijnen
+        + L("), 0) As NodigCredit From Relaties r Left Join DebCredt c On c.Relatienummer = r.Relatienummer And c.Jaar = r.Jaar "
+            "Where r.Jaar = :Jaar)");
+}
+
+// A relation's totals written as its items and lines make them (an export of a season whose totals are off).
+bool TotalenZoalsNodig(db::Database& db, int jaar, const Schending& s)
+{
+    db.exec(L("Insert Into DebCredt (Relatienummer, Jaar, Debet, Credit) Select t.Relatienummer, :Jaar, t.NodigDebet, t.NodigCredit From ")
+                + Totalen() + L(" t Where t.Relatienummer = :Nr On Conflict(Relatienummer) Do Update Set Debet = excluded.Debet, "
+                                "Credit = excluded.Credit"),
+            {{L("Jaar"), jaar}, {L("Nr"), s.sleutel.value(0).toInt()}});
+    return true;
+}
+
+// A relation that follows none: the item it took over stands alone (an export writes the relation without one).
+bool ZonderPost(db::Database& db, int jaar, const Schending& s) { return ZetGeen(db, jaar, s, "Beginsaldo"); }
+
+constexpr tekst::Bericht VolgtSoorten[] = {regel::VorigeRelatieAndereSoort};
+
+// The rules of the books across the turn of the year and of the relations' totals, built with the codes by name.
+const Regels& Overgangsregels()
+{
+    static const Regels regels = [] {
+        static Regelboek b;
+        const QString relatie = L(TM_RELATIE("t"));
+        // A relation with items and lines has its totals; the totals of a relation equal its items and lines.
+        b.Voeg({"RelatieZonderTotalen", regel::RelatieZonderTotalen, nullptr, 1, {}, nullptr, &TotalenZoalsNodig},
+               L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.NodigDebet")) + L(", ") + Bedrag(L("t.NodigCredit"))
+                   + L(", 'Relatie:' || t.Relatienummer As Regelbron From ") + Totalen()
+                   + L(" t Where t.Totalen Is Null And (t.NodigDebet <> 0 Or t.NodigCredit <> 0) Order By t.Relatienummer"));
+        b.Voeg({"RelatieDebetWijktAf", regel::RelatieDebetWijktAf, nullptr, 1, {}, nullptr, &TotalenZoalsNodig, "Debet"},
+               L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Debet")) + L(", ") + Bedrag(L("t.NodigDebet"))
+                   + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
+                   + L(" t Where t.Totalen Is Not Null And t.Debet <> t.NodigDebet Order By t.Relatienummer"));
+        b.Voeg({"RelatieCreditWijktAf", regel::RelatieCreditWijktAf, nullptr, 1, {}, nullptr, &TotalenZoalsNodig, "Credit"},
+               L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Credit")) + L(", ") + Bedrag(L("t.NodigCredit"))
+                   + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
+                   + L(" t Where t.Totalen Is Not Null And t.Credit <> t.NodigCredit Order By t.Relatienummer"));
+        // A relation follows a relation of its own kind of the season its season was made from, where that season's
+        // books are here (a new installation that takes the club from this season on holds none of them).
+        b.Voeg({"VorigeRelatieNietInOorsprong", regel::VorigeRelatieNietInOorsprong, nullptr, 1, VolgtSoorten, nullptr, nullptr,
+                "VorigeRelatie"},
+               L("Select t.Relatienummer, ") + relatie + L(", t.VorigeRelatie, t.Oorsprong, "
+                                                           "Case When v.Relatienummer Is Null Then 0 Else 1 End As Regelsoort, "
+                                                           "'Relatie:' || t.Relatienummer As Regelbron "
+                                                           "From (Select r.*, ")
+                   + Oorsprong(L("r.Jaar"))
+                   + L(" As Oorsprong From Relaties r Where r.Jaar = :Jaar And Coalesce(r.VorigeRelatie, 0) <> 0) t "
+                       "Left Join Relaties v On v.Relatienummer = t.VorigeRelatie And v.Jaar = t.Oorsprong "
+                       "Where t.Oorsprong Is Not Null And Exists (Select 1 From Rekening h Where h.Jaar = t.Oorsprong) "
+                       "And (v.Relatienummer Is Null Or Coalesce(v.SoortRelatie, 0) <> Coalesce(t.SoortRelatie, 0)) "
+                       "Order By t.Relatienummer"));
+        // No item is taken over without the relation it was taken over from.
+        b.Voeg({"PostZonderVorigeRelatie", regel::PostZonderVorigeRelatie, nullptr, 1, {}, nullptr, &ZonderPost, "Beginsaldo"},
+               L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Beginsaldo"))
+                   + L(", 'Relatie:' || t.Relatienummer As Regelbron From Relaties t Where t.Jaar = :Jaar "
+                       "And Coalesce(t.Beginsaldo, 0) <> 0 And Coalesce(t.VorigeRelatie, 0) = 0 Order By t.Relatienummer"));
+        // A relation that a season made from this one follows stays in this one: the carry out of it finds the
+        // follower's predecessor by its number.
+        b.Voeg({"GevolgdeRelatieWeg", regel::GevolgdeRelatieWeg, nullptr, 2},
+               L("Select t.Jaar, t.Relatienummer, t.VorigeRelatie, t.Jaar, ") + relatie
+                   + L(" From Relaties t Where Coalesce(t.VorigeRelatie, 0) <> 0 And t.Jaar > :Jaar And ") + Oorsprong(L("t.Jaar"))
+                   + L(" = :Jaar And Not Exists (Select 1 From Relaties v Where v.Relatienummer = t.VorigeRelatie And v.Jaar = :Jaar) "
+                       "Order By t.Jaar, t.Relatienummer"));
+        // So does an account whose closing a season made from this one took over.
+        b.Voeg({"GevolgdeRekeningWeg", regel::GevolgdeRekeningWeg, nullptr, 2},
+               L("Select t.Jaar, t.Rekeningnummer, t.Rekeningnummer, t.Jaar, ") + Bedrag(L("t.Overgedragen"))
+                   + L(" From Rekening t Where t.OvergedragenVan = :Jaar And t.Jaar > :Jaar And Coalesce(t.Overgedragen, 0) <> 0 "
+                       "And Not Exists (Select 1 From Rekening v Where v.Rekeningnummer = t.Rekeningnummer And v.Jaar = :Jaar) "
+                       "Order By t.Jaar, t.Rekeningnummer"));
+        return b.Alle();
+    }();
+    return regels;
+}
+
 #undef TM_DAGBOEK
 #undef TM_DAGBOEK_VAN
 #undef TM_RELATIE
@@ -240,9 +356,12 @@ bool BoekenBronWeg(db::Database& db, int jaar, const QString& bron)
 
 Regels BoekenRegels()
 {
-    return {&BoekstukZonderDagboek, &BoekingZonderBoekstuk, &BoekingZonderRekening, &BoekingZonderRelatie, &BoekstukNietInEvenwicht,
-            &BetalingZonderRekening, &BetalingZonderRelatie, &BetalingZonderDagboek, &DebCredtZonderRelatie, &RelatieZonderLid(),
-            &LidMetTweeRelaties};
+    Regels r{&BoekstukZonderDagboek, &BoekingZonderBoekstuk, &BoekingZonderRekening, &BoekingZonderRelatie, &BoekstukNietInEvenwicht,
+             &BetalingZonderRekening, &BetalingZonderRelatie, &BetalingZonderDagboek, &DebCredtZonderRelatie, &RelatieZonderLid(),
+             &LidMetTweeRelaties};
+    const Regels& overgang = Overgangsregels();
+    r.insert(r.end(), overgang.begin(), overgang.end());
+    return r;
 }
 
 } // namespace club::invariant

@@ -1,5 +1,6 @@
 #include "boekentransactie.h"
 
+#include "finance/invarianten/invarianten.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "members/tabellen/boekenovergang.h"
 #include "tekst/finance.h"
@@ -50,6 +51,26 @@ std::vector<int> BoekenTransactie::commit()
         Meld(*ui_, *teksten_, taal_, seizoenen);
     }
     return seizoenen;
+}
+
+std::vector<invariant::Schending> BoekenTransactie::HoudRegels(int jaar, const std::function<void()>& schrijf)
+{
+    return HoudRegels(jaar, schrijf, invariant::BoekenRegels());
+}
+
+std::vector<invariant::Schending> BoekenTransactie::HoudRegels(int jaar, const std::function<void()>& schrijf, const invariant::Regels& regels)
+{
+    // What the pen noted before the writes: a second run starts from it, as its writes start from the rows undone.
+    const std::map<int, Seizoensverschil> voor = verschillen_;
+    bool eerste = true;
+    return invariant::NieuweSchendingen(db(), regels, jaar, [&] {
+        if (!eerste) {
+            verschillen_ = voor;
+            OvergangenGewijzigd();
+        }
+        eerste = false;
+        schrijf();
+    });
 }
 
 void MeldDoorgedragen(const Omgeving& kern, const std::vector<int>& seizoenen)

@@ -3,6 +3,7 @@
 #include "finance/engine/kontributie.h"
 #include "finance/kontributie/kontributie.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/kontributie.h"
 #include "finance/tabellen/relaties.h"
@@ -130,9 +131,12 @@ std::optional<Prolongatie> Prolongeer(const FinancieOmgeving& om, const Progress
     const std::optional<Prolongatie> p = FoutMelding{om.kern.ui, om.Bericht(rb::Mislukt)}.Voer([&] {
         Prolongatie p;
         BoekenTransactie t(om.kern, doorgedragen);
-        MaakKontributies(om, t, p);
-        om.kern.ui.status(om.kern.Statustekst(rb::StatusBoekstukken));
-        BelastLeden(om, t, p, voortgang);
+        SchrijfBinnenRegels(t, om.kern, om.Jaar(), [&] {
+            p = Prolongatie{};
+            MaakKontributies(om, t, p);
+            om.kern.ui.status(om.kern.Statustekst(rb::StatusBoekstukken));
+            BelastLeden(om, t, p, voortgang);
+        });
         t.commit();
         return p;
     });

@@ -76,7 +76,8 @@ void KopieerRelatie(Boekenpen& pen, const db::Row& oud, int nummer, int naar, co
 
 // The relation of season `naar` that takes over the item of relation `vorige` of the season before,
 // which has no follower yet: the debtor of the same member's person when he is a member in `naar`
-// (made when he has none), else a copy as other debtor or creditor under a new number.
+// (made when he has none; his own, when it follows none or a relation that is no longer there), else a copy
+// as other debtor or creditor under a new number.
 int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
 {
     db::Database& db = Pentoegang::db(pen);
@@ -94,7 +95,8 @@ int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
                 return nummer;
             }
             const std::optional<db::Row> r = db.findRow(Ov("Relaties"), {{Ov("Relatienummer"), *bestaand}});
-            if (r && r->getInt(u"VorigeRelatie") == 0) {
+            const int volgt = r ? r->getInt(u"VorigeRelatie") : 0;
+            if (r && (volgt == 0 || !db.exists(Ov("Relaties"), {{Ov("Relatienummer"), volgt}}))) {
                 ZetVorigeRelatie(pen, *bestaand, vorige);
                 return *bestaand;
             }
@@ -110,14 +112,15 @@ int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
     return nummer;
 }
 
-// Each relation of `vorigen` (by number) of the season before gets a follower in season `naar` (MaakVolger), taking
-// over nothing yet; the followers made join `volgers` and `uit`.
+// Each relation of `vorigen` (by number) of the season before gets a follower in season `naar` (MaakVolger), with
+// what it took over so far (nothing, but for a member's own debtor that followed a relation no longer there); the
+// followers made join `volgers` and `uit`.
 void MaakVolgers(Boekenpen& pen, int naar, const std::vector<int>& vorigen, const LedenOvergang& leden, std::map<int, Volger>& volgers,
                  std::vector<int>& uit)
 {
     for (const int vorige : vorigen)
         if (const int nummer = MaakVolger(pen, vorige, naar, leden)) {
-            volgers[vorige] = Volger{nummer, db::Currency()};
+            volgers[vorige] = Volger{nummer, OvergenomenPost(Pentoegang::db(pen), nummer)};
             uit.push_back(nummer);
         }
 }

@@ -30,7 +30,8 @@ std::vector<int> HerbouwSeizoenTotalen(Boekenpen& pen, int jaar);
 // its booking lines and planned payments go over to the relation of `oud`, and the item it took over
 // from the season before with them (the relation of `oud` follows its predecessor where it follows
 // none); its own row and totals go, and the totals of that season's relation are made again. Relations
-// of `nieuw` in other seasons stay.
+// of `nieuw` in other seasons stay; those that followed the one that went follow the one that stays (where it has
+// a follower of its own there, the member's own of the two stays and takes the other's lines and planned payments).
 void NeemLidOverInBoeken(Boekenpen& pen, int oud, int nieuw);
 
 } // namespace club::financien

@@ -169,6 +169,23 @@ bool RelatieGepland(db::Database& db, int relatie)
     return db.exists(QStringLiteral("Betalingsagenda"), {{QStringLiteral("Relatienummer"), relatie}});
 }
 
+std::optional<Opvolger> VolgerVan(db::Database& db, int relatie)
+{
+    if (relatie == 0)
+        return std::nullopt;
+    db::Query q = db.query(QStringLiteral("SELECT Relatienummer, Jaar FROM Relaties WHERE VorigeRelatie = :r AND Relatienummer <> :r "
+                                          "ORDER BY Jaar, Relatienummer LIMIT 1"));
+    q.bind(QStringLiteral("r"), relatie);
+    if (!q.next())
+        return std::nullopt;
+    return Opvolger{int(q.integer(0)), int(q.integer(1))};
+}
+
+bool RelatieBlijft(db::Database& db, int relatie, int jaar)
+{
+    return RelatieGeboekt(db, relatie, jaar) || RelatieGepland(db, relatie) || VolgerVan(db, relatie).has_value();
+}
+
 bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
 {
     if (leden.empty())
@@ -177,8 +194,11 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
     for (const char* tabel : {"Boeking", "Betalingsagenda"})
         if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Relatienummer IN %2 LIMIT 1").arg(QLatin1String(tabel), relaties)).isValid())
             return true;
-    // An item taken over from the season before is as much his as a booking.
-    return db.scalar(QStringLiteral("SELECT 1 FROM Relaties WHERE Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0 LIMIT 1").arg(relaties))
+    // An item taken over from the season before is as much his as a booking, and so is a relation that follows
+    // one of his without being his: its link and item hang on his.
+    return db.scalar(QStringLiteral("SELECT 1 FROM Relaties WHERE (Relatienummer IN %1 AND COALESCE(Beginsaldo, 0) <> 0) "
+                                    "OR (VorigeRelatie IN %1 AND Relatienummer NOT IN %1) LIMIT 1")
+                         .arg(relaties))
         .isValid();
 }
 

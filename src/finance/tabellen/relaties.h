@@ -65,8 +65,20 @@ std::map<int, int> KopieerRelatiesZonderLid(Boekenpen& pen, int van, int naar);
 // season before), or a planned payment (of any season).
 bool RelatieGeboekt(db::Database& db, int relatie, int jaar);
 bool RelatieGepland(db::Database& db, int relatie);
+// The relation of a later season that follows relation `relatie` (and takes over what it hands on): the first
+// by number, with its season; none when no relation follows it. A relation so followed stays, whatever it
+// holds itself: its follower's link and item hang on it.
+struct Opvolger {
+    int relatie = 0;
+    int jaar = 0;
+};
+std::optional<Opvolger> VolgerVan(db::Database& db, int relatie);
+// Whether relation `relatie` of season `jaar` stays where a write would remove one that holds nothing: it has a
+// booking or an item taken over (RelatieGeboekt), a planned payment, or a relation of a later season follows it.
+bool RelatieBlijft(db::Database& db, int relatie, int jaar);
 // Whether a relation of the member numbers `leden` (of any season) has a booking, a planned payment or an
-// open item taken over from the season before.
+// open item taken over from the season before, or is followed by a relation that is none of theirs (such as
+// the debtor the carry made for a member who left): that relation's link and item hang on it.
 bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
 
 // The totals of the relations of season `jaar` (DebCredt) made again from its booking lines: per

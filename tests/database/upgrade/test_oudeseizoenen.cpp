@@ -310,5 +310,23 @@ TEST(OudeSeizoenen, EenSeizoenMetDePostenAlIngeboektBlijftZoalsHetWas)
     }
 }
 
+
+// A notice kept twice (its change made again by a start after one that kept it and was killed before it told it) is
+// kept once, told once at the next start and forgotten.
+TEST(OudeSeizoenen, EenBewaardeMeldingWordtEenmaalGetoond)
+{
+    OudeBoeken b;
+    const QString indexen = QStringLiteral("De indexen zijn vernieuwd.");
+    ASSERT_TRUE(BewaarMelding(b.db, indexen));
+    ASSERT_TRUE(BewaarMelding(b.db, QStringLiteral("De seizoenen zijn gekoppeld.")));
+    ASSERT_TRUE(BewaarMelding(b.db, indexen));
+    EXPECT_EQ(TeMeldenMeldingen(b.db), (QStringList{indexen, QStringLiteral("De seizoenen zijn gekoppeld.")}));
+    upgrade::MeldBewaard(b.o);
+    EXPECT_EQ(b.Meldingen(), (QStringList{indexen, QStringLiteral("De seizoenen zijn gekoppeld.")}));
+    EXPECT_TRUE(TeMeldenMeldingen(b.db).isEmpty());
+    upgrade::MeldBewaard(b.o);
+    EXPECT_TRUE(b.Meldingen().isEmpty());
+}
+
 } // namespace
 } // namespace club::test

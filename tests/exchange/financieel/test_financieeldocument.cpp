@@ -4,6 +4,7 @@
 // columns refused by the fixed-column writer.
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/engine/financieeldocument.h"
+#include "platform/codec.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -272,6 +273,15 @@ TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
     const int vastBoeking = int(vast.indexOf(QStringLiteral("//  de boekingsgegevens")) + 2);
     QString kapotteBoeking = vast[vastBoeking - 1];
     kapotteBoeking.replace(41, 10, QStringLiteral("12,50     "));
+    QString fijnBedrag = vast[vastBoeking - 1];
+    fijnBedrag.replace(41, 10, QStringLiteral("12.505    "));
+    // A description of 41 characters where its columns hold 40: the document type after it moves.
+    const QString langeOmschrijving = vast[vastBoeking - 1].left(61) + QString(41, u'x') + vast[vastBoeking - 1].mid(101);
+    // A name an editor wrote in UTF-8 into a file of the code page: read by the code page, each letter two characters.
+    QString cyrillischeNaam = vast[vastRelatie - 1];
+    const qsizetype naam = cyrillischeNaam.indexOf(QStringLiteral("Vries"));
+    EXPECT_GT(naam, 0);
+    cyrillischeNaam.replace(naam, 5, decodeCp1252(QStringLiteral("\u0412\u0440\u0438\u0441").toUtf8()) + u' ');
     const Geval gevallen[] = {
         {QStringLiteral("afgebroken"), tag.mid(0, tag.size() - 8).join(u'\n'), true, {LeesReden::AfgebrokenDocument, int(tag.size() - 8), {}}},
         {QStringLiteral("geen markering"), TagLeden.join(u'\n'), true, {LeesReden::GeenMarkering, 0, {}}},
@@ -295,9 +305,19 @@ TEST(FinancieelDocument, EenBeschadigdBestandZegtWaar)
         // Texts and numbers the books cannot store whole are refused where they stand.
         {QStringLiteral("omschrijving te lang"),
          vervang(tag, omschrijving, QStringLiteral("      <Omschrijving>") + QString(41, u'x') + QStringLiteral("</Omschrijving>")).join(u'\n'),
-         true, {LeesReden::OngeldigeWaarde, regelVan(omschrijving), QStringLiteral("Omschrijving")}},
+         true, {LeesReden::TeLang, regelVan(omschrijving), QStringLiteral("Omschrijving")}},
         {QStringLiteral("vast telefoon te lang"), vervang(vast, vast[vastRelatie - 1], langeTelefoon).join(u'\n'), false,
-         {LeesReden::OngeldigeWaarde, vastRelatie, QStringLiteral("Telefoon")}},
+         {LeesReden::TeLang, vastRelatie, QStringLiteral("Telefoon")}},
+        // A text run on past its columns is told, not the field after it that it moved.
+        {QStringLiteral("vast omschrijving een teken te lang"), vervang(vast, vast[vastBoeking - 1], langeOmschrijving).join(u'\n'), false,
+         {LeesReden::TeLang, vastBoeking, QStringLiteral("Omschrijving")}},
+        {QStringLiteral("vaste naam in letters die de codetabel niet kent"), vervang(vast, vast[vastRelatie - 1], cyrillischeNaam).join(u'\n'), false,
+         {LeesReden::TeLang, vastRelatie, QStringLiteral("Naam")}},
+        // The books keep cents.
+        {QStringLiteral("bedrag met drie decimalen"), vervang(tag, debet, QStringLiteral("      <Debet>150.005</Debet>")).join(u'\n'), true,
+         {LeesReden::TeVeelDecimalen, regelVan(debet), QStringLiteral("Debet")}},
+        {QStringLiteral("vast bedrag met drie decimalen"), vervang(vast, vast[vastBoeking - 1], fijnBedrag).join(u'\n'), false,
+         {LeesReden::TeVeelDecimalen, vastBoeking, QStringLiteral("Debet")}},
         {QStringLiteral("getal buiten 16 bits"), vervang(tag, valuta, QStringLiteral("    <Valuta>40000</Valuta>")).join(u'\n'), true,
          {LeesReden::OngeldigGetal, regelVan(valuta), QStringLiteral("Valuta")}},
         {QStringLiteral("tekst tussen de velden"), vervang(tag, omschrijving, omschrijving + QStringLiteral(" zaal")).join(u'\n'), true,

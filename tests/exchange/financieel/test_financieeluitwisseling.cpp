@@ -63,6 +63,9 @@ struct Installatie {
             financien::ZetVorigeRelatie(test::Pen(p.db), 101, 90);
             financien::WijzigRij(test::Pen(p.db), financien::SeizoensTabel::Relaties, Jaar, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
                                  {{QStringLiteral("Beginsaldo"), QVariant::fromValue(Euro(-1200))}});
+            // Its totals hold the item it took over.
+            financien::WijzigRij(test::Pen(p.db), financien::SeizoensTabel::DebCredt, Jaar, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
+                                 {{QStringLiteral("Debet"), QVariant::fromValue(Euro(1200))}});
         }
         EXPECT_TRUE(p.Jaargegevens.Read(p.db, p.sel, p.ClubTeamGegevens));
     }
@@ -217,7 +220,12 @@ TEST_P(Vorm, EenOuderBestandLeestZoalsToen)
     gemaakt.p.AlgemeneGegevens.ExportXML = GetParam();
     const QByteArray metOvergang = Exporteer(met);
     ASSERT_TRUE(Importeer(gemaakt, metOvergang)) << gemaakt.Melding();
-    EXPECT_EQ(Schrijft(gemaakt, ouder), Geschreven{});
+    // (Its relation's totals hold the item it took over, as that version wrote them of such a season.)
+    const QByteArray ouderMetPost = QByteArray(ouder).replace(
+        GetParam() ? "<Invoerdatum>30-09-2024</Invoerdatum>\r\n      <Debet>0.00</Debet>" : "101  30-09-20240.00      0.01",
+        GetParam() ? "<Invoerdatum>30-09-2024</Invoerdatum>\r\n      <Debet>12.00</Debet>" : "101  30-09-202412.00     0.01");
+    ASSERT_NE(ouderMetPost, ouder);
+    EXPECT_EQ(Schrijft(gemaakt, ouderMetPost), Geschreven{});
     EXPECT_EQ(Exporteer(gemaakt).toStdString(), metOvergang.toStdString());
 }
 
@@ -407,7 +415,7 @@ TEST(FinancieelUitwisseling, BeschadigdBestandVerandertNiets)
         // their line and field in the program's words (not the storage layer's), never cut.
         {"omschrijving te lang", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>",
                                          "<Omschrijving>Zonder datum, maar met een heel lange omschrijving</Omschrijving>"),
-         "A value in the file cannot be read."},
+         "A text in the file is too long for its field: 'Zonder datum, maar met een heel lange omschrijving'."},
         {"omschrijving te lang: waar", vervang(tag, "<Omschrijving>Zonder datum</Omschrijving>",
                                                "<Omschrijving>Zonder datum, maar met een heel lange omschrijving</Omschrijving>"),
          "field Omschrijving)"},
@@ -791,7 +799,7 @@ TEST(FinancieelUitwisseling, KontributieVanLidVanAnderSeizoenWordtNietGenomen)
     EXPECT_NE(doel.Melding().find("2023"), std::string::npos) << doel.Melding();
 }
 
-// An item taken over that the fixed-column form cannot hold in its ten columns: the file leaves it out and the export
+// An item taken over that the fixed-column form cannot hold in its ten columns (its totals, without the sign, can): the file leaves it out and the export
 // names it with its column, relation and section, and the installation that reads the file keeps what it holds there.
 // The tag form carries it whole, and says nothing.
 TEST(FinancieelUitwisseling, EenWaardeDieNietInZijnKolomPastWordtGenoemd)
@@ -799,7 +807,8 @@ TEST(FinancieelUitwisseling, EenWaardeDieNietInZijnKolomPastWordtGenoemd)
     Installatie bron(true), doel(false);
     bron.p.sel.HuidigeTaal = TaalEngels;
     financien::WijzigRij(test::Pen(bron.p.db), financien::SeizoensTabel::Relaties, Jaar, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
-                         {{QStringLiteral("Beginsaldo"), QVariant::fromValue(Euro(-123456789000))}});
+                         {{QStringLiteral("Beginsaldo"), QVariant::fromValue(Euro(-123456789))}});
+    financien::HerbouwRelatieTotalen(test::Pen(bron.p.db), Jaar, {101});
     bron.p.AlgemeneGegevens.ExportXML = true;
     ASSERT_TRUE(Importeer(doel, Exporteer(bron))) << doel.Melding();
     EXPECT_TRUE(bron.ui.messages.empty()) << bron.Melding();
@@ -810,13 +819,13 @@ TEST(FinancieelUitwisseling, EenWaardeDieNietInZijnKolomPastWordtGenoemd)
     EXPECT_EQ(bron.ui.messages[0].second.toStdString(),
               "In fixed columns the file does not hold these values, as they do not fit their column: the other installation keeps "
               "what it holds there (a file with tags carries them as they stand here):\n"
-              "Beginsaldo of Relatienummer 101 (//  de relaties): -1234567890.00");
+              "Beginsaldo of Relatienummer 101 (//  de relaties): -1234567.89");
     financien::WijzigRij(test::Pen(doel.p.db), financien::SeizoensTabel::Relaties, Jaar, {{QStringLiteral("Relatienummer"), 101}, {QStringLiteral("Jaar"), Jaar}},
                          {{QStringLiteral("Naam"), QStringLiteral("Anders")}});
     ASSERT_TRUE(Importeer(doel, vast)) << doel.Melding();
     const std::optional<db::Row> r = doel.p.db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 101}});
     EXPECT_EQ(r->getString(u"Naam"), QStringLiteral("Eerste"));
-    EXPECT_EQ(r->getCurrency(u"Beginsaldo"), Euro(-123456789000));
+    EXPECT_EQ(r->getCurrency(u"Beginsaldo"), Euro(-123456789));
     EXPECT_EQ(r->getInt(u"VorigeRelatie"), 90);
 }
 

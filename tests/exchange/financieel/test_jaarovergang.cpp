@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -424,6 +425,203 @@ TEST(FinancieelJaarovergang, EenDocumentMoetKloppenMetDeSeizoenenWaaruitHetKomt)
     EXPECT_TRUE(club.ui.messages[0].second.startsWith(
         QStringLiteral("Rekening 1100 uit het bestand is overgedragen uit seizoen 2025, maar dat ligt niet voor seizoen 2025, het seizoen van de rekening.\n")))
         << club.ui.messages[0].second.toStdString();
+}
+
+
+// A record of the document: in the tag form its tag and its key fields with their values, in the fixed-column form its
+// section's comment line and the text its line begins with.
+struct Record {
+    const char* record;
+    std::vector<std::pair<const char*, QByteArray>> sleutel;
+    const char* commentaar;
+    QByteArray begin;
+};
+
+// Where record `r` stands in the file: its first and last byte (past its end), or -1.
+std::pair<qsizetype, qsizetype> Plek(const QByteArray& b, bool tag, const Record& r)
+{
+    if (tag) {
+        QByteArray begin = QByteArray("    <") + r.record + ">\r\n";
+        for (const auto& [veld, waarde] : r.sleutel)
+            begin += QByteArray("      <") + veld + '>' + waarde + "</" + veld + ">\r\n";
+        const qsizetype van = b.indexOf(begin);
+        const QByteArray eind = QByteArray("</") + r.record + ">\r\n";
+        return van < 0 ? std::pair<qsizetype, qsizetype>(-1, -1) : std::pair(van, b.indexOf(eind, van) + eind.size());
+    }
+    const qsizetype sectie = b.indexOf(QByteArray(r.commentaar) + "\r\n");
+    const qsizetype van = sectie < 0 ? -1 : b.indexOf("\r\n" + r.begin, sectie) + 2;
+    return van < 2 ? std::pair<qsizetype, qsizetype>(-1, -1) : std::pair(van, b.indexOf('\n', van) + 1);
+}
+
+// The file with field `veld` of record `r` made `waarde` (in the fixed-column form the field's first column, counted
+// from 1, and its width), as a treasurer mends it by hand.
+QByteArray Zet(QByteArray b, bool tag, const Record& r, const char* veld, int kolom, int breedte, const QByteArray& waarde)
+{
+    const auto [van, tot] = Plek(b, tag, r);
+    EXPECT_GE(van, 0) << r.record;
+    if (van < 0)
+        return b;
+    if (tag) {
+        const QByteArray open = QByteArray("<") + veld + '>';
+        const qsizetype begin = b.indexOf(open, van) + open.size(), eind = b.indexOf("</", begin);
+        EXPECT_TRUE(begin > van && eind < tot) << veld;
+        return b.replace(begin, eind - begin, waarde);
+    }
+    return b.replace(van + kolom - 1, breedte, waarde.leftJustified(breedte, ' '));
+}
+
+// The file without record `r`.
+QByteArray Zonder(QByteArray b, bool tag, const Record& r)
+{
+    const auto [van, tot] = Plek(b, tag, r);
+    EXPECT_GE(van, 0) << r.record;
+    return van < 0 ? b : b.remove(van, tot - van);
+}
+
+// A season's document that keeps its links to the season before right but breaks the books' own rules between its
+// records is refused, in both forms, naming the line of the record and its field where one field holds the breach,
+// with the value written and the one the books need; nothing is written. A club of three seasons, its second season's
+// document edited one value at a time (and its third's once).
+TEST(FinancieelJaarovergang, EenDocumentMoetDeRegelsVanDeBoekenHouden)
+{
+    Installatie club(true);
+    ASSERT_NO_FATAL_FAILURE(BouwClub(club, 3));
+    const auto volger = [&club](int vorige) {
+        return club.p.db.scalar(QStringLiteral("SELECT Relatienummer FROM Relaties WHERE VorigeRelatie = :v"), {{QStringLiteral("v"), vorige}}).toInt();
+    };
+    const int gemeente = volger(Gemeente), gemeente3 = volger(gemeente), bert = volger(Bert), bert3 = volger(bert);
+    ASSERT_TRUE(gemeente != 0 && gemeente3 != 0 && bert != 0 && bert3 != 0);
+    const QByteArray g = QByteArray::number(gemeente), g3 = QByteArray::number(gemeente3), b = QByteArray::number(bert);
+    const auto vast = [](const QByteArray& sleutel, int breedte) { return sleutel.leftJustified(breedte, ' '); };
+    // The municipality's totals and relation, Bert's (who left: a copy as other debtor, which the third season
+    // follows), and the lines of the municipality's invoice of the second season.
+    const Record totalen{"DebCrediteur", {{"Relatienummer", g}}, "//  de debiteur/crediteuradmninstratie", vast(g, 5)};
+    const Record totalenBert{"DebCrediteur", {{"Relatienummer", b}}, "//  de debiteur/crediteuradmninstratie", vast(b, 5)};
+    const Record relatie{"Relatie", {{"Relatienummer", g}}, "//  de relaties", vast(g, 5)};
+    const Record relatie3{"Relatie", {{"Relatienummer", g3}}, "//  de relaties", vast(g3, 5)};
+    const Record relatieBert{"Relatie", {{"Relatienummer", b}}, "//  de relaties", vast(b, 5)};
+    const Record factuur{"Boeking", {{"DagBoeknummer", "2"}, {"Boekstuknummer", "1"}, {"Regelnummer", "-1"}}, "//  de boekingsgegevens", "2    1     -1   "};
+    const Record omzet{"Boeking", {{"DagBoeknummer", "2"}, {"Boekstuknummer", "1"}, {"Regelnummer", "1"}}, "//  de boekingsgegevens", "2    1     1    "};
+    struct Geval {
+        const char* wat;
+        int jaar; // the season whose document is edited
+        std::function<QByteArray(const QByteArray&, bool)> bewerk;
+        QString melding;
+        const char* veld; // the field the refusal names; none: the line alone
+        const Record* regel; // the record whose line it names; none: no line
+    };
+    const QString gs = QString::number(gemeente);
+    const Geval gevallen[] = {
+        {"a relation's totals raised by one cent", J1 + 1, [&](const QByteArray& f, bool tag) { return Zet(f, tag, totalen, "Debet", 16, 10, "35.01"); },
+         QStringLiteral("The totals of relation %1 (Gemeente) hold debit 35.01, but its items and lines make debit 35.00.").arg(gs), "Debet", &totalen},
+        {"a relation's totals left out", J1 + 1, [&](const QByteArray& f, bool tag) { return Zonder(f, tag, totalen); },
+         QStringLiteral("Relation %1 (Gemeente) has items, but no totals among the debtors and creditors: its items and lines make debit 35.00 "
+                        "and credit 10.00.")
+             .arg(gs),
+         nullptr, &relatie},
+        {"an invoice's amount changed, its relation's totals left as they were", J1 + 1,
+         [&](const QByteArray& f, bool tag) { return Zet(Zet(f, tag, factuur, "Debet", 42, 10, "25.00"), tag, omzet, "Credit", 52, 10, "25.00"); },
+         QStringLiteral("The totals of relation %1 (Gemeente) hold debit 35.00, but its items and lines make debit 40.00.").arg(gs), "Debet", &totalen},
+        {"an item taken over by a relation that follows none", J1 + 1,
+         [&](const QByteArray& f, bool tag) { return Zet(f, tag, relatie, "VorigeRelatie", 301, 5, "0"); },
+         QStringLiteral("Relation %1 (Gemeente) takes over an item of -15.00, but follows no relation of the season before: without a "
+                        "predecessor that item is 0.00.")
+             .arg(gs),
+         "Beginsaldo", &relatie},
+        {"a debtor made a creditor that follows a debtor", J1 + 1,
+         [&](const QByteArray& f, bool tag) { return Zet(f, tag, relatie, "SoortRelatie", 6, 5, "1"); },
+         QStringLiteral("Relation %1 (Gemeente) follows relation %2 of season 2024, but that is another kind of relation: a debtor follows a "
+                        "debtor, a creditor a creditor.")
+             .arg(gs)
+             .arg(Gemeente),
+         "VorigeRelatie", &relatie},
+        {"a relation left out that the season after follows", J1 + 1,
+         [&](const QByteArray& f, bool tag) { return Zonder(Zonder(f, tag, relatieBert), tag, totalenBert); },
+         QStringLiteral("Relation %1 (Bert Dam) of season 2026 follows relation %2, but this season no longer holds it.").arg(bert3).arg(bert),
+         nullptr, nullptr},
+        {"the third season's item taken over by a relation that follows none", J1 + 2,
+         [&](const QByteArray& f, bool tag) { return Zet(f, tag, relatie3, "VorigeRelatie", 301, 5, "0"); },
+         QStringLiteral("Relation %1 (Gemeente) takes over an item of -25.00, but follows no relation of the season before: without a "
+                        "predecessor that item is 0.00.")
+             .arg(gemeente3),
+         "Beginsaldo", &relatie3},
+    };
+    club.p.sel.HuidigeTaal = TaalEngels;
+    for (const bool tag : {true, false}) {
+        std::map<int, QByteArray> bestanden;
+        for (const int jaar : {J1 + 1, J1 + 2})
+            bestanden[jaar] = club.Exporteer(jaar, tag);
+        const QByteArray voor = club.DatabaseBytes();
+        for (const Geval& c : gevallen) {
+            SCOPED_TRACE(std::string(c.wat) + (tag ? " (tag)" : " (vast)"));
+            const QByteArray bestand = c.bewerk(bestanden[c.jaar], tag);
+            ASSERT_NE(bestand, bestanden[c.jaar]);
+            club.ui.messages.clear();
+            EXPECT_FALSE(club.LeesIn(c.jaar, bestand));
+            EXPECT_EQ(club.DatabaseBytes(), voor);
+            ASSERT_EQ(club.ui.messages.size(), 1u);
+            EXPECT_EQ(club.ui.messages[0].first, MessageKind::Error);
+            const QString tekst = club.ui.messages[0].second;
+            EXPECT_TRUE(tekst.startsWith(c.melding + (c.regel ? u' ' : u'\n'))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.endsWith(QStringLiteral("\nNothing has been changed."))) << tekst.toStdString();
+            if (!c.regel)
+                continue;
+            // The line it names holds the record.
+            const QRegularExpressionMatch plek =
+                QRegularExpression(c.veld ? QStringLiteral("\\(line (\\d+), field (\\w+)\\)\n") : QStringLiteral("\\(line (\\d+) of the file\\)\n"))
+                    .match(tekst);
+            ASSERT_TRUE(plek.hasMatch()) << tekst.toStdString();
+            if (c.veld)
+                EXPECT_EQ(plek.captured(2), QLatin1String(c.veld));
+            const auto [van, tot] = Plek(bestand, tag, *c.regel);
+            ASSERT_GE(van, 0);
+            EXPECT_EQ(plek.captured(1).toInt(), bestand.left(van).count('\n') + 1);
+        }
+        // The documents as they were written are taken.
+        for (const auto& [jaar, bestand] : bestanden) {
+            club.ui.messages.clear();
+            EXPECT_TRUE(club.LeesIn(jaar, bestand)) << (club.ui.messages.empty() ? std::string() : club.ui.messages.back().second.toStdString());
+        }
+        club.BoekenKloppen({J1, J1 + 1, J1 + 2});
+    }
+    // In the other language, the same.
+    club.p.sel.HuidigeTaal = TaalNederlands;
+    club.ui.messages.clear();
+    EXPECT_FALSE(club.LeesIn(J1 + 1, Zet(club.Exporteer(J1 + 1, true), true, totalen, "Debet", 0, 0, "35.01")));
+    ASSERT_EQ(club.ui.messages.size(), 1u);
+    EXPECT_TRUE(club.ui.messages[0].second.startsWith(
+        QStringLiteral("De totalen van relatie %1 (Gemeente) hebben debet 35.01, maar haar posten en regels maken debet 35.00. (regel ").arg(gs)))
+        << club.ui.messages[0].second.toStdString();
+}
+
+
+// A new installation holds the default books of the year it was made: a club that reads its second season's document
+// into it first is refused where the document takes over what that season does not hand over, and told to read the
+// season before first; read in that order, both are taken.
+TEST(FinancieelJaarovergang, EenSeizoenVoorHetSeizoenErvoorZegtWatEerst)
+{
+    Installatie bron(true), doel(false);
+    ASSERT_NO_FATAL_FAILURE(BouwClub(bron, 2));
+    VulFinancieel(doel.p.db, J1);
+    ClubBouwer(doel.p.db, J1 + 1).seizoen();
+    doel.p.sel.HuidigeTaal = TaalEngels;
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        const QByteArray voor = doel.DatabaseBytes();
+        doel.ui.messages.clear();
+        EXPECT_FALSE(doel.LeesIn(J1 + 1, bron.Exporteer(J1 + 1, tag)));
+        EXPECT_EQ(doel.DatabaseBytes(), voor);
+        ASSERT_EQ(doel.ui.messages.size(), 1u);
+        const QString eerste = doel.ui.messages[0].second.section(u'\n', 0, 0);
+        EXPECT_TRUE(eerste.startsWith(QStringLiteral("Account ")) && eerste.contains(QStringLiteral(" from season 2024, but season 2024 hands over 0.00 here.")))
+            << eerste.toStdString();
+        EXPECT_TRUE(eerste.endsWith(QStringLiteral(" Season 2024 hands nothing over here yet: read the financial file of that season first, and then "
+                                                   "this one.")))
+            << eerste.toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(doel.Importeer(J1, bron.Exporteer(J1, true)));
+    ASSERT_NO_FATAL_FAILURE(doel.Importeer(J1 + 1, bron.Exporteer(J1 + 1, false)));
+    EXPECT_EQ(doel.Stand(J1 + 1), bron.Stand(J1 + 1));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "boekenpen.h"
 #include "clubbouwer.h"
 #include "programmateksten.h"
-#include "schrijfbeletsel.h"
+#include "schrijfacties.h"
 #include "testsupport.h"
 
 #include "app/state/programma.h"
@@ -19,7 +19,6 @@
 #include "finance/rekeningen.h"
 #include "finance/tabellen/agenda.h"
 #include "finance/tabellen/boeken.h"
-#include "program/shell/opstartteksten.h"
 #include "tekst/exchange.h"
 #include "tekst/finance.h"
 #include "tekst/financeagenda.h"
@@ -27,7 +26,6 @@
 #include "tekst/financieeluitwisseling.h"
 
 #include <QFile>
-#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -106,24 +104,13 @@ struct Club {
         s->regels = {r};
         return s;
     }
-    QByteArray Bytes()
-    {
-        QFile f(p.db.path());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
 };
 
 TEST(Schrijffouten, ElkeSchrijfactieVanDeBoekenZegtInEigenWoordenWatNietLukteEnDatNietsVeranderde)
 {
     Club c;
     Programma& p = c.p;
-    const struct {
-        const char* actie;
-        tekst::Bericht melding;
-        std::deque<Answer> antwoorden;
-        std::function<bool()> schrijf; // true when the write said it was done
-    } acties[] = {
+    const Schrijfactie acties[] = {
         {"a new document stored", tekst::BoekstukToevoegen::Mislukt, {}, [&] { return c.Factuur()->Opslaan(); }},
         {"a document changed", tekst::BoekstukWijzigen::Mislukt, {},
          [&] {
@@ -152,36 +139,7 @@ TEST(Schrijffouten, ElkeSchrijfactieVanDeBoekenZegtInEigenWoordenWatNietLukteEnD
              return ImporteerFinancieel(o, c.document);
          }},
     };
-    const struct {
-        const char* beletsel;
-        OpstartTekst reden;
-        std::function<std::shared_ptr<void>()> begin;
-    } beletsels[] = {
-        {"a full disk", OpstartTekst::SchijfVol, [] { return std::make_shared<VolleSchijf>(); }},
-        {"another program holding the file", OpstartTekst::BezetBijSchrijven,
-         [&] { return std::make_shared<AnderProgramma>(p.db.path()); }},
-    };
-    p.db.setBusyTimeout(20);
-    const QByteArray voor = c.Bytes();
-    for (const int taal : {TaalNederlands, TaalEngels}) {
-        p.sel.HuidigeTaal = taal;
-        ZetDatabaseWoorden(p);
-        for (const auto& b : beletsels)
-            for (const auto& a : acties) {
-                SCOPED_TRACE(std::string(a.actie) + " under " + b.beletsel + (taal == TaalEngels ? ", in English" : ", in Dutch"));
-                c.ui.messages.clear();
-                c.ui.answers = a.antwoorden;
-                {
-                    const std::shared_ptr<void> beletsel = b.begin();
-                    EXPECT_FALSE(a.schrijf());
-                }
-                ASSERT_EQ(c.ui.messages.size(), 1u);
-                EXPECT_EQ(c.ui.messages[0].first, MessageKind::Error);
-                const QString reden = OpstartBericht(b.reden, taal).arg(p.db.path());
-                EXPECT_EQ(c.ui.messages[0].second.toStdString(), MetWaarde(p.Bericht(a.melding), reden).toStdString());
-                EXPECT_EQ(c.Bytes(), voor);
-            }
-    }
+    ElkeSchrijfactieZegtWatNietLukte(p, c.ui, acties);
     // Free again, each write is done.
     c.ui.messages.clear();
     c.ui.answers = {};

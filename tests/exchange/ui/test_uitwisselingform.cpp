@@ -154,7 +154,11 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
         }
         WijzigPersoon(o.p->db, 2, {{QStringLiteral("Naam"), QStringLiteral("Nieuw")}});
         TImportLedenForm in(*o.p, o.d);
-        in.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+        QString filter;
+        in.KiesImportBestand = [&](const QString&, const QString& aangeboden) {
+            filter = aangeboden;
+            return pad;
+        };
         o.ui.answers.push_back(Answer::No); // the list layouts stay as they are
         o.d.log.clear();
         o.p->Competitiegegevens.Gegevens[1].Sorteren = false; // as a recalculation leaves it
@@ -162,6 +166,9 @@ TEST(LedenUitwisselingForms, ExportEnImportInBeideTalen)
         in.uitvoerKnop->click();
         EXPECT_EQ(in.result(), QDialog::Accepted);
         EXPECT_TRUE(in.Uitkomst().Geslaagd());
+        // The file dialog names the export files in the user's language.
+        EXPECT_TRUE(filter.startsWith(taal == TaalNederlands ? QStringLiteral("Exportbestanden (") : QStringLiteral("Export files (")))
+            << filter.toStdString();
         // The import marked the competition with its commit; the record took the mark as stored and the
         // window recalculated (here it only notes that).
         EXPECT_TRUE(o.p->db.findRow(QStringLiteral("Groepgeg"), {{"Jaar", o.p->sel.HuidigJaar}, {"Groep", 1}})->getBool(u"Sorteren"));

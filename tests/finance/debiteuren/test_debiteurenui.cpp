@@ -1,5 +1,6 @@
 // The debtors' and creditors' dialogs offscreen over a started program, in both languages: every text
-// has its control; a creditor added, changed and deleted through the dialogs; the debtors list by kind,
+// has its control; a creditor added, changed and deleted through the dialogs (one planned with, or followed by a
+// relation of a later season, refused); the debtors list by kind,
 // its forms printed for the chosen debtors; a relation's bookings with what it still owes; the choice of
 // one of a debtor's documents giving its day book and number.
 #include "boekenpen.h"
@@ -15,6 +16,8 @@
 #include "finance/poorten.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/debiteuren.h"
+#include "finance/tabellen/jaarovergang.h"
+#include "finance/tabellen/relaties.h"
 #include "tekst/financedebtors.h"
 
 #include <QApplication>
@@ -129,6 +132,18 @@ TEST(DebiteurenUi, CrediteurenInBeideTalen)
         EXPECT_TRUE(o.ui.messages[0].second.contains(planTekst));
         EXPECT_TRUE(o.ui.messages[0].second.startsWith(taal == TaalNederlands ? QStringLiteral("Deze crediteur") : QStringLiteral("The payment")));
         p.db.exec(QStringLiteral("DELETE FROM Betalingsagenda"));
+        // So does a creditor that a relation of a later season follows, and the message names that relation and its
+        // season.
+        constexpr int Volger = 900;
+        financien::VoegRelatieToe(test::Pen(p.db), {.Relatienummer = Volger, .SoortRelatie = int(financien::SoortRelatie::Crediteur), .Jaar = p.sel.HuidigJaar + 1});
+        financien::ZetVorigeRelatie(test::Pen(p.db), Volger, relatie);
+        o.ui.messages.clear();
+        KiesRij(f.lijstweergave, 1);
+        f.Verwijderen();
+        EXPECT_EQ(f.Rijen(), 2);
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Crediteurenlijst::Gevolgd).arg(Volger).arg(p.sel.HuidigJaar + 1));
+        financien::VerwijderRelatie(test::Pen(p.db), Volger);
         // Deleting both after one question.
         f.lijstweergave->selectAll();
         o.ui.answers = {Answer::Ok};

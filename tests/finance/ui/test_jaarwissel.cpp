@@ -308,7 +308,9 @@ TEST_F(Jaarovergang, DeBoekenBlijvenHeelOverDrieSeizoenen)
 
 // A provisional member of the middle season replaced by the member he is: the member's relation there, which took
 // over last year's debt, joins the provisional one, which takes over that item with its predecessor; the season made
-// from it follows, and the user is told.
+// from it follows, and the user is told. The member's own debtor of the last season follows the provisional one then,
+// with both items, and the debtor the carry had made there for the provisional member (no member of that season)
+// goes: no relation follows one that is gone.
 TEST_F(Jaarovergang, EenVoorlopigLidVervangenDraagtDoor)
 {
     const int j2 = j1 + 1, j3 = j1 + 2;
@@ -324,6 +326,9 @@ TEST_F(Jaarovergang, EenVoorlopigLidVervangenDraagtDoor)
         .lid({.lidnr = -7, .spelernummer = -7, .soortLid = 0})
         .relatie({.Relatienummer = Voorlopig, .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = -7, .Jaar = j2});
     Factuur(j2, Voorlopig, 10);
+    const int annaJ3 = Volger(anna, j3), kopie = Volger(Voorlopig, j3);
+    ASSERT_NE(annaJ3, 0);
+    ASSERT_NE(kopie, 0);
     o.ui.messages.clear();
 
     {
@@ -337,6 +342,13 @@ TEST_F(Jaarovergang, EenVoorlopigLidVervangenDraagtDoor)
     EXPECT_EQ(Volger(Anna, j2), Voorlopig);
     EXPECT_EQ(Open(j3, SoortOverzicht::Debiteuren), Euro(35));
     ASSERT_NO_FATAL_FAILURE(Heel("provisional member replaced", {j1, j2, j3}));
+    EXPECT_EQ(Volger(Voorlopig, j3), annaJ3);
+    EXPECT_EQ(OvergenomenPost(db, annaJ3), db::Currency() - Euro(35));
+    EXPECT_FALSE(LidVanRelatie(db, kopie));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Relaties r WHERE COALESCE(r.VorigeRelatie, 0) <> 0 "
+                                       "AND NOT EXISTS (SELECT 1 FROM Relaties v WHERE v.Relatienummer = r.VorigeRelatie)"))
+                  .toInt(),
+              0);
 }
 
 // Everything the carry writes, over every season: the accounts' openings and what they took over from where, the

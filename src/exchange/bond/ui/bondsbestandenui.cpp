@@ -16,6 +16,11 @@ BondsOmgeving BondsVan(Programma& p)
     return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
 }
 
+QString Tekstbestanden(Programma& p)
+{
+    return p.Bericht(tekst::ImportKNSBLeden::FilterBondsbestand);
+}
+
 } // namespace bondsbestand
 
 TKeizerBestandForm::TKeizerBestandForm(Programma& p, Diensten& d, const Bestandsdialoog& soort, QWidget* parent)

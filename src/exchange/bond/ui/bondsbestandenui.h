@@ -25,8 +25,8 @@ inline constexpr Bestandsdialoog KeizerExportDialoog{"ExportSysteemKeizerForm", 
 inline constexpr Bestandsdialoog KeizerImportDialoog{"ImportSysteemKeizerForm", tekst::ImportSysteemKeizer::plaats,
                                                      HelpOnderwerp::SysteemKeizerImport};
 
-// The member and rating files are text files the federation sends.
-inline const QString Tekstbestanden = QStringLiteral("Text files (*.TXT *.CSV *.txt *.csv)");
+// The file filter of the member and rating files, the text files the federation sends, in the user's language.
+QString Tekstbestanden(Programma& p);
 
 } // namespace bondsbestand
 

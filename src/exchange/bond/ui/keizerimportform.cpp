@@ -3,8 +3,10 @@
 
 #include "exchange/bond/keizerimport.h"
 
+#include "app/lists/bestandversturen.h"
 #include "app/state/diensten.h"
 #include "app/state/importbestand.h"
+#include "app/state/omgeving.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "app/ui/kit/dialooghulp.h"
@@ -42,7 +44,7 @@ bool TImportSysteemKeizerForm::Importeer(const QString& pad)
 
 void TImportSysteemKeizerForm::Uitvoeren()
 {
-    const QString pad = KiesBestand(SoortBestand::Keizer, QString(), QStringLiteral("Import files (*.KZR *.kzr)"));
+    const QString pad = KiesBestand(SoortBestand::Keizer, QString(), OpslaanFilter(Omgeving::Van(p_), SoortBestand::Keizer));
     if (!pad.isEmpty() && Importeer(pad))
         accept();
 }

@@ -142,7 +142,7 @@ void TImportKNSBLedenForm::showEvent(QShowEvent* e)
 
 QString TImportKNSBLedenForm::Kies()
 {
-    return KiesBestand(SoortBestand::Export, QString(), Tekstbestanden);
+    return KiesBestand(SoortBestand::Export, QString(), Tekstbestanden(p_));
 }
 
 bool TImportKNSBLedenForm::LeesBestand(const QString& pad)

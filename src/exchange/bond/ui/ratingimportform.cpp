@@ -82,7 +82,7 @@ bool TImportKNSBRatingForm::Importeer(const QString& pad)
 
 void TImportKNSBRatingForm::Uitvoeren()
 {
-    const QString pad = KiesBestand(SoortBestand::Export, QString(), bondsbestand::Tekstbestanden);
+    const QString pad = KiesBestand(SoortBestand::Export, QString(), bondsbestand::Tekstbestanden(p_));
     if (!pad.isEmpty() && Importeer(pad))
         accept();
 }

@@ -5,6 +5,9 @@
 #include "exchange/engine/tagdocument.h"
 #include "exchange/engine/vastekolommen.h"
 #include "exchange/engine/waarden.h"
+#include "platform/codec.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdint>
@@ -98,6 +101,9 @@ void LeesWaarde(T& rij, const Veld<T>& v, QStringView waarde, int regel)
                 if (w.isEmpty()) {
                     doel = {};
                 } else if (const std::optional<db::Currency> b = LeesBedrag(w)) {
+                    // The books keep cents: a finer amount would be rounded somewhere later.
+                    if (b->units % (db::Currency::Scale / 100) != 0)
+                        throw LeesFout(LeesReden::TeVeelDecimalen, regel, Tekst(v.naam), waarde.toString());
                     doel = *b;
                 } else {
                     throw LeesFout(LeesReden::OngeldigBedrag, regel, Tekst(v.naam), waarde.toString());
@@ -111,7 +117,7 @@ void LeesWaarde(T& rij, const Veld<T>& v, QStringView waarde, int regel)
                 doel = LeesJaNee(w);
             } else {
                 if (v.breedte > 0 && waarde.size() > v.breedte)
-                    throw LeesFout(LeesReden::OngeldigeWaarde, regel, Tekst(v.naam), waarde.toString());
+                    throw LeesFout(LeesReden::TeLang, regel, Tekst(v.naam), waarde.toString());
                 doel = waarde.toString();
             }
         },
@@ -246,17 +252,77 @@ struct SectieVan : Sectie {
                     ontbreekt = Tekst(v.naam);
                 }
         }
-        ControleerVasteRegel(regel, nummer, vast, lengte, ontbreekt);
-        Nieuw(d, nummer);
-        T& rij = laatste(d);
-        for (size_t i = 0; i < velden.size(); ++i) {
-            const Veld<T>& v = velden[i];
-            const QString waarde = LeesKolom(regel, v.kolom);
-            LeesWaarde(rij, v, waarde, nummer);
-            // A field with a place in the line that the line reaches (and, added later, gives a value).
-            if (uitwisseling::Draagt(regel, v.kolom) && (!v.later || !waarde.isEmpty()))
-                rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
+        // Letters the file's code page does not hold move the fields after them even where those still read.
+        if (const std::optional<LeesFout> lang = InCodetabelTeLang(regel, nummer))
+            throw *lang;
+        try {
+            ControleerVasteRegel(regel, nummer, vast, lengte, ontbreekt);
+            Nieuw(d, nummer);
+            T& rij = laatste(d);
+            for (size_t i = 0; i < velden.size(); ++i) {
+                const Veld<T>& v = velden[i];
+                const QString waarde = LeesKolom(regel, v.kolom);
+                LeesWaarde(rij, v, waarde, nummer);
+                // A field with a place in the line that the line reaches (and, added later, gives a value).
+                if (uitwisseling::Draagt(regel, v.kolom) && (!v.later || !waarde.isEmpty()))
+                    rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
+            }
+        } catch (const LeesFout&) {
+            // A line longer than its fields whose fields do not read: a text run on past its columns (typed too long,
+            // or written in letters the file's code page holds in more than one character) has moved the fields after
+            // it. That text is the fault, not the field it ran into.
+            if (const std::optional<LeesFout> lang = TeLangeTekst(regel, nummer))
+                throw *lang;
+            throw;
         }
+    }
+
+    // Letters the file's code page does not hold, which an editor wrote in UTF-8 into a file of the code page, so that
+    // line `regel` is longer than its fields: the text field that holds them, where the line read as UTF-8 fits its
+    // fields. None for any other line.
+    std::optional<LeesFout> InCodetabelTeLang(QStringView regel, int nummer) const
+    {
+        if (regel.size() <= lengte)
+            return std::nullopt;
+        bool heel = false;
+        const QByteArray bytes = encodeCp1252(regel, &heel);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString alsUtf8 = heel ? utf8.decode(bytes) : QString();
+        if (heel && !utf8.hasError() && alsUtf8.size() <= lengte)
+            for (const Veld<T>& v : velden) {
+                const QString waarde = LeesKolom(alsUtf8, v.kolom);
+                if (IsTekst(v) && std::any_of(waarde.begin(), waarde.end(), [](QChar c) { return c.unicode() > 0x7F; }))
+                    return LeesFout(LeesReden::TeLang, nummer, Tekst(v.naam), waarde);
+            }
+        return std::nullopt;
+    }
+
+    // The text field of line `regel`, longer than its fields, that ran on past its columns: the first whose value,
+    // taken as long as the line is longer than its fields, fills its columns, ends in a letter and leaves every field
+    // after it readable. None when no text explains the line.
+    std::optional<LeesFout> TeLangeTekst(QStringView regel, int nummer) const
+    {
+        const qsizetype meer = regel.size() - lengte;
+        if (meer <= 0)
+            return std::nullopt;
+        for (const Veld<T>& v : velden) {
+            if (!IsTekst(v) || v.kolom.breedte <= 0 || v.kolom.eind() > lengte)
+                continue;
+            const QStringView waarde = regel.mid(v.kolom.begin - 1, v.kolom.breedte + meer);
+            if (waarde.isEmpty() || waarde.back().isSpace() || waarde.at(v.kolom.breedte - 1).isSpace())
+                continue;
+            const QString zonder = regel.left(v.kolom.eind()).toString() + regel.mid(v.kolom.eind() + meer).toString();
+            try {
+                ControleerVasteRegel(zonder, nummer, vast, lengte, {});
+                T rij{};
+                for (const Veld<T>& w : velden)
+                    LeesWaarde(rij, w, LeesKolom(zonder, w.kolom), nummer);
+            } catch (const LeesFout&) {
+                continue;
+            }
+            return LeesFout(LeesReden::TeLang, nummer, Tekst(v.naam), waarde.trimmed().toString());
+        }
+        return std::nullopt;
     }
 };
 

@@ -77,8 +77,14 @@ TEST(BondsbestandenUi, LedenImporteren)
     TImportKNSBLedenForm f(p, o.d);
     f.show();
     const QString pad = BondsBestand(o, QStringLiteral("LID123.CSV"), LidBestand);
-    f.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+    QString filter;
+    f.KiesImportBestand = [&](const QString&, const QString& aangeboden) {
+        filter = aangeboden;
+        return pad;
+    };
     f.LeesBestandKnop->click();
+    // The file dialog offers its files in the user's language.
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Tekstbestanden (*.TXT *.CSV"))) << filter.toStdString();
     ASSERT_EQ(f.bestandLijst->count(), 3);
     EXPECT_EQ(f.nietInBestandLijst->topLevelItemCount(), 1); // Vries is not in the file
     EXPECT_EQ(f.nietInBestandLijst->topLevelItem(0)->text(1), QStringLiteral("Vries"));
@@ -206,9 +212,14 @@ TEST(BondsbestandenUi, RatingsImporteren)
     ASSERT_EQ(f.competitiesLijst->count(), p.Jaargegevens.AantalGroepen);
     EXPECT_TRUE(f.competitiesLijst->Checked(0));
     const QString pad = BondsBestand(o, QStringLiteral("20241001KNSB.csv"), "Lijst\r\n8000001;Bakker;;;1900\r\n");
-    f.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+    QString filter;
+    f.KiesImportBestand = [&](const QString&, const QString& aangeboden) {
+        filter = aangeboden;
+        return pad;
+    };
     o.ui.answers = {Answer::Yes};
     f.uitvoerKnop->click();
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Tekstbestanden (*.TXT *.CSV"))) << filter.toStdString();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ImportKNSBRating::AantalGerate) + QStringLiteral(" 1")});
     EXPECT_EQ(ZoekPersoon(p.db, 1)->getInt(u"BondsRating"), 1900);
@@ -353,10 +364,15 @@ TEST(BondsbestandenUi, KeizerExport)
         EXPECT_EQ(terug.Competitie()->Groep(), groep);
     }
     const QString pad = BondsBestand(o, QStringLiteral("terug.kzr"), bestand);
-    terug.KiesImportBestand = [&](const QString&, const QString&) { return pad; };
+    QString filter;
+    terug.KiesImportBestand = [&](const QString&, const QString& aangeboden) {
+        filter = aangeboden;
+        return pad;
+    };
     o.d.log.clear();
     terug.uitvoerKnop->click();
     EXPECT_EQ(terug.result(), QDialog::Accepted);
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Keizer-bestanden ("))) << filter.toStdString();
     EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::ImportSysteemKeizer::AantalIngelezen) + QStringLiteral(" 2")});
     EXPECT_TRUE(o.d.log.contains(QStringLiteral("SorterenIntern")));
     EXPECT_TRUE(ZoekDeelnemerRij(p.db, 1, 2));

@@ -1,5 +1,6 @@
 #include "programmastijl.h"
 
+#include "alttoetsen.h"
 #include "dialoogterugkeer.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ void ZetProgrammaStijl()
     if (!dynamic_cast<ProgrammaStijl*>(QApplication::style()))
         QApplication::setStyle(new ProgrammaStijl);
     VolgDialoogTerugkeer();
+    VangLosseAltLetters();
 }
 
 } // namespace club

@@ -21,7 +21,7 @@ public:
 };
 
 // Gives the application the program's style, and the keyboard back to the window that opened a dialog
-// when it ends (dialoogterugkeer.h); the program, its test programs and its picture programs call it
+// when it ends (dialoogterugkeer.h), and swallows an Alt+letter no control answers to (alttoetsen.h); the program, its test programs and its picture programs call it
 // once, after the application object is made and before its first window.
 void ZetProgrammaStijl();
 

@@ -526,7 +526,7 @@ TEST_F(KitHelp, FollowsAChangeOfLanguageAtOnce)
         p.sel.HuidigeTaal = TaalEngels;
         HelpVenster::LeesTeksten(&hoofd, en);
         EXPECT_EQ(h->isVisible(), open) << "neither opened nor closed by the change";
-        EXPECT_EQ(h->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Keyword:"));
+        EXPECT_EQ(ZonderAmpersand(h->findChild<QLabel*>(QStringLiteral("Label1"))->text()), QStringLiteral("Keyword:"));
         EXPECT_EQ(h->findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->toolTip(), QStringLiteral("Contents"));
         EXPECT_EQ(h->Pagina(), QFileInfo(en + QStringLiteral("BestAlgemeen.htm")).absoluteFilePath());
         EXPECT_EQ(h->windowTitle(), QStringLiteral("Settings"));

@@ -668,5 +668,46 @@ TEST(Sneltoetsen, EscapeClosesEveryDialogOfTheRegistryWhereverTheFocusIs)
     EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Escape in Edit1 does not close it");
 }
 
+
+// Dialog `d` as it shows now: every button, tick box and option shown is reached by Tab.
+void TabKnopFouten(QDialog& d, const QString& naam, std::set<QString>& fout)
+{
+    std::set<QWidget*> bereikt;
+    QWidget* w = &d;
+    do {
+        w = w->nextInFocusChain();
+        if (w->focusPolicy() & Qt::TabFocus)
+            bereikt.insert(w);
+    } while (w != &d);
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && !InLijst(b, d) && !b->objectName().startsWith(QLatin1String("qt_")) && !bereikt.contains(b))
+            fout.insert(QStringLiteral("%1: Tab does not reach %2 \"%3\"").arg(naam, Naam(b), b->text()));
+}
+
+// Every dialog of the registry, and every add and change dialog its lists open, in both languages: Tab
+// reaches every button, tick box and option shown, on every page (the federation team results' board point
+// buttons were out of its reach). A dialog planted with a button Tab passes by is named.
+TEST(Sneltoetsen, TabReachesEveryButtonOfEveryDialogOfTheRegistry)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        Tabclub club(taal);
+        QStringList gelezen;
+        EXPECT_EQ(Regels(RegisterFouten(club, gelezen, TabKnopFouten)).toStdString(), "");
+    }
+    QDialog geplant;
+    auto* kolom = new QVBoxLayout(&geplant);
+    auto* knop = new QPushButton(QStringLiteral("&Remise (F3)"), &geplant);
+    knop->setObjectName(QStringLiteral("BitBtn12"));
+    knop->setFocusPolicy(Qt::NoFocus);
+    kolom->addWidget(knop);
+    kolom->addWidget(new QPushButton(QStringLiteral("&Sluit af"), &geplant));
+    geplant.show();
+    QApplication::processEvents();
+    std::set<QString> fout;
+    TabKnopFouten(geplant, QStringLiteral("TGeplantForm"), fout);
+    EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Tab does not reach BitBtn12 \"&Remise (F3)\"");
+}
+
 } // namespace
 } // namespace club::test::tabvolgorde

@@ -10,6 +10,7 @@
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/registerlijst.h"
 #include "app/ui/kit/rijbewerker.h"
 #include "finance/agenda/ui/betalingsagendaform.h"
@@ -707,6 +708,36 @@ TEST(Sneltoetsen, TabReachesEveryButtonOfEveryDialogOfTheRegistry)
     std::set<QString> fout;
     TabKnopFouten(geplant, QStringLiteral("TGeplantForm"), fout);
     EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Tab does not reach BitBtn12 \"&Remise (F3)\"");
+}
+
+
+// The payment agenda's account box, by the keyboard alone in both languages: the arrows step through the
+// accounts and digits typed find an account by its number, as in every other account box (it searched the
+// descriptions alone, and the Down arrow seemed to do nothing).
+TEST(Sneltoetsen, ThePaymentAgendasAccountBoxTakesTheArrowsAndDigits)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        Tabclub club(taal);
+        agenda::TBetalingsagendaForm f(club.p, club.o.d);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        static_cast<void>(QTest::qWaitForWindowActive(&f));
+        TMyComboBox* box = f.rekeningKeuze;
+        ASSERT_GE(box->count(), 2);
+        box->setFocus();
+        box->setCurrentIndex(0);
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentIndex(), 1) << box->itemText(1).toStdString();
+        QTest::keyClick(box, Qt::Key_Up);
+        EXPECT_EQ(box->currentIndex(), 0);
+        const QString laatste = box->itemText(box->count() - 1);
+        const QString nummer = laatste.trimmed().section(u' ', 0, 0);
+        ASSERT_FALSE(nummer.isEmpty());
+        QTest::keyClicks(box, nummer);
+        EXPECT_EQ(box->currentText(), laatste);
+        club.o.ui.messages.clear();
+    }
 }
 
 } // namespace

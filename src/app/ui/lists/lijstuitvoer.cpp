@@ -167,8 +167,8 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
     // Tab reaches every button of the bar, the saving ones among them, as it reaches the zoom and page boxes;
     // the window is as wide as the whole bar, none of its buttons hidden behind the bar's arrow.
     if (balk) {
-        for (QToolButton* knop : balk->findChildren<QToolButton*>())
-            if (!knop->objectName().startsWith(QLatin1String("qt_")))
+        for (QAction* a : balk->actions())
+            if (auto* knop = qobject_cast<QToolButton*>(balk->widgetForAction(a)))
                 knop->setFocusPolicy(Qt::TabFocus);
         const int breed = balk->sizeHint().width() + Schaal(voorbeeld)(24);
         if (voorbeeld.width() < breed)

@@ -580,9 +580,9 @@ TEST(KitMyComboBox, ALineFoundByTypingIsChosenAsAClickChoosesIt)
     typ(&cb, QStringLiteral("+"));
     h.gekozen(3, QStringLiteral("004 Bos, Anna"), "+");
     typ(&cb, QStringLiteral(" "));
-    EXPECT_EQ(cb.SearchString(), QString());
+    EXPECT_EQ(cb.SearchString(), QStringLiteral("BO"));
     EXPECT_EQ(cb.currentIndex(), 3);
-    h.niets("a blank only ends the typed text");
+    h.niets("a blank is passed over, as in the lines' names");
 }
 
 // Each way of choosing in the closed box and in its open list tells the line chosen, and the open list

@@ -236,31 +236,34 @@ std::set<QString> RegisterFouten(Tabclub& club, QStringList& gelezen, const Leze
     const Selectie sel = club.p.sel;
     for (const QString& klasse : dialogen.Klassen()) {
         SCOPED_TRACE(klasse.toStdString());
-        club.p.sel = sel;
-        stappen = {{1, 2, 3}, 0};
-        Kindwachter wachter(klasse, fout, gelezen, lees);
-        std::unique_ptr<QDialog> d =
-            ToonDialoog(dialogen.Fabriek(klasse)(DialoogContext{club.p, club.o.d, nullptr, 1, &stappen, nullptr}));
-        club.o.ui.messages.clear();
-        if (!d)
-            continue;
-        gelezen << klasse;
-        LeesDialoog(*d, klasse, fout, lees);
-        if (auto* lijst = dynamic_cast<TRegisterLijst*>(d.get())) {
-            lijst->Toevoegen();
-            if (lijst->Rijen() > 0) {
-                lijst->ZetHuidigeRij(0);
-                lijst->Wijzigen();
+        // The documents of every day book: a bank statement's line has boxes the others lack.
+        for (const int tag : klasse == QLatin1String("TBoekstuklijstForm") ? std::vector<int>{1, 2, 3, 4, 5} : std::vector<int>{1}) {
+            club.p.sel = sel;
+            stappen = {{1, 2, 3}, 0};
+            Kindwachter wachter(klasse, fout, gelezen, lees);
+            std::unique_ptr<QDialog> d =
+                ToonDialoog(dialogen.Fabriek(klasse)(DialoogContext{club.p, club.o.d, nullptr, tag, &stappen, nullptr}));
+            club.o.ui.messages.clear();
+            if (!d)
+                continue;
+            gelezen << klasse;
+            LeesDialoog(*d, klasse, fout, lees);
+            if (auto* lijst = dynamic_cast<TRegisterLijst*>(d.get())) {
+                lijst->Toevoegen();
+                if (lijst->Rijen() > 0) {
+                    lijst->ZetHuidigeRij(0);
+                    lijst->Wijzigen();
+                }
+            } else if (auto* agenda = dynamic_cast<agenda::TBetalingsagendaForm*>(d.get())) {
+                agenda->KiesRekening(0);
+                agenda->VoegTransactieToe();
             }
-        } else if (auto* agenda = dynamic_cast<agenda::TBetalingsagendaForm*>(d.get())) {
-            agenda->KiesRekening(0);
-            agenda->VoegTransactieToe();
+            if (d->isVisible())
+                SluitZonderVraag(*d);
+            club.o.ui.answers.clear();
+            club.o.ui.questions.clear();
+            club.o.ui.messages.clear();
         }
-        if (d->isVisible())
-            SluitZonderVraag(*d);
-        club.o.ui.answers.clear();
-        club.o.ui.questions.clear();
-        club.o.ui.messages.clear();
     }
     return fout;
 }

@@ -273,6 +273,29 @@ QString Regels(const std::set<QString>& s)
     return QStringList(s.begin(), s.end()).join(u'\n');
 }
 
+// What `lees` finds over every dialog of the registry (RegisterFouten) in Dutch and in English, as lines, each
+// with its language; `gelezen`, where given, gets the dialogs read in either.
+std::string InBeideTalen(const Lezer& lees, QStringList* gelezen = nullptr)
+{
+    std::set<QString> fout;
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        Tabclub club(taal);
+        QStringList g;
+        for (const QString& f : RegisterFouten(club, g, lees))
+            fout.insert(f + (taal == TaalEngels ? QStringLiteral(" (en)") : QStringLiteral(" (nl)")));
+        if (gelezen)
+            *gelezen << g;
+    }
+    return Regels(fout).toStdString();
+}
+
+// Dialog `d` shown, its first events through.
+void Toon(QDialog& d)
+{
+    d.show();
+    QApplication::processEvents();
+}
+
 // A dialog planted with its boxes made in another order than they stand: the lowest, as wide as the two above
 // it, first, and on the one line the right box before the left; a second with a two-column form that goes down its first column and then the
 // next, and a page of a tab widget whose boxes stand in order.
@@ -547,16 +570,10 @@ public:
 // another has, and one without a letter, once it is shown, is named.
 TEST(Sneltoetsen, EveryControlOfEveryDialogOfTheRegistryHasAnAltLetterOfItsOwn)
 {
-    for (const int taal : {TaalNederlands, TaalEngels}) {
-        SCOPED_TRACE(taal);
-        Tabclub club(taal);
-        QStringList gelezen;
-        EXPECT_EQ(Regels(RegisterFouten(club, gelezen, AltFouten)).toStdString(), "");
-        EXPECT_EQ(Regels(RegisterFouten(club, gelezen, AltTyptNiets)).toStdString(), "");
-    }
+    EXPECT_EQ(InBeideTalen(AltFouten), "");
+    EXPECT_EQ(InBeideTalen(AltTyptNiets), "");
     GeplanteAltDialoog geplant;
-    geplant.show();
-    QApplication::processEvents();
+    Toon(geplant);
     std::set<QString> fout;
     AltFouten(geplant, QStringLiteral("TGeplantForm"), fout);
     EXPECT_EQ(Regels(fout).toStdString(), "");
@@ -650,14 +667,10 @@ protected:
 // dialog planted with a box that keeps Escape is named.
 TEST(Sneltoetsen, EscapeClosesEveryDialogOfTheRegistryWhereverTheFocusIs)
 {
-    for (const int taal : {TaalNederlands, TaalEngels}) {
-        SCOPED_TRACE(taal);
-        Tabclub club(taal);
-        QStringList gelezen;
-        EXPECT_EQ(Regels(RegisterFouten(club, gelezen, EscapeFouten)).toStdString(), "");
-        for (const char* d : {"TWebsiteForm", "TBetalingsagendaForm", "TBetalingsagendaForm > BetalingsagendaToevoegenForm"})
-            EXPECT_TRUE(gelezen.contains(QLatin1String(d))) << d;
-    }
+    QStringList gelezen;
+    EXPECT_EQ(InBeideTalen(EscapeFouten, &gelezen), "");
+    for (const char* d : {"TWebsiteForm", "TBetalingsagendaForm", "TBetalingsagendaForm > BetalingsagendaToevoegenForm"})
+        EXPECT_TRUE(gelezen.contains(QLatin1String(d))) << d;
     QDialog geplant;
     geplant.setObjectName(QStringLiteral("TGeplantForm"));
     auto* kolom = new QVBoxLayout(&geplant);
@@ -665,8 +678,7 @@ TEST(Sneltoetsen, EscapeClosesEveryDialogOfTheRegistryWhereverTheFocusIs)
     vak->setObjectName(QStringLiteral("Edit1"));
     kolom->addWidget(vak);
     kolom->addWidget(new QPushButton(QStringLiteral("&Sluit af"), &geplant));
-    geplant.show();
-    QApplication::processEvents();
+    Toon(geplant);
     std::set<QString> fout;
     EscapeFouten(geplant, QStringLiteral("TGeplantForm"), fout);
     EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Escape in Edit1 does not close it");
@@ -693,12 +705,7 @@ void TabKnopFouten(QDialog& d, const QString& naam, std::set<QString>& fout)
 // buttons were out of its reach). A dialog planted with a button Tab passes by is named.
 TEST(Sneltoetsen, TabReachesEveryButtonOfEveryDialogOfTheRegistry)
 {
-    for (const int taal : {TaalNederlands, TaalEngels}) {
-        SCOPED_TRACE(taal);
-        Tabclub club(taal);
-        QStringList gelezen;
-        EXPECT_EQ(Regels(RegisterFouten(club, gelezen, TabKnopFouten)).toStdString(), "");
-    }
+    EXPECT_EQ(InBeideTalen(TabKnopFouten), "");
     QDialog geplant;
     auto* kolom = new QVBoxLayout(&geplant);
     auto* knop = new QPushButton(QStringLiteral("&Remise (F3)"), &geplant);
@@ -706,8 +713,7 @@ TEST(Sneltoetsen, TabReachesEveryButtonOfEveryDialogOfTheRegistry)
     knop->setFocusPolicy(Qt::NoFocus);
     kolom->addWidget(knop);
     kolom->addWidget(new QPushButton(QStringLiteral("&Sluit af"), &geplant));
-    geplant.show();
-    QApplication::processEvents();
+    Toon(geplant);
     std::set<QString> fout;
     TabKnopFouten(geplant, QStringLiteral("TGeplantForm"), fout);
     EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Tab does not reach BitBtn12 \"&Remise (F3)\"");

@@ -60,6 +60,9 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
     const std::vector<KontributieLid> leden = KontributiesVanSeizoen(db, jaar);
     // Written in the program's language at the time of the run, as every text the run writes.
     const QString regelomschrijving = MetWaarde(om.Bericht(tekst::Woorden::KontributieSeizoen), om.kern.Seizoen()).left(40);
+    // The members' relations and the revenue accounts, each read once for the run.
+    const std::map<int, int> relatieVan = RelatiesVanLeden(db, jaar);
+    std::map<qint64, bool> rekeningBestaat;
     std::vector<int> relaties;
     int volgend = 0; // the number of the next document, once the first is known
     int gedaan = 0;
@@ -70,15 +73,20 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
             p.zonderLid.push_back(l.Lidnummer);
             continue;
         }
-        const std::optional<int> relatie = RelatieVanLid(db, l.Lidnummer, jaar);
-        if (!relatie) {
+        const auto gevonden = relatieVan.find(l.Lidnummer);
+        if (gevonden == relatieVan.end()) {
             p.zonderRelatie.push_back(l.Lidnummer);
             continue;
         }
+        const std::optional<int> relatie = gevonden->second;
         if (belast.count(*relatie))
             continue;
         const qint64 opbrengst = om.KontributieRekeningVan(l.SoortLid);
-        if (opbrengst <= 0 || !RekeningBestaat(db, jaar, opbrengst)) {
+        const auto bestaat = [&] {
+            const auto r = rekeningBestaat.find(opbrengst);
+            return r != rekeningBestaat.end() ? r->second : rekeningBestaat[opbrengst] = RekeningBestaat(db, jaar, opbrengst);
+        };
+        if (opbrengst <= 0 || !bestaat()) {
             p.zonderOpbrengstrekening.push_back(l.Lidnummer);
             continue;
         }

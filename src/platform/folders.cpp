@@ -145,6 +145,11 @@ bool SyncToDisk(const QString& path)
     return syncPath(QFile::encodeName(path), O_RDONLY);
 }
 
+bool SyncFolder(const QString& folder)
+{
+    return syncPath(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY);
+}
+
 bool ReplaceDurably(const QString& from, const QString& to, QString* error)
 {
     auto fail = [error](const QString& text) {
@@ -159,7 +164,7 @@ bool ReplaceDurably(const QString& from, const QString& to, QString* error)
         return fail(QStringLiteral("Cannot rename %1 to %2: %3").arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
     // The new name itself lives in the folder. A folder that cannot be synced (some network file
     // systems refuse) still holds the complete file.
-    syncPath(QFile::encodeName(QFileInfo(to).absolutePath()), O_RDONLY | O_DIRECTORY);
+    SyncFolder(QFileInfo(to).absolutePath());
     return true;
 }
 

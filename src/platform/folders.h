@@ -36,6 +36,10 @@ bool CreatePrivateFile(const QString& path);
 // Writes a file's contents through to the disk (fsync). False when that fails.
 bool SyncToDisk(const QString& path);
 
+// Writes a folder's entries through to the disk (a name just given in it). False when that fails, as some
+// network file systems do.
+bool SyncFolder(const QString& folder);
+
 // Renames `from` to `to`, replacing `to`: `from` is written through to the disk first and the
 // folder afterwards, so after a power cut `to` holds either its old or its new contents, whole.
 // On failure returns false with an English description in *error (when given); `from` stays.

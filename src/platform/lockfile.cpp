@@ -49,7 +49,7 @@ LockHolder LeesHouder(int fd)
 bool NogDezelfde(int fd, const QByteArray& pad)
 {
     struct stat open {}, opPad {};
-    return ::fstat(fd, &open) == 0 && ::stat(pad.constData(), &opPad) == 0 && open.st_dev == opPad.st_dev
+    return ::fstat(fd, &open) == 0 && ::lstat(pad.constData(), &opPad) == 0 && open.st_dev == opPad.st_dev
         && open.st_ino == opPad.st_ino;
 }
 
@@ -89,10 +89,17 @@ LockFile::Result LockFile::tryLock(const LockHolder& self)
     const QByteArray pad = QFile::encodeName(path_);
     // A few rounds at most: each one that fails lost a race with a holder that just ended.
     for (int ronde = 0; ronde < 5; ++ronde) {
-        int fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        int fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == ELOOP) {
+            // A link under the lock's name is no lock, but a way to make us write elsewhere: the link goes (never
+            // what it points to), and the lock is made anew.
+            if (::unlink(pad.constData()) != 0)
+                return Result::Unavailable;
+            continue;
+        }
         if (fd < 0) {
             // A file another user made and we may not write: it still tells whether it is held.
-            fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);
+            fd = ::open(pad.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0)
                 return Result::Unavailable;
             if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {

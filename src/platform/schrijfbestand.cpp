@@ -6,9 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <filesystem>
-#include <system_error>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace club {
 
@@ -41,44 +47,121 @@ Beletsel WatBeletSchrijven(const QString& bestand)
 
 namespace {
 
-// Under a name of its own first, then renamed over the file: the folder holds the old file or the new one, never
-// half of one; the new one is not forced to the disk on its own.
-bool SchrijfGeheelLater(const QString& bestand, const QByteArray& inhoud, SchrijfFout* fout)
+QString Systeemwoorden(int fout)
 {
-    // A file that may not be written is not replaced, as a save file refuses it.
-    if (const QFileInfo bestaand(bestand); bestaand.exists() && !bestaand.isDir() && !IsWritable(bestand)) {
-        if (fout)
-            *fout = {bestand, QStringLiteral("Existing file %1 is not writable").arg(bestand)};
+    return QString::fromLocal8Bit(std::strerror(fout));
+}
+
+// Whether `bestand` may be replaced: not a folder, nor a file that may not be written (which a new file is
+// not put over). A link there, wherever it points, is replaced itself.
+bool Vervangbaar(const QString& bestand, QString* reden)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(bestand).constData(), &st) != 0)
+        return true;
+    if (S_ISDIR(st.st_mode)) {
+        *reden = QStringLiteral("Cannot write %1: it is a folder").arg(bestand);
         return false;
     }
-    const QString nieuw = bestand + QStringLiteral(".nieuw");
-    QFile f(nieuw);
-    const bool geschreven = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhoud) == inhoud.size() && f.flush();
-    const QString reden = f.errorString();
-    f.close();
-    std::error_code fc;
-    if (geschreven)
-        std::filesystem::rename(std::filesystem::path(nieuw.toStdU16String()), std::filesystem::path(bestand.toStdU16String()), fc);
-    if (geschreven && !fc)
-        return true;
-    QFile::remove(nieuw);
-    if (fout)
-        *fout = {bestand, geschreven ? QString::fromStdString(fc.message()) : reden};
+    if (S_ISREG(st.st_mode) && !IsWritable(bestand)) {
+        *reden = QStringLiteral("Existing file %1 is not writable").arg(bestand);
+        return false;
+    }
+    return true;
+}
+
+// The new file beside the one it replaces, while it is written; taken away again unless it took its name.
+struct NieuwBestand {
+    int fd = -1;
+    QString pad;
+    NieuwBestand() = default;
+    NieuwBestand(const NieuwBestand&) = delete;
+    NieuwBestand& operator=(const NieuwBestand&) = delete;
+    ~NieuwBestand()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!pad.isEmpty())
+            ::unlink(QFile::encodeName(pad).constData());
+    }
+};
+
+// Makes the new file beside `bestand`: "." and its name and a random part in the same folder, made by this call
+// (never an entry that was there: a file or a link someone planted under that name is not opened, another name
+// is tried), readable as `lezers` says.
+bool MaakNaastBestand(const QString& bestand, Lezers lezers, NieuwBestand& nieuw, QString* reden)
+{
+    const QFileInfo doel(bestand);
+    // A part of the name only: the random part and the ending must fit in a file name too.
+    const QString begin = doel.absolutePath() + QStringLiteral("/.") + doel.fileName().left(120) + QLatin1Char('.');
+    const mode_t modus = lezers == Lezers::Gebruiker ? (S_IRUSR | S_IWUSR) : (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    for (int poging = 0; poging < 50; ++poging) {
+        const QString pad = begin + QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".nieuw");
+        const int fd = ::open(QFile::encodeName(pad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+        if (fd >= 0) {
+            nieuw.fd = fd;
+            nieuw.pad = pad;
+            return true;
+        }
+        if (errno != EEXIST) {
+            *reden = QStringLiteral("Cannot create %1: %2").arg(pad, Systeemwoorden(errno));
+            return false;
+        }
+    }
+    *reden = QStringLiteral("Cannot create a new file beside %1").arg(bestand);
     return false;
+}
+
+bool SchrijfIn(NieuwBestand& nieuw, const char* data, qint64 lengte, QString* reden)
+{
+    while (lengte > 0) {
+        const ssize_t n = ::write(nieuw.fd, data, size_t(lengte));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *reden = Systeemwoorden(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        data += n;
+        lengte -= n;
+    }
+    return true;
+}
+
+// Gives the new file its name: forced to the disk first when asked, then renamed over `bestand`, which replaces
+// the file or link there (never what a link points to); the folder that holds the new name is forced after.
+bool NeemPlaatsIn(NieuwBestand& nieuw, const QString& bestand, NaarSchijf schijf, QString* reden)
+{
+    if (schijf == NaarSchijf::VoorDeNaam && ::fsync(nieuw.fd) != 0) {
+        *reden = Systeemwoorden(errno);
+        return false;
+    }
+    const int fd = std::exchange(nieuw.fd, -1);
+    if (::close(fd) != 0) {
+        *reden = Systeemwoorden(errno);
+        return false;
+    }
+    if (::rename(QFile::encodeName(nieuw.pad).constData(), QFile::encodeName(bestand).constData()) != 0) {
+        *reden = Systeemwoorden(errno);
+        return false;
+    }
+    nieuw.pad.clear();
+    if (schijf == NaarSchijf::VoorDeNaam)
+        SyncFolder(QFileInfo(bestand).absolutePath());
+    return true;
 }
 
 } // namespace
 
-bool SchrijfGeheel(const QString& bestand, const QByteArray& inhoud, SchrijfFout* fout, NaarSchijf schijf)
+bool SchrijfGeheel(const QString& bestand, const QByteArray& inhoud, SchrijfFout* fout, NaarSchijf schijf, Lezers lezers)
 {
-    if (schijf == NaarSchijf::Later)
-        return SchrijfGeheelLater(bestand, inhoud, fout);
-    QSaveFile f(bestand);
-    if (f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size() && f.commit())
+    QString reden;
+    NieuwBestand nieuw;
+    if (Vervangbaar(bestand, &reden) && MaakNaastBestand(bestand, lezers, nieuw, &reden)
+        && SchrijfIn(nieuw, inhoud.constData(), inhoud.size(), &reden) && NeemPlaatsIn(nieuw, bestand, schijf, &reden))
         return true;
     if (fout)
-        *fout = {bestand, f.errorString()};
-    f.cancelWriting();
+        *fout = {bestand, reden};
     return false;
 }
 
@@ -94,27 +177,22 @@ bool DoCopyFile(const QString& source, const QString& destination, QString* erro
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Cannot open %1 for reading: %2").arg(source, in.errorString()));
-    if (QFileInfo(destination).isDir())
-        return fail(QStringLiteral("Cannot write %1: it is a folder").arg(destination));
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot create %1: %2").arg(destination, out.errorString()));
+    QString reden;
+    NieuwBestand nieuw;
+    if (!Vervangbaar(destination, &reden) || !MaakNaastBestand(destination, Lezers::Gebruiker, nieuw, &reden))
+        return fail(reden);
     QByteArray block(16384, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(block.data(), block.size());
-        if (n < 0) {
-            out.cancelWriting();
+        if (n < 0)
             return fail(QStringLiteral("Cannot read %1: %2").arg(source, in.errorString()));
-        }
         if (n == 0)
             break;
-        if (out.write(block.constData(), n) != n) {
-            out.cancelWriting();
-            return fail(QStringLiteral("Cannot write %1: %2").arg(destination, out.errorString()));
-        }
+        if (!SchrijfIn(nieuw, block.constData(), n, &reden))
+            return fail(QStringLiteral("Cannot write %1: %2").arg(destination, reden));
     }
-    if (!out.commit())
-        return fail(QStringLiteral("Cannot write %1: %2").arg(destination, out.errorString()));
+    if (!NeemPlaatsIn(nieuw, destination, NaarSchijf::VoorDeNaam, &reden))
+        return fail(QStringLiteral("Cannot write %1: %2").arg(destination, reden));
     return true;
 }
 

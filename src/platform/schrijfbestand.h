@@ -39,16 +39,23 @@ Beletsel WatBeletSchrijven(const QString& bestand);
 // program makes again from the database at any time).
 enum class NaarSchijf { VoorDeNaam, Later };
 
-// Writes `inhoud` as the whole file `bestand`, replacing it: through a file beside it that then takes its
-// place, so a failure leaves an existing file as it was. False with the file and the system's words in
-// *fout.
-bool SchrijfGeheel(const QString& bestand, const QByteArray& inhoud, SchrijfFout* fout = nullptr,
-                   NaarSchijf schijf = NaarSchijf::VoorDeNaam);
+// Who may read a file written whole: the user alone (a file that holds members' data: a list, an export, a
+// copy, an invoice, the member file), or whoever the user's own settings let read a new file (umask: a
+// website's pages, made to be published from the folder they are copied into).
+enum class Lezers { Gebruiker, Iedereen };
 
-// Copies a file. Refuses when source and destination are the same file (a copy onto itself would
-// empty it). The copy goes to a temporary file in the destination's folder that then replaces the
-// destination, so a failed copy leaves the destination as it was. On failure returns false with
-// an English description in *error (when given); the caller shows its own message.
+// Writes `inhoud` as the whole file `bestand`, replacing it: through a new file beside it that then takes its
+// place, so a failure leaves an existing file as it was. The new file gets a name no entry of the folder has
+// and is made by this call, never opened through a link, and it takes the name by a rename, which replaces a
+// link standing there instead of writing where it points: whoever may make entries in the folder cannot send
+// the contents elsewhere. False with the file and the system's words in *fout.
+bool SchrijfGeheel(const QString& bestand, const QByteArray& inhoud, SchrijfFout* fout = nullptr,
+                   NaarSchijf schijf = NaarSchijf::VoorDeNaam, Lezers lezers = Lezers::Gebruiker);
+
+// Copies a file, for the user alone to read. Refuses when source and destination are the same file (a copy
+// onto itself would empty it). The copy is written as SchrijfGeheel writes (a new file beside the destination
+// that then replaces it, a link there too), so a failed copy leaves the destination as it was. On failure
+// returns false with an English description in *error (when given); the caller shows its own message.
 bool DoCopyFile(const QString& source, const QString& destination, QString* error = nullptr);
 
 } // namespace club

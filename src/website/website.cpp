@@ -536,8 +536,9 @@ bool SchrijfSite(const Site& site, const QString& map, SchrijfFout* fout, const 
     }
     for (const Pagina& p : site.paginas) {
         // The folder holds the old page or the new one, never half of one. A page is not forced to disk on
-        // its own: the site is made again from the database at any time.
-        if (!SchrijfGeheel(folder.filePath(p.naam), p.inhoud, fout, NaarSchijf::Later))
+        // its own: the site is made again from the database at any time. It is made to be published, so
+        // it may be read as the user's new files are (a web server serves the folder).
+        if (!SchrijfGeheel(folder.filePath(p.naam), p.inhoud, fout, NaarSchijf::Later, Lezers::Iedereen))
             return false;
         if (stappen)
             stappen(int(&p - site.paginas.data()) + 1, int(site.paginas.size()));
@@ -626,7 +627,11 @@ bool WebsiteVersturen::Upload(const Site& site, FtpVelden& velden, int* verstuur
     const QString lijst = KenmerkenBestand(site.prefix);
     const QString lijstLokaal = QDir(map.path()).filePath(QStringLiteral("kenmerken.txt"));
     std::map<QString, QByteArray> kenmerken;
-    if (ftp.download(velden.Directory, lijst, lijstLokaal).ok) {
+    // A line a page (its name and mark): a list larger than any site's can be is not read, and every page goes.
+    constexpr qint64 MaxKenmerkenlijst = 4 * 1024 * 1024;
+    if (const net::Result r = ftp.download(velden.Directory, lijst, lijstLokaal, MaxKenmerkenlijst); r.tooLarge) {
+        ui.message(MessageKind::Warning, o_.kern.Bericht(tekst::Website::KenmerkenTeGroot).arg(lijst));
+    } else if (r.ok) {
         QFile f(lijstLokaal);
         if (f.open(QIODevice::ReadOnly))
             kenmerken = LeesKenmerken(f.readAll());

@@ -94,8 +94,9 @@ public:
     // (KenmerkenBestand) does not hold with the same mark; then that list. Over TLS whenever the
     // server offers it; with FTPTLSVerplicht only over TLS. The first page that fails ends the upload
     // with its name in the message; the pages sent before it stay on the server and the list stays
-    // as it was, so the next upload sends them again. Directory then shows the server's path of the
-    // folder. True when every page is on the server; `verstuurd` counts the pages sent.
+    // as it was, so the next upload sends them again. A list on the server larger than a site's can be
+    // (4 MiB) is not read: KenmerkenTeGroot warns, and every page is sent. Directory then shows the
+    // server's path of the folder. True when every page is on the server; `verstuurd` counts the pages sent.
     bool Upload(const Site& site, FtpVelden& velden, int* verstuurd = nullptr);
     // Sends every page as an attachment of one e-mail through the general settings' SMTP server.
     bool Email(const Site& site, const EmailVelden& velden);

@@ -605,6 +605,35 @@ TEST_F(DataLayer, BackupIsAReadableCopyAndNeverTheDatabaseItself)
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
 }
 
+// A link planted under the backup's name (to a file outside its folder, to a name there that is not there yet) is
+// replaced by the copy: what it points to is neither written nor made.
+TEST_F(DataLayer, ALinkPlantedUnderTheBackupsNameIsReplacedNeverWrittenThrough)
+{
+    db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 1}});
+    QTemporaryDir buiten;
+    const QString elders = buiten.filePath(QStringLiteral("elders")), weg = buiten.filePath(QStringLiteral("weg"));
+    {
+        QFile f(elders);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("van een ander\n");
+    }
+    const QString copy = t.path(QStringLiteral("copy.sqlite"));
+    for (const QString& doel : {elders, weg}) {
+        SCOPED_TRACE(doel.toStdString());
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::link(doel, copy));
+        db.backupTo(copy);
+        EXPECT_FALSE(QFileInfo(copy).isSymLink());
+        Database other;
+        other.open(copy, false);
+        EXPECT_EQ(other.count(QStringLiteral("Spelers")), 1);
+    }
+    QFile f(elders);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("van een ander\n"));
+    EXPECT_EQ(QDir(buiten.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("elders")});
+}
+
 TEST_F(DataLayer, VacuumGivesBackTheSpaceOfDeletedRowsAndKeepsTheRest)
 {
     const QString remark(2000, QLatin1Char('x'));

@@ -75,3 +75,30 @@ TEST(LockFile, ALockLeftByAProcessThatDiedHoldsNothing)
     EXPECT_TRUE(QFileInfo::exists(pad)); // left behind, and held by nobody
     EXPECT_EQ(later.tryLock(LockHolder::self({})), LockFile::Result::Locked);
 }
+
+// A link planted under the lock's name (to a file outside, to a name outside that is not there) is no lock: it goes,
+// the lock is taken in a file of its own, and what the link pointed to is neither written nor made.
+TEST(LockFile, ALinkPlantedUnderTheLocksNameIsReplacedNeverWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString pad = LockFile::besideFile(dir.filePath(QStringLiteral("Tesmar.sqlite")));
+    const QString elders = dir.filePath(QStringLiteral("elders")), weg = dir.filePath(QStringLiteral("weg"));
+    {
+        QFile f(elders);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("van een ander\n");
+    }
+    for (const QString& doel : {elders, weg}) {
+        SCOPED_TRACE(doel.toStdString());
+        ASSERT_TRUE(QFile::link(doel, pad));
+        LockFile slot(pad);
+        ASSERT_EQ(slot.tryLock(LockHolder::self(QStringLiteral("Tesmar"))), LockFile::Result::Locked);
+        EXPECT_FALSE(QFileInfo(pad).isSymLink());
+        EXPECT_TRUE(QFileInfo(pad).isFile());
+        slot.unlock();
+    }
+    QFile f(elders);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("van een ander\n"));
+    EXPECT_FALSE(QFileInfo::exists(weg));
+}

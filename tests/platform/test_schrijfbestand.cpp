@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace club;
@@ -85,4 +86,74 @@ TEST(SchrijfBestand, WhatStandsInTheWayIsNamedWithItsFolder)
     EXPECT_EQ(QDir(d).entryList(QDir::Files), bestanden) << "no file left beside them";
     if (!beheerder)
         QFile::setPermissions(d + QStringLiteral("/dicht"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Whoever may make entries in a folder cannot send a file written there anywhere else: a link planted under the
+// file's name (to a file outside, to a name outside that is not there, to a folder outside) is replaced by the new
+// file, and what it pointed to stays as it was; a link planted under the name a file used to be written through
+// first is left alone, and so is what it points to. Every way writes so, and a file for the user alone is his alone.
+TEST(SchrijfBestand, ALinkPlantedInTheFolderIsReplacedNeverWrittenThrough)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString d = QDir::cleanPath(dir.path());
+    ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("map")));
+    ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("buiten")));
+    const QString map = d + QStringLiteral("/map"), buiten = d + QStringLiteral("/buiten");
+    const QString bron = d + QStringLiteral("/bron.exp");
+    ASSERT_TRUE(SchrijfGeheel(bron, "<Leden> nieuw\n"));
+    const mode_t oudMasker = ::umask(022);
+
+    enum class Weg { Geheel, Later, Openbaar, Kopie };
+    enum class Doel { Bestand, Niets, Map };
+    for (const Weg weg : {Weg::Geheel, Weg::Later, Weg::Openbaar, Weg::Kopie}) {
+        for (const Doel doel : {Doel::Bestand, Doel::Niets, Doel::Map}) {
+            SCOPED_TRACE(int(weg) * 10 + int(doel));
+            QDir(buiten).removeRecursively();
+            QDir(map).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(buiten) && QDir().mkpath(map));
+            const QString elders = buiten + (doel == Doel::Map ? QStringLiteral("/map") : QStringLiteral("/elders"));
+            if (doel == Doel::Bestand)
+                ASSERT_TRUE(SchrijfGeheel(elders, "van een ander\n"));
+            if (doel == Doel::Map)
+                ASSERT_TRUE(QDir().mkpath(elders));
+            const QString bestand = map + QStringLiteral("/Leden26.exp");
+            ASSERT_TRUE(QFile::link(elders, bestand));
+            // The names a file was written through before: beside it under a fixed ending, and hidden.
+            for (const QString& oud : {bestand + QStringLiteral(".nieuw"), map + QStringLiteral("/.Leden26.exp.nieuw")})
+                ASSERT_TRUE(QFile::link(buiten + QStringLiteral("/kras"), oud));
+
+            SchrijfFout fout;
+            QString reden;
+            bool gelukt = false;
+            switch (weg) {
+            case Weg::Geheel: gelukt = SchrijfGeheel(bestand, "<Leden> nieuw\n", &fout); break;
+            case Weg::Later: gelukt = SchrijfGeheel(bestand, "<Leden> nieuw\n", &fout, NaarSchijf::Later); break;
+            case Weg::Openbaar:
+                gelukt = SchrijfGeheel(bestand, "<Leden> nieuw\n", &fout, NaarSchijf::Later, Lezers::Iedereen);
+                break;
+            case Weg::Kopie: gelukt = DoCopyFile(bron, bestand, &reden); break;
+            }
+            ASSERT_TRUE(gelukt) << fout.systeem.toStdString() << reden.toStdString();
+
+            const QFileInfo nu(bestand);
+            EXPECT_FALSE(nu.isSymLink());
+            EXPECT_TRUE(nu.isFile());
+            EXPECT_EQ(test::FileBytes(bestand), "<Leden> nieuw\n");
+            EXPECT_EQ(nu.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                      weg == Weg::Openbaar ? (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther)
+                                           : (QFile::ReadOwner | QFile::WriteOwner));
+            // Outside the folder nothing was made or changed.
+            QStringList buitenNu = QDir(buiten).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            EXPECT_EQ(buitenNu, doel == Doel::Niets ? QStringList() : QStringList{QFileInfo(elders).fileName()});
+            if (doel == Doel::Bestand)
+                EXPECT_EQ(test::FileBytes(elders), "van een ander\n");
+            if (doel == Doel::Map)
+                EXPECT_TRUE(QDir(elders).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+            // In it the file and the planted links, nothing else.
+            EXPECT_EQ(QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+                      (QStringList{QStringLiteral(".Leden26.exp.nieuw"), QStringLiteral("Leden26.exp"), QStringLiteral("Leden26.exp.nieuw")}));
+        }
+    }
+    ::umask(oudMasker);
 }

@@ -50,12 +50,10 @@ const std::vector<EigenPlaats>& EigenPlaatsen()
         return uit;
     };
     static const std::vector<EigenPlaats> plaatsen = {
-        {QStringLiteral("src/platform/schrijfbestand.cpp"), QStringLiteral("SchrijfGeheel"),
-         soorten({"save file", "file opened to be written"}), "the one way: a file written whole through a file beside it that then takes its place"},
-        {QStringLiteral("src/platform/schrijfbestand.cpp"), QStringLiteral("SchrijfGeheelLater"),
-         soorten({"file opened to be written", "file renamed or copied"}), "the one way, for a file the system forces to the disk later"},
-        {QStringLiteral("src/platform/schrijfbestand.cpp"), QStringLiteral("DoCopyFile"),
-         soorten({"save file", "file opened to be written"}), "the one way of a copy"},
+        {QStringLiteral("src/platform/schrijfbestand.cpp"), QStringLiteral("MaakNaastBestand"), soorten({"C or POSIX file written"}),
+         "the one way: a new file beside the one it replaces, made under a name of its own, never through a link"},
+        {QStringLiteral("src/platform/schrijfbestand.cpp"), QStringLiteral("NeemPlaatsIn"), soorten({"file renamed or copied"}),
+         "the one way: the new file renamed over the file or link it replaces"},
         {QStringLiteral("src/app/ui/lists/lijstuitvoer.cpp"), QStringLiteral("DrukAfMetDialoog"), soorten({"print dialog"}),
          "the print dialog of every print, whose print into a file DrukAf writes through SchrijfGeheel"},
         {QStringLiteral("src/app/ui/lists/lijstuitvoer.cpp"), QStringLiteral("ToonAfdrukVoorbeeld"), soorten({"print dialog"}),

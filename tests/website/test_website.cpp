@@ -12,6 +12,7 @@
 #include "competition/roundlists/rondelijsten.h"
 #include "competition/ronden.h"
 #include "seasons/seizoen.h"
+#include "tekst/website.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -256,6 +257,54 @@ TEST_F(WebsiteSeizoen, ACopyIntoAFolderThatCannotBeWrittenIsTold)
     EXPECT_TRUE(QFile::exists(QDir(web).filePath(eerste)));
 }
 
+// A copy of the site into a folder others may make entries in goes nowhere else: a link planted under each page's
+// name (to a file outside, or to a name outside that is not there) is replaced by the page, and one planted under
+// the name a page used to be written through first ("C1Index.htm.nieuw") is left as it stands; outside the folder
+// nothing is made or changed. The pages may be read as the user's new files are, to be served from there.
+TEST_F(WebsiteSeizoen, ALinkPlantedInTheSitesFolderIsReplacedNeverWrittenThrough)
+{
+    const website::Site site = Site(Keizer);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir web(tmp.filePath(QStringLiteral("web"))), buiten(tmp.filePath(QStringLiteral("buiten")));
+    ASSERT_TRUE(QDir().mkpath(web.path()) && QDir().mkpath(buiten.path()));
+    {
+        QFile anders(buiten.filePath(QStringLiteral("anders")));
+        ASSERT_TRUE(anders.open(QIODevice::WriteOnly));
+        anders.write("van een ander\n");
+    }
+    QStringList geplant;
+    for (const website::Pagina& pagina : site.paginas) {
+        const bool even = geplant.size() % 4 == 0;
+        ASSERT_TRUE(QFile::link(buiten.filePath(even ? QStringLiteral("anders") : pagina.naam), web.filePath(pagina.naam)));
+        ASSERT_TRUE(QFile::link(buiten.filePath(QStringLiteral("anders")), web.filePath(pagina.naam + QStringLiteral(".nieuw"))));
+        geplant << pagina.naam << pagina.naam + QStringLiteral(".nieuw");
+    }
+    const mode_t masker = ::umask(022);
+    Programma& p = s->p;
+    s->ui.messages.clear();
+    EXPECT_TRUE(website::WebsiteVersturen(LijstOmgeving::Van(p)).Kopieer(site, web.path()));
+    ::umask(masker);
+    ASSERT_EQ(s->ui.messages.size(), 1u);
+    EXPECT_EQ(s->ui.messages[0].first, MessageKind::Information) << s->ui.messages[0].second.toStdString();
+    for (const website::Pagina& pagina : site.paginas) {
+        SCOPED_TRACE(pagina.naam.toStdString());
+        const QFileInfo f(web.filePath(pagina.naam));
+        EXPECT_TRUE(f.isFile() && !f.isSymLink());
+        EXPECT_TRUE(f.permissions().testFlag(QFile::ReadOther));
+        QFile g(f.filePath());
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), pagina.inhoud);
+        EXPECT_EQ(QFileInfo(web.filePath(pagina.naam + QStringLiteral(".nieuw"))).symLinkTarget(), buiten.filePath(QStringLiteral("anders")));
+    }
+    QFile anders(buiten.filePath(QStringLiteral("anders")));
+    ASSERT_TRUE(anders.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anders.readAll(), QByteArray("van een ander\n"));
+    EXPECT_EQ(buiten.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("anders")});
+    geplant.sort();
+    EXPECT_EQ(web.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name), geplant);
+}
+
 TEST_F(WebsiteSeizoen, TheStandingsLinkEveryNameToItsPlayerPage)
 {
     s->p.AlgemeneGegevens.HTMLCharsetUTF8 = true;
@@ -367,6 +416,42 @@ TEST_F(WebsiteSeizoen, TheUploadSendsEveryPageAndOnlyOverTlsWhenRequired)
     EXPECT_EQ(velden.Directory, QStringLiteral("/web")) << "the folder as the server reports it";
     for (const website::Pagina& pagina : site.paginas)
         EXPECT_EQ(ftp.read(QStringLiteral("web/") + pagina.naam), pagina.inhoud) << pagina.naam.toStdString();
+}
+
+// The server's list of pages is read only as large as a site's can be: a larger one (lines of a page name and a
+// mark, as the last upload wrote it, to more than 4 MiB) is not read, a warning names it, every page is sent and the
+// list on the server is the site's own again.
+TEST_F(WebsiteSeizoen, AListOfPagesOnTheServerLargerThanASitesIsNotRead)
+{
+    if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FtpTestServer ftp(QStringLiteral("club"), QStringLiteral("geheim"));
+    ASSERT_TRUE(ftp.start()) << ftp.error().toStdString();
+    Programma& p = s->p;
+    p.AlgemeneGegevens.FTPTLSVerplicht = false;
+    const website::Site site = Site(Zwitsers);
+    const QString lijst = website::KenmerkenBestand(site.prefix);
+    // The site's own list, as an upload writes it: by name.
+    std::map<QString, QByteArray> kenmerken;
+    for (const website::Pagina& pagina : site.paginas)
+        kenmerken[pagina.naam] = site.Kenmerk(pagina);
+    QByteArray groot;
+    for (const auto& [naam, kenmerk] : kenmerken)
+        groot += naam.toUtf8() + '\t' + kenmerk + '\n';
+    const QByteArray eigen = groot;
+    while (groot.size() <= 4 * 1024 * 1024)
+        groot += "C9P" + QByteArray::number(groot.size()) + ".htm\t0123456789abcdef\n";
+    ASSERT_TRUE(ftp.write(QStringLiteral("web/") + lijst, groot));
+    website::FtpVelden velden{QStringLiteral("club"), QStringLiteral("geheim"), ftp.host(), QStringLiteral("web")};
+    s->ui.messages.clear();
+    int verstuurd = -1;
+    EXPECT_TRUE(website::WebsiteVersturen(LijstOmgeving::Van(p)).Upload(site, velden, &verstuurd));
+    ASSERT_EQ(s->ui.messages.size(), 2u);
+    EXPECT_EQ(s->ui.messages[0].first, MessageKind::Warning);
+    EXPECT_EQ(s->ui.messages[0].second, p.Bericht(tekst::Website::KenmerkenTeGroot).arg(lijst));
+    EXPECT_EQ(s->ui.messages[1].first, MessageKind::Information);
+    EXPECT_EQ(verstuurd, int(site.paginas.size())) << "every page, though the list named them all";
+    EXPECT_EQ(ftp.read(QStringLiteral("web/") + lijst), eigen);
 }
 
 TEST_F(WebsiteSeizoen, ASecondUploadSendsOnlyThePagesThatChanged)
@@ -503,6 +588,25 @@ TEST_F(WebsiteSeizoen, TheMailCarriesEveryPageAndHidesTheBlindCopies)
     EXPECT_FALSE(mails[0].headerBlock().contains("geheim@club.nl"));
     for (const website::Pagina& pagina : site.paginas)
         EXPECT_TRUE(mails[0].data.contains(pagina.naam.toUtf8())) << pagina.naam.toStdString();
+}
+
+// The pages are mailed over TLS whenever the club's server offers it: a server that offers STARTTLS with a
+// certificate the machine does not trust gets nothing, in clear neither, and the user hears the mail did not go.
+TEST_F(WebsiteSeizoen, AServerOfferingTlsWithACertificateNotTrustedGetsNoPagesInClear)
+{
+    if (const QString why = SmtpTestServer::unavailable() + SmtpTestServer::tlsUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    SmtpTestServer smtp;
+    smtp.offerTls();
+    ASSERT_TRUE(smtp.start()) << smtp.error().toStdString();
+    s->p.AlgemeneGegevens.SMTPServer = smtp.host() + QLatin1Char(':') + QString::number(smtp.port());
+    s->ui.messages.clear();
+    const website::EmailVelden velden{QStringLiteral("web@club.nl"), {}, QStringLiteral("wl@club.nl"), QStringLiteral("Website"), {}};
+    EXPECT_FALSE(website::WebsiteVersturen(LijstOmgeving::Van(s->p)).Email(Site(Keizer), velden));
+    ASSERT_EQ(s->ui.messages.size(), 1u);
+    EXPECT_EQ(s->ui.messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(s->ui.messages[0].second.contains(QLatin1String("certificate"))) << s->ui.messages[0].second.toStdString();
+    EXPECT_TRUE(smtp.messages().empty());
 }
 
 } // namespace

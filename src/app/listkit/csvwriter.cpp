@@ -4,16 +4,30 @@
 
 #include "platform/controlchars.h"
 
+#include <QRegularExpression>
+
 namespace club::listkit {
 
 namespace {
+
+// Whether a spreadsheet would take the text for a formula: "=", "+", "-" or "@" first (or a tab or line break
+// before one), and no number ("-12", "+3", "-1,5", "-1.234,50"), which stays a number.
+bool ReadAsFormula(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(?:\d+(?:[.,]\d+)*|[.,]\d+)$)"));
+    return !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()) && !number.match(text).hasMatch();
+}
 
 QString csvField(const QString& cell)
 {
     QString text = withoutControls(cell);
     // A blank kept for HTML is a blank in a spreadsheet.
     text.replace(QChar(0x00A0), QLatin1Char(' '));
-    const bool quote = text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"'))
+    // A text that would be a formula (a member named "=cmd|' /C calc'!A0") is read as text behind an apostrophe.
+    const bool formula = ReadAsFormula(text);
+    if (formula)
+        text.prepend(QLatin1Char('\''));
+    const bool quote = formula || text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"'))
         || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
         || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
     if (!quote)

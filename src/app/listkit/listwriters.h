@@ -45,7 +45,9 @@ QByteArray htmlList(const ListDescription& list, const TAlgemeen& settings);
 // The printed rows as CSV: a line of the column headings, then one line per row (the printed cell texts),
 // fields separated by ";", a field quoted (with inner quotes doubled) when it holds ";", a quote, a
 // line break or a leading or trailing blank; U+00A0 as a blank; control characters
-// (platform/controlchars.h) left out; lines ended by CR LF, UTF-8.
+// (platform/controlchars.h) left out; lines ended by CR LF, UTF-8. A text a spreadsheet would take for a
+// formula ("=", "+", "-" or "@" first, or a tab or line break before it) gets an apostrophe before it and is
+// quoted, so it is read as text; a number ("-12", "+3", "-1,5") stays as it is.
 QByteArray csvList(const ListDescription& list);
 
 } // namespace club::listkit

@@ -266,8 +266,9 @@ void Database::backupTo(const QString& file)
     const QString targetDir = QFileInfo(target.absolutePath()).canonicalFilePath();
     if (targetDir.isEmpty())
         throw DbError(ErrorKind::Open, QStringLiteral("The backup folder %1 does not exist").arg(target.absolutePath()));
-    const QString targetReal = target.exists() ? target.canonicalFilePath() : targetDir + QLatin1Char('/') + target.fileName();
-    if (targetReal == source.canonicalFilePath())
+    // The name in its folder, never where a link under that name points: the copy replaces such a link.
+    const QString targetReal = targetDir + QLatin1Char('/') + target.fileName();
+    if (targetReal == source.canonicalFilePath() || (target.exists() && target.canonicalFilePath() == source.canonicalFilePath()))
         throw DbError(ErrorKind::Open, QStringLiteral("The backup %1 would overwrite the database itself").arg(file));
     const QString temp = backupPartFile(targetReal);
     QFile::remove(temp);

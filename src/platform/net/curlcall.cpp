@@ -1,5 +1,7 @@
 #include "platform/net/curlcall.h"
 
+#include <QFile>
+
 #include <mutex>
 
 namespace club::net::detail {
@@ -8,6 +10,14 @@ void globalInit()
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void verifyCertificates(CURL* handle, const QString& caFile)
+{
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(caFile).constData());
 }
 
 void setTimeouts(CURL* handle, int connectMs, int readMs)

@@ -4,6 +4,7 @@
 #include "platform/net/result.h"
 
 #include <QByteArray>
+#include <QString>
 #include <curl/curl.h>
 #include <vector>
 
@@ -16,6 +17,10 @@ void globalInit();
 // and login, and the server's connection back in active FTP mode), readMs for each reply of the
 // server and for data that stops flowing. Zero or less leaves that wait to libcurl's own limits.
 void setTimeouts(CURL* handle, int connectMs, int readMs);
+
+// Checks the certificate of every TLS connection of the call against the trusted authorities (the
+// system's, or those in the PEM file caFile when given) and the host name: one that fails ends the call.
+void verifyCertificates(CURL* handle, const QString& caFile);
 
 // One perform on an easy handle. Keeps the server's replies and the verbs of the commands sent,
 // libcurl's error buffer, and the caller's progress callback with its cancel.

@@ -143,19 +143,21 @@ private:
 // to a save file, so nothing takes the local name before the download is complete.
 class DownloadSink {
 public:
-    DownloadSink(const QString& path, bool ascii)
+    DownloadSink(const QString& path, bool ascii, qint64 maxBytes)
         : file_(path)
         , ascii_(ascii)
+        , maxBytes_(maxBytes)
     {
     }
     bool open() { return file_.open(QIODevice::WriteOnly); }
     QString errorString() const { return file_.errorString(); }
     const QString& failure() const { return failure_; }
+    bool tooLarge() const { return tooLarge_; }
 
     static size_t write(char* data, size_t size, size_t count, void* self)
     {
         auto* sink = static_cast<DownloadSink*>(self);
-        return sink->put(data, size * count) ? size * count : 0;
+        return sink->take(data, size * count) ? size * count : 0;
     }
 
     bool commit()
@@ -172,6 +174,17 @@ public:
     void discard() { file_.cancelWriting(); }
 
 private:
+    // What arrives counts against the bound before anything of it is kept.
+    bool take(const char* data, size_t n)
+    {
+        received_ += qint64(n);
+        if (maxBytes_ >= 0 && received_ > maxBytes_) {
+            tooLarge_ = true;
+            failure_ = QStringLiteral("The file on the server is larger than %1 bytes").arg(maxBytes_);
+            return false;
+        }
+        return put(data, n);
+    }
     bool put(const char* data, size_t n)
     {
         if (!ascii_)
@@ -202,6 +215,9 @@ private:
 
     QSaveFile file_;
     bool ascii_;
+    qint64 maxBytes_;
+    qint64 received_ = 0;
+    bool tooLarge_ = false;
     bool heldCr_ = false;
     QString failure_;
 };
@@ -286,10 +302,7 @@ CURL* prepared(void*& kept, const FtpSettings& s, const QByteArray& url, bool ac
     // Certificates are always verified: peer and host name.
     curl_easy_setopt(h, CURLOPT_USE_SSL, long(s.tls == FtpSettings::Tls::Required ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!s.caFile.isEmpty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(s.caFile).constData());
+    detail::verifyCertificates(h, s.caFile);
     curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     if (active)
         curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
@@ -349,12 +362,12 @@ Result FtpClient::put(const QString& localFile, const QString& remoteFolder, con
     return r;
 }
 
-Result FtpClient::download(const QString& remoteFolder, const QString& remoteName, const QString& localFile)
+Result FtpClient::download(const QString& remoteFolder, const QString& remoteName, const QString& localFile, qint64 maxBytes)
 {
     const Target target = ftpUrl(settings_, remoteFolder, remoteName, true);
     if (!target.error.isEmpty())
         return failure(target.error);
-    DownloadSink sink(localFile, settings_.ascii);
+    DownloadSink sink(localFile, settings_.ascii, maxBytes);
     if (!sink.open())
         return failure(QStringLiteral("Cannot write %1: %2").arg(localFile, sink.errorString()));
 
@@ -363,6 +376,9 @@ Result FtpClient::download(const QString& remoteFolder, const QString& remoteNam
         return failure(QStringLiteral("Cannot start a network call"));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &DownloadSink::write);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    // A size the server gives ends the call before the transfer; the sink counts what comes all the same.
+    if (maxBytes > 0)
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
 
     detail::CurlCall call(h, settings_.progress);
     const CURLcode code = call.perform();
@@ -370,6 +386,7 @@ Result FtpClient::download(const QString& remoteFolder, const QString& remoteNam
     Result r;
     r.connected = loggedIn(call);
     r.tlsRefused = code == CURLE_USE_SSL_FAILED;
+    r.tooLarge = sink.tooLarge() || code == CURLE_FILESIZE_EXCEEDED;
     if (code == CURLE_OK && sink.commit()) {
         r.ok = true;
         return r;

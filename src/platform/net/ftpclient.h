@@ -74,8 +74,10 @@ public:
     Result append(const QString& localFile, const QString& remoteFolder, const QString& remoteName);
     // Fetches the remote file into localFile. The bytes go to a temporary file beside it that takes
     // the local name only when the whole file has arrived: a failed download creates no file and
-    // leaves an existing one as it was.
-    Result download(const QString& remoteFolder, const QString& remoteName, const QString& localFile);
+    // leaves an existing one as it was. With a bound (maxBytes >= 0), a remote file larger than it
+    // ends the call as soon as that shows (the size the server gives, or the bytes as they come):
+    // Result::tooLarge, and no file.
+    Result download(const QString& remoteFolder, const QString& remoteName, const QString& localFile, qint64 maxBytes = -1);
     // Changes to the remote folder and gives its path as the server reports it.
     FolderResult enterFolder(const QString& remoteFolder);
 

@@ -299,8 +299,9 @@ Result sendMail(const MailSettings& settings, const MailMessage& message, const 
     const QByteArray url = scheme + server.toUtf8() + '/' + QUrl::toPercentEncoding(QString::fromLatin1(ehloName()));
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    if (settings.tls == MailSettings::Tls::StartTls)
-        curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    // STARTTLS whenever the server offers it; the certificate is checked either way.
+    curl_easy_setopt(h, CURLOPT_USE_SSL, long(settings.tls == MailSettings::Tls::WhenOffered ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    detail::verifyCertificates(h, settings.caFile);
     if (!settings.user.isEmpty()) {
         curl_easy_setopt(h, CURLOPT_USERNAME, settings.user.toUtf8().constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, settings.password.toUtf8().constData());

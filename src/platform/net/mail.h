@@ -16,10 +16,17 @@ struct MailSettings {
     // Empty user: no authentication.
     QString user;
     QString password;
-    // None: plain SMTP. StartTls: the server must switch to TLS before anything else is sent (no
-    // quiet fall-back to plain text). Implicit: TLS from the first byte ("smtps", usually port 465).
-    enum class Tls { None, StartTls, Implicit };
-    Tls tls = Tls::None;
+    // WhenOffered: the session switches to TLS (STARTTLS) whenever the server offers it, and goes in
+    // clear only when the server offers no encryption. StartTls: the server must switch to TLS
+    // before anything else is sent (no quiet fall-back to plain text). Implicit: TLS from the first
+    // byte ("smtps", usually port 465). Whenever TLS is used the server's certificate is checked
+    // against the trusted authorities and the host name; one that fails ends the call, never a
+    // fall-back to clear.
+    enum class Tls { WhenOffered, StartTls, Implicit };
+    Tls tls = Tls::WhenOffered;
+    // The trusted certificate authorities as a PEM file instead of the system's: for a test's own
+    // server certificate. Empty (the program): the system's.
+    QString caFile;
     int connectTimeoutMs = 5000;
     // The longest wait for each reply of the server.
     int readTimeoutMs = 5000;

@@ -16,6 +16,9 @@ struct Result {
     // FTP with TLS required: the server does not offer it (or refused to protect the files), so the
     // call ended; the password was not sent in clear.
     bool tlsRefused = false;
+    // A download larger than the bound its caller set: the call ended before more arrived, and no
+    // file was written.
+    bool tooLarge = false;
     // Why the call failed, in libcurl's words, with the server's own reply when it gave one.
     // Empty when ok.
     QString error;

@@ -73,8 +73,12 @@ void Rapporteer(Programma& p, const QString& regel, const QString& bestemming)
 // Fetches "versie.txt" into `map`; the file's bytes, or nullopt when it could not be fetched.
 struct Download {
     bool verbonden = false;
+    bool teGroot = false; // larger than a version file can sensibly be: not read
     std::optional<QByteArray> inhoud;
 };
+
+// A version file holds a number on its first line and perhaps a few lines more; a larger one is not read.
+constexpr qint64 MaxVersieBestand = 64 * 1024;
 
 } // namespace
 
@@ -161,8 +165,9 @@ Download HaalVersieBestand(net::FtpClient& ftp)
     if (!map.isValid())
         return d;
     const QString lokaal = map.filePath(QStringLiteral("versie.txt"));
-    const net::Result r = ftp.download(QString(), QStringLiteral("versie.txt"), lokaal);
+    const net::Result r = ftp.download(QString(), QStringLiteral("versie.txt"), lokaal, MaxVersieBestand);
     d.verbonden = r.connected;
+    d.teGroot = r.tooLarge;
     if (!r.ok)
         return d;
     QFile f(lokaal);
@@ -236,7 +241,9 @@ VersieControleUitkomst ControleerVersie(Programma& p)
         status(versietekst::Ophalen);
         const Download d = HaalVersieBestand(ftp);
         if (!d.inhoud) {
-            u.Melding = d.verbonden ? versietekst::VersiebestandNietOpgehaald : versietekst::ServerOnbereikbaar;
+            u.Melding = d.teGroot     ? versietekst::VersiebestandTeGroot
+                : d.verbonden ? versietekst::VersiebestandNietOpgehaald
+                              : versietekst::ServerOnbereikbaar;
             geenStatus();
             return u;
         }

@@ -64,8 +64,8 @@ struct VersieControleUitkomst {
     bool DownloadTonen = false; // a newer version exists: show the download button
     int Versie = 0;            // the version the server announced, 0 when none was read
 };
-// Messages: GeenInternet, ServerOnbereikbaar, VersiebestandNietOpgehaald, GeenVersienummer, GeenServer
-// (no update server is set up).
+// Messages: GeenInternet, ServerOnbereikbaar, VersiebestandNietOpgehaald, VersiebestandTeGroot (larger
+// than 64 KiB, not read), GeenVersienummer, GeenServer (no update server is set up).
 VersieControleUitkomst ControleerVersie(Programma& p);
 // The download page of the edition in the current language (empty when not set up).
 QString DownloadPagina(const Programma& p);

@@ -314,6 +314,36 @@ TEST(ListkitCsvList, QuotesWhereNeeded)
     EXPECT_EQ(csvList(list), expected);
 }
 
+// A text cell a spreadsheet would run as a formula is written to be read as text, behind an apostrophe; a number with
+// its sign stays a number, and a sign further on changes nothing.
+TEST(ListkitCsvList, ATextThatWouldBeAFormulaIsReadAsText)
+{
+    const std::pair<QString, QByteArray> gevallen[] = {
+        {QStringLiteral("=cmd|' /C calc'!A0"), "\"'=cmd|' /C calc'!A0\""},
+        {QStringLiteral("+31 6 1234 5678"), "\"'+31 6 1234 5678\""},
+        {QStringLiteral("-2+3"), "\"'-2+3\""},
+        {QStringLiteral("@SUM(A1)"), "\"'@SUM(A1)\""},
+        {QStringLiteral("=HYPERLINK(\"http://x\";\"y\")"), "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {QStringLiteral("\t=1+1"), "\"'\t=1+1\""},
+        {QStringLiteral("-"), "\"'-\""},
+        {QStringLiteral("-12"), "-12"},
+        {QStringLiteral("+3"), "+3"},
+        {QStringLiteral("-1,5"), "-1,5"},
+        {QStringLiteral("-1.234,50"), "-1.234,50"},
+        {QStringLiteral("Jansen-de Vries"), "Jansen-de Vries"},
+        {QStringLiteral("1-0"), "1-0"},
+    };
+    for (const auto& [cel, veld] : gevallen) {
+        SCOPED_TRACE(cel.toStdString());
+        ListDescription list;
+        list.columns = {{"Naam", 20, Alignment::Left}};
+        auto rows = std::make_shared<TableRows>();
+        rows->add({cel});
+        list.rows = rows;
+        EXPECT_EQ(csvList(list), "Naam\r\n" + veld + "\r\n");
+    }
+}
+
 TEST(ListkitWriters, ListWithoutRows)
 {
     ListDescription list = smallList();

@@ -137,6 +137,31 @@ TEST_F(Keizer, HeenEnTerug)
     EXPECT_EQ(ui.messages.back().second, o.kern.Bericht(tekst::ImportSysteemKeizer::HeeftSpelers));
 }
 
+// The pairing program's document is that program's own: what the import does not use (a section of a later version,
+// 200,000 of them nested one in the other, a field beside the known ones of a section and of a player's record) is
+// passed over, and the document reads as it would without it.
+TEST_F(Keizer, WatDeImportNietGebruiktWordtOvergeslagen)
+{
+    bondsbestand::BondsOmgeving o = om();
+    const QByteArray heen = KeizerBestand(*LeesKeizerDocument(o, 1));
+    QByteArray meer = heen;
+    QByteArray genest;
+    constexpr int Diepte = 200000;
+    for (int i = 0; i < Diepte; ++i)
+        genest += "<Later>\r\n";
+    genest += "<Spelers><Speler><Naam>Niemand</Naam></Speler></Spelers>\r\n";
+    for (int i = 0; i < Diepte; ++i)
+        genest += "</Later>\r\n";
+    ASSERT_TRUE(meer.contains("  <CompetitieEigenschappen>"));
+    meer.replace("  <CompetitieEigenschappen>", genest + "  <CompetitieEigenschappen><Kleur>rood</Kleur>");
+    ASSERT_TRUE(meer.contains("<Naam>Piet Vos</Naam>"));
+    meer.replace("<Naam>Piet Vos</Naam>", "<Naam>Piet Vos</Naam><Bijnaam>Pietje</Bijnaam>");
+    const std::optional<KeizerImportUitkomst> u = ImporteerKeizer(o, 2, meer);
+    ASSERT_TRUE(u) << (ui.messages.empty() ? std::string() : ui.messages.back().second.toStdString());
+    EXPECT_EQ(u->spelers, 3);
+    EXPECT_EQ(ZonderDatums(KeizerBestand(*LeesKeizerDocument(o, 2))).toStdString(), ZonderDatums(heen).toStdString());
+}
+
 // The document's rating settings become the season's. Every competition's rating changes follow them:
 // a document that changes them marks every competition, in the record and in its stored row, so that
 // the recalculation (or the next start, after a crash) makes them again; a document with the season's

@@ -177,6 +177,36 @@ TEST_F(FtpClientTest, FailedDownloadLeavesTheLocalFolderAsItWas)
               QStringList{QStringLiteral("versie.txt")});
 }
 
+// A bound on a download: a file of that size arrives, one byte more ends the call as too large, with nothing written
+// and an earlier file as it was; in text mode (the bytes counted as they come) and in binary mode (where the server
+// gives the size first), also on a client whose earlier call had no bound.
+TEST_F(FtpClientTest, ADownloadLargerThanItsBoundIsRefusedAndWritesNothing)
+{
+    const QByteArray grens(1000, 'x');
+    ASSERT_TRUE(server.write(QStringLiteral("past.txt"), grens));
+    ASSERT_TRUE(server.write(QStringLiteral("teveel.txt"), grens + "y"));
+    const QString existing = local(QStringLiteral("versie.txt"), "5560 vorige\n");
+    for (const bool ascii : {true, false}) {
+        SCOPED_TRACE(ascii ? "text" : "binary");
+        FtpClient ftp(settings(ascii));
+        EXPECT_TRUE(ftp.download(QString(), QStringLiteral("teveel.txt"), existing).ok) << "no bound, no limit";
+        ASSERT_TRUE(putFile(existing, "5560 vorige\n"));
+        Result r = ftp.download(QString(), QStringLiteral("teveel.txt"), existing, grens.size());
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.tooLarge);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_EQ(fileBytes(existing), QByteArray("5560 vorige\n"));
+        const QString past = work.filePath(QStringLiteral("past.txt"));
+        r = ftp.download(QString(), QStringLiteral("past.txt"), past, grens.size());
+        EXPECT_TRUE(r.ok) << str(r.error);
+        EXPECT_FALSE(r.tooLarge);
+        EXPECT_EQ(fileBytes(past), grens);
+        QFile::remove(past);
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("versie.txt")});
+    }
+}
+
 TEST_F(FtpClientTest, WrongPasswordIsRefused)
 {
     FtpSettings s = settings(true);

@@ -255,6 +255,58 @@ TEST_F(SendMailTest, RequiredTlsIsNeverDropped)
     EXPECT_TRUE(server.messages().empty());
 }
 
+// Mail goes encrypted whenever the server offers STARTTLS, the server's certificate checked against the trusted
+// authorities: one the client does not trust ends the call before the message, never a fall-back to clear. Only a
+// server that offers no encryption gets the message in clear, and only when TLS is not required.
+TEST(SendMailTls, EncryptedWheneverTheServerOffersItWithItsCertificateChecked)
+{
+    if (const QString why = SmtpTestServer::unavailable(); !why.isEmpty())
+        GTEST_SKIP() << mailStr(why);
+    if (const QString why = SmtpTestServer::tlsUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << mailStr(why);
+    const struct Geval {
+        const char* naam;
+        bool aangeboden;
+        bool vertrouwd;
+        MailSettings::Tls tls;
+        bool verstuurd;
+        bool versleuteld;
+    } gevallen[] = {
+        {"offered, trusted", true, true, MailSettings::Tls::WhenOffered, true, true},
+        {"offered, trusted, required", true, true, MailSettings::Tls::StartTls, true, true},
+        {"offered, not trusted", true, false, MailSettings::Tls::WhenOffered, false, false},
+        {"not offered", false, false, MailSettings::Tls::WhenOffered, true, false},
+        {"not offered, required", false, false, MailSettings::Tls::StartTls, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        SmtpTestServer server;
+        if (g.aangeboden)
+            server.offerTls();
+        ASSERT_TRUE(server.start()) << mailStr(server.error());
+        MailSettings settings;
+        settings.host = server.host();
+        settings.port = server.port();
+        settings.tls = g.tls;
+        if (g.vertrouwd)
+            settings.caFile = server.caFile();
+        ASSERT_EQ(settings.caFile.isEmpty(), !g.vertrouwd);
+        MailMessage m;
+        m.from = QStringLiteral("secretaris@toren.nl");
+        m.to = QStringLiteral("jan@voorbeeld.nl");
+        m.subject = QStringLiteral("Ledenlijst");
+        m.body = QStringLiteral("Jan Jansen, Dorpsstraat 1");
+        const Result r = sendMail(settings, m);
+        EXPECT_EQ(r.ok, g.verstuurd) << mailStr(r.error);
+        const std::vector<ReceivedMail> ontvangen = server.messages();
+        ASSERT_EQ(ontvangen.size(), g.verstuurd ? 1u : 0u);
+        if (g.verstuurd)
+            EXPECT_EQ(ontvangen[0].tls, g.versleuteld);
+        else
+            EXPECT_FALSE(r.error.isEmpty());
+    }
+}
+
 // A server that refuses the connection, and one that takes it but never greets: both fail, the
 // second within the time-out (the bound is generous; it only shows the call does not hang).
 TEST(SendMailNoServer, UnreachableServerIsAFailureWithinTheTimeOut)

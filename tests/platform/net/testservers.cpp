@@ -267,28 +267,11 @@ bool startListening(std::unique_ptr<ServerProcess>& process, quint16& port, cons
     return false;
 }
 
-const char* const ftpServer = R"PY(# The FTP server of the tests: pyftpdlib as its own command line runs it, with every command noted
-# in a log (the verb alone, never its argument), and on request explicit TLS (AUTH TLS) with a
-# certificate for 127.0.0.1 signed by an authority made here, whose certificate the tests trust.
-import argparse
+const char* const certificateMaker = R"PY(# The certificates of a test server with TLS: an authority made here signs one for 127.0.0.1;
+# ca.pem (the authority's, which the tests trust) appears last, once both are there.
 import datetime
 import ipaddress
-import logging
 import os
-
-from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import FTPServer
-
-parser = argparse.ArgumentParser()
-parser.add_argument('--port', type=int, required=True)
-parser.add_argument('--root', required=True)
-parser.add_argument('--user')
-parser.add_argument('--password')
-parser.add_argument('--commands', required=True)
-parser.add_argument('--tls', metavar='FOLDER', help='offer TLS; the certificates go to FOLDER')
-args = parser.parse_args()
-logging.basicConfig(level=logging.INFO)
 
 
 def make_certificates(folder):
@@ -333,6 +316,30 @@ def make_certificates(folder):
         f.write(ca.public_bytes(serialization.Encoding.PEM))
     os.rename(os.path.join(folder, 'ca.pem.tmp'), os.path.join(folder, 'ca.pem'))
     return server
+)PY";
+
+const char* const ftpServer = R"PY(# The FTP server of the tests: pyftpdlib as its own command line runs it, with every command noted
+# in a log (the verb alone, never its argument), and on request explicit TLS (AUTH TLS) with a
+# certificate for 127.0.0.1 signed by an authority made here, whose certificate the tests trust.
+import argparse
+import logging
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+parser = argparse.ArgumentParser()
+parser.add_argument('--port', type=int, required=True)
+parser.add_argument('--root', required=True)
+parser.add_argument('--user')
+parser.add_argument('--password')
+parser.add_argument('--commands', required=True)
+parser.add_argument('--tls', metavar='FOLDER', help='offer TLS; the certificates go to FOLDER')
+args = parser.parse_args()
+logging.basicConfig(level=logging.INFO)
+
+
+from tm_certificates import make_certificates
 
 
 base = FTPHandler
@@ -396,7 +403,8 @@ class StoreHandler:
         with open(base + '.eml', 'wb') as f:
             f.write(envelope.original_content)
         with open(base + '.tmp', 'w') as f:
-            json.dump({'mailFrom': envelope.mail_from, 'recipients': envelope.rcpt_tos}, f)
+            json.dump({'mailFrom': envelope.mail_from, 'recipients': envelope.rcpt_tos,
+                       'tls': session.ssl is not None}, f)
         os.rename(base + '.tmp', base + '.json')
         return '250 Message accepted'
 )PY";
@@ -449,7 +457,7 @@ QString FtpTestServer::tlsUnavailable()
     static const QString why = [] {
         QString missing = moduleMissing("OpenSSL", "python3-openssl");
         if (missing.isEmpty())
-            missing = moduleMissing("cryptography");
+            missing = SmtpTestServer::tlsUnavailable();
         return missing;
     }();
     return why;
@@ -458,7 +466,8 @@ QString FtpTestServer::tlsUnavailable()
 bool FtpTestServer::start()
 {
     const QString script = dir_.filePath(QStringLiteral("tm_ftp_server.py"));
-    if (!dir_.isValid() || !writeAll(script, ftpServer)) {
+    if (!dir_.isValid() || !writeAll(script, ftpServer)
+        || !writeAll(dir_.filePath(QStringLiteral("tm_certificates.py")), certificateMaker)) {
         error_ = QStringLiteral("Cannot write the server script");
         return false;
     }
@@ -555,20 +564,46 @@ QString SmtpTestServer::unavailable()
     return why;
 }
 
+QString SmtpTestServer::tlsUnavailable()
+{
+    static const QString why = moduleMissing("cryptography");
+    return why;
+}
+
+QString SmtpTestServer::caFile() const
+{
+    const QString ca = dir_.filePath(QStringLiteral("tls/ca.pem"));
+    return tls_ && QFileInfo::exists(ca) ? ca : QString();
+}
+
 bool SmtpTestServer::start()
 {
     const QString handlerDir = dir_.filePath(QStringLiteral("handler"));
-    if (!dir_.isValid() || !writeAll(handlerDir + QStringLiteral("/tm_store_handler.py"), storeHandler)) {
+    if (!dir_.isValid() || !writeAll(handlerDir + QStringLiteral("/tm_store_handler.py"), storeHandler)
+        || !writeAll(handlerDir + QStringLiteral("/tm_certificates.py"), certificateMaker)) {
         error_ = QStringLiteral("Cannot write the handler script");
         return false;
     }
+    const QString tls = dir_.filePath(QStringLiteral("tls"));
+    const QString log = dir_.filePath(QStringLiteral("server.log"));
+    if (tls_
+        && (!QDir().mkpath(tls)
+            || runPython({QStringLiteral("-c"), QStringLiteral("import sys, tm_certificates; tm_certificates.make_certificates(sys.argv[1])"), tls},
+                         handlerDir, log, log)
+                   != 0)) {
+        error_ = QStringLiteral("Cannot make the server's certificates: ") + QString::fromUtf8(readAll(log));
+        return false;
+    }
     const QString mailDir = dir_.filePath(QStringLiteral("mail"));
-    return startListening(process_, port_, handlerDir, dir_.filePath(QStringLiteral("server.log")),
+    return startListening(process_, port_, handlerDir, log,
                           [&](quint16 port) {
-                              return QStringList{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n"),
-                                                 QStringLiteral("-l"), QStringLiteral("127.0.0.1:%1").arg(port),
-                                                 QStringLiteral("-c"), QStringLiteral("tm_store_handler.StoreHandler"),
-                                                 mailDir};
+                              QStringList args{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n"),
+                                               QStringLiteral("-l"), QStringLiteral("127.0.0.1:%1").arg(port)};
+                              // STARTTLS offered, not required: a client may send in clear all the same.
+                              if (tls_)
+                                  args << QStringLiteral("--tlscert") << tls + QStringLiteral("/server.pem") << QStringLiteral("--tlskey")
+                                       << tls + QStringLiteral("/server.pem") << QStringLiteral("--no-requiretls");
+                              return args << QStringLiteral("-c") << QStringLiteral("tm_store_handler.StoreHandler") << mailDir;
                           },
                           error_);
 }
@@ -589,6 +624,7 @@ std::vector<ReceivedMail> SmtpTestServer::messages() const
         m.mailFrom = envelope.value(QLatin1String("mailFrom")).toString();
         for (const QJsonValue& r : envelope.value(QLatin1String("recipients")).toArray())
             m.recipients << r.toString();
+        m.tls = envelope.value(QLatin1String("tls")).toBool();
         m.data = readAll(mail.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".eml")));
         out.push_back(std::move(m));
     }

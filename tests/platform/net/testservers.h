@@ -105,6 +105,7 @@ struct ReceivedMail {
     QString mailFrom;        // envelope sender
     QStringList recipients;  // envelope recipients, in order
     QByteArray data;         // the message as sent after DATA (headers and body)
+    bool tls = false;        // whether the session had switched to TLS (STARTTLS) when it came
     // The header block of data, up to the first empty line.
     QByteArray headerBlock() const;
 };
@@ -119,6 +120,14 @@ public:
     // Why the server cannot run here ("" when it can): /usr/bin/python3 or aiosmtpd missing.
     static QString unavailable();
 
+    // Offers STARTTLS with a certificate for 127.0.0.1 that an authority made at the server's start
+    // has signed, as FtpTestServer::offerTls does; clients may still send in clear. Call before start.
+    void offerTls() { tls_ = true; }
+    // Why a server with TLS cannot run here ("" when it can): cryptography missing.
+    static QString tlsUnavailable();
+    // The authority's certificate (PEM) once a server with TLS has started; empty otherwise.
+    QString caFile() const;
+
     bool start();
     void stop();
     QString error() const { return error_; }
@@ -130,6 +139,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    bool tls_ = false;
     std::unique_ptr<ServerProcess> process_;
     quint16 port_ = 0;
     QString error_;

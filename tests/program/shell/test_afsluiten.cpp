@@ -357,6 +357,41 @@ TEST(Upload, AMemberFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWritten)
     }
 }
 
+// The member file and internal document for the upload go into the export folder whatever another user planted
+// there: a link under either name (to a file outside the folder, to a name outside that is not there yet) is
+// replaced by the file, the file outside stays as it was and nothing is made beside it; each file is the user's
+// alone, as the database it comes from.
+TEST(Upload, ALinkPlantedUnderAnExportsNameIsReplacedAndTheFilesAreTheUsersAlone)
+{
+    Einde e;
+    const QString map = e.pad(QStringLiteral("uitvoer")), buiten = e.pad(QStringLiteral("buiten"));
+    ASSERT_TRUE(QDir().mkpath(map) && QDir().mkpath(buiten));
+    e.p->mappen.ExportPath = map + QLatin1Char('/');
+    const QStringList namen{ExportBestandsnaam(QStringLiteral("Leden"), e.p->sel.HuidigJaar),
+                            ExportBestandsnaam(QStringLiteral("Intern"), e.p->sel.HuidigJaar)};
+    {
+        QFile anders(QDir(buiten).filePath(QStringLiteral("anders")));
+        ASSERT_TRUE(anders.open(QIODevice::WriteOnly));
+        anders.write("van een ander\n");
+    }
+    ASSERT_TRUE(QFile::link(QDir(buiten).filePath(QStringLiteral("anders")), QDir(map).filePath(namen[0])));
+    ASSERT_TRUE(QFile::link(QDir(buiten).filePath(QStringLiteral("nieuw")), QDir(map).filePath(namen[1])));
+
+    const QStringList bestanden = ExporteerVoorUpload(*e.p);
+    ASSERT_EQ(bestanden.size(), 2) << (e.ui.messages.empty() ? std::string() : e.ui.messages[0].second.toStdString());
+    for (const QString& naam : namen) {
+        SCOPED_TRACE(naam.toStdString());
+        const QFileInfo f(QDir(map).filePath(naam));
+        EXPECT_TRUE(f.isFile() && !f.isSymLink());
+        EXPECT_EQ(f.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_FALSE(Inhoud(f.filePath()).isEmpty());
+    }
+    EXPECT_EQ(Inhoud(QDir(buiten).filePath(QStringLiteral("anders"))), QByteArray("van een ander\n"));
+    EXPECT_EQ(QDir(buiten).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("anders")});
+    EXPECT_EQ(QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              (QStringList{namen[1], namen[0]}));
+}
+
 TEST(Upload, FilesArriveInTheSitesFolderInTextMode)
 {
     if (const QString why = FtpTestServer::unavailable(); !why.isEmpty())

@@ -207,6 +207,12 @@ TEST_F(Maker, TheDialogsCheckGivesTheResultOrTheMessageToShow)
     ftp.write(QStringLiteral("versie.txt"), "????\n");
     EXPECT_EQ(ControleerVersie(*i.p).Melding, tekst::Versiecontrole::GeenVersienummer);
 
+    // A version file larger than one can be is not read, however it begins (the start-up's check is silent).
+    ftp.write(QStringLiteral("versie.txt"), "5590\n" + QByteArray(64 * 1024, 'x'));
+    EXPECT_EQ(ControleerVersie(*i.p).Melding, tekst::Versiecontrole::VersiebestandTeGroot);
+    ftp.write(QStringLiteral("versie.txt"), "5590\n" + QByteArray(60 * 1024, 'x'));
+    EXPECT_EQ(ControleerVersie(*i.p).Versie, 5590);
+
     ASSERT_TRUE(QFile::remove(ftp.path(QStringLiteral("versie.txt"))));
     i.ui.statuses.clear();
     u = ControleerVersie(*i.p);
@@ -222,7 +228,8 @@ TEST_F(Maker, TheDialogsCheckGivesTheResultOrTheMessageToShow)
     i.p->MakerServer.Host.clear();
     EXPECT_EQ(ControleerVersie(*i.p).Melding, tekst::Versiecontrole::GeenServer);
     namespace v = tekst::Versiecontrole;
-    for (const tekst::Bericht b : {v::GeenInternet, v::ServerOnbereikbaar, v::VersiebestandNietOpgehaald, v::GeenVersienummer, v::GeenServer})
+    for (const tekst::Bericht b : {v::GeenInternet, v::ServerOnbereikbaar, v::VersiebestandNietOpgehaald, v::VersiebestandTeGroot,
+                                   v::GeenVersienummer, v::GeenServer})
         EXPECT_FALSE(i.tekst(b).isEmpty()) << b.VolgNr();
     EXPECT_TRUE(i.ui.messages.empty()); // the dialog shows the messages itself
     EXPECT_FALSE(i.ui.bezig);

@@ -122,7 +122,8 @@ inline constexpr int KeizerNaamLengte = 25;
 // that no whole number of sixths holds), a player or result that names a file number outside the
 // players read, a black player's code other than 2001 to 2006, a result code outside 0 to 3 for a game,
 // a name longer than the surname column, a federation number longer than its column, or a player whose
-// first field is not his name.
+// first field is not his name. What it does not use (a section or field of a later version of the pairing
+// program, at any depth) is passed over: the document is that program's own.
 GelezenKeizer LeesKeizerbestand(const QString& tekst);
 
 } // namespace club::bondsbestand

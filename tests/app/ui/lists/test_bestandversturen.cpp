@@ -258,6 +258,24 @@ TEST_F(ListuiEmail, TheServerReceivesTheListUnderItsNameWithHiddenCopies)
     EXPECT_TRUE(inst.ui.statuses.back().isEmpty());
 }
 
+// A list is mailed over TLS whenever the club's server offers it: a server that offers STARTTLS with a certificate
+// the machine does not trust gets nothing, in clear neither, and the user hears that the mail did not go.
+TEST_F(ListuiVersturen, AServerOfferingTlsWithACertificateNotTrustedGetsNoListInClear)
+{
+    if (const QString why = SmtpTestServer::unavailable() + SmtpTestServer::tlsUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << str(why);
+    SmtpTestServer smtp;
+    smtp.offerTls();
+    ASSERT_TRUE(smtp.start()) << str(smtp.error());
+    BestandVersturen v(LijstOmgeving::Van(inst.p), bron, QStringLiteral("uitslag.txt"));
+    v.SMTPServer = smtp.host() + QStringLiteral(":%1").arg(smtp.port());
+    EXPECT_FALSE(v.VerstuurEmail({QStringLiteral("jan@voorbeeld.nl"), {}, QStringLiteral("s@club.nl"), QStringLiteral("Uitslag"),
+                                  QStringLiteral("uitslag.txt"), {}}));
+    verwachtBerichten({{MessageKind::Error, t::SMTPVerbindingMislukt}}, QStringLiteral("certificate"));
+    EXPECT_TRUE(smtp.messages().empty());
+    geenAchtergeblevenKopieen(QStringLiteral("uitslag.txt"));
+}
+
 TEST_F(ListuiEmail, AServerThatIsDownIsReportedAndTheUsersFileStays)
 {
     const QString eigen = eigenBestand(QStringLiteral("uitslag.txt"));

@@ -332,18 +332,83 @@ void Controleer(int rc, sqlite3* db)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
+// Value `i` of the row into `w`, which keeps the room its text had.
+void Neem(sqlite3_stmt* s, int i, VloerWaarde& w)
+{
+    w.soort = sqlite3_column_type(s, i);
+    if (w.soort == SQLITE_INTEGER)
+        w.geheel = sqlite3_column_int64(s, i);
+    else if (w.soort == SQLITE_FLOAT)
+        w.reeel = sqlite3_column_double(s, i);
+    else if (w.soort == SQLITE_TEXT || w.soort == SQLITE_BLOB) {
+        const char* b = static_cast<const char*>(sqlite3_column_blob(s, i));
+        w.tekst.assign(b ? b : "", size_t(sqlite3_column_bytes(s, i)));
+    }
+}
+
+VloerWaarde WaardeVan(sqlite3_stmt* s, int i)
+{
+    VloerWaarde w;
+    Neem(s, i, w);
+    return w;
+}
+
+void Bind(sqlite3_stmt* s, int i, const VloerWaarde& w)
+{
+    switch (w.soort) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(s, i, w.geheel); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(s, i, w.reeel); break;
+    case SQLITE_TEXT: sqlite3_bind_text(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
+    case SQLITE_BLOB: sqlite3_bind_blob(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
+    default: sqlite3_bind_null(s, i); break;
+    }
+}
+
+// A floor's statements, each prepared once and finalized with it.
+class Opdrachten {
+public:
+    explicit Opdrachten(sqlite3* db) : db_(db) {}
+    ~Opdrachten()
+    {
+        for (sqlite3_stmt* s : alle_)
+            sqlite3_finalize(s);
+    }
+    Opdrachten(const Opdrachten&) = delete;
+    Opdrachten& operator=(const Opdrachten&) = delete;
+
+protected:
+    sqlite3_stmt* Maak(const std::string& sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        Controleer(sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr), db_);
+        alle_.push_back(s);
+        return s;
+    }
+    // A write, stepped and reset.
+    void Stap(sqlite3_stmt* s)
+    {
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(std::string("the floor's write failed: ") + sqlite3_errmsg(db_));
+    }
+
+    sqlite3* db_;
+
+private:
+    std::vector<sqlite3_stmt*> alle_;
+};
+
 } // namespace
 
 namespace {
 
-// Each of `delen` read, every value kept; with `schrijf` the rows of the whole-row parts deleted and
-// inserted again. In the caller's transaction.
 // The parts a floor reads ("<table> WHERE ...", or "<columns> FROM <table> WHERE ..."), each statement prepared once,
 // as a job keeps its own; every value of a run kept in a store of the reader's, each value in its place written over
 // by the next run, as a job holds what it read in what it read it into before.
-class Delenlezer {
+class Delenlezer : Opdrachten {
 public:
-    Delenlezer(sqlite3* db, const QStringList& delen, bool schrijf) : db_(db)
+    Delenlezer(sqlite3* db, const QStringList& delen, bool schrijf) : Opdrachten(db)
     {
         for (const QString& deel : delen) {
             const std::string d = deel.toStdString(), tabel = d.substr(0, d.find(' '));
@@ -363,15 +428,6 @@ public:
             delen_.push_back(std::move(t));
         }
     }
-    ~Delenlezer()
-    {
-        for (const Deel& d : delen_)
-            for (sqlite3_stmt* s : {d.lees, d.wis, d.voegToe})
-                sqlite3_finalize(s);
-    }
-    Delenlezer(const Delenlezer&) = delete;
-    Delenlezer& operator=(const Delenlezer&) = delete;
-
     // Every part read, each value kept; the whole-row parts of a floor that writes then deleted and inserted again.
     // The sum of the values' sizes keeps the reads from being left out.
     long lees()
@@ -393,7 +449,7 @@ public:
             Stap(d.wis);
             for (size_t r = 0; r < n; r += size_t(d.kolommen)) {
                 for (int i = 0; i < d.kolommen; ++i)
-                    BindWaarde(d.voegToe, i + 1, d.waarden[r + size_t(i)]);
+                    Bind(d.voegToe, i + 1, d.waarden[r + size_t(i)]);
                 Stap(d.voegToe);
             }
         }
@@ -406,44 +462,6 @@ private:
         int kolommen = 0;
         std::vector<VloerWaarde> waarden; // the last run's values, row after row
     };
-    sqlite3_stmt* Maak(const std::string& sql)
-    {
-        sqlite3_stmt* s = nullptr;
-        Controleer(sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr), db_);
-        return s;
-    }
-    void Stap(sqlite3_stmt* s)
-    {
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(std::string("the floor's write failed: ") + sqlite3_errmsg(db_));
-    }
-    // Value `i` of the row into `w`, which keeps the room its text had.
-    static void Neem(sqlite3_stmt* s, int i, VloerWaarde& w)
-    {
-        w.soort = sqlite3_column_type(s, i);
-        if (w.soort == SQLITE_INTEGER)
-            w.geheel = sqlite3_column_int64(s, i);
-        else if (w.soort == SQLITE_FLOAT)
-            w.reeel = sqlite3_column_double(s, i);
-        else if (w.soort == SQLITE_TEXT || w.soort == SQLITE_BLOB) {
-            const char* b = static_cast<const char*>(sqlite3_column_blob(s, i));
-            w.tekst.assign(b ? b : "", size_t(sqlite3_column_bytes(s, i)));
-        }
-    }
-    static void BindWaarde(sqlite3_stmt* s, int i, const VloerWaarde& w)
-    {
-        switch (w.soort) {
-        case SQLITE_INTEGER: sqlite3_bind_int64(s, i, w.geheel); break;
-        case SQLITE_FLOAT: sqlite3_bind_double(s, i, w.reeel); break;
-        case SQLITE_TEXT: sqlite3_bind_text(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
-        case SQLITE_BLOB: sqlite3_bind_blob(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
-        default: sqlite3_bind_null(s, i); break;
-        }
-    }
-
-    sqlite3* db_;
     std::vector<Deel> delen_;
 };
 
@@ -505,31 +523,6 @@ double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
 // ---- What a job changed ----------------------------------------------------------------------------
 
 namespace {
-
-VloerWaarde WaardeVan(sqlite3_stmt* s, int i)
-{
-    VloerWaarde w;
-    w.soort = sqlite3_column_type(s, i);
-    if (w.soort == SQLITE_INTEGER)
-        w.geheel = sqlite3_column_int64(s, i);
-    else if (w.soort == SQLITE_FLOAT)
-        w.reeel = sqlite3_column_double(s, i);
-    else if (w.soort == SQLITE_TEXT || w.soort == SQLITE_BLOB)
-        w.tekst.assign(static_cast<const char*>(sqlite3_column_blob(s, i)) ? static_cast<const char*>(sqlite3_column_blob(s, i)) : "",
-                       size_t(sqlite3_column_bytes(s, i)));
-    return w;
-}
-
-void Bind(sqlite3_stmt* s, int i, const VloerWaarde& w)
-{
-    switch (w.soort) {
-    case SQLITE_INTEGER: sqlite3_bind_int64(s, i, w.geheel); break;
-    case SQLITE_FLOAT: sqlite3_bind_double(s, i, w.reeel); break;
-    case SQLITE_TEXT: sqlite3_bind_text(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
-    default: sqlite3_bind_null(s, i); break;
-    }
-}
 
 // A value as a line shows it, and as a row's fingerprint holds it (its kind first).
 std::string Tekst(const VloerWaarde& w)
@@ -746,9 +739,9 @@ void KopieerDatabase(const QString& van, const QString& naar)
 namespace {
 
 // The statements that write a job's changed rows, and those that undo them, prepared once.
-class Wijzigingsschrijver {
+class Wijzigingsschrijver : Opdrachten {
 public:
-    Wijzigingsschrijver(sqlite3* db, const Wijzigingen& w) : db_(db), w_(w)
+    Wijzigingsschrijver(sqlite3* db, const Wijzigingen& w) : Opdrachten(db), w_(w)
     {
         for (const auto& [naam, t] : w.tabellen) {
             std::string kolommen, vraag;
@@ -776,14 +769,6 @@ public:
             }
         }
     }
-    ~Wijzigingsschrijver()
-    {
-        for (sqlite3_stmt* s : alle_)
-            sqlite3_finalize(s);
-    }
-    Wijzigingsschrijver(const Wijzigingsschrijver&) = delete;
-    Wijzigingsschrijver& operator=(const Wijzigingsschrijver&) = delete;
-
     // The job's writes: the deleted rows deleted and the updated ones updated by their places, the new
     // rows inserted (the places they take noted for the undoing).
     void schrijf()
@@ -842,25 +827,9 @@ private:
         std::vector<std::pair<std::vector<size_t>, sqlite3_stmt*>> bijwerken; // per updated row
         std::vector<long long> nieuw; // the places the new rows took
     };
-    sqlite3_stmt* Maak(const std::string& sql)
-    {
-        sqlite3_stmt* s = nullptr;
-        Controleer(sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr), db_);
-        alle_.push_back(s);
-        return s;
-    }
-    void Stap(sqlite3_stmt* s)
-    {
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(std::string("the floor's write failed: ") + sqlite3_errmsg(db_));
-    }
 
-    sqlite3* db_;
     const Wijzigingen& w_;
     std::map<std::string, Tabel> tabellen_;
-    std::vector<sqlite3_stmt*> alle_;
 };
 
 } // namespace

@@ -48,7 +48,8 @@ QString Ratinglijst(int verschuiving)
     return t;
 }
 
-struct Ratingclub {
+// A new database `naam` with the program's texts, its season the rating list's.
+struct Bondsclub {
     QTemporaryDir dir;
     StilleBondsgebruiker ui;
     Programma p{TProgramma::Schaken, ui};
@@ -57,13 +58,19 @@ struct Ratingclub {
         return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
     }
 
-    Ratingclub()
+    explicit Bondsclub(const QString& naam)
     {
-        p.db.open(dir.filePath(QStringLiteral("rating.sqlite")));
+        p.db.open(dir.filePath(naam));
         schema::CreateSchema(p.db);
         VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
         p.sel.HuidigJaar = RatingJaar;
         p.sel.HuidigeTaal = 1;
+    }
+};
+
+struct Ratingclub : Bondsclub {
+    Ratingclub() : Bondsclub(QStringLiteral("rating.sqlite"))
+    {
         test::ClubBouwer club(p.db, RatingJaar);
         club.samen([](test::ClubBouwer& b) {
             for (int i = 1; i <= Regels; ++i)
@@ -167,24 +174,12 @@ constexpr int PerCompetitie = 75, RegelRonden = 35;
 // A season of `competities` competitions of 75 members (persons with federation numbers) and 35 rounds, each
 // round's results and pairing lines; the last of them a Keizer competition, whose document the Keizer import
 // reads into the empty one after it.
-struct Regelclub {
-    QTemporaryDir dir;
-    StilleBondsgebruiker ui;
-    Programma p{TProgramma::Schaken, ui};
+struct Regelclub : Bondsclub {
     const int competities, keizerGroep = competities + 1;
     QByteArray keizer;
-    bondsbestand::BondsOmgeving om()
-    {
-        return {Omgeving::Van(p), p.AlgemeneGegevens, p.Jaargegevens, p.Competitiegegevens, p.Clubgegevens};
-    }
 
-    explicit Regelclub(int n) : competities(n)
+    explicit Regelclub(int n) : Bondsclub(QStringLiteral("regels.sqlite")), competities(n)
     {
-        p.db.open(dir.filePath(QStringLiteral("regels.sqlite")));
-        schema::CreateSchema(p.db);
-        VulTekstTabel(p.db, QStringLiteral(TM_DATA_DIR "/Teksten.xml"), false);
-        p.sel.HuidigJaar = RatingJaar;
-        p.sel.HuidigeTaal = 1;
         p.AlgemeneGegevens.Ledenregistratie = true;
         test::ClubBouwer club(p.db, RatingJaar);
         club.samen([this](test::ClubBouwer& b) {
@@ -296,5 +291,36 @@ void BM_KeizerImportRegels(benchmark::State& state)
         [&] { c.LeegKeizer(); });
 }
 BENCHMARK(BM_KeizerImportRegels)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// ---- The pick ------------------------------------------------------------------------------------
+
+// The federation's member list of `aantal` members read, then all of them picked to import at once (the list
+// emptied outside the time measured): whether a name is picked already is one look-up, so 20,000 cost within
+// 12 times 2,000.
+void BM_BondsledenKiezen(benchmark::State& state)
+{
+    const int aantal = int(state.range(0));
+    // An empty club with the program's texts: the pick reads nothing of the register.
+    static const std::unique_ptr<Bondsclub> c = std::make_unique<Bondsclub>(QStringLiteral("kiezen.sqlite"));
+    QString tekst = QStringLiteral("Relatienummer;Volledige naam;KNSB-rating\n");
+    for (int i = 1; i <= aantal; ++i)
+        tekst += QStringLiteral("%1;Naam%2, A.B. (Jan);%3\n").arg(9000000 + i).arg(i).arg(1200 + i % 900);
+    bondsbestand::LedenImportSessie sessie(c->om());
+    if (sessie.LeesBestand(QStringLiteral("LEDENLIJST.csv"), tekst))
+        throw std::runtime_error("the member list was refused");
+    std::vector<int> allen(static_cast<size_t>(aantal));
+    for (int i = 0; i < aantal; ++i)
+        allen[size_t(i)] = i;
+    for (auto _ : state) {
+        sessie.Kies(allen);
+        benchmark::DoNotOptimize(sessie.Lijst().size());
+        state.PauseTiming();
+        if (int(sessie.Lijst().size()) != aantal)
+            throw std::runtime_error("not every member was picked");
+        sessie.Annuleer();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BondsledenKiezen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

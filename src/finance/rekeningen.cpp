@@ -228,7 +228,7 @@ const FieldTable<financien::Rekening>& fieldsOf<financien::Rekening>()
         {QStringLiteral("Jaar")},
         {
             TM_FIELD(Rekening, Rekeningnummer)
-                .within(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), tb::GeenGetal)
+                .within(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), tb::BuitenBereik)
                 .refusedWith(tb::GeenGetal),
             TM_FIELD(Rekening, Omschrijving).text(40).trimmed(),
             TM_FIELD(Rekening, Soort).choice(),

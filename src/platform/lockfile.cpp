@@ -53,6 +53,28 @@ bool NogDezelfde(int fd, const QByteArray& pad)
         && open.st_ino == opPad.st_ino;
 }
 
+// The locks in the database file: two bytes just below those SQLite locks (from 0x40000000), on the open file
+// description (OFD locks), so that they neither meet SQLite's locks nor go when SQLite closes a descriptor of
+// its own. The holder's byte is held alone by the one copy that may write; the byte of the open file is shared by
+// every copy that has it open, and taken alone by the holder only when none other has.
+constexpr off_t HouderByte = 0x40000000 - 2;
+constexpr off_t OpenByte = 0x40000000 - 1;
+
+bool OfdSlot(int fd, short soort, off_t byte, bool wacht)
+{
+    struct flock f {};
+    f.l_type = soort;
+    f.l_whence = SEEK_SET;
+    f.l_start = byte;
+    f.l_len = 1;
+    for (;;) {
+        if (::fcntl(fd, wacht ? F_OFD_SETLKW : F_OFD_SETLK, &f) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
 } // namespace
 
 LockHolder LockHolder::self(const QString& program)
@@ -68,7 +90,7 @@ LockHolder LockHolder::self(const QString& program)
     return h;
 }
 
-LockFile::LockFile(QString path) : path_(std::move(path)) {}
+LockFile::LockFile(QString path, QString guarded) : path_(std::move(path)), guarded_(std::move(guarded)) {}
 
 LockFile::~LockFile()
 {
@@ -77,14 +99,59 @@ LockFile::~LockFile()
 
 QString LockFile::besideFile(const QString& file)
 {
-    const QFileInfo f(file);
+    QFileInfo f(file);
+    if (f.isSymLink() && !f.canonicalFilePath().isEmpty())
+        f = QFileInfo(f.canonicalFilePath());
     return f.absolutePath() + QStringLiteral("/.") + f.fileName() + QStringLiteral(".lock");
+}
+
+LockFile::Result LockFile::lockGuarded(bool alleenKijken)
+{
+    if (guard_ >= 0 || guarded_.isEmpty())
+        return Result::Locked;
+    const QByteArray pad = QFile::encodeName(guarded_);
+    int fd = alleenKijken ? -1 : ::open(pad.constData(), O_RDWR | O_CLOEXEC);
+    const bool schrijfbaar = fd >= 0;
+    if (fd < 0)
+        fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Result::Unavailable; // not made yet, or not ours to open: the lock file alone holds
+    if (!alleenKijken && !OfdSlot(fd, F_WRLCK, HouderByte, false)) {
+        const bool gehouden = errno == EAGAIN || errno == EACCES;
+        ::close(fd);
+        return gehouden ? Result::HeldElsewhere : Result::Unavailable;
+    }
+    if (!OfdSlot(fd, F_RDLCK, OpenByte, true)) {
+        ::close(fd);
+        return Result::Unavailable;
+    }
+    guard_ = fd;
+    guardWritable_ = schrijfbaar;
+    return Result::Locked;
+}
+
+LockFile::Result LockFile::watch()
+{
+    return lockGuarded(true);
+}
+
+bool LockFile::alone()
+{
+    if (guard_ < 0)
+        return true;
+    return guardWritable_ && OfdSlot(guard_, F_WRLCK, OpenByte, false);
 }
 
 LockFile::Result LockFile::tryLock(const LockHolder& self)
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
+        // The guarded file made since: locked now. Another copy that took it meanwhile is left to it.
+        if (lockGuarded(false) == Result::HeldElsewhere) {
+            unlock();
+            return Result::HeldElsewhere;
+        }
         return Result::Locked;
+    }
     holder_ = LockHolder{};
     const QByteArray pad = QFile::encodeName(path_);
     // A few rounds at most: each one that fails lost a race with a holder that just ended.
@@ -135,6 +202,11 @@ LockFile::Result LockFile::tryLock(const LockHolder& self)
             [[maybe_unused]] const ssize_t n = ::pwrite(fd, tekst.constData(), size_t(tekst.size()), 0);
         }
         fd_ = fd;
+        // The database itself: a copy that reached it by another name holds it there.
+        if (lockGuarded(false) == Result::HeldElsewhere) {
+            unlock();
+            return Result::HeldElsewhere;
+        }
         return Result::Locked;
     }
     return Result::Unavailable;
@@ -142,6 +214,10 @@ LockFile::Result LockFile::tryLock(const LockHolder& self)
 
 void LockFile::unlock()
 {
+    if (guard_ >= 0) {
+        ::close(guard_);
+        guard_ = -1;
+    }
     if (fd_ < 0)
         return;
     // Removed while still held, so that a copy waiting on this file finds it gone and makes its own.

@@ -10,6 +10,8 @@ namespace club {
 enum class MessageKind { Information, Warning, Error };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoAll }; // YesNoAll: Yes, No, No to all, Yes to all
 enum class Answer { Ok, Cancel, Yes, No, NoToAll, YesToAll };
+// Whether the user may stop a long job while it runs: only a job whose stop leaves nothing changed.
+enum class Stoppable { No, Yes };
 
 class UserInterface {
 public:
@@ -22,6 +24,13 @@ public:
     virtual void status(const QString& text) { (void)text; }
     // Busy cursor on or off.
     virtual void busy(bool on) { (void)on; }
+    // A long job's bar (through ProgressScope): begun with the step under way, moved to `position` out of
+    // `maximum` (a maximum of 0: a busy bar), ended. A job begun Stoppable::Yes asks on every move
+    // whether the user wants it stopped: progress() then returns false. Bars nest: the outermost one
+    // shows, an inner one gives it its step and moves it.
+    virtual void progressBegin(const QString& step, Stoppable stoppable) { (void)step, (void)stoppable; }
+    virtual bool progress(int position, int maximum) { (void)position, (void)maximum; return true; }
+    virtual void progressEnd() {}
 };
 
 // The busy cursor for the life of a scope, whichever way the scope is left (a return, an exception).
@@ -47,5 +56,42 @@ private:
 
 // Progress of a long job: position out of maximum. Jobs call it as they go; a dialog shows a bar.
 using Progress = std::function<void(int position, int maximum)>;
+
+// Thrown by a ProgressScope's move when the user stopped its job: the job's transaction rolls back as
+// the exception leaves it, and the job catches it where it began and gives back what a job that did
+// nothing gives. No std::exception, so that no handler of failures takes it for one.
+struct JobStopped {};
+
+// A long job's bar in the user's interface for the life of a scope, whichever way the scope is left.
+// A core opens one where its job begins, with its step in the program's language, and moves it in the
+// job's loop; a function that takes a Progress is handed Voortgang().
+class ProgressScope {
+public:
+    ProgressScope(UserInterface& ui, const QString& step, Stoppable stoppable = Stoppable::No)
+        : ui_(ui), stoppable_(stoppable)
+    {
+        ui_.progressBegin(step, stoppable);
+    }
+    ~ProgressScope() { ui_.progressEnd(); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+    // The bar at `position` out of `maximum`; throws JobStopped when the user stopped a job that may be
+    // stopped.
+    void operator()(int position, int maximum)
+    {
+        if (!ui_.progress(position, maximum) && stoppable_ == Stoppable::Yes)
+            throw JobStopped{};
+    }
+    // The bar as the progress of a function that takes one.
+    Progress Voortgang()
+    {
+        return [this](int position, int maximum) { (*this)(position, maximum); };
+    }
+
+private:
+    UserInterface& ui_;
+    Stoppable stoppable_;
+};
 
 } // namespace club

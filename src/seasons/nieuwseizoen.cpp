@@ -17,6 +17,7 @@
 #include "members/tabellen/lidmschp.h"
 #include "platform/format.h"
 #include "seizoenbeheer.h"
+#include "tekst/appcore.h"
 #include "tekst/seasons.h"
 
 #include <map>
@@ -309,6 +310,10 @@ int StandaardStartRating(const Omgeving& o)
 void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int jaar)
 {
     SeizoenTerug terug(sel, s.competities);
+    // The bar moves by the steps below; the job runs to its end.
+    ProgressScope voortgang(s.kern.ui, s.kern.Statustekst(tekst::Hoofdvenster::Bezig));
+    constexpr int Stappen = 10;
+    voortgang(0, Stappen);
     // Nothing is made from the new season yet: its scope carries nothing on.
     financien::BoekenTransactie t(s.kern);
     Run run{s, sel, d, t, sel.HuidigJaar, jaar, {}, {}, {}};
@@ -317,16 +322,26 @@ void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int 
     nieuw.sel = sel;
     CreateJaarGegevens(SeizoenOmgeving{nieuw, s.algemeen, s.jaar, s.competities, s.poules, s.teams}, sel);
     run.overdracht = financien::LeesOverdracht(s.kern.db, run.oud);
+    voortgang(1, Stappen);
     run.KopieerPerCompetitie();
+    voortgang(2, Stappen);
     run.SluitOpgezegd();
+    voortgang(3, Stappen);
     run.LedenDoor();
+    voortgang(4, Stappen);
     run.Dagboeken();
+    voortgang(5, Stappen);
     run.Rekeningen();
+    voortgang(6, Stappen);
     run.Relaties();
+    voortgang(7, Stappen);
     run.Boeken();
+    voortgang(8, Stappen);
     run.Agenda();
+    voortgang(9, Stappen);
     run.Competitiewaarden();
     s.kern.db.exec(L("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :nieuw"), {{L("nieuw"), jaar}});
+    voortgang(Stappen, Stappen);
     t.commit();
 }
 

@@ -142,6 +142,9 @@ public:
             Tabellen();
         Ranglijst();
         Menu();
+        // The pages counted ahead are a reckoning (the optional ones among them): the bar ends full.
+        if (voortgang_)
+            voortgang_(int(site_.paginas.size()), int(site_.paginas.size()));
         return std::move(site_);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/lockfile.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -101,4 +102,48 @@ TEST(LockFile, ALinkPlantedUnderTheLocksNameIsReplacedNeverWrittenThrough)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("van een ander\n"));
     EXPECT_FALSE(QFileInfo::exists(weg));
+}
+
+// The database locked in the file itself: a copy that reaches it through a hard link in another folder or a symbolic
+// link is kept off (by the link, the holder is named: the lock file lies beside the file it points to), and a holder
+// compacts alone only while no other copy has the file open, one that only looks at it too.
+TEST(LockFile, TheDatabaseIsHeldWhateverNameReachesIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a")) && QDir(dir.path()).mkpath(QStringLiteral("b")));
+    const QString database = dir.filePath(QStringLiteral("a/Tesmar.sqlite"));
+    {
+        QFile f(database);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString hard = dir.filePath(QStringLiteral("b/Tesmar.sqlite")), zacht = dir.filePath(QStringLiteral("b/Club.sqlite"));
+    ASSERT_EQ(::link(QFile::encodeName(database).constData(), QFile::encodeName(hard).constData()), 0);
+    ASSERT_TRUE(QFile::link(database, zacht));
+    const LockHolder jan{QStringLiteral("jan"), QStringLiteral("clubpc"), 4242, QStringLiteral("Tesmar 5.5")};
+    LockFile houder(LockFile::besideFile(database), database);
+    ASSERT_EQ(houder.tryLock(jan), LockFile::Result::Locked);
+
+    const struct {
+        const char* naam;
+        QString pad;
+        QString genoemd; // the holder's user, as the refused copy learns it
+    } gevallen[] = {{"hard link", hard, QString()}, {"symbolic link", zacht, QStringLiteral("jan")}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        LockFile ander(LockFile::besideFile(g.pad), g.pad);
+        EXPECT_EQ(ander.tryLock(LockHolder::self(QStringLiteral("Tesmar 6.0"))), LockFile::Result::HeldElsewhere);
+        EXPECT_EQ(ander.holder().user, g.genoemd);
+        EXPECT_FALSE(ander.isLocked());
+    }
+    EXPECT_EQ(LockFile::besideFile(zacht), LockFile::besideFile(database));
+
+    {
+        LockFile kijker(LockFile::besideFile(hard), hard);
+        ASSERT_EQ(kijker.watch(), LockFile::Result::Locked);
+        EXPECT_FALSE(houder.alone());
+    }
+    EXPECT_TRUE(houder.alone());
+    houder.unlock();
+    LockFile later(LockFile::besideFile(hard), hard);
+    EXPECT_EQ(later.tryLock(LockHolder::self({})), LockFile::Result::Locked);
 }

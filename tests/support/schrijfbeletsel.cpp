@@ -11,6 +11,17 @@ namespace club::test {
 namespace {
 
 std::atomic<bool> Vol{false};
+std::atomic<int> Geschreven{0}; // the writes since a DoodBijSchrijven was made
+std::atomic<int> Sterft{0};     // the write at which the process dies; 0: it lives
+std::atomic<bool> Dood{false};
+
+// Whether the process died, at this write or before.
+bool SterftNu()
+{
+    if (!Dood.load() && Sterft.load() > 0 && Geschreven.load() >= Sterft.load())
+        Dood = true;
+    return Dood.load();
+}
 sqlite3_vfs* Systeem = nullptr; // the system's own file system, under ours
 
 // A file of our file system: the system's file follows it in the same allocation.
@@ -32,6 +43,9 @@ int Lees(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Echt(f)->pMe
 int Schrijf(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
 {
     sqlite3_file* e = Echt(f);
+    ++Geschreven;
+    if (SterftNu())
+        return SQLITE_IOERR_WRITE;
     if (Vol.load()) {
         sqlite3_int64 lengte = 0;
         if (e->pMethods->xFileSize(e, &lengte) != SQLITE_OK || o + n > lengte)
@@ -39,8 +53,8 @@ int Schrijf(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
     }
     return e->pMethods->xWrite(e, b, n, o);
 }
-int Kort(sqlite3_file* f, sqlite3_int64 n) { return Echt(f)->pMethods->xTruncate(Echt(f), n); }
-int Sync(sqlite3_file* f, int v) { return Echt(f)->pMethods->xSync(Echt(f), v); }
+int Kort(sqlite3_file* f, sqlite3_int64 n) { return Dood.load() ? SQLITE_IOERR_TRUNCATE : Echt(f)->pMethods->xTruncate(Echt(f), n); }
+int Sync(sqlite3_file* f, int v) { return Dood.load() ? SQLITE_IOERR_FSYNC : Echt(f)->pMethods->xSync(Echt(f), v); }
 int Lengte(sqlite3_file* f, sqlite3_int64* n) { return Echt(f)->pMethods->xFileSize(Echt(f), n); }
 int Slot(sqlite3_file* f, int s) { return Echt(f)->pMethods->xLock(Echt(f), s); }
 int Ontsluit(sqlite3_file* f, int s) { return Echt(f)->pMethods->xUnlock(Echt(f), s); }
@@ -65,6 +79,11 @@ int Open(sqlite3_vfs*, sqlite3_filename naam, sqlite3_file* f, int vlaggen, int*
     return rc;
 }
 
+int Wis(sqlite3_vfs*, const char* naam, int sync)
+{
+    return Dood.load() ? SQLITE_IOERR_DELETE : Systeem->xDelete(Systeem, naam, sync);
+}
+
 sqlite3_vfs Schijf;
 
 } // namespace
@@ -80,6 +99,7 @@ void SchijfDieVolKan()
     Schijf.zName = "volleschijf";
     Schijf.pNext = nullptr;
     Schijf.xOpen = Open;
+    Schijf.xDelete = Wis;
     ASSERT_EQ(sqlite3_vfs_register(&Schijf, 1), SQLITE_OK);
 }
 
@@ -92,6 +112,30 @@ VolleSchijf::VolleSchijf()
 VolleSchijf::~VolleSchijf()
 {
     Vol = false;
+}
+
+DoodBijSchrijven::DoodBijSchrijven(int bij)
+{
+    EXPECT_TRUE(Systeem) << "SchijfDieVolKan() before the database opens";
+    Geschreven = 0;
+    Dood = false;
+    Sterft = bij;
+}
+
+DoodBijSchrijven::~DoodBijSchrijven()
+{
+    Sterft = 0;
+    Dood = false;
+}
+
+int DoodBijSchrijven::geschreven() const
+{
+    return Geschreven.load();
+}
+
+bool DoodBijSchrijven::dood() const
+{
+    return Dood.load();
 }
 
 AnderProgramma::AnderProgramma(const QString& pad) : link_(pad + QStringLiteral(".ander"))

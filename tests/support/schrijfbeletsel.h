@@ -24,6 +24,21 @@ public:
     VolleSchijf& operator=(const VolleSchijf&) = delete;
 };
 
+// While it lives, the process that writes through the file system of SchijfDieVolKan dies at its `bij`-th write (of
+// any file, counted from the object's making; 0: never): that write and every write, truncation, sync and deletion
+// after it fail without touching the file, so that the files stay as a process killed there (SIGKILL) leaves them,
+// a journal beside the database included. The test then leaves the dead run as it lies and starts anew, once the
+// object is gone. Counts the writes meanwhile, so that a test learns how many a job makes.
+class DoodBijSchrijven {
+public:
+    explicit DoodBijSchrijven(int bij = 0);
+    ~DoodBijSchrijven();
+    DoodBijSchrijven(const DoodBijSchrijven&) = delete;
+    DoodBijSchrijven& operator=(const DoodBijSchrijven&) = delete;
+    int geschreven() const;
+    bool dood() const;
+};
+
 // Another program in the middle of a write of the database `pad`, which it opened through a hard link beside it:
 // while it lives it holds the file's write lock, so that a write of the file waits for it and fails as Busy. Readers
 // still read.

@@ -56,8 +56,45 @@ Answer ScriptedUi::question(MessageKind kind, const QString& text, Buttons butto
     return Answer::Cancel;
 }
 
+void ScriptedUi::progressBegin(const QString& step, Stoppable stoppable)
+{
+    balken.push_back({step, stoppable, {}});
+    stapel_.push_back(balken.size() - 1);
+    ++open_;
+}
+
+bool ScriptedUi::progress(int position, int maximum)
+{
+    if (stapel_.empty()) {
+        ADD_FAILURE() << "A bar moved that no job began";
+        return true;
+    }
+    balken[stapel_.back()].standen.emplace_back(position, maximum);
+    if (stopBij <= 0 || ++zetten_ < stopBij)
+        return true;
+    stopBij = 0;
+    if (balken[stapel_.front()].stoppable != Stoppable::Yes)
+        ADD_FAILURE() << "A stop scripted for a job that may not be stopped: " << balken[stapel_.front()].stap.toStdString();
+    return false;
+}
+
+void ScriptedUi::progressEnd()
+{
+    if (stapel_.empty()) {
+        ADD_FAILURE() << "A bar ended that no job began";
+        return;
+    }
+    stapel_.pop_back();
+    if (--open_ == 0)
+        zetten_ = 0;
+}
+
 ScriptedUi::~ScriptedUi()
 {
+    if (stopBij > 0 && !::testing::Test::HasFailure())
+        ADD_FAILURE() << "A scripted stop left unused";
+    if (open_ > 0 && !::testing::Test::HasFailure())
+        ADD_FAILURE() << open_ << " bar(s) left open";
     // After a failure the test may have stopped before its questions came; the leftovers say nothing new.
     if (!answers.empty() && !::testing::Test::HasFailure())
         ADD_FAILURE() << answers.size() << " scripted answer(s) left unused; the questions asked were:"

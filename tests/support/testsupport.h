@@ -43,6 +43,28 @@ public:
     QStringList neemMeldingen();
     Answer question(MessageKind, const QString& text, Buttons buttons) override;
     void status(const QString& text) override { statuses.push_back(text); }
+
+    // Every bar a job began, outermost and inner alike: its step, whether it could be stopped, the
+    // positions it was moved to.
+    struct Balk {
+        QString stap;
+        Stoppable stoppable = Stoppable::No;
+        std::vector<std::pair<int, int>> standen;
+    };
+    std::vector<Balk> balken;
+    // A scripted stop: the user stops the job at its bar's move number `stopBij` (counted from 1 over every
+    // move of the outermost bar). A stop left unused, or asked of a job that may not be stopped, fails the test.
+    int stopBij = 0;
+    void progressBegin(const QString& step, Stoppable stoppable) override;
+    bool progress(int position, int maximum) override;
+    void progressEnd() override;
+    // Whether a bar is open now.
+    bool balkOpen() const { return open_ > 0; }
+
+private:
+    int open_ = 0;
+    int zetten_ = 0;
+    std::vector<size_t> stapel_; // the open bars, by their place in `balken`
 };
 
 // A fresh temporary folder and a database file in it.

@@ -73,6 +73,9 @@ const std::vector<EigenPlaats>& EigenPlaatsen()
          "the database's backup copy, made by SQLite into a private part file that then takes its name"},
         {QStringLiteral("src/platform/lockfile.cpp"), QStringLiteral("tryLock"), soorten({"C or POSIX file written"}),
          "the lock beside the database, which tells another copy of the program who works on it"},
+        {QStringLiteral("src/platform/lockfile.cpp"), QStringLiteral("lockGuarded"), soorten({"C or POSIX file written"}),
+         "the database file opened to hold its own locks (a lock held alone needs a file open to be written): nothing "
+         "is written"},
         {QStringLiteral("src/platform/settingsfile.cpp"), QStringLiteral("setValue"), soorten({"platform's own file primitive"}),
          "the program's own settings file, private from its first byte"},
         {QStringLiteral("src/platform/settingsfile.cpp"), QStringLiteral("isWritable"), soorten({"file opened to be written"}),

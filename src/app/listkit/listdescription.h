@@ -162,6 +162,10 @@ struct PrintOptions {
     // A spacing band after every AantalRegelsPerGroep rows. A table whose framed cells make one grid (the
     // cross and score tables) has none: a gap would split its lines.
     bool spacing = true;
+    // A rule under the column headings (the standings lists' layout has one).
+    bool ruleUnderHeadings = false;
+    // The second, fourth, ... row of a page shaded; false: every row on white (the income statement).
+    bool shaded = true;
 };
 
 // Everything the writers need of one list.

@@ -211,10 +211,15 @@ void ListPrinter::compose(const TAlgemeen& settings)
                 break;
             case BandKind::ColumnHeadings:
                 for (const PrintedColumn& col : L.columns) {
-                    e.text(QRect(col.left, band.top, col.width, band.height), Single | flagsOf(col.align),
-                           list_.columns[size_t(col.column)].heading, listFont);
+                    // A heading keeps a gap to the next one, as its cells do.
+                    const QString& heading = list_.columns[size_t(col.column)].heading;
+                    e.text(headingBox(QRect(col.left, band.top, col.width, band.height), col.align, heading), Single | flagsOf(col.align),
+                           heading, listFont);
                     e.out.back().fit = true;
+                    e.out.back().elideWords = true;
                 }
+                if (list_.print.ruleUnderHeadings)
+                    e.line(x0, band.top + band.height - 1, right, band.top + band.height - 1);
                 break;
             case BandKind::Row:
                 // The shade ends with the last column, as the line under the last row does.
@@ -246,6 +251,25 @@ void ListPrinter::compose(const TAlgemeen& settings)
     }
 }
 
+QRect ListPrinter::withGap(const QRect& box, Alignment align, const QString& text) const
+{
+    const int gap = std::max(1, int(RoundHalfEven(layout_.charWidth / 2)));
+    if (align == Alignment::Centre)
+        return box;
+    // A right-aligned text that ends in a blank has its gap already (the engine keeps its room).
+    const bool eigen = align == Alignment::Left || !text.endsWith(QLatin1Char(' '));
+    return eigen ? box.adjusted(0, 0, -gap, 0) : box;
+}
+
+QRect ListPrinter::headingBox(const QRect& box, Alignment align, const QString& text) const
+{
+    // A centred heading (a number column's "Nr") keeps half the gap on both sides.
+    if (align != Alignment::Centre)
+        return withGap(box, align, text);
+    const int half = std::max(1, int(RoundHalfEven(layout_.charWidth / 4)));
+    return box.adjusted(half, 0, -half, 0);
+}
+
 void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell, const PrintedColumn& col, int row,
                               const PrintCell& pc, const PrintFont& listFont, const PrintFont& smallFont) const
 {
@@ -270,9 +294,15 @@ void ListPrinter::composeCell(std::vector<PrintElement>& out, const QRect& cell,
         e.out.back().fit = true;
         e.line(middle, cell.top(), middle, cell.top() + cell.height() - 1);
     } else {
-        e.text(inside, Single | flagsOf(pc.align.value_or(col.align)),
-               pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print), font);
-        e.out.back().fit = true;
+        const Alignment align = pc.align.value_or(col.align);
+        const QString text = pc.text ? *pc.text : list_.rows->cell(row, col.column, Output::Print);
+        e.text(withGap(inside, align, text), Single | flagsOf(align), text, font);
+        if (align == Alignment::Left)
+            // A name or a description wider than its column is cut at a word with a mark, in the list's
+            // one letter size.
+            e.out.back().elideWords = true;
+        else
+            e.out.back().fit = true;
     }
     if (pc.framed) {
         // Framed neighbours share their lines: each cell draws its own on the edges it shares.

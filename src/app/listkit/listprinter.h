@@ -80,6 +80,11 @@ public:
 
 private:
     void compose(const TAlgemeen& settings);
+    // The box of a text in a column, keeping half a character free before the next column where the
+    // text would reach it: a left-aligned text, and a right-aligned one without a blank of its own.
+    QRect withGap(const QRect& box, Alignment align, const QString& text) const;
+    // The same for a heading; a centred one keeps half of it on both sides.
+    QRect headingBox(const QRect& box, Alignment align, const QString& text) const;
     // One cell of a row: its background, its text or its two halves, its frame.
     void composeCell(std::vector<PrintElement>& out, const QRect& cell, const PrintedColumn& col, int row,
                      const PrintCell& pc, const PrintFont& listFont, const PrintFont& smallFont) const;

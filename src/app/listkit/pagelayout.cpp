@@ -121,7 +121,7 @@ void paginate(PrintLayout& layout, const ListDescription& list, const TAlgemeen&
             }
             addBand(page, y, BandKind::Row, h.row);
             page.bands.back().row = r;
-            page.bands.back().shaded = rowsOnPage % 2 == 1;
+            page.bands.back().shaded = list.print.shaded && rowsOnPage % 2 == 1;
             page.bands.back().lineAbove = gap;
             gap = false;
             ++count;

@@ -40,6 +40,25 @@ PrintFont fontOf(const QString& name, int points, int style)
     return PrintFont{name.trimmed(), std::max(1, points), style};
 }
 
+// `text` cut after its last word (at a blank or after a hyphen) that leaves room for "…" within `width`,
+// with the mark; where even its
+// first word does not fit, cut within that word as Qt cuts a text. `text` itself where it fits.
+QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString mark = QStringLiteral("\u2026");
+    // A word ends at a blank, or after the hyphen of a double name ("Hoeven-…").
+    for (qsizetype i = text.size() - 1; i > 0; --i) {
+        if (text[i] != QLatin1Char(' ') && text[i] != QLatin1Char('-'))
+            continue;
+        const QString part = text.left(text[i] == QLatin1Char('-') ? i + 1 : i).trimmed();
+        if (part.size() > 1 && metrics.horizontalAdvance(part + mark) <= width)
+            return part + mark;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
 // The painter's font made smaller until `text` is no wider than `width`: in steps of a twentieth down to
 // `smallest` of its size, or, for a text that must stay whole (`smallest` 0), at once to the size its
 // width asks for and then in steps of a fiftieth while it is still too wide. Gives the size reached
@@ -196,6 +215,8 @@ void paintPage(QPainter& painter, const PrintDocument& d, int index, std::vector
                 scale = fitText(painter, text, box.width(), PrintElement::FitSmallest);
             if (e.elide && !e.whole)
                 text = painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width());
+            else if (e.elideWords && !e.whole)
+                text = elidedAtWord(painter.fontMetrics(), text, box.width());
             QRect bounds;
             painter.drawText(box, e.flags, text, &bounds);
             if (drawn)

@@ -68,6 +68,10 @@ struct PrintElement {
     int flags = 0x0001 | 0x0080 | 0x0100; // Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine
     PrintFont font;
     bool elide = false;          // Text: cut with "…" where it would pass the box
+    // Text: where it would pass the box, cut after its last word that leaves room for "…" and the mark
+    // put there (a first word too long for the box cut with "…" as `elide` does), in its own size: a
+    // name or a description wider than its column, every row in the list's one letter size.
+    bool elideWords = false;
     // Text: where it would pass the box, a smaller font (down to FitSmallest of its size), so that a
     // heading or a number wider than its column stays whole and inside it; beyond that it is cut at
     // the box as any text.

@@ -6,6 +6,7 @@
 #include "competition/participants/tabellen/competitieteams.h"
 #include "app/records/competitiecodes.h"
 #include "competition/standings/competitiewaarden.h"
+#include "competition/pairing/tabellen/indeling.h"
 
 namespace club::participants {
 
@@ -26,7 +27,12 @@ VerwijderUitkomst VerwijderDeelnemers(DeelnemersOmgeving& om, int groep, const s
             ++uit.overgeslagen;
             continue;
         }
-        if (HeeftUitslagen(db, lid, groep)) {
+        const bool uitslagen = HeeftUitslagen(db, lid, groep);
+        if (const int ronde = uitslagen ? 0 : EersteIngedeeldeRonde(db, jaar, groep, lid); ronde > 0) {
+            uit.ingedeeld.push_back({lid, ronde});
+            continue;
+        }
+        if (uitslagen) {
             db.updateRows(QStringLiteral("LedenGrp"), {{L, lid}, {G, groep}}, {{QStringLiteral("Speelt"), false}});
             ++uit.nietSpelend;
         } else {

@@ -20,10 +20,18 @@ struct VerwijderUitkomst {
     int verwijderd = 0;     // rows deleted (members without results)
     int nietSpelend = 0;    // rows kept, marked as not playing (members with results)
     int overgeslagen = 0;   // members or rows that no longer exist
+    // Members without results who stand in a paired round not yet entered: they keep their row, as a
+    // result of that round would otherwise be stored for one who no longer plays. With the round.
+    struct Ingedeeld {
+        int lid = 0;
+        int ronde = 0;
+    };
+    std::vector<Ingedeeld> ingedeeld;
 };
 
 // Takes `leden` out of competition `groep` of the season of `om`'s selection: a member with result
-// rows stays as a non-player, any other loses his row and his standings row. A team's players stay in
+// rows stays as a non-player, any other loses his row and his standings row, unless he stands in a
+// paired round (then he stays as he was, in `ingedeeld`). A team's players stay in
 // the competition and only lose their place in that team; no other team's rows are touched. Marks the
 // competition for recalculation, in the same transaction, when anything changed. A database error
 // propagates and nothing is changed.

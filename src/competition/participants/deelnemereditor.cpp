@@ -331,6 +331,12 @@ public:
         }
         if (!LeesVakken())
             return uit_;
+        // One without results who stops loses his row: not while a paired round still waits for his result.
+        if (opgeslagen_ && opgeslagen_->Speelt && !speelt_ && !HeeftUitslagen(om_.kern.db, lidnr_, groep_))
+            if (const int ronde = EersteIngedeeldeRonde(om_.kern.db, om_.kern.sel.HuidigJaar, groep_, lidnr_); ronde > 0) {
+                om_.kern.ui.message(MessageKind::Warning, om_.kern.Bericht(editortekst::StoptInIndeling).arg(ronde));
+                return uit_;
+            }
         Schrijf();
         return uit_;
     }

@@ -378,6 +378,7 @@ listkit::ListDescription Ranglijst::Beschrijving(listkit::Output uitvoer) const
     d.labels = listkit::reportLabels(o_.kern.teksten, o_.kern.sel.HuidigeTaal, tekst::RanglijstPrint::plaats);
     d.print.kind = listkit::PrintKind::Competition;
     d.print.perSubgroup = subgroepen_;
+    d.print.ruleUnderHeadings = true;
     d.baseFileName = k.Basisnaam;
     return d;
 }

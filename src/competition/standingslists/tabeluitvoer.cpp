@@ -55,8 +55,8 @@ void VerdeelNamen(TabelPrintModel& m, int rest, const TabelKop& kop)
         m.vast[2] = rest;
         return;
     }
-    const int bv = std::max(1, kop.BreedteVoornaam);
-    const int bn = std::max(1, kop.BreedteNaam);
+    const int bv = std::max({1, kop.BreedteVoornaam, kop.LangsteVoornaam});
+    const int bn = std::max({1, kop.BreedteNaam, kop.LangsteNaam});
     m.vast[1] = rest * bv / (bv + bn);
     m.vast[2] = rest - m.vast[1];
 }
@@ -69,6 +69,26 @@ void Beslis(TabelPrintModel& m)
         m.bezwaar = PrintBezwaar::TeVeelKolommen;
     else if (m.breedte > LandschapBreedte)
         m.bezwaar = PrintBezwaar::TeBreed;
+}
+
+// The name columns widened into the room the page leaves beside the table, as far as the longest names
+// ask (a character's width for each of their characters and a blank after each column): a long name
+// then stands whole where the sheet has room for it. The sheet's orientation and the refusals stay as
+// decided.
+void RuimteVoorNamen(TabelPrintModel& m, const TabelKop& kop)
+{
+    if (m.bezwaar != PrintBezwaar::Geen)
+        return;
+    const int tekens = kop.team ? kop.BreedteSpelersnaam + 1
+                                : std::max(kop.BreedteVoornaam, kop.LangsteVoornaam) + std::max(kop.BreedteNaam, kop.LangsteNaam) + 2;
+    const int nu = m.vast[1] + m.vast[2];
+    const int pagina = m.orientatie == Orientation::Landscape ? LandschapBreedte : PortretBreedte;
+    const int extra = std::min(pagina - m.breedte, tekens * m.u - nu);
+    if (extra <= 0)
+        return;
+    VerdeelNamen(m, nu + extra, kop);
+    m.vasteBreedte += extra;
+    m.breedte += extra;
 }
 
 } // namespace
@@ -85,6 +105,7 @@ TabelPrintModel KruistabelPrintModel(int spelers, int LetterGrootte, const Tabel
     m.vast[4] = 0;
     VerdeelNamen(m, m.vasteBreedte - KitLinks - m.vast[0] - m.vast[3], kop);
     Beslis(m);
+    RuimteVoorNamen(m, kop);
     return m;
 }
 
@@ -104,6 +125,7 @@ TabelPrintModel ScoretabelPrintModel(int rondes, int LetterGrootte, const TabelK
     m.vast[4] = waardeKolom ? 6 * m.u : 0;
     VerdeelNamen(m, m.vasteBreedte - KitLinks - m.vast[0] - m.vast[3] - m.vast[4], kop);
     Beslis(m);
+    RuimteVoorNamen(m, kop);
     return m;
 }
 

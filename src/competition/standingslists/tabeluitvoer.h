@@ -36,6 +36,9 @@ struct TabelKop {
     int BreedteVoornaam = 9;
     int BreedteNaam = 9;
     int BreedteSpelersnaam = 19;
+    // The longest first name (with its prefix) and surname in characters, whatever the screen gives the
+    // columns above: the printed name columns take the room of the sheet up to them. 0: as above.
+    int LangsteVoornaam = 0, LangsteNaam = 0;
     QString basisnaam; // proposed file name without extension
     listkit::ReportLabels labels;
     // On a website: the address of a member's own page, to which the names on the HTML page link

@@ -86,10 +86,14 @@ void MeldBewaard(Omgeving& o)
     if (o.db.isReadOnly())
         return;
     const QStringList meldingen = TeMeldenMeldingen(o.db);
+    if (meldingen.isEmpty())
+        return;
+    // Forgotten before they are told: a start killed while it forgets them (any of its writes) has told nothing and
+    // tells them at the next start, and once they are forgotten no write stands between that and telling them, so
+    // a kill at a write never has one told twice.
+    WisTeMeldenMeldingen(o.db);
     for (const QString& m : meldingen)
         o.ui.message(MessageKind::Information, m);
-    if (!meldingen.isEmpty())
-        WisTeMeldenMeldingen(o.db);
 }
 
 } // namespace club::upgrade

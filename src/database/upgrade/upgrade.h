@@ -72,8 +72,8 @@ struct OudeSeizoenen {
 OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o);
 
 // Tells each notice of the start kept with its change (app/records/algemeen.h: BewaarMelding), the notices a start
-// killed before it told them left too, and forgets them; a database read alone keeps them for a start that may
-// write.
+// killed before it told them left too, once: they are forgotten first, and told once that is stored. A database read
+// alone keeps them for a start that may write.
 void MeldBewaard(Omgeving& o);
 
 // The name of the copy made before upgrading `databaseBestand` from version `versie`.

@@ -173,65 +173,75 @@ std::optional<LedenImportUitkomst> ImporteerLeden(BondsOmgeving& o, const std::v
     BusyCursor bezig(o.kern.ui);
     std::vector<invariant::Schending> onmogelijk;
     Regelbronnen bronnen;
-    const std::optional<LedenImportUitkomst> u = FoutMelding{o.kern.ui, o.kern.Bericht(ledenbericht::Opslagfout)}.Voer([&] {
-        LedenImportUitkomst uit;
-        // The competitions that gain players owe their recalculation from this commit on.
-        TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
-        db::Transaction t(o.kern.db);
-        onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
-            uit = {};
-            bronnen.Wis();
-            std::set<QString> bekend;
-            for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db))
-                bekend.insert(p.Bondsnummer);
-            for (const BondsLid& l : lijst) {
-                const QString nr = l.Bondsnummer.trimmed();
-                if (!nr.isEmpty() && !bekend.insert(nr).second) {
-                    uit.bekend.push_back(l);
-                    continue;
+    // A stop rolls the transaction back: nothing was added, and the import list stays.
+    ProgressScope voortgang(o.kern.ui, o.kern.Statustekst(ledenbericht::Toevoegen), Stoppable::Yes);
+    std::optional<LedenImportUitkomst> u;
+    try {
+        u = FoutMelding{o.kern.ui, o.kern.Bericht(ledenbericht::Opslagfout)}.Voer([&] {
+            LedenImportUitkomst uit;
+            // The competitions that gain players owe their recalculation from this commit on.
+            TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
+            db::Transaction t(o.kern.db);
+            onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
+                uit = {};
+                bronnen.Wis();
+                std::set<QString> bekend;
+                for (const BondsPersoon& p : PersonenMetBondsnummer(o.kern.db))
+                    bekend.insert(p.Bondsnummer);
+                int gedaan = 0;
+                for (const BondsLid& l : lijst) {
+                    voortgang(gedaan++, int(lijst.size()));
+                    const QString nr = l.Bondsnummer.trimmed();
+                    if (!nr.isEmpty() && !bekend.insert(nr).second) {
+                        uit.bekend.push_back(l);
+                        continue;
+                    }
+                    const std::optional<int> speler = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
+                    if (!speler)
+                        throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
+                    for (IngekortVeld& v : VoegPersoonRijToe(o.kern.db, PersoonVan(l, *speler, jaar)))
+                        uit.ingekort.push_back({l.regel, std::move(v)});
+                    VoegPeriodeRijToe(o.kern.db, *speler, o.kern.vandaag);
+                    bronnen.Zet(Regelbronnen::Periode(*speler, o.kern.vandaag), l.regel);
+                    ++uit.toegevoegd;
+                    if (groepen.empty())
+                        continue;
+                    const std::optional<ToegekendLidnummer> lid =
+                        toernooi ? NieuwToernooinummer(o.kern.db) : NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
+                    if (!lid)
+                        throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
+                    LidRij r;
+                    r.Spelernummer = *speler;
+                    r.Jaar = jaar;
+                    r.TypeLid = toernooi ? TypeLid::Toernooispeler : TypeLid::Clublid;
+                    r.SpeeltIntern = r.SpeeltExtern = true;
+                    VoegLidToe(o.kern.db, *lid, r);
+                    ZetSoort2Lid(o.kern.db, *lid, Soort2Lid::Hoofdlid);
+                    bronnen.Zet(Regelbronnen::Lid(*lid), l.regel);
+                    for (const int g : groepen) {
+                        NieuweDeelnemerRij d;
+                        d.LidNummer = *lid;
+                        d.Groep = g;
+                        d.Jaar = jaar;
+                        d.Speelt = true;
+                        d.StartRating = l.Rating;
+                        d.LidVolgnummer = HoogsteVolgnummer(o.kern.db, jaar, g) + 1;
+                        VoegDeelnemerRijToe(o.kern.db, d);
+                        if (uit.teSorteren.insert(g).second)
+                            sorteren.Markeer(g);
+                    }
                 }
-                const std::optional<int> speler = NieuwSpelernummer(o.kern.db, o.algemeen.Ledenregistratie);
-                if (!speler)
-                    throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
-                for (IngekortVeld& v : VoegPersoonRijToe(o.kern.db, PersoonVan(l, *speler, jaar)))
-                    uit.ingekort.push_back({l.regel, std::move(v)});
-                VoegPeriodeRijToe(o.kern.db, *speler, o.kern.vandaag);
-                bronnen.Zet(Regelbronnen::Periode(*speler, o.kern.vandaag), l.regel);
-                ++uit.toegevoegd;
-                if (groepen.empty())
-                    continue;
-                const std::optional<ToegekendLidnummer> lid =
-                    toernooi ? NieuwToernooinummer(o.kern.db) : NieuwLidnummer(o.kern.db, o.algemeen.Ledenregistratie);
-                if (!lid)
-                    throw db::DbError(db::ErrorKind::Value, o.kern.Bericht(ledenbericht::GeenVrijNummer));
-                LidRij r;
-                r.Spelernummer = *speler;
-                r.Jaar = jaar;
-                r.TypeLid = toernooi ? TypeLid::Toernooispeler : TypeLid::Clublid;
-                r.SpeeltIntern = r.SpeeltExtern = true;
-                VoegLidToe(o.kern.db, *lid, r);
-                ZetSoort2Lid(o.kern.db, *lid, Soort2Lid::Hoofdlid);
-                bronnen.Zet(Regelbronnen::Lid(*lid), l.regel);
-                for (const int g : groepen) {
-                    NieuweDeelnemerRij d;
-                    d.LidNummer = *lid;
-                    d.Groep = g;
-                    d.Jaar = jaar;
-                    d.Speelt = true;
-                    d.StartRating = l.Rating;
-                    d.LidVolgnummer = HoogsteVolgnummer(o.kern.db, jaar, g) + 1;
-                    VoegDeelnemerRijToe(o.kern.db, d);
-                    if (uit.teSorteren.insert(g).second)
-                        sorteren.Markeer(g);
-                }
+            });
+            if (onmogelijk.empty()) {
+                voortgang(int(lijst.size()), int(lijst.size()));
+                t.commit();
+                sorteren.Opgeslagen();
             }
+            return uit;
         });
-        if (onmogelijk.empty()) {
-            t.commit();
-            sorteren.Opgeslagen();
-        }
-        return uit;
-    });
+    } catch (const JobStopped&) {
+        return std::nullopt;
+    }
     if (u && !onmogelijk.empty()) {
         o.kern.ui.message(MessageKind::Error, OnmogelijkTekst(o.kern, ledenbericht::Onmogelijk, ledenbericht::Regel, onmogelijk, bronnen));
         return std::nullopt;
@@ -255,15 +265,86 @@ std::vector<BondsPersoon> LedenImportSessie::NietAangemeld()
     return bondsbestand::NietAangemeld(o_, bestand_ ? bestand_->leden : std::vector<BondsLid>{});
 }
 
+bool LedenImportSessie::AlGekozen(const BondsLid& lid) const
+{
+    return !lid.Naam.trimmed().isEmpty() && sleutels_.contains(Sleutel(lid));
+}
+
+void LedenImportSessie::VoegToe(const BondsLid& lid)
+{
+    lijst_.push_back(lid);
+    if (!lid.Naam.trimmed().isEmpty())
+        ++sleutels_[Sleutel(lid)];
+}
+
+void LedenImportSessie::Vergeet(const BondsLid& lid)
+{
+    if (lid.Naam.trimmed().isEmpty())
+        return;
+    const auto i = sleutels_.find(Sleutel(lid));
+    if (i != sleutels_.end() && --i.value() <= 0)
+        sleutels_.erase(i);
+}
+
+void LedenImportSessie::ZetLijst(std::vector<BondsLid> lijst)
+{
+    lijst_.clear();
+    sleutels_.clear();
+    for (BondsLid& l : lijst)
+        VoegToe(l);
+}
+
+void LedenImportSessie::Kies(const std::vector<int>& posities)
+{
+    if (!bestand_)
+        return;
+    const size_t eerder = lijst_.size();
+    const int aantal = int(posities.size());
+    // Room for a whole file picked at once, growing as a vector grows for picks one by one.
+    const size_t nodig = eerder + posities.size();
+    if (nodig > lijst_.capacity())
+        lijst_.reserve(std::max(nodig, 2 * lijst_.capacity()));
+    if (qsizetype(nodig) > sleutels_.capacity())
+        sleutels_.reserve(std::max(qsizetype(nodig), 2 * sleutels_.capacity()));
+    try {
+        ProgressScope voortgang(o_.kern.ui, o_.kern.Statustekst(ledenbericht::Kiezen), Stoppable::Yes);
+        for (int k = 0; k < aantal; ++k) {
+            voortgang(k, aantal);
+            const BondsLid& l = bestand_->leden[size_t(posities[size_t(k)])];
+            // The name's key made once, for the look-up and the list's keys.
+            const QString sleutel = l.Naam.trimmed().isEmpty() ? QString() : Sleutel(l);
+            if (!sleutel.isNull() && sleutels_.contains(sleutel)) {
+                const QString naam = (l.Voornaam.trimmed() + QLatin1Char(' ') + l.Voorvoegsel.trimmed() + QLatin1Char(' ')
+                                      + l.Naam.trimmed()).simplified();
+                if (o_.kern.ui.question(MessageKind::Warning, naam + QStringLiteral(", ") + o_.kern.Bericht(ledenbericht::AlTeImporteren),
+                                        Buttons::YesNo)
+                    != Answer::Yes)
+                    continue;
+            }
+            lijst_.push_back(l);
+            if (!sleutel.isNull())
+                ++sleutels_[sleutel];
+        }
+        voortgang(aantal, aantal);
+    } catch (const JobStopped&) {
+        while (lijst_.size() > eerder) {
+            Vergeet(lijst_.back());
+            lijst_.pop_back();
+        }
+    }
+}
+
 void LedenImportSessie::Verwijder(const std::vector<int>& posities)
 {
-    for (auto i = posities.rbegin(); i != posities.rend(); ++i)
+    for (auto i = posities.rbegin(); i != posities.rend(); ++i) {
+        Vergeet(lijst_[size_t(*i)]);
         lijst_.erase(lijst_.begin() + *i);
+    }
 }
 
 void LedenImportSessie::Filter(const std::vector<QString>& nummers)
 {
-    lijst_ = Gefilterd(bestand_ ? bestand_->leden : std::vector<BondsLid>{}, nummers);
+    ZetLijst(Gefilterd(bestand_ ? bestand_->leden : std::vector<BondsLid>{}, nummers));
 }
 
 bool LedenImportSessie::Opslaan()
@@ -272,7 +353,7 @@ bool LedenImportSessie::Opslaan()
     if (!u)
         return false;
     uitkomst_ = *u;
-    lijst_.clear();
+    ZetLijst({});
     return true;
 }
 
@@ -334,59 +415,71 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
     BusyCursor bezig(o.kern.ui);
     std::vector<invariant::Schending> onmogelijk;
     std::vector<std::pair<int, std::optional<int>>> gewijzigd;
-    const std::optional<RatingUitkomstDb> u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportKNSBRating::Opslagfout)}.Voer([&] {
-        RatingUitkomstDb uit;
-        // The competitions whose start ratings change owe their recalculation from this commit on.
-        TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
-        db::Transaction t(o.kern.db);
-        // The persons' ratings, where no rule reads them, are written after the rules' watch (in the same
-        // transaction): watched, each of thousands of rows would be told to it for nothing.
-        const auto [tabel, kolom] = BondsRatingKolom();
-        const bool bewaakt = invariant::LeestKolom(o.kern.db, regels, tabel, kolom);
-        onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
-            uit = {};
-            if (keuze.startratingsLeeg)
-                for (const int g : groepen)
-                    for (const db::Row& d : DeelnemerRijen(o.kern.db, jaar, g))
-                        if (d.getInt(u"StartRating") != 0) {
-                            WijzigDeelnemerRij(o.kern.db, d.getInt(u"LidNummer"), g, {{QStringLiteral("StartRating"), 0}});
-                            uit.teSorteren.insert(g);
-                        }
-            // A file without one valid rating (the wrong columns, say) changes no rating.
-            // The season's members, read once: a query per rated person would cost more than the rating's write.
-            const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, TypeLid::Clublid) : std::unordered_map<int, int>{};
-            gewijzigd.clear();
-            if (geldig)
-                VoorRatingsMetBondsnummer(o.kern.db, [&](int speler, QByteArrayView nummer, std::optional<int> was) {
-                    const std::optional<int>* gevonden = zoek(nummer);
-                    if (!gevonden)
-                        return;
-                    const int rating = gevonden->value_or(0);
-                    if (was.value_or(-1) != rating)
-                        gewijzigd.emplace_back(speler, rating);
-                    if (rating <= 0)
-                        return;
-                    ++uit.gerate;
-                    const auto lid = leden.find(speler);
-                    if (lid == leden.end())
-                        return;
+    // The bar moves by the import's steps: the start ratings emptied, the ratings found, stored. A stop
+    // rolls the transaction back.
+    constexpr int Stappen = 3;
+    ProgressScope voortgang(o.kern.ui, o.kern.Statustekst(tekst::ImportKNSBRating::Opslaan), Stoppable::Yes);
+    std::optional<RatingUitkomstDb> u;
+    try {
+        u = FoutMelding{o.kern.ui, o.kern.Bericht(tekst::ImportKNSBRating::Opslagfout)}.Voer([&] {
+            RatingUitkomstDb uit;
+            // The competitions whose start ratings change owe their recalculation from this commit on.
+            TeSorteren sorteren(o.kern.db, o.kern.sel, o.competities, o.AantalGroepen());
+            db::Transaction t(o.kern.db);
+            // The persons' ratings, where no rule reads them, are written after the rules' watch (in the same
+            // transaction): watched, each of thousands of rows would be told to it for nothing.
+            const auto [tabel, kolom] = BondsRatingKolom();
+            const bool bewaakt = invariant::LeestKolom(o.kern.db, regels, tabel, kolom);
+            onmogelijk = invariant::NieuweSchendingen(o.kern.db, regels, jaar, [&] {
+                uit = {};
+                if (keuze.startratingsLeeg)
                     for (const int g : groepen)
-                        if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
-                            uit.teSorteren.insert(g);
-                });
-            if (bewaakt)
-                ZetBondsRatings(o.kern.db, gewijzigd);
-            for (const int g : uit.teSorteren)
-                sorteren.Markeer(g);
+                        for (const db::Row& d : DeelnemerRijen(o.kern.db, jaar, g))
+                            if (d.getInt(u"StartRating") != 0) {
+                                WijzigDeelnemerRij(o.kern.db, d.getInt(u"LidNummer"), g, {{QStringLiteral("StartRating"), 0}});
+                                uit.teSorteren.insert(g);
+                            }
+                voortgang(1, Stappen);
+                // A file without one valid rating (the wrong columns, say) changes no rating.
+                // The season's members, read once: a query per rated person would cost more than the rating's write.
+                const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, TypeLid::Clublid) : std::unordered_map<int, int>{};
+                gewijzigd.clear();
+                if (geldig)
+                    VoorRatingsMetBondsnummer(o.kern.db, [&](int speler, QByteArrayView nummer, std::optional<int> was) {
+                        const std::optional<int>* gevonden = zoek(nummer);
+                        if (!gevonden)
+                            return;
+                        const int rating = gevonden->value_or(0);
+                        if (was.value_or(-1) != rating)
+                            gewijzigd.emplace_back(speler, rating);
+                        if (rating <= 0)
+                            return;
+                        ++uit.gerate;
+                        const auto lid = leden.find(speler);
+                        if (lid == leden.end())
+                            return;
+                        for (const int g : groepen)
+                            if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
+                                uit.teSorteren.insert(g);
+                    });
+                voortgang(2, Stappen);
+                if (bewaakt)
+                    ZetBondsRatings(o.kern.db, gewijzigd);
+                for (const int g : uit.teSorteren)
+                    sorteren.Markeer(g);
+            });
+            if (onmogelijk.empty()) {
+                if (!bewaakt)
+                    ZetBondsRatings(o.kern.db, gewijzigd);
+                voortgang(Stappen, Stappen);
+                t.commit();
+                sorteren.Opgeslagen();
+            }
+            return uit;
         });
-        if (onmogelijk.empty()) {
-            if (!bewaakt)
-                ZetBondsRatings(o.kern.db, gewijzigd);
-            t.commit();
-            sorteren.Opgeslagen();
-        }
-        return uit;
-    });
+    } catch (const JobStopped&) {
+        return std::nullopt;
+    }
     if (u && !onmogelijk.empty()) {
         // No rule names the row of a person, which is all a rating list writes: its breaches have no line.
         o.kern.ui.message(MessageKind::Error, OnmogelijkTekst(o.kern, tekst::ImportKNSBRating::Onmogelijk, tekst::ImportKNSBRating::Regel,

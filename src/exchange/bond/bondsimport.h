@@ -12,6 +12,7 @@
 #include "platform/bewerksessie.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <optional>
 #include <set>
 #include <vector>
@@ -83,9 +84,14 @@ public:
 
     // The players to import, in the order they were picked.
     const std::vector<BondsLid>& Lijst() const { return lijst_; }
-    // Whether `lid` is another of the same name as a player picked already (DubbeleNaam).
-    bool AlGekozen(const BondsLid& lid) const { return DubbeleNaam(lijst_, lid); }
-    void VoegToe(const BondsLid& lid) { lijst_.push_back(lid); }
+    // Whether `lid` is another of the same name as a player picked already (as DubbeleNaam over the list,
+    // one look-up among the keys of the players picked).
+    bool AlGekozen(const BondsLid& lid) const;
+    void VoegToe(const BondsLid& lid);
+    // Picks the file's members at `posities` (of the file) onto the list, in that order; a member of the
+    // same name as a player picked already only when the user says so. The bar shows how far it is; a
+    // stop leaves the list as it was.
+    void Kies(const std::vector<int>& posities);
     // Takes the players at `posities` (of the list, ascending) out of it.
     void Verwijder(const std::vector<int>& posities);
     // The list becomes the file's members that the filter file's numbers name (Gefilterd).
@@ -99,12 +105,16 @@ public:
     bool Gewijzigd() const override { return !lijst_.empty(); }
     // Imports the players picked (ImporteerLeden); the list is then empty.
     bool Opslaan() override;
-    void Annuleer() override { lijst_.clear(); }
+    void Annuleer() override { ZetLijst({}); }
 
 private:
+    void ZetLijst(std::vector<BondsLid> lijst);
+    void Vergeet(const BondsLid& lid);
+
     BondsOmgeving o_;
     std::optional<Ledenbestand> bestand_;
     std::vector<BondsLid> lijst_;
+    QHash<QString, int> sleutels_; // the name keys of the players on the list, with how many have each
     LedenImportUitkomst uitkomst_;
 };
 

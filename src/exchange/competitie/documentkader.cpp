@@ -446,15 +446,19 @@ void SchrijfDeel(const ImportDeel& deel, const DeelRijen& te, int jaar, bool tag
 
 } // namespace
 
-std::set<int> SchrijfDelen(const std::vector<ImportDeel>& delen, int jaar, bool tagVorm, int versie)
+std::set<int> SchrijfDelen(const std::vector<ImportDeel>& delen, int jaar, bool tagVorm, int versie,
+                           const std::function<void(int deel)>& geschreven)
 {
     std::set<int> veranderd;
-    for (const ImportDeel& deel : delen) {
-        if (!deel.rijen.aanwezig)
-            continue;
-        const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), tagVorm);
-        SchrijfDeel(deel, te, jaar, tagVorm, versie);
-        veranderd.insert(te.veranderd.begin(), te.veranderd.end());
+    for (size_t i = 0; i < delen.size(); ++i) {
+        const ImportDeel& deel = delen[i];
+        if (deel.rijen.aanwezig) {
+            const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), tagVorm);
+            SchrijfDeel(deel, te, jaar, tagVorm, versie);
+            veranderd.insert(te.veranderd.begin(), te.veranderd.end());
+        }
+        if (geschreven)
+            geschreven(int(i));
     }
     return veranderd;
 }
@@ -477,15 +481,19 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
     std::vector<int> gemarkeerd;
     std::vector<invariant::Schending> onmogelijk;
     std::optional<LeesFout> elders; // a record whose key a row of another season holds here
+    // The bar: the member document at the head, then the document's parts.
+    std::optional<ProgressScope> voortgang(std::in_place, k.ui, k.Statustekst(tekst::Hoofdvenster::Bezig));
+    const int stappen = int(delen.size()) + 1;
     const bool ok = FoutMelding{k.ui, k.Bericht(import.teksten.opslagfout)}.Voer([&] {
         db::Transaction t(k.db);
         const auto schrijf = [&] {
+            (*voortgang)(0, stappen);
             if (leden) {
                 uitwisseling::LedenImportUitkomst lu;
                 uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
                 uit.leden = std::move(lu);
             }
-            import.schrijf(SchrijfDelen(delen, d.jaar, d.tagVorm, d.versie));
+            import.schrijf(SchrijfDelen(delen, d.jaar, d.tagVorm, d.versie, [&](int deel) { (*voortgang)(deel + 1, stappen); }));
             // The competitions whose players the member document changed owe their recalculation too, those
             // the document does not carry among them: the context's record takes their marks as stored.
             if (leden)
@@ -497,9 +505,12 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
             elders = f;
             return;
         }
-        if (onmogelijk.empty())
+        if (onmogelijk.empty()) {
+            (*voortgang)(stappen, stappen);
             t.commit();
+        }
     });
+    voortgang.reset();
     if (!ok)
         return {};
     if (elders) {

@@ -12,6 +12,7 @@
 
 #include "app/records/fields.h"
 #include "app/texts/tekstsleutel.h"
+#include "tekst/appcore.h"
 
 #include <QSet>
 #include <functional>
@@ -145,8 +146,21 @@ std::optional<QByteArray> MaakBestand(const CompetitieDocumentOmgeving& o, uitwi
     std::optional<QByteArray> bestand;
     invariant::Weggelaten nietLeden;
     const bool metLeden = uitwisseling::DraagtLeden(soort, o.algemeen.ExportXML ? uitwisseling::Vorm::Tag : uitwisseling::Vorm::VasteKolommen);
-    invariant::Weggelaten weg = invariant::LeesToegestaan(
-        o.kern.db, o.kern.sel.HuidigJaar, soort, [&] { bestand = schrijf(lees(o, &nietLeden)); }, groepen, metLeden);
+    invariant::Weggelaten weg;
+    {
+        // The bar: the season read, then its file written.
+        ProgressScope voortgang(o.kern.ui, o.kern.Statustekst(tekst::Hoofdvenster::Bezig));
+        voortgang(0, 2);
+        weg = invariant::LeesToegestaan(
+            o.kern.db, o.kern.sel.HuidigJaar, soort,
+            [&] {
+                const Document d = lees(o, &nietLeden);
+                voortgang(1, 2);
+                bestand = schrijf(d);
+            },
+            groepen, metLeden);
+        voortgang(2, 2);
+    }
     weg.Neem(nietLeden);
     if (bestand)
         invariant::MeldWeggelaten(o.kern, weg);
@@ -240,8 +254,10 @@ struct ImportDeel {
 };
 
 // The writes of a document's parts by the rule (above), in the caller's transaction: the scopes whose rows they changed.
-// A new row that would write over a row of another season throws LeesFout (AnderSeizoensNummer).
-std::set<int> SchrijfDelen(const std::vector<ImportDeel>& delen, int jaar, bool tagVorm, int versie);
+// A new row that would write over a row of another season throws LeesFout (AnderSeizoensNummer). `geschreven` (when
+// given) hears each part's place once it is written.
+std::set<int> SchrijfDelen(const std::vector<ImportDeel>& delen, int jaar, bool tagVorm, int versie,
+                           const std::function<void(int deel)>& geschreven = {});
 
 // The parts of each document: the internal document's sections (the stored rows of the competitions it may write; a
 // stored row no record names goes where its competition is one the file replaces, `vervangen`) and its list layouts,

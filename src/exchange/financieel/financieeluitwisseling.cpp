@@ -16,6 +16,7 @@
 #include "members/tabellen/uitwisseling.h"
 #include "platform/db/foutmelding.h"
 #include "exchange/invarianten/uitvoer.h"
+#include "tekst/appcore.h"
 #include "tekst/exchange.h"
 #include "tekst/financieeluitwisseling.h"
 
@@ -551,10 +552,14 @@ std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmge
     Document d;
     QByteArray kop;
     invariant::Weggelaten nietLeden;
+    std::optional<ProgressScope> voortgang(std::in_place, o.kern.ui, o.kern.Statustekst(tekst::Hoofdvenster::Bezig));
+    (*voortgang)(0, 3);
     invariant::Weggelaten weg = invariant::LeesToegestaan(o.kern.db, o.kern.sel.HuidigJaar, uitwisseling::Soort::Financieel, [&] {
         d = LeesFinancieelDocument(o, &nietLeden);
+        (*voortgang)(1, 3);
         kop = uitwisseling::LedenBestand(leden, uitwisseling::LeesLedenDocument(leden, d.jaar, false));
     });
+    (*voortgang)(2, 3);
     weg.Neem(nietLeden);
     QStringList regels;
     std::vector<uitwisseling::NietHeel> nietInKolom;
@@ -566,6 +571,8 @@ std::optional<QByteArray> MaakFinancieelBestand(const FinancieleUitwisselingOmge
         return std::nullopt;
     }
     QByteArray bestand = kop + uitwisseling::NaarBestand(regels);
+    (*voortgang)(3, 3);
+    voortgang.reset();
     invariant::MeldWeggelaten(o.kern, weg);
     MeldNietInKolom(o.kern, nietInKolom);
     return bestand;
@@ -792,8 +799,14 @@ std::optional<GelezenFinancieelBestand> LeesFinancieelBestandVan(const Omgeving&
 bool ImporteerFinancieel(FinancieleUitwisselingOmgeving& o, const QString& bestand, uitwisseling::LedenImportUitkomst* leden)
 {
     BusyCursor bezig(o.kern.ui);
+    // The bar: the file read, then applied.
+    ProgressScope voortgang(o.kern.ui, o.kern.Statustekst(tekst::Hoofdvenster::Bezig));
+    voortgang(0, 2);
     const std::optional<GelezenFinancieelBestand> b = LeesFinancieelBestandVan(o.kern, bestand);
-    return b && PasFinancieelToe(o, *b, leden);
+    voortgang(1, 2);
+    const bool gelukt = b && PasFinancieelToe(o, *b, leden);
+    voortgang(2, 2);
+    return gelukt;
 }
 
 } // namespace club

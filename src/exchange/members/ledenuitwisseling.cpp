@@ -232,13 +232,22 @@ LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijste
     return d;
 }
 
-QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten, invariant::Weggelaten* weggelaten)
+QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten, invariant::Weggelaten* weggelaten,
+                          const Progress& voortgang)
 {
+    const auto stap = [&](int k) {
+        if (voortgang)
+            voortgang(k, 2);
+    };
+    stap(0);
     LedenDocument d;
     invariant::Weggelaten weg = invariant::LeesToegestaan(o.db, jaar, uitwisseling::Soort::Leden, [&] { d = LeesLedenDocument(o, jaar, metLijsten); });
     if (weggelaten)
         *weggelaten = std::move(weg);
-    return LedenBestand(o, d);
+    stap(1);
+    QByteArray bestand = LedenBestand(o, d);
+    stap(2);
+    return bestand;
 }
 
 QByteArray LedenBestand(const LedenOmgeving& o, const LedenDocument& d)
@@ -739,12 +748,17 @@ db::Values AndersDan(const R& opgeslagen, std::optional<std::optional<R>>& gedra
 // The document's members with their persons; a member who stops playing (whom the season held playing) or
 // resigns leaves the competitions and the external competition. The file's provisional members who wait (`wachtend`) are
 // not stored: they go into `u.overgeslagen`. A stored member row or person gets only what the document says
-// otherwise. The new members with a positive number, in the document's order.
+// otherwise. The new members with a positive number, in the document's order. `verder` (when given) hears each
+// member's place before he is written.
 std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const LedenDocument& d, int jaar, const std::set<int>& wachtend,
-                                                BestaandeRijen& bestaand, LedenImportUitkomst& u)
+                                                BestaandeRijen& bestaand, LedenImportUitkomst& u,
+                                                const std::function<void(int)>& verder = {})
 {
     std::vector<const SpelerRecord*> nieuw;
+    int plaats = 0;
     for (const SpelerRecord& s : d.spelers) {
+        if (verder)
+            verder(plaats++);
         if (wachtend.contains(s.Lidnummer)) {
             u.overgeslagen.spelers.push_back(s);
             // With his number as it was read, to be taken over when his turn comes.
@@ -955,23 +969,43 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     financien::BoekenTransactie t(o.db, o.vandaag, u.doorgedragen);
     // What the document changes: a document that says what the season holds owes no recalculation.
     const db::WriteTrace veranderd(o.db);
+    // The bar: a step for each of the import's parts, and the members one by one.
+    const int Stappen = 7 + int(d.spelers.size());
+    int stap = 0;
+    const auto verder = [&] {
+        if (opties.voortgang)
+            opties.voortgang(stap++, Stappen);
+    };
+    verder();
     // A provisional member of the season whom the file holds as the same person is the document's member.
     const VoorlopigeLeden voorlopig = VoorlopigeLedenBijBestand(o, d, jaar, u.ledenAanwezig);
     u.voorlopigInBestand = voorlopig.inBestand;
     if (!u.ledenAanwezig)
         RuimEerdereImportOp(o, jaar);
     BestaandeRijen bestaand = LeesBestaandeRijen(o, d);
+    verder();
     const std::optional<LedenDocument> aangevuld = ZoalsOpgeslagenWaarNietGedragen(d, bestaand, jaar);
-    std::vector<const SpelerRecord*> nieuw = SchrijfSpelers(o, aangevuld ? *aangevuld : d, jaar, voorlopig.wachtend, bestaand, u);
+    std::vector<const SpelerRecord*> nieuw =
+        SchrijfSpelers(o, aangevuld ? *aangevuld : d, jaar, voorlopig.wachtend, bestaand, u, [&](int lid) {
+            if (opties.voortgang)
+                opties.voortgang(stap + lid, Stappen);
+        });
+    stap += int(d.spelers.size());
+    verder();
     SchrijfTeams(o, d, jaar, bestaand, u);
     SchrijfLidmaatschappen(o, d, bestaand, u);
+    verder();
     if (d.metLijsten && opties.lijstenOvernemen)
         NeemLijstenOver(o, d);
     VervangVoorlopigeLedenDoorNieuwe(o, t, jaar, voorlopig.eigen, nieuw, u);
+    verder();
     GeefNieuweClubledenHunRijen(o, jaar, nieuw, u);
+    verder();
     RuimVertrokkenLedenOp(o, t, d, jaar, u);
+    verder();
     if (o.InternDeel() && !u.ledenAanwezig)
         BepaalStartgegevens(o, jaar);
+    verder();
     // The competitions follow who plays and the federation players' figures the members (their external
     // rows, names and numbers): owed from this commit until the recalculations that follow store them.
     // Under a competition document, which marks the competitions it replaces, only those whose participants

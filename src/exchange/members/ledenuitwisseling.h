@@ -53,7 +53,9 @@ LedenOmgeving LedenOmgevingUit(const Omgeving& kern, const TAlgemeen& algemeen, 
 leden::LedenDocument LeesLedenDocument(const LedenOmgeving& o, int jaar, bool metLijsten);
 // That document's bytes in the chosen form, of the season as the rules allow it (invariant::LeesToegestaan): what it
 // leaves out or writes otherwise than the season holds it `weggelaten` receives (when given), for the caller to tell.
-QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten, invariant::Weggelaten* weggelaten = nullptr);
+// `voortgang` (when given) hears the season read, then its file written.
+QByteArray ExporteerLeden(const LedenOmgeving& o, int jaar, bool metLijsten, invariant::Weggelaten* weggelaten = nullptr,
+                          const Progress& voortgang = {});
 // A document's bytes in the chosen form.
 QByteArray LedenBestand(const LedenOmgeving& o, const leden::LedenDocument& d);
 
@@ -122,6 +124,8 @@ struct LedenImportOpties {
     // its commit. Off where a document the member document heads is imported in a transaction of its own
     // that keeps the same watch over everything.
     bool bewaken = true;
+    // How far the import is, by its steps (none: not told).
+    Progress voortgang;
 };
 
 // Reads `bestand` whole, checks it against season `jaar` and this database, then applies it in one

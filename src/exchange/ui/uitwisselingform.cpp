@@ -99,7 +99,11 @@ void TUitwisselingForm::Bouw(const char* naam, HelpOnderwerp help)
     v->addLayout(inhoud_);
 
     uitvoerKnop->setDefault(true);
-    connect(uitvoerKnop, &QPushButton::clicked, this, [this] { Uitvoeren(); });
+    connect(uitvoerKnop, &QPushButton::clicked, this, [this] {
+        // A season's import shows its job on the dialog's own bar; the others in the kit's progress window.
+        BalkVoorTaken balk(p_.ui, voortgangsbalk);
+        Uitvoeren();
+    });
     HelpBij(helpKnop, d_, help);
     connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);
 

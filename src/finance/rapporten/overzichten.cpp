@@ -179,7 +179,9 @@ Lijst BalansLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoo
 
 Lijst ResultatenLijst(const FinancieOmgeving& om, const Overzicht& o, const LijstWoorden& w, const QString& periode)
 {
-    return RekeningenOverzicht(om, o, w, QLatin1Char(' ') + w.titel + QLatin1Char(' ') + periode);
+    Lijst l = RekeningenOverzicht(om, o, w, QLatin1Char(' ') + w.titel + QLatin1Char(' ') + periode);
+    l.beschrijving.print.shaded = false; // the income statement prints every row on white
+    return l;
 }
 
 Lijst OpenPostenLijst(const FinancieOmgeving& om, const OpenPosten& o, const LijstWoorden& w)

@@ -136,7 +136,8 @@ void Afsluiten(Programma& p)
     const QString foutTekst = p.Bericht(tekst::Hoofdvenster::ReservekopieMislukt);
 
     try {
-        if (!alleenLezen)
+        // Compacting writes the whole file anew: never while another program has it open, by whatever name.
+        if (!alleenLezen && (!p.DatabaseSlot || p.DatabaseSlot->alone()))
             p.db.vacuum();
     } catch (const db::DbError&) {
         // Compaction is a nicety: a database in use elsewhere is simply left as it is.

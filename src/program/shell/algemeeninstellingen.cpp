@@ -731,8 +731,11 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
     const QString doel = DBFile(p.SoortApplicatie, nieuweMappen);
     // The lock of the new database first: another copy working on it is named, and nothing there is
     // touched. It replaces this program's lock only once the new database is open.
-    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel));
-    if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
+    auto nieuwSlot = std::make_unique<LockFile>(LockFile::besideFile(doel), doel);
+    // The database this program has open, reached by another name: its lock is this program's already.
+    if (SameFile(doel, p.db.path()))
+        nieuwSlot.reset();
+    else if (nieuwSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
         p.ui.message(MessageKind::Warning, BezetTekst(doel, nieuwSlot->holder(), OpstartTaal(p)));
         return DatabaseMapGeweigerd(std::nullopt, oudeMap);
     }
@@ -766,10 +769,13 @@ AlgemeenOpslag WijzigDatabaseMap(Programma& p, Diensten& d, const QString& invoe
         KeerTerugNaarDatabase(p, d, oud, bestond ? QString() : doel);
         return DatabaseMapGeweigerd(bericht, std::nullopt);
     }
-    if (nieuwSlot->isLocked())
+    if (nieuwSlot && nieuwSlot->isLocked()) {
         p.DatabaseSlot = std::move(nieuwSlot);
-    else
+        // A database made just now is locked in the file as well, now that it is there.
+        p.DatabaseSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel)));
+    } else if (nieuwSlot) {
         p.DatabaseSlot.reset();
+    }
     if (p.instellingen)
         p.instellingen->setValue(SettingsFile::DBPath, map);
     p.ui.status(QString());

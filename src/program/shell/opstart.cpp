@@ -640,15 +640,27 @@ bool OpstartenStappen(Programma& p, Diensten& d)
         LockHolder houder;
         // A database this user may only read is looked at without a lock: the lock file would be a write beside
         // it, and a copy that may write it would be kept from its work.
-        if (QFileInfo::exists(p.DBFile) && !db::Database::isWritable(p.DBFile))
-            p.DatabaseSlot.reset();
-        else if (!NeemDatabaseSlot(p, p.DBFile, houder)) {
+        if (QFileInfo::exists(p.DBFile) && !db::Database::isWritable(p.DBFile)) {
+            // Seen as open all the same: the copy that writes it compacts it only when no other has it open.
+            p.DatabaseSlot = std::make_unique<LockFile>(LockFile::besideFile(p.DBFile), p.DBFile);
+            p.DatabaseSlot->watch();
+        } else if (!NeemDatabaseSlot(p, p.DBFile, houder)) {
             const OpstartTekst reden = houder.known() ? OpstartTekst::DatabaseBezetDoor : OpstartTekst::DatabaseBezet;
             if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, reden, false, houder)), map))
                 return false;
             continue;
         }
         const DatabaseOpening opening = OpenDatabaseBestand(p, &d);
+        // A database made just now is locked in the file as well, now that it is there; a copy that took it by another
+        // name meanwhile keeps it.
+        if (opening == DatabaseOpening::Geopend && p.DatabaseSlot && p.DatabaseSlot->isLocked()
+            && p.DatabaseSlot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel))) == LockFile::Result::HeldElsewhere) {
+            p.db.close();
+            p.DatabaseSlot.reset();
+            if (!VolgKeuze(p, d.DatabaseOnbereikbaar(Vraag(p, OpstartTekst::DatabaseBezet, false)), map))
+                return false;
+            continue;
+        }
         if (opening == DatabaseOpening::Geopend)
             break;
         if (opening == DatabaseOpening::Mislukt)
@@ -679,7 +691,7 @@ bool NeemDatabaseSlot(Programma& p, const QString& bestand, LockHolder& houder)
     if (p.DatabaseSlot && p.DatabaseSlot->isLocked() && p.DatabaseSlot->path() == pad)
         return true;
     p.DatabaseSlot.reset();
-    auto slot = std::make_unique<LockFile>(pad);
+    auto slot = std::make_unique<LockFile>(pad, bestand);
     switch (slot->tryLock(LockHolder::self(QString::fromLatin1(ApplicatieTitel)))) {
     case LockFile::Result::Locked:
         p.DatabaseSlot = std::move(slot);

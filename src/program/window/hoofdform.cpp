@@ -131,6 +131,7 @@ THoofdform::THoofdform(TProgramma editie, DialoogRegister dialogen, QWidget* par
     ui->setTitel(EditieNaam(editie_));
     // A long action's status text shows in the first panel at once, not at the next repaint.
     ui->setStatusDoel([this](const QString& tekst) { ToonStatus(tekst); });
+    ui->setStopTekst([this] { return programma_->Statustekst(tekst::Hoofdvenster::Stoppen); });
     ui_ = std::move(ui);
     programma_ = std::make_unique<Programma>(editie_, *ui_);
 

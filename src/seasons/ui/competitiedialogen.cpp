@@ -122,6 +122,11 @@ void TCompetitieToevoegenForm::VoegToe()
         reject();
         return;
     }
+    // A season that holds every competition it can is refused before anything is asked about one more.
+    if (s_->Jaar().AantalGroepen >= TCompetitiegeg::MaxGroepen) {
+        bericht_.Meld(MessageKind::Warning, tekst::CompetitieToevoegen::Vol);
+        return;
+    }
     NieuweCompetitie n;
     n.model = modelKeuze->Groep().value_or(0);
     n.soort = SoortCompetitie(std::max(0, soortKeuze->currentData().toInt()));

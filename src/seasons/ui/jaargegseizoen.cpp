@@ -165,19 +165,21 @@ void TPagesJaarGegDlg::verbindSeizoenRegels()
         const GeheelGetal t = LeesGeheelGetal(seizoen_->Vak<&JR::AantalTeams>()->text().trimmed());
         if (!t.geldig)
             return;
+        int teams = int(t.waarde);
         if (t.waarde < 0 || t.waarde > MaxTeamsPoules) {
-            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelTeams, QStringLiteral("20"));
-            seizoen_->Vak<&JR::AantalTeams>()->setText(QString::number(sessie_->Jaar().AantalTeams));
-            return;
+            berichten_.Meld(MessageKind::Warning, tekst::JaarGeg::TeVeelTeams, QString::number(MaxTeamsPoules));
+            // Set back, and drawn as set back: the columns of the number refused go with it.
+            teams = std::clamp(sessie_->Jaar().AantalTeams, 0, MaxTeamsPoules);
+            seizoen_->Vak<&JR::AantalTeams>()->setText(QString::number(teams));
         }
         const GeheelGetal q = LeesGeheelGetal(seizoen_->Vak<&JR::AantalPoules>()->text().trimmed());
         int poules = q.geldig ? int(q.waarde) : sessie_->Jaar().AantalPoules;
-        if (t.waarde < poules) {
-            poules = int(t.waarde);
+        if (teams < poules) {
+            poules = teams;
             seizoen_->Vak<&JR::AantalPoules>()->setText(QString::number(poules));
             seizoen_->Vak<&JR::AantalPoules>()->setModified(true);
         }
-        toonTeamsPoules(int(t.waarde), poules);
+        toonTeamsPoules(teams, poules);
     });
     connect(seizoen_->Vak<&JR::AantalPoules>(), &QLineEdit::editingFinished, this, [this] {
         if (!RegelsActief)

@@ -299,6 +299,67 @@ TEST(ListkitListPrinter, CellTextsAreClippedToTheirColumns)
     EXPECT_FALSE(printerAnyDark(image, QRect(m + second.left, m + row.top, second.width, row.height - 2)));
 }
 
+// A club with long names: a name wider than its column is cut after a whole word with "…", in the list's
+// one letter size, and keeps a gap to the next column ("Johanna van" never runs into "Ærøskøbing"); a
+// heading does not run into the next one. Competition and fixed lists place their columns without a gap.
+TEST(ListkitListPrinter, ALongNameIsCutAtAWordInTheListsOneSizeAndNeverRunsIntoTheNext)
+{
+    const std::pair<QString, QString> namen[] = {
+        {QStringLiteral("Maximiliaan"), QStringLiteral("van der Hoeven-Bosschaert")},
+        {QStringLiteral("\u00c9mile"), QStringLiteral("\u00d6l\u00e7er")},
+        {QStringLiteral("Marie-Louise"), QStringLiteral("Schimmelpenninck-Iddekinge")},
+        {QStringLiteral("Johanna van"), QStringLiteral("\u00c6r\u00f8sk\u00f8bing")},
+        {QStringLiteral("Christiaan van de"), QStringLiteral("Vos")},
+    };
+    for (const PrintKind soort : {PrintKind::Competition, PrintKind::Fixed}) {
+        ListDescription list = generatedList(0, {3, 9, 14, 5});
+        list.print.kind = soort;
+        list.columns[1].heading = QStringLiteral("Afschrift");
+        list.columns[2].heading = QStringLiteral("Omschrijving");
+        list.columns[3].align = Alignment::Right;
+        auto rows = std::make_shared<TableRows>();
+        int n = 0;
+        for (const auto& [voornaam, naam] : namen)
+            rows->add({QString::number(++n), voornaam, naam, QStringLiteral("4,5 ")});
+        list.rows = rows;
+        const ListPrinter printer(list, printSettings(), testHeader());
+        const PrintLayout& L = printer.layout();
+        ASSERT_EQ(L.columns.size(), 4u);
+        std::vector<DrawnText> drawn;
+        pageImage(printer.document(), 0, &drawn);
+        const Band& koppen = firstBand(L.pages[0], BandKind::ColumnHeadings);
+        int gesneden = 0;
+        for (const DrawnText& t : drawn) {
+            if (t.box.top() < koppen.top)
+                continue;
+            for (size_t k = 1; k + 1 < L.columns.size(); ++k) {
+                if (t.box.left() != L.columns[k].left)
+                    continue;
+                const std::string wat = t.text.toStdString();
+                EXPECT_LT(t.box.right(), L.columns[k + 1].left) << wat << ": a gap to the next column";
+                EXPECT_LE(t.bounds.right(), t.box.right()) << wat;
+                if (t.box.top() == koppen.top)
+                    continue;
+                EXPECT_EQ(t.scale, 1.0) << wat << ": the list's one letter size";
+                if (!t.text.endsWith(QChar(0x2026)))
+                    continue;
+                ++gesneden;
+                const QString deel = t.text.chopped(1);
+                // After a whole word; within the first word only where that alone is wider than the column.
+                bool woord = false;
+                for (const auto& [voornaam, naam] : namen)
+                    for (const QString& heel : {voornaam, naam}) {
+                        const bool naWoord = deel.endsWith(QLatin1Char('-')) || heel.at(deel.size()) == QLatin1Char(' ');
+                        const bool inEersteWoord = !deel.contains(QLatin1Char(' ')) && !deel.contains(QLatin1Char('-'));
+                        woord = woord || (heel.startsWith(deel) && (naWoord || inEersteWoord));
+                    }
+                EXPECT_TRUE(woord) << wat << ": cut after a whole word";
+            }
+        }
+        EXPECT_GE(gesneden, 2);
+    }
+}
+
 // Rows of one list read one height whatever their letters. A name with accents, also written with
 // combining marks (drawn in part from another font), stands inside its own row; and where a list leaves
 // a gap after every so many rows, a white row beside the white gap read as a row higher than the
@@ -395,8 +456,34 @@ TEST(ListkitListPrinter, ShadesEndWithTheLastColumnAndHeadingsStayWholeInTheirCo
     EXPECT_FALSE(printerAnyDark(image, kop(games.right() - blank, blank)));
     EXPECT_FALSE(printerAnyDark(image, kop(L.columns[0].right() - blank, blank)));
     for (const PrintElement& e : printer.document().pages[0].elements)
-        if (e.kind == PrintElement::Kind::Text && e.box.top() >= koppen.top)
+        if (e.kind == PrintElement::Kind::Text && e.box.top() == koppen.top)
             EXPECT_TRUE(e.fit) << e.text.toStdString();
+}
+
+// A list says whether a rule stands under its headings (the standings) and whether its rows are
+// shaded (the income statement prints every row on white); by default neither rule nor white rows.
+TEST(ListkitListPrinter, ARuleUnderTheHeadingsAndRowsOnWhiteAsTheListAsks)
+{
+    for (const bool regel : {false, true})
+        for (const bool gearceerd : {true, false}) {
+            SCOPED_TRACE(std::to_string(regel) + " " + std::to_string(gearceerd));
+            ListDescription list = generatedList(4, {6, 10});
+            list.print.ruleUnderHeadings = regel;
+            list.print.shaded = gearceerd;
+            const ListPrinter printer(list, printSettings(), testHeader());
+            const PrintLayout& L = printer.layout();
+            const Band& koppen = firstBand(L.pages[0], BandKind::ColumnHeadings);
+            const int onder = koppen.top + koppen.height - 1;
+            int lijnen = 0, grijs = 0;
+            for (const PrintElement& e : printer.document().pages[0].elements) {
+                if (e.kind == PrintElement::Kind::Line && e.box.top() == onder && e.box.bottom() == onder)
+                    ++lijnen;
+                if (e.kind == PrintElement::Kind::Fill && e.box.top() > koppen.top && e.colour != QColor(Qt::white))
+                    ++grijs;
+            }
+            EXPECT_EQ(lijnen, regel ? 1 : 0);
+            EXPECT_EQ(grijs, gearceerd ? 2 : 0); // the second and fourth row
+        }
 }
 
 TEST(ListkitListPrinter, CellBackgroundsSplitCellsFramesAndTheLegend)

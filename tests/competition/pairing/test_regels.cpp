@@ -81,6 +81,7 @@ TEST(Regels, MeetingsAreCountedInRoundsAndInGamesWithWinsByDefault)
 {
     Instellingen inst;
     inst.groep.LaatstIngevoerdeRonde = 4;
+    inst.IndelingsRonde = 5;
     auto leden = Leden(4, 4);
     leden[0].uitslagen[1] = Uitslag{2, int(WedstrijdType::Partij), "W"};
     leden[0].uitslagen[2] = Uitslag{3, int(WedstrijdType::ReglementairGewonnen), ""};
@@ -98,6 +99,12 @@ TEST(Regels, MeetingsAreCountedInRoundsAndInGamesWithWinsByDefault)
     EXPECT_EQ(o.ronde, 4);
     EXPECT_EQ(o.kleur, "Z");
     EXPECT_EQ(r.EerderGespeeld(1, 4).aantal, 0);
+    // Round 4 paired or printed again once its results are stored: its own games are no earlier meeting.
+    Instellingen opnieuw = inst;
+    opnieuw.IndelingsRonde = 4;
+    const Regels v(opnieuw, leden);
+    EXPECT_EQ(v.EerderGespeeld(1, 3).aantal, 0);
+    EXPECT_EQ(v.EerderGespeeld(1, 2).ronde, 1);
 
     // A game in the same cycle before the round counts; one in the previous cycle does not.
     inst.groep.AantalCycli = 2;

@@ -579,6 +579,30 @@ TEST_F(Sessie, HistoryHoldsEachMembersRowsOfTheSeasonAndCompetitionUpToTheRound)
     EXPECT_EQ(gezien, verwacht);
 }
 
+// A round whose results are stored, opened again to print its pairing: its own games are no earlier
+// meeting; only 1-3, who met in round 1 as well, are marked.
+TEST_F(Sessie, ARoundWithItsResultsStoredMarksOnlyMeetingsOfEarlierRounds)
+{
+    Spelers(4);
+    auto partij = [&](int ronde, int w, int z) {
+        club.uitslag({.lidnr = w, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = z, .kleur = QStringLiteral("W")})
+            .uitslag({.lidnr = z, .ronde = ronde, .soort = WedstrijdType::Partij, .tegenstander = w, .kleur = QStringLiteral("Z")});
+    };
+    partij(1, 1, 3);
+    partij(2, 1, 2);
+    partij(2, 3, 4);
+    partij(3, 3, 1);
+    partij(3, 4, 2);
+    club.indeling(1, 3, 1, 3, 1).indeling(1, 3, 2, 4, 2);
+    Groep().LaatstIngevoerdeRonde = 3;
+    Bewaar();
+    auto s = Open(3);
+    ASSERT_EQ(s->Lijnen().regels.size(), 2u);
+    EXPECT_EQ(s->Lijnen().regels[0].markering, Markering::EerderGespeeld); // 3-1 met in round 1
+    EXPECT_EQ(s->Lijnen().regels[0].VorigeRonde, 1);
+    EXPECT_NE(s->Lijnen().regels[1].markering, Markering::EerderGespeeld); // 4-2 met in round 3 alone
+}
+
 TEST_F(Sessie, DatePageHoldsEveryTickedCompetitionPairedThatDayWithItsOwnNamesAndReasons)
 {
     Spelers(2);

@@ -96,6 +96,40 @@ TEST_F(DeelnemerTest, RemovingKeepsOnlyMembersWithResultsAsNonPlayers)
     EXPECT_FALSE(competitie(2).Sorteren);
 }
 
+// One without results who stands in a paired round not yet entered keeps his row and is named with that
+// round: a result of the round would otherwise be stored for one who no longer plays. One with results
+// still stays as not playing, one who stands in no pairing still goes.
+TEST_F(DeelnemerTest, RemovingOneWhoStandsInAPairedRoundKeepsHimWithThatRound)
+{
+    for (int n = 1; n <= 5; ++n) {
+        lid(n, QStringLiteral("V%1").arg(n), QStringLiteral("N%1").arg(n));
+        deelnemer(n);
+        afgelint(n);
+    }
+    ClubBouwer(p.db, Jaar).indeling(1, 3, 1, 1, 2).indeling(1, 4, 1, 2, 1).indeling(1, 4, 2, 4, 5);
+    uitslag(4, 1);
+    DeelnemersOmgeving omgeving = om();
+    const VerwijderUitkomst u = VerwijderDeelnemers(omgeving, 1, {1, 3, 4});
+    ASSERT_EQ(u.ingedeeld.size(), 1u);
+    EXPECT_EQ(u.ingedeeld[0].lid, 1);
+    EXPECT_EQ(u.ingedeeld[0].ronde, 3);
+    EXPECT_EQ(u.verwijderd, 1);
+    EXPECT_EQ(u.nietSpelend, 1);
+    ASSERT_TRUE(LeesDeelnemer(p.db, 1, 1));
+    EXPECT_TRUE(LeesDeelnemer(p.db, 1, 1)->Speelt);
+    EXPECT_TRUE(p.db.exists(QStringLiteral("Afgelint"), {{"Lidnummer", 1}, {"Groep", 1}}));
+    EXPECT_FALSE(LeesDeelnemer(p.db, 3, 1));
+    EXPECT_FALSE(LeesDeelnemer(p.db, 4, 1)->Speelt);
+
+    // The editor's plays box unticked is the same removal: refused with the round, nothing stored.
+    VeldInvoer<Deelnemer> in = ToonDeelnemer(om(), 1, 1).invoer;
+    in.Vink<&Deelnemer::Speelt>() = false;
+    EXPECT_FALSE(SlaDeelnemerOp(om(), 1, 1, in).opgeslagen);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].second.contains(QLatin1String("3"))) << ui.messages[0].second.toStdString();
+    EXPECT_TRUE(LeesDeelnemer(p.db, 1, 1)->Speelt);
+}
+
 TEST_F(DeelnemerTest, RemovingATeamTouchesNoOtherTeam)
 {
     competitie().AantalBordenPerpartij = 4;

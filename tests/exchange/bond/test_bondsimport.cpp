@@ -318,3 +318,66 @@ TEST_F(Import, RegelsWeigerenDeLijsten)
     EXPECT_EQ(ZoekPersoon(p.db, 2)->getInt(u"BondsRating"), 1500);
     EXPECT_EQ(ZoekDeelnemerRij(p.db, 1, 1)->getInt(u"StartRating"), 1237);
 }
+
+// Picking from the member file: a member of a name picked already is asked about once per pick (the same
+// name by its letters), the keys follow the players taken out and a filter, the bar shows the pick and a
+// stop leaves the list as it was.
+TEST_F(Import, KiezenVraagtBijDezelfdeNaamEnEenStopLaatDeLijst)
+{
+    LedenImportSessie s(om());
+    ASSERT_FALSE(s.LeesBestand(QStringLiteral("LEDENLIJST.csv"),
+                               QStringLiteral("Relatienummer;Volledige naam\n8000060;Berg, A. (An)\n8000061;Dal, B. (Bo)\n"
+                                              "8000062;BERG, A. (An)\n8000063;Veld, C. (Cor)\n")));
+    const auto nummers = [&s] {
+        QStringList n;
+        for (const BondsLid& l : s.Lijst())
+            n << l.Bondsnummer;
+        return n.join(u' ');
+    };
+    ui.answers = {Answer::No};
+    s.Kies({0, 1, 2});
+    EXPECT_EQ(nummers(), QStringLiteral("8000060 8000061"));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_TRUE(ui.questions[0].startsWith(QStringLiteral("An BERG, "))) << ui.questions[0].toStdString();
+    ASSERT_EQ(ui.balken.size(), 1u);
+    EXPECT_EQ(ui.balken[0].stap, p.Statustekst(tekst::ImportKNSBLeden::Kiezen));
+    EXPECT_EQ(ui.balken[0].stoppable, Stoppable::Yes);
+    EXPECT_EQ(ui.balken[0].standen.back(), std::make_pair(3, 3));
+
+    // Taken out, the name is free again; a second of the same name put in keeps it taken after one goes.
+    s.Verwijder({0});
+    s.Kies({2});
+    ui.answers = {Answer::Yes};
+    s.Kies({0});
+    EXPECT_EQ(nummers(), QStringLiteral("8000061 8000062 8000060"));
+    s.Verwijder({1});
+    EXPECT_TRUE(s.AlGekozen(s.Bestand()->leden[0]));
+    s.Filter({QStringLiteral("8000063")});
+    EXPECT_FALSE(s.AlGekozen(s.Bestand()->leden[0]));
+    EXPECT_TRUE(s.AlGekozen(s.Bestand()->leden[3]));
+
+    // Stopped at its second member, the pick leaves the list and its keys as they were.
+    ui.stopBij = 2;
+    s.Kies({0, 1, 2});
+    EXPECT_EQ(nummers(), QStringLiteral("8000063"));
+    EXPECT_FALSE(s.AlGekozen(s.Bestand()->leden[0]));
+    EXPECT_FALSE(ui.balkOpen());
+}
+
+// The member file's import and the rating list's may be stopped while they run: the user's stop rolls the
+// transaction back, so nothing is added or rated, nothing is said, and the competitions owe nothing.
+TEST_F(Import, EenGestopteImportLaatAllesZoalsHetWas)
+{
+    const QByteArray voor = Bytes();
+    bondsbestand::BondsOmgeving o = om();
+    ui.stopBij = 2;
+    EXPECT_FALSE(ImporteerLeden(o, {Lid(QStringLiteral("8000070"), QStringLiteral("Een")), Lid(QStringLiteral("8000071"), QStringLiteral("Twee"))}, {1}));
+    ui.stopBij = 2;
+    EXPECT_FALSE(ImporteerRatings(o, {{1, QStringLiteral("8000001"), 1910}}, {{1}, true}));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
+    EXPECT_EQ(Bytes(), voor);
+    ASSERT_EQ(ui.balken.size(), 2u);
+    EXPECT_EQ(ui.balken[0].stap, p.Statustekst(tekst::ImportKNSBLeden::Toevoegen));
+    EXPECT_EQ(ui.balken[1].stap, p.Statustekst(tekst::ImportKNSBRating::Opslaan));
+}

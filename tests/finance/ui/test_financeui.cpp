@@ -92,6 +92,13 @@ TEST(FinanceUi, GrootboekrekeningenInBeideTalen)
             t.omschrijvingVak->setText(QStringLiteral("Nog eens"));
             EXPECT_FALSE(t.VoegToe());
             EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::RekeningToevoegen::Bestaat)});
+            // A number one past the largest is too large, not "no whole number".
+            t.nummerVak->clear();
+            QTest::keyClicks(t.nummerVak, QStringLiteral("2147483648"));
+            EXPECT_FALSE(t.VoegToe());
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::RekeningToevoegen::BuitenBereik).arg(QStringLiteral("2147483648"))});
+            EXPECT_FALSE(LeesRekening(p.db, Jaar(p), 2147483647));
+            t.nummerVak->setText(QStringLiteral("2000"));
             QTest::keyClicks(t.omschrijvingVak, QStringLiteral(" en nog eens"));
             // Closing with a filled-in account asks; No closes as having added.
             o.ui.answers = {Answer::No};

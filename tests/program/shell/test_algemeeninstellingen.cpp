@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace club;
 using namespace club::test;
 
@@ -900,6 +902,25 @@ TEST(GeneralSettingsDatabase, ADatabaseAnotherCopyHoldsIsRefusedAndTheLockMovesW
     EXPECT_EQ(i.p->DatabaseSlot->path(), LockFile::besideFile(doel));
     LockFile later(LockFile::besideFile(doel));
     EXPECT_EQ(later.tryLock(LockHolder::self({})), LockFile::Result::HeldElsewhere);
+
+    // The database made there is held in the file itself too: a copy that reaches it through a hard link in another
+    // folder is kept off. A move into that folder is a move to the same database, whose lock this program holds.
+    QDir(i.dir.path()).mkpath(QStringLiteral("elders"));
+    const QString link = i.pad(QStringLiteral("elders/Tesmar.sqlite"));
+    ASSERT_EQ(::link(QFile::encodeName(doel).constData(), QFile::encodeName(link).constData()), 0);
+    const auto houdtHet = [&link] {
+        LockFile ander(LockFile::besideFile(link), link);
+        return ander.tryLock(LockHolder::self({})) == LockFile::Result::HeldElsewhere;
+    };
+    EXPECT_TRUE(houdtHet());
+    i.ui.messages.clear();
+    in = VulAlgemeenInvoer(*i.p);
+    in.Map(AlgemeenMap::DBPath).zet(i.pad(QStringLiteral("elders")));
+    r = i.sla(in);
+    EXPECT_TRUE(i.meldingen().filter(QStringLiteral("in gebruik")).isEmpty()) << i.meldingen().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(r.DatabaseGewisseld);
+    EXPECT_EQ(i.p->DBFile, link);
+    EXPECT_TRUE(houdtHet());
 }
 
 TEST(GeneralSettingsDatabase, AFailedChangeLeavesTheProgramOnItsDatabase)

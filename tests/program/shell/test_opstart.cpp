@@ -16,6 +16,8 @@
 #include "seasons/seizoen.h"
 #include "program/shell/seizoenstart.h"
 #include "kerntest.h"
+#include "platform/lockfile.h"
+#include "schrijfbeletsel.h"
 #include "shippedtexts.h"
 
 #include <QDir>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace club;
 using namespace club::test;
@@ -741,6 +744,19 @@ TEST(StartUp, NumbersAreWrittenAsTheProgramsLanguageWritesThemWhateverTheSystem)
     EXPECT_EQ(separators(), QStringLiteral(".,"));
 }
 
+// The database a first start makes is held in the file itself once it is there, as one that was there before: a copy
+// that reaches it through a hard link in another folder is kept off.
+TEST(StartUp, ADatabaseMadeAtStartIsHeldInTheFileItself)
+{
+    Opstart o;
+    ASSERT_TRUE(o.start());
+    ASSERT_TRUE(QDir().mkpath(o.pad(QStringLiteral("elders"))));
+    const QString link = o.pad(QStringLiteral("elders/Tesmar.sqlite"));
+    ASSERT_EQ(::link(QFile::encodeName(o.standaardBestand()).constData(), QFile::encodeName(link).constData()), 0);
+    LockFile ander(LockFile::besideFile(link), link);
+    EXPECT_EQ(ander.tryLock(LockHolder::self({})), LockFile::Result::HeldElsewhere);
+}
+
 TEST(StartUp, AnEmptyDatabaseFileIsMadeAnew)
 {
     // What a first start killed in its first moments left behind with an older version.
@@ -804,12 +820,14 @@ TEST(StartUp, TheSeasonsAnOlderVersionMadeAreLinkedOnceAndTold)
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
-// A first start on a database of an earlier version killed after it changed the file and before it told the user
-// (the process ends at the notice): the change and its notice stand in the file together, the next start tells the
-// notice once, and the start after it says nothing. Both notices of a first start: the indexes made again and the
-// seasons of an older version linked.
-TEST(StartUp, ANoticeAKillKeptFromTheUserIsToldAtTheNextStart)
+// A first start on a database of an earlier version killed after it changed the file: the change and its notice stand
+// in the file together, and the notice is shown once, whatever write the kill lands on (those of the change, those of
+// forgetting the notice, before or after it is shown) and also when the process ends at the notice itself: in the
+// killed start or at the next one, never in both; the start after that says nothing. Both notices of a first start:
+// the indexes made again and the seasons of an older version linked.
+TEST(StartUp, ANoticeAKillKeptFromTheUserIsToldOnceAtTheNextStart)
 {
+    test::SchijfDieVolKan();
     struct Gedood {};
     const struct {
         const char* geval;
@@ -839,28 +857,61 @@ TEST(StartUp, ANoticeAKillKeptFromTheUserIsToldAtTheNextStart)
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.geval);
-        Opstart o;
-        ASSERT_TRUE(o.start());
-        const QString melding = g.melding(*o.p);
-        g.alsOud(*o.p);
-        const auto verteld = [&] {
-            return std::count_if(o.ui.messages.begin(), o.ui.messages.end(), [&](const auto& m) { return m.second.startsWith(melding); });
+        // A database of the earlier version, and how many writes its first start makes before and after the notice.
+        struct Oud {
+            Opstart o;
+            QString melding;
+            int getoond = 0; // times the notice was shown
         };
-        o.volgendeRun();
-        o.ui.bijMelding = [&](const QString& tekst) {
-            if (tekst.startsWith(melding))
-                throw Gedood{};
+        const auto maakOud = [&g] {
+            auto oud = std::make_unique<Oud>();
+            EXPECT_TRUE(oud->o.start());
+            oud->melding = g.melding(*oud->o.p);
+            g.alsOud(*oud->o.p);
+            oud->o.volgendeRun();
+            return oud;
         };
-        EXPECT_THROW(o.start(), Gedood);
-        EXPECT_EQ(TeMeldenMeldingen(o.p->db).size(), 1);
-        o.volgendeRun();
-        o.ui.bijMelding = nullptr;
-        ASSERT_TRUE(o.start());
-        EXPECT_EQ(verteld(), 1);
-        EXPECT_TRUE(TeMeldenMeldingen(o.p->db).isEmpty());
-        o.volgendeRun();
-        ASSERT_TRUE(o.start());
-        EXPECT_EQ(verteld(), 0);
+        int voorMelding = 0, totaal = 0;
+        {
+            const std::unique_ptr<Oud> oud = maakOud();
+            test::DoodBijSchrijven teller;
+            oud->o.ui.bijMelding = [&](const QString& tekst) {
+                if (tekst.startsWith(oud->melding))
+                    voorMelding = teller.geschreven();
+            };
+            ASSERT_TRUE(oud->o.start());
+            totaal = teller.geschreven();
+            ASSERT_GT(voorMelding, 16);
+        }
+        // The kill points: every write of the change's end, of forgetting the notice and after it; 0: at the notice.
+        std::vector<int> doodBij{0};
+        for (int n = voorMelding - 16; n <= totaal; ++n)
+            doodBij.push_back(n);
+        for (const int n : doodBij) {
+            SCOPED_TRACE(n == 0 ? std::string("killed at the notice") : "killed at write " + std::to_string(n));
+            const std::unique_ptr<Oud> oud = maakOud();
+            Opstart& o = oud->o;
+            o.ui.bijMelding = [&](const QString& tekst) {
+                if (!tekst.startsWith(oud->melding))
+                    return;
+                if (++oud->getoond == 1 && n == 0)
+                    throw Gedood{};
+            };
+            {
+                test::DoodBijSchrijven dood(n);
+                try {
+                    o.start();
+                } catch (const Gedood&) {
+                }
+            }
+            o.volgendeRun();
+            ASSERT_TRUE(o.start());
+            EXPECT_EQ(oud->getoond, 1);
+            EXPECT_TRUE(TeMeldenMeldingen(o.p->db).isEmpty());
+            o.volgendeRun();
+            ASSERT_TRUE(o.start());
+            EXPECT_EQ(oud->getoond, 1);
+        }
     }
 }
 
@@ -1040,3 +1091,4 @@ TEST(DatabaseCheck, FailsWithItsOwnWordsWhenTheTextTableIsGoneToo)
         << i.ui.messages[0].second.toStdString();
     EXPECT_TRUE(i.p->GereedBestand.isEmpty());
 }
+

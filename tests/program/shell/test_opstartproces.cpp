@@ -47,6 +47,21 @@ struct Proef {
                      QStringList{pad(QStringLiteral("config/Tesmar.ini")), programmaMap, pad(QStringLiteral("docs"))} + extra);
     }
 
+    // Starts the test program to hold the database until its standard input closes; true once it holds it.
+    bool houd(QProcess& proces) const
+    {
+        begin(proces, QStringLiteral(TM_DATA_DIR "/"), false, {QStringLiteral("0"), QStringLiteral("wacht")});
+        return proces.waitForReadyRead(60000) && proces.readLine() == QByteArray("gestart: ja\n");
+    }
+
+    // This installation's settings name `map` as the database folder.
+    void databaseMap(const QString& map) const
+    {
+        QDir().mkpath(pad(QStringLiteral("config")));
+        SettingsFile instellingen(pad(QStringLiteral("config/Tesmar.ini")));
+        ASSERT_TRUE(instellingen.setValue(SettingsFile::DBPath, map));
+    }
+
     // Runs the test program to its end and gives its output.
     QString draai(const QString& programmaMap, int& code, bool alsNiemand = false, const QStringList& extra = {}) const
     {
@@ -315,22 +330,14 @@ TEST(DatabaseLock, ASecondInstallationOnTheSameDatabaseIsToldWhoHoldsIt)
     int code = 0;
     ASSERT_EQ(eerste.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
     const QString map = QFileInfo(eerste.database()).absolutePath() + QLatin1Char('/');
-    {
-        QDir().mkpath(tweede.pad(QStringLiteral("config")));
-        SettingsFile instellingen(tweede.pad(QStringLiteral("config/Tesmar.ini")));
-        ASSERT_TRUE(instellingen.setValue(SettingsFile::DBPath, map));
-    }
+    tweede.databaseMap(map);
     const QString slot = map + QStringLiteral(".Tesmar.sqlite.lock");
     EXPECT_FALSE(QFile::exists(slot)); // the first start ended: its lock went with it
 
     // The first copy holds the lock for as long as it runs: a process of its own that waits.
     QProcess houder;
     Stopper stop{houder};
-    houder.start(QStringLiteral(TM_OPSTARTPROEF),
-                 {eerste.pad(QStringLiteral("config/Tesmar.ini")), QStringLiteral(TM_DATA_DIR "/"), eerste.pad(QStringLiteral("docs")),
-                  QStringLiteral("0"), QStringLiteral("wacht")});
-    ASSERT_TRUE(houder.waitForReadyRead(60000));
-    ASSERT_EQ(houder.readLine(), QByteArray("gestart: ja\n"));
+    ASSERT_TRUE(eerste.houd(houder));
     ASSERT_TRUE(QFile::exists(slot));
 
     const QByteArray voor = Inhoud(eerste.database());
@@ -350,4 +357,75 @@ TEST(DatabaseLock, ASecondInstallationOnTheSameDatabaseIsToldWhoHoldsIt)
     EXPECT_EQ(tweede.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(QFile::exists(slot));
+}
+
+// A second installation whose database folder holds the first one's database by another name (a hard link, a
+// symbolic link, each in a folder of its own) is refused as one in the same folder is, and touches nothing; the
+// first copy's end compacts the database only when no other program has it open.
+TEST(DatabaseLock, ASecondProgramOnTheDatabaseByAnotherNameIsRefusedAndTheFirstCompactsOnlyAlone)
+{
+    Proef eerste;
+    int code = 0;
+    ASSERT_EQ(eerste.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
+    // Room for the compaction to take back.
+    const auto vrij = [&eerste] {
+        db::Database db;
+        db.open(eerste.database(), false);
+        return db.scalar(QStringLiteral("PRAGMA freelist_count")).toInt();
+    };
+    {
+        db::Database db;
+        db.open(eerste.database(), false);
+        db.exec(QStringLiteral("CREATE TABLE Ruimte (x BLOB)"));
+        for (int i = 0; i < 50; ++i)
+            db.exec(QStringLiteral("INSERT INTO Ruimte VALUES (zeroblob(8192))"));
+        db.exec(QStringLiteral("DROP TABLE Ruimte"));
+    }
+    ASSERT_GT(vrij(), 50);
+
+    QProcess houder;
+    Stopper stop{houder};
+    ASSERT_TRUE(eerste.houd(houder));
+
+    const QByteArray voor = Inhoud(eerste.database());
+    const LockHolder ik = LockHolder::self(QStringLiteral("Tesmar 5.5"));
+    QString hardeLink;
+    for (const bool hard : {true, false}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        Proef tweede;
+        const QString map = tweede.pad(QStringLiteral("elders/"));
+        ASSERT_TRUE(QDir().mkpath(map));
+        const QString link = map + QStringLiteral("Tesmar.sqlite");
+        if (hard)
+            ASSERT_EQ(::link(QFile::encodeName(eerste.database()).constData(), QFile::encodeName(link).constData()), 0);
+        else
+            ASSERT_TRUE(QFile::link(eerste.database(), link));
+        tweede.databaseMap(map);
+        const QString uit = tweede.draai(QStringLiteral(TM_DATA_DIR "/"), code);
+        EXPECT_EQ(code, 1);
+        // Through the symbolic link the lock file beside the database is met, and its holder named.
+        const QString bezet = hard ? QStringLiteral("vraag: De database %1 is in gebruik bij een ander exemplaar van het programma.").arg(link)
+                                   : QStringLiteral("vraag: De database %1 is in gebruik bij %2 op computer %3.").arg(link, ik.user, ik.host);
+        EXPECT_TRUE(uit.startsWith(bezet)) << uit.toStdString();
+        EXPECT_TRUE(uit.endsWith(QStringLiteral("\ngestart: nee\n"))) << uit.toStdString();
+        EXPECT_EQ(Inhoud(eerste.database()), voor);
+        if (hard) {
+            // Kept for a program that looks at the file by that name below.
+            hardeLink = eerste.pad(QStringLiteral("elders.sqlite"));
+            ASSERT_EQ(::link(QFile::encodeName(eerste.database()).constData(), QFile::encodeName(hardeLink).constData()), 0);
+        }
+    }
+
+    // A program that only looks at the database, through the hard link, while the first one ends: no compaction.
+    LockFile kijker(LockFile::besideFile(hardeLink), hardeLink);
+    ASSERT_EQ(kijker.watch(), LockFile::Result::Locked);
+    houder.closeWriteChannel();
+    ASSERT_TRUE(houder.waitForFinished(30000));
+    EXPECT_EQ(houder.exitCode(), 0);
+    EXPECT_GT(vrij(), 50);
+
+    // Alone, its end compacts.
+    kijker.unlock();
+    ASSERT_EQ(eerste.draai(QStringLiteral(TM_DATA_DIR "/"), code), QStringLiteral("gestart: ja\n"));
+    EXPECT_EQ(vrij(), 0);
 }

@@ -112,9 +112,9 @@ TEST_F(Clubgegevens, AlleenTelefoonLaatDeTitelStaan)
     EXPECT_EQ(diensten.log.count(QStringLiteral("Titel")), 0);
 }
 
-// The federation number takes digits only, as they are typed, and no more of them than its range
-// has; a character it refuses is told at once and nothing typed after it lands ("12ab3" is never
-// 123); a number beyond the range is refused by the save: the warning is shown, the stored number
+// The federation number takes digits only, as they are typed; more of them than its range has stand
+// as typed and are told at once, never cut to a number of the range; a character it refuses is told at
+// once and the keys typed after it land ("12ab3" is 123); a number beyond the range is refused by the save: the warning is shown, the stored number
 // comes back in its edit, the dialog stays open and nothing is stored, not even the name typed
 // beside it. Corrected, the next save stores both.
 TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
@@ -130,7 +130,7 @@ TEST_F(Clubgegevens, BondsnummerNeemtAlleenWatHetKanBewaren)
         {QStringLiteral("5-"), QStringLiteral("5"), false, true},
         {QStringLiteral("4 711"), QStringLiteral("4711"), false, true},
         {QStringLiteral("4711"), QStringLiteral("4711"), false, false},
-        {QStringLiteral("99999999999"), QStringLiteral("9999999999"), true, true},
+        {QStringLiteral("99999999999"), QStringLiteral("99999999999"), true, true}, // as typed, told, refused whole
         {QStringLiteral("2147483648"), QStringLiteral("2147483648"), true, false},
     };
     for (const Geval& g : gevallen) {

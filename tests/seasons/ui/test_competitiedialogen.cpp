@@ -88,6 +88,23 @@ TEST(SeasonsUiCompetitieDialogen, ACompetitionIsAddedFromItsModelAndDeletedAgain
     EXPECT_EQ(p.Jaargegevens.AantalGroepen, 1);
 }
 
+// A season that holds every competition it can: the add is refused before anything is asked about one more.
+TEST(SeasonsUiCompetitieDialogen, AFullSeasonIsRefusedBeforeAnyQuestion)
+{
+    for (int taal : {TaalNederlands, TaalEngels}) {
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        p.AlgemeneGegevens.Internecompetitie = true; // who is responsible would be asked
+        p.Jaargegevens.AantalGroepen = TCompetitiegeg::MaxGroepen;
+        TCompetitieToevoegenForm f(p, o.d);
+        f.VoegToe();
+        EXPECT_TRUE(o.ui.questions.empty());
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::CompetitieToevoegen::Vol));
+        EXPECT_EQ(p.Jaargegevens.AantalGroepen, TCompetitiegeg::MaxGroepen);
+    }
+}
+
 TEST(SeasonsUiCompetitieDialogen, AbsenceReasonsAreAddedChangedAndDeleted)
 {
     AlgemeenOmgeving o;

@@ -750,6 +750,22 @@ TEST(SeasonsUiJaargeg, TeamsBeyondTwentyAreTheTeamRulesNotTheBoxs)
         EXPECT_EQ(teams->text(), QString::number(p.Jaargegevens.AantalTeams));
         o.ui.messages.clear();
     }
+    // 20 draws twenty team columns; 21 after it is refused, set back and drawn as set back.
+    const auto getekend = [&] {
+        int n = 0;
+        for (const TMyComboBox* c : f.teamPoules)
+            n += c->isVisibleTo(&f) ? 1 : 0;
+        return n;
+    };
+    for (const auto& [getypt, zichtbaar] : {std::pair{"20", 20}, std::pair{"21", p.Jaargegevens.AantalTeams}}) {
+        SCOPED_TRACE(getypt);
+        teams->selectAll();
+        QTest::keyClicks(teams, QString::fromLatin1(getypt));
+        emit teams->editingFinished();
+        EXPECT_EQ(getekend(), zichtbaar);
+        EXPECT_EQ(teams->text(), QString::number(zichtbaar));
+    }
+    EXPECT_EQ(o.ui.messages.size(), 1u);
 }
 
 // F5 and F6 step to the previous and the next competition on the competition page, and stop at the

@@ -1,5 +1,6 @@
 // Message boxes, status text and the busy cursor.
 #include "messageboxui.h"
+#include "voortgangform.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -10,6 +11,7 @@ MessageBoxUi::MessageBoxUi(QWidget* venster) : venster_(venster) {}
 
 MessageBoxUi::~MessageBoxUi()
 {
+    delete venster2_.data();
     while (bezig_ > 0)
         busy(false);
 }
@@ -104,6 +106,46 @@ void MessageBoxUi::busy(bool on)
         QApplication::restoreOverrideCursor();
         --bezig_;
     }
+}
+
+void MessageBoxUi::progressBegin(const QString& step, Stoppable stoppable)
+{
+    if (balken_++ > 0) {
+        if (!step.isEmpty())
+            stap_ = step;
+        if (venster2_)
+            venster2_->ZetStap(step);
+        return;
+    }
+    stap_ = step;
+    stoppable_ = stoppable;
+    begonnen_.start();
+}
+
+bool MessageBoxUi::progress(int position, int maximum)
+{
+    if (balken_ == 0)
+        return true;
+    if (eigenBalk_) {
+        eigenBalk_->Zet(position, maximum);
+        return true;
+    }
+    if (!venster2_ && begonnen_.elapsed() >= toonNa_) {
+        QWidget* ouder = venster_ ? venster_.data() : QApplication::activeWindow();
+        auto* w = new TVoortgangVenster(ouder, titel_.isEmpty() ? QApplication::applicationDisplayName() : titel_, stap_,
+                                        stoppable_ == Stoppable::Yes, stopTekst_ ? stopTekst_() : QString());
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        venster2_ = w;
+        w->show();
+    }
+    return !venster2_ || venster2_->Zet(position, maximum);
+}
+
+void MessageBoxUi::progressEnd()
+{
+    if (balken_ == 0 || --balken_ > 0)
+        return;
+    delete venster2_.data();
 }
 
 } // namespace club

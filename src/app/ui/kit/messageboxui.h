@@ -4,12 +4,18 @@
 
 #include "platform/userinterface.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <functional>
 
 class QWidget;
+
+namespace club {
+class TVoortgangVenster;
+class TVoortgangsBalk;
+}
 
 namespace club {
 
@@ -23,6 +29,11 @@ public:
     Answer question(MessageKind kind, const QString& text, Buttons buttons) override;
     void status(const QString& text) override;
     void busy(bool on) override;
+    // A job's bar: the kit's progress window (TVoortgangVenster) over the window of the boxes, shown once the
+    // job has run `toonNa` milliseconds (a short job only shows the busy cursor).
+    void progressBegin(const QString& step, Stoppable stoppable) override;
+    bool progress(int position, int maximum) override;
+    void progressEnd() override;
 
     void setVenster(QWidget* venster) { venster_ = venster; }
     // The caption of every box; the application's display name when empty.
@@ -30,6 +41,14 @@ public:
     // Where status texts go (the main window's first status panel).
     void setStatusDoel(std::function<void(const QString&)> doel) { statusDoel_ = std::move(doel); }
     bool isBezig() const { return bezig_ > 0; }
+    // The caption of the stop button of a job's bar, in the language of the moment.
+    void setStopTekst(std::function<QString()> tekst) { stopTekst_ = std::move(tekst); }
+    void setToonNa(int ms) { toonNa_ = ms; }
+    // A dialog's own bar that the jobs' bars move instead of a window of their own (BalkVoorTaken); none: null.
+    void setEigenBalk(TVoortgangsBalk* balk) { eigenBalk_ = balk; }
+    TVoortgangsBalk* EigenBalk() const { return eigenBalk_.data(); }
+    // The progress window while a job's bar shows; null otherwise.
+    TVoortgangVenster* Voortgangsvenster() const { return venster2_.data(); }
 
     // The icon and the buttons of a box.
     static QMessageBox::Icon Icoon(MessageKind kind, bool vraag);
@@ -43,6 +62,15 @@ private:
     QString titel_;
     std::function<void(const QString&)> statusDoel_;
     int bezig_ = 0;
+    // The job's bar: how many are open (they nest), the outermost one's step and stop, its window.
+    int balken_ = 0;
+    QString stap_;
+    Stoppable stoppable_ = Stoppable::No;
+    QElapsedTimer begonnen_;
+    QPointer<TVoortgangVenster> venster2_;
+    QPointer<TVoortgangsBalk> eigenBalk_;
+    std::function<QString()> stopTekst_;
+    int toonNa_ = 400;
 };
 
 } // namespace club

@@ -30,11 +30,22 @@ int AantalCijfers(qint64 n)
     return int(s.size()) - (n < 0 ? 1 : 0);
 }
 
+// The digits a whole number typed past its range may stand with: what a stored number keeps.
+constexpr int HoogsteCijfersAlsGetypt = 18;
+
 } // namespace
 
-GetalValidator::GetalValidator(Getalbereik bereik, QObject* ouder)
-    : QValidator(ouder), bereik_(bereik), cijfers_(std::max(AantalCijfers(bereik.min), AantalCijfers(bereik.max)))
+GetalValidator::GetalValidator(Getalbereik bereik, QObject* ouder, Overloop overloop)
+    : QValidator(ouder), bereik_(bereik), cijfers_(std::max(AantalCijfers(bereik.min), AantalCijfers(bereik.max))),
+      overloop_(overloop)
 {
+}
+
+bool GetalValidator::TeVeelCijfers(const QString& tekst, Getalbereik bereik)
+{
+    const QString t = tekst.trimmed();
+    const qsizetype cijfers = t.size() - (t.startsWith(QLatin1Char('-')) ? 1 : 0);
+    return cijfers > std::max(AantalCijfers(bereik.min), AantalCijfers(bereik.max));
 }
 
 QValidator::State GetalValidator::validate(QString& invoer, int&) const
@@ -46,11 +57,14 @@ QValidator::State GetalValidator::validate(QString& invoer, int&) const
         i = 1;
     }
     const qsizetype cijfers = invoer.size() - i;
-    if (cijfers > cijfers_)
+    const bool teVeel = cijfers > cijfers_;
+    if (teVeel && (overloop_ == Overloop::Weigeren || cijfers > HoogsteCijfersAlsGetypt))
         return Invalid;
     for (qsizetype k = i; k < invoer.size(); ++k)
         if (invoer.at(k) < QLatin1Char('0') || invoer.at(k) > QLatin1Char('9'))
             return Invalid;
+    if (teVeel)
+        return Intermediate;
     if (cijfers == 0)
         return Intermediate;
     return bereik_.bevat(invoer.toLongLong()) ? Acceptable : Intermediate;
@@ -158,7 +172,7 @@ void BeperkInvoer(QWidget* besturing, FieldKind soort, Getalbereik bereik, int l
     if (!e)
         return;
     switch (soort) {
-    case FieldKind::Number: e->setValidator(new GetalValidator(bereik, e)); break;
+    case FieldKind::Number: e->setValidator(new GetalValidator(bereik, e, GetalValidator::Overloop::AlsGetypt)); break;
     case FieldKind::Colour: e->setValidator(new KleurValidator(e)); break;
     case FieldKind::Date:
         e->setValidator(new DatumValidator(e));

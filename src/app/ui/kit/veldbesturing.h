@@ -28,15 +28,22 @@ namespace club {
 
 // Whole numbers as the user types them: an optional minus sign (only where the range goes below 0)
 // and at most as many digits as the widest bound has. A number outside the range may stand in the
-// box (Intermediate), so that the save can say which numbers the field takes.
+// box (Intermediate), so that the save can say which numbers the field takes. With `AlsGetypt` a text
+// of more digits than that stands as typed too (up to the digits a stored number keeps): "100" in a box
+// of 1 to 99 is refused whole by the save, never kept as the "10" its first two keys made.
 class GetalValidator : public QValidator {
 public:
-    GetalValidator(Getalbereik bereik, QObject* ouder);
+    enum class Overloop { Weigeren, AlsGetypt };
+    GetalValidator(Getalbereik bereik, QObject* ouder, Overloop overloop = Overloop::Weigeren);
     State validate(QString& invoer, int& positie) const override;
+    // Whether `tekst` holds more digits than the widest bound of `bereik`: no key typed after it
+    // makes it a number of the range.
+    static bool TeVeelCijfers(const QString& tekst, Getalbereik bereik);
 
 private:
     Getalbereik bereik_;
     int cijfers_;
+    Overloop overloop_;
 };
 
 // A number with a fraction as the user types it, by the rule of the saves (BeoordeelDecimaal): the
@@ -271,7 +278,8 @@ public:
     // Limits every control as its field's description says; a box that refuses a character tells it
     // beside the box with the message its save would give (WeigeringsBericht under `regels`). A box of a
     // number with a fraction or an amount keeps what is typed in the characters of a number and tells
-    // what its save would refuse of it as the box stands (Invoerbewaker).
+    // what its save would refuse of it as the box stands (Invoerbewaker); so does a box of a whole number
+    // typed past the digits of its range.
     void Beperk(const Invoerregels& regels)
     {
         for (size_t i = 0; i < tabel_.size(); ++i) {
@@ -281,7 +289,15 @@ public:
             if (!e)
                 continue;
             Invoerbewaker::Oordeel staand;
-            if (f.kind == FieldKind::Decimal || f.kind == FieldKind::Money)
+            if (f.kind == FieldKind::Number)
+                staand = [regels, &f](const QString& tekst, bool) {
+                    if (!GetalValidator::TeVeelCijfers(tekst, Bereik(f)))
+                        return QString();
+                    R kladblok{};
+                    const Vakoordeel o = LeesVak(f, tekst, kladblok, regels.formaat, regels.vandaag);
+                    return o == Vakoordeel::Genomen ? QString() : VeldBericht(f, tekst, o, regels.bericht);
+                };
+            else if (f.kind == FieldKind::Decimal || f.kind == FieldKind::Money)
                 staand = [regels, &f](const QString& tekst, bool verlaten) {
                     if (tekst.trimmed().isEmpty() || (!verlaten && KanNogWorden(tekst, DecimaalveldVan(f), regels.formaat)))
                         return QString();

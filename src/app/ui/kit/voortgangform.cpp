@@ -1,5 +1,6 @@
 // The one progress dialog and its bar.
 #include "voortgangform.h"
+#include "messageboxui.h"
 #include "schaal.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,6 +54,97 @@ constexpr int Links = 25, Breedte = 220, PaneelBoven = 20, PaneelHoogte = 50;
 constexpr int BalkBoven = 86, BalkHoogte = 18, Hoogte = 126;
 } // namespace voortgangmaat
 
+namespace {
+
+// The line above the bar that tells the step under way ("Label1"), as typed.
+QLabel* StapRegel(const QString& stap, QWidget* ouder)
+{
+    auto* l = new QLabel(stap, ouder);
+    l->setObjectName(QStringLiteral("Label1"));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+TVoortgangVenster::TVoortgangVenster(QWidget* parent, const QString& titel, const QString& stap, bool stoppable,
+                                     const QString& stopTekst)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), stoppable_(stoppable)
+{
+    setObjectName(QStringLiteral("TVoortgangVenster"));
+    setWindowTitle(titel);
+    setModal(true);
+    const Schaal S(*this);
+    auto* laag = new QVBoxLayout(this);
+    laag->setContentsMargins(S(voortgangmaat::Links), S(16), S(voortgangmaat::Links), S(16));
+    Stap = StapRegel(stap, this);
+    laag->addWidget(Stap);
+    Balk = new TVoortgangsBalk(this);
+    Balk->setMinimumWidth(S(voortgangmaat::Breedte));
+    laag->addWidget(Balk);
+    StopKnop = new QPushButton(stopTekst, this);
+    StopKnop->setObjectName(QStringLiteral("StopKnop"));
+    StopKnop->setVisible(stoppable_);
+    laag->addWidget(StopKnop, 0, Qt::AlignCenter);
+    connect(StopKnop, &QPushButton::clicked, this, [this] { stop_ = true; });
+}
+
+bool TVoortgangVenster::Zet(int positie, int maximum)
+{
+    Balk->Zet(positie, maximum);
+    // The stop button is heard a few times a second; the window is modal, so no other window takes a
+    // key or click meanwhile.
+    if (stoppable_ && isVisible() && (!gehoord_.isValid() || gehoord_.elapsed() >= 40)) {
+        QCoreApplication::processEvents();
+        gehoord_.restart();
+    }
+    return !stop_;
+}
+
+void TVoortgangVenster::ZetStap(const QString& stap)
+{
+    if (!stap.isEmpty())
+        Stap->setText(stap);
+}
+
+void TVoortgangVenster::closeEvent(QCloseEvent* e)
+{
+    // The window goes when the job ends; closing it asks the stop a job that may be stopped allows.
+    e->ignore();
+    if (stoppable_)
+        stop_ = true;
+}
+
+void TVoortgangVenster::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        if (stoppable_)
+            stop_ = true;
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+BalkVoorTaken::BalkVoorTaken(UserInterface& ui, TVoortgangsBalk* balk)
+{
+    if (!balk)
+        return;
+    ui_ = dynamic_cast<MessageBoxUi*>(&ui);
+    if (!ui_)
+        return;
+    vorige_ = ui_->EigenBalk();
+    ui_->setEigenBalk(balk);
+}
+
+BalkVoorTaken::~BalkVoorTaken()
+{
+    if (ui_)
+        ui_->setEigenBalk(vorige_);
+}
+
 TVoortgangForm::TVoortgangForm(QWidget* parent, const QString& naam, const QString& titel, const QString& stap)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -68,11 +161,7 @@ TVoortgangForm::TVoortgangForm(QWidget* parent, const QString& naam, const QStri
     paneel_->setGeometry(S(m::Links), S(m::PaneelBoven), S(m::Breedte), S(m::PaneelHoogte));
     auto* binnen = new QVBoxLayout(paneel_);
     binnen->setContentsMargins(6, 4, 6, 4);
-    Stap = new QLabel(stap, paneel_);
-    Stap->setObjectName(QStringLiteral("Label1"));
-    Stap->setTextFormat(Qt::PlainText);
-    Stap->setAlignment(Qt::AlignCenter);
-    Stap->setWordWrap(true);
+    Stap = StapRegel(stap, paneel_);
     binnen->addWidget(Stap);
 
     Balk = new TVoortgangsBalk(this);

@@ -22,6 +22,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 namespace club {
 
@@ -40,6 +41,49 @@ public:
 
 private:
     QElapsedTimer geschilderd_;
+};
+
+// The window of a job that reports its progress through the core's interface (ProgressScope), as
+// MessageBoxUi opens it: the step under way above the kit's bar and, for a job that may be stopped, a
+// button that stops it (Escape and the close box do the same). It is modal, so that nothing else starts
+// while the job runs; the job runs on, and the window only tells it a stop was asked.
+class TVoortgangVenster : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* Stap = nullptr;          // the step under way ("Label1")
+    TVoortgangsBalk* Balk = nullptr; // ("ProgressBar1")
+    QPushButton* StopKnop = nullptr; // ("StopKnop"), shown for a job that may be stopped
+
+    TVoortgangVenster(QWidget* parent, const QString& titel, const QString& stap, bool stoppable, const QString& stopTekst);
+    // The bar at `positie` out of `maximum`, the window painted and, for a job that may be stopped, the
+    // stop button heard; false once a stop was asked.
+    bool Zet(int positie, int maximum);
+    void ZetStap(const QString& stap);
+    bool StopGevraagd() const { return stop_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool stoppable_ = false;
+    bool stop_ = false;
+    QElapsedTimer gehoord_;
+};
+
+// While it lives, the bars of the jobs that report through `ui` (the program's boxes) move `balk`, a
+// dialog's own bar, rather than a window of their own; without a bar, or on another interface (a test's),
+// it changes nothing. A job shown on a dialog's bar cannot be stopped.
+class BalkVoorTaken {
+public:
+    BalkVoorTaken(UserInterface& ui, TVoortgangsBalk* balk);
+    ~BalkVoorTaken();
+    BalkVoorTaken(const BalkVoorTaken&) = delete;
+    BalkVoorTaken& operator=(const BalkVoorTaken&) = delete;
+
+private:
+    class MessageBoxUi* ui_ = nullptr;
+    TVoortgangsBalk* vorige_ = nullptr;
 };
 
 class TVoortgangForm : public QDialog {

@@ -37,10 +37,11 @@ Regels::Regels(const Instellingen& inst, const std::vector<Lid>& werk) : inst_(i
             ? (s->AantalIntPartijen + s->AantalExtPartijen) - 2 * (s->AantalMetWit + s->AantalExtMetWit)
             : s->AantalIntPartijen - 2 * s->AantalMetWit;
     }
-    // Only the entered rounds count as meetings.
+    // Only the entered rounds before the round paired count as meetings: a round whose results are
+    // stored, paired or printed again, is no earlier meeting of its own pairs.
     paren_.assign(size_t(n) * size_t(n), Ontmoeting{});
     for (int i = 0; i < n; ++i) {
-        for (int r = 1; r <= inst_.groep.LaatstIngevoerdeRonde; ++r) {
+        for (int r = 1; r <= LaatsteOntmoetingsRonde(); ++r) {
             const Uitslag& u = U(i, r);
             if (u.Wedstrijd != WedstrijdType::Partij || u.Tegenstander == 0)
                 continue;
@@ -54,6 +55,11 @@ Regels::Regels(const Instellingen& inst, const std::vector<Lid>& werk) : inst_(i
             o.saldo += u.Kleur == Wit ? 1 : -1;
         }
     }
+}
+
+int Regels::LaatsteOntmoetingsRonde() const
+{
+    return std::min(inst_.groep.LaatstIngevoerdeRonde, inst_.IndelingsRonde - 1);
 }
 
 int Regels::Index(int lidnummer) const
@@ -137,7 +143,7 @@ Regels::Ontmoetingen Regels::EerderGespeeld(int lid1, int lid2) const
             o.kleur = p->kleur == 'W' ? Wit : Zwart;
         return o;
     }
-    for (int r = 1; r <= inst_.groep.LaatstIngevoerdeRonde; ++r) {
+    for (int r = 1; r <= LaatsteOntmoetingsRonde(); ++r) {
         const Uitslag& u = U(i, r);
         if (u.Wedstrijd == WedstrijdType::Partij && u.Tegenstander == lid2 && lid2 != 0) {
             ++o.aantal;

@@ -73,6 +73,8 @@ public:
         int kleursaldo = 0; // +1 per white, -1 per black of the first member
     };
     Ontmoetingen EerderGespeeld(int lid1, int lid2) const;
+    // The last round whose games count as meetings: the last entered round before the round paired.
+    int LaatsteOntmoetingsRonde() const;
 
     bool MaxAantalKeerZelfdeKleur(int index, const QString& kleur) const;
     bool BepaalLaatsteKleur(int index, QString& kleur) const;

@@ -108,6 +108,14 @@ bool LidIngedeeldIn(db::Database& db, int jaar, int groep, int lid)
         .isValid();
 }
 
+int EersteIngedeeldeRonde(db::Database& db, int jaar, int groep, int lid)
+{
+    return db.scalar(QStringLiteral("SELECT MIN(Ronde) FROM Indeling WHERE Jaar = :jaar AND Groep = :groep AND "
+                                    "(LidNummerWitSpeler = :lid OR LidNummerZwartSpeler = :lid)"),
+                     {{QStringLiteral("jaar"), jaar}, {QStringLiteral("groep"), groep}, {QStringLiteral("lid"), lid}})
+        .toInt();
+}
+
 bool IndelingMetSoort(db::Database& db, int jaar, int groep, int soort)
 {
     return db.scalar(QStringLiteral("SELECT 1 FROM Indeling WHERE Jaar = :jaar AND Groep = :groep AND WedstrijdType = :soort "

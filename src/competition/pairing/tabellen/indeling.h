@@ -46,6 +46,8 @@ int HoogsteIngedeeldeRonde(db::Database& db, int jaar, int groep);
 bool LidIngedeeld(db::Database& db, int lid);
 // Whether member `lid` is paired in a round of competition `groep` of season `jaar`.
 bool LidIngedeeldIn(db::Database& db, int jaar, int groep, int lid);
+// The first round of competition `groep` of season `jaar` in whose pairing member `lid` stands; 0 when none.
+int EersteIngedeeldeRonde(db::Database& db, int jaar, int groep, int lid);
 // Whether a pairing line of the competition carries kind of game `soort`.
 bool IndelingMetSoort(db::Database& db, int jaar, int groep, int soort);
 

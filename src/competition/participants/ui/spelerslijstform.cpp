@@ -355,6 +355,15 @@ void TIntSpelerWijzigenForm::Verwijder()
         }
         if (u && u->verwijderd + u->nietSpelend > 0)
             herberekenen_ = true;
+        // One who stands in a paired round not yet entered stays, named as the list shows him.
+        if (u)
+            for (const VerwijderUitkomst::Ingedeeld& i : u->ingedeeld) {
+                QString naam;
+                for (const SpelersRij& r : lijst_.rijen)
+                    if (r.LidNummer == i.lid)
+                        naam = lijst_.team ? r.cellen[KolNaam] : (r.cellen[KolVoornaam] + QLatin1Char(' ') + r.cellen[KolNaam]).trimmed();
+                p_.ui.message(MessageKind::Warning, bericht_(lijsttekst::Ingedeeld).arg(naam, QString::number(i.ronde)));
+            }
         Vul();
     }
     spelersLijst->setFocus();

@@ -134,6 +134,8 @@ TabelKop TTabelForm::Kop(const QString& titel) const
     k.BreedteVoornaam = bv_;
     k.BreedteNaam = bn_;
     k.BreedteSpelersnaam = bs_;
+    k.LangsteVoornaam = langsteVoornaam_;
+    k.LangsteNaam = langsteNaam_;
     const TGroepgegRij& c = Comp();
     k.basisnaam = listkit::competitionPart(sel_.HuidigeGroep, c.AantalCycli, c.CompetitiePerCyclus,
                                            sel_.HuidigeCyclus)
@@ -154,6 +156,8 @@ bool TTabelForm::LeesRijen(bool opNaam, bool perSubgroep, WaardeKolom waarde)
     bv_ = b.BreedteVoornaam;
     bn_ = b.BreedteNaam;
     bs_ = b.BreedteSpelersnaam;
+    langsteVoornaam_ = b.LengteVoornaam;
+    langsteNaam_ = b.LengteNaam;
 
     TabelVraag v;
     v.Jaar = sel_.HuidigJaar;

@@ -87,6 +87,7 @@ protected:
     TabelTeksten teksten_;
     standingslists::CelOpmaak opmaak_;
     int bv_ = 9, bn_ = 9, bs_ = 19;
+    int langsteVoornaam_ = 0, langsteNaam_ = 0; // the longest names in characters, for the print
     standingslists::TabelGegevens gegevens_;
 
 private:

@@ -200,19 +200,11 @@ void TImportKNSBLedenForm::VoegToe()
 {
     if (!sessie_.Bestand())
         return;
-    for (int i = 0; i < bestandLijst->count(); ++i) {
-        if (!bestandLijst->item(i)->isSelected())
-            continue;
-        const BondsLid& l = sessie_.Bestand()->leden[size_t(i)];
-        if (sessie_.AlGekozen(l)) {
-            QString naam = l.Voornaam.trimmed() + QLatin1Char(' ') + l.Voorvoegsel.trimmed() + QLatin1Char(' ') + l.Naam.trimmed();
-            naam = naam.simplified();
-            if (p_.ui.question(MessageKind::Warning, naam + QStringLiteral(", ") + p_.Bericht(bericht::AlTeImporteren), Buttons::YesNo)
-                != Answer::Yes)
-                continue;
-        }
-        sessie_.VoegToe(l);
-    }
+    std::vector<int> posities;
+    for (int i = 0; i < bestandLijst->count(); ++i)
+        if (bestandLijst->item(i)->isSelected())
+            posities.push_back(i);
+    sessie_.Kies(posities);
     ToonLijst();
     KiesRij(importLijst, importLijst->topLevelItemCount() - 1);
     bestandLijst->setFocus();
@@ -229,8 +221,14 @@ void TImportKNSBLedenForm::Verwijder()
 void TImportKNSBLedenForm::ToonLijst()
 {
     importLijst->clear();
-    for (const BondsLid& l : sessie_.Lijst())
-        VulRij(new QTreeWidgetItem(importLijst), l.Bondsnummer, l.Naam, l.Voorvoegsel, l.Voorletters, l.Voornaam, l.Rating);
+    // The rows put in the list at once: a whole member file picked is 20,000 of them.
+    QList<QTreeWidgetItem*> rijen;
+    rijen.reserve(qsizetype(sessie_.Lijst().size()));
+    for (const BondsLid& l : sessie_.Lijst()) {
+        rijen.push_back(new QTreeWidgetItem);
+        VulRij(rijen.back(), l.Bondsnummer, l.Naam, l.Voorvoegsel, l.Voorletters, l.Voornaam, l.Rating);
+    }
+    importLijst->addTopLevelItems(rijen);
 }
 
 void TImportKNSBLedenForm::ToonNietAangemeld()

@@ -66,9 +66,7 @@ bool TImportFinancieelForm::Importeer(const QString& bestand)
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(tekst::ImportFinancieel::Importeren));
-        Voortgang()(0, 1);
         gelukt = ImporteerFinancieel(*o, bestand, &leden);
-        Voortgang()(gelukt ? 1 : 0, 1);
     }
     if (!gelukt)
         return false;

@@ -36,7 +36,8 @@ void TExportLedenForm::Uitvoeren()
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(tekst::ExportLeden::Exporteren));
-        document = uitwisseling::ExporteerLeden(LedenOmgevingVan(p_), Jaar(), true, &weggelaten);
+        ProgressScope voortgang(p_.ui, p_.Statustekst(tekst::ExportLeden::Exporteren));
+        document = uitwisseling::ExporteerLeden(LedenOmgevingVan(p_), Jaar(), true, &weggelaten, voortgang.Voortgang());
     }
     invariant::MeldWeggelaten(Omgeving::Van(p_), weggelaten);
     if (BiedAan(document))
@@ -79,9 +80,9 @@ bool TImportLedenForm::Importeer(const QString& bestand)
     {
         BusyCursor bezig(p_.ui, BusyCursor::ClearsStatus);
         p_.ui.status(p_.Statustekst(tekst::ImportLeden::Importeren));
-        Voortgang()(0, 1);
+        ProgressScope voortgang(p_.ui, p_.Statustekst(tekst::ImportLeden::Importeren));
+        opties.voortgang = voortgang.Voortgang();
         uitkomst_ = uitwisseling::ImporteerLeden(o, inhoud, Jaar(), opties);
-        Voortgang()(1, 1);
     }
     if (!uitkomst_.Geslaagd()) {
         p_.ui.message(MessageKind::Error, LedenImportMelding(p_, uitkomst_));

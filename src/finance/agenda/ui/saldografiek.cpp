@@ -40,6 +40,17 @@ SaldoSchaal SchaalVoor(double laag, double hoog)
     return s;
 }
 
+DatumSchaal DatumSchaalVoor(QDate begin, QDate eind)
+{
+    DatumSchaal d;
+    d.begin = begin;
+    const qint64 dagen = std::max<qint64>(1, begin.daysTo(eind));
+    const qint64 stappen = (dagen + DagenTussenLabels - 1) / DagenTussenLabels;
+    d.labels = int(stappen) + 1;
+    d.eind = begin.addDays(stappen * DagenTussenLabels);
+    return d;
+}
+
 Saldografiek::Saldografiek(QWidget* ouder) : QChartView(ouder)
 {
     setObjectName(QStringLiteral("DBChart1"));
@@ -86,9 +97,11 @@ void Saldografiek::Toon(const std::vector<Grafiekpunt>& punten, bool engels)
     auto* datum = new QDateTimeAxis;
     datum->setFormat(QStringLiteral("d-M-yyyy"));
     datum->setTitleText(engels ? QStringLiteral("Date") : QStringLiteral("Datum"));
-    datum->setRange(punten.front().datum.startOfDay(), punten.back().datum.startOfDay());
-    // A grid line about every 60 days: at 30 the dates no longer fit under them.
-    datum->setTickCount(std::clamp(int(punten.front().datum.daysTo(punten.back().datum) / 60) + 1, 2, 8));
+    // A grid line and a date every 30 days from the season's start, the dates turned so that they fit.
+    datums_ = DatumSchaalVoor(punten.front().datum, punten.back().datum);
+    datum->setRange(datums_.begin.startOfDay(), datums_.eind.startOfDay());
+    datum->setTickCount(datums_.labels);
+    datum->setLabelsAngle(-90);
     datum->setGridLineColor(Qt::black);
     auto* saldo = new QValueAxis;
     saldo->setTitleText(engels ? QStringLiteral("Balance") : QStringLiteral("Saldo"));

@@ -4,6 +4,7 @@
 #include "finance/agenda/engine/agendamotor.h"
 
 #include <QChartView>
+#include <QDate>
 #include <vector>
 
 namespace club::agenda {
@@ -17,6 +18,15 @@ struct SaldoSchaal {
 };
 SaldoSchaal SchaalVoor(double laag, double hoog);
 
+// The date axis from `begin` over `eind`: a label every DagenTussenLabels days from `begin`, the axis
+// running on to the first label on or after `eind`.
+constexpr int DagenTussenLabels = 30;
+struct DatumSchaal {
+    QDate begin, eind;
+    int labels = 2;
+};
+DatumSchaal DatumSchaalVoor(QDate begin, QDate eind);
+
 class Saldografiek : public QChartView {
 public:
     explicit Saldografiek(QWidget* ouder = nullptr);
@@ -26,10 +36,13 @@ public:
     int AantalPunten() const { return punten_; }
     // The balance axis as drawn; nothing before the first points.
     SaldoSchaal Schaal() const { return schaal_; }
+    // The date axis as drawn.
+    DatumSchaal Datums() const { return datums_; }
 
 private:
     int punten_ = 0;
     SaldoSchaal schaal_;
+    DatumSchaal datums_;
 };
 
 } // namespace club::agenda

@@ -747,7 +747,13 @@ void TAlgemeenForm::FormCreate()
         BeperkInvoer(c, *v.veld, v.kiezer != Kiezer::Geen);
         if (auto* e = qobject_cast<QLineEdit*>(c)) {
             const Field<TAlgemeen>* f = v.veld;
-            new Invoerbewaker(e, [this, f](const QString&) { return AlgemeenWeigering(p_, *f); });
+            // A whole number typed past the digits of its range stands as typed, told as the save refuses it.
+            Invoerbewaker::Oordeel staand;
+            if (f->kind == FieldKind::Number)
+                staand = [this, f](const QString& tekst, bool) {
+                    return GetalValidator::TeVeelCijfers(tekst, Bereik(*f)) ? AlgemeenWeigering(p_, *f) : QString();
+                };
+            new Invoerbewaker(e, [this, f](const QString&) { return AlgemeenWeigering(p_, *f); }, std::move(staand));
         }
     }
     velden_->Toon(w);

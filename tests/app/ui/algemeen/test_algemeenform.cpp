@@ -806,10 +806,11 @@ TEST(AlgemeenuiInvoer, BoxesTakeOnlyWhatTheirFieldCanStore)
     const Geval gevallen[] = {
         {"Edit3", QStringLiteral("1a2"), QStringLiteral("12"), tekst::Algemeen::BeginMaandOngeldig},         // start month 1..12
         {"Edit3", QStringLiteral("-3"), QStringLiteral("3"), tekst::Algemeen::BeginMaandOngeldig},
-        {"Edit3", QStringLiteral("123"), QStringLiteral("12"), tekst::Algemeen::BeginMaandOngeldig},
+        {"Edit3", QStringLiteral("123"), QStringLiteral("123"), tekst::Algemeen::BeginMaandOngeldig}, // as typed, never "12"
         {"Edit3", QStringLiteral("99"), QStringLiteral("99"), std::nullopt},           // refused by the save, with its message
         {"Edit27", QStringLiteral("-40x00"), QStringLiteral("-4000"), tekst::Algemeen::GetalPastNiet},  // no range of its own: a 16-bit column
-        {"Edit27", QStringLiteral("123456"), QStringLiteral("12345"), tekst::Algemeen::GetalPastNiet},
+        {"Edit27", QStringLiteral("123456"), QStringLiteral("123456"), tekst::Algemeen::GetalPastNiet},
+        {"Edit27", QStringLiteral("12345"), QStringLiteral("12345"), std::nullopt},
         {"Edit39", QStringLiteral("5 0"), QStringLiteral("50"), tekst::Algemeen::Celafstand},        // cell spacing 0..100
         {"Edit39", QStringLiteral("50"), QStringLiteral("50"), std::nullopt},
         {"Edit14", QStringLiteral("12gZ34aBc"), QStringLiteral("1234aB"), tekst::Algemeen::KleurOngeldig}, // a colour

@@ -164,20 +164,21 @@ Telling Wandel(AlgemeenOmgeving& o, const std::vector<Vak>& vakken, const std::f
             const QString een = v.bereik.bevat(1) || v.bereik.max >= 1 ? QStringLiteral("1") : QStringLiteral("0");
             EXPECT_EQ(Typ(o, v.vak, QStringLiteral("x") + een), QStringList{v.bericht(false, QStringLiteral("x"))});
             EXPECT_EQ(v.vak->text(), een) << "what is typed after the refused character lands";
-            // One past the largest number: refused as typed when it has more digits than the box takes,
-            // else by the save.
+            // One past the largest number stands as typed, never cut to a number of the range ("100"
+            // kept as "10"), and the save refuses it; with more digits than the range has, the box
+            // tells it at once, as its save would.
             const QString teGroot = QString::number(v.bereik.max + 1);
             if (v.bereik.max == std::numeric_limits<qint64>::max())
                 break;
             const QStringList gemeld = Typ(o, v.vak, teGroot);
-            if (Cijfers(v.bereik.max + 1) > std::max(Cijfers(v.bereik.max), Cijfers(v.bereik.min))) {
-                EXPECT_EQ(gemeld, QStringList{v.bericht(false, teGroot)});
-                EXPECT_NE(v.vak->text(), teGroot);
-            } else if (!gemeld.isEmpty()) {
+            const bool teVeelCijfers = Cijfers(v.bereik.max + 1) > std::max(Cijfers(v.bereik.max), Cijfers(v.bereik.min));
+            if (v.vak->text() != teGroot) {
                 // A rule of the dialog that puts the stored value back at once.
                 EXPECT_EQ(gemeld, QStringList{v.bericht(true, teGroot)});
-                EXPECT_NE(v.vak->text(), teGroot);
             } else {
+                if (teVeelCijfers)
+                    EXPECT_TRUE(gemeld == QStringList{v.bericht(true, teGroot)} || gemeld == QStringList{v.bericht(false, teGroot)})
+                        << gemeld.join(QLatin1Char('|')).toStdString();
                 EXPECT_EQ(v.vak->text(), teGroot);
                 v.vak->setModified(true);
                 EXPECT_FALSE(sla());
@@ -497,7 +498,8 @@ TEST(FieldWalk, TeamDialogs)
     {
         TCompTeamtoevoegenForm f(p, o.d);
         f.show();
-        const Telling t = Wandel(o, VakkenVan<TeamRij>(f.Velden(), bericht(1, 4, 2)), [] { return false; });
+        f.NaamVak->setText(QStringLiteral("Tweede")); // the boards refused, not the empty name
+        const Telling t = Wandel(o, VakkenVan<TeamRij>(f.Velden(), bericht(1, 4, 2)), [&f] { return f.VoegToe(); });
         EXPECT_EQ(t.getallen, 1);
         EXPECT_EQ(t.teksten, 1);
     }
@@ -529,7 +531,8 @@ TEST(FieldWalk, FederationTeamDialogs)
     {
         TTeamToevoegenForm f(p, o.d);
         f.show();
-        const Telling t = Wandel(o, VakkenVan<BondsteamRij>(f.Velden(), bericht(1, 4, 5)), [] { return false; });
+        f.NaamVak->setText(QStringLiteral("Tweede")); // the penalty points refused, not the empty name
+        const Telling t = Wandel(o, VakkenVan<BondsteamRij>(f.Velden(), bericht(1, 4, 5)), [&f] { return f.VoegToe(); });
         EXPECT_EQ(t.getallen, 1);
         EXPECT_EQ(t.teksten, 1);
     }
@@ -670,10 +673,12 @@ TEST(FieldWalk, LedgerAccounts)
     const auto walk = [&](financien::TRekeningForm& f, bool wijzigen, const std::function<bool()>& sla) {
         f.show();
         f.omschrijvingVak->setText(QStringLiteral("Kas"));
-        std::vector<Vak> vakken = VakkenVan<Rekening>(f.Velden(), [&p, wijzigen](const Field<Rekening>& v) {
-            const tekst::Bericht b = Weigering(v);
-            return p.Bericht(wijzigen && b == tekst::RekeningToevoegen::GeenBedrag ? tekst::RekeningWijzigen::GeenBedrag : b);
-        });
+        std::vector<Vak> vakken = VakkenVan<Rekening>(f.Velden(), Veldbericht<Rekening>([&p, wijzigen](const Field<Rekening>& v, bool buiten,
+                                                                                                          const QString& getypt) {
+            const tekst::Bericht b = Weigering(v, buiten);
+            const QString tekst = p.Bericht(wijzigen && b == tekst::RekeningToevoegen::GeenBedrag ? tekst::RekeningWijzigen::GeenBedrag : b);
+            return tekst.contains(QLatin1String("%1")) ? tekst.arg(getypt) : tekst; // a number out of range names itself
+        }));
         EXPECT_EQ(f.omschrijvingVak->maxLength(), 40);
         std::erase_if(vakken, [](const Vak& v) { return v.soort == FieldKind::Text; }); // cut as typed, no message of its own
         return Wandel(o, vakken, sla);

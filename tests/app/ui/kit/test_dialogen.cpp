@@ -912,6 +912,65 @@ TEST(VoortgangForm, BalkToontZichBijHetWerk)
     EXPECT_EQ(balk->value(), 0);
 }
 
+// A core's job reports through the interface: the program's boxes open the kit's progress window over it,
+// the step and the bar as the job moves them and, for a job that may be stopped, a stop button whose click
+// stops the job at its next move; the window goes when the job ends, whichever way.
+TEST(VoortgangVenster, DeBalkVanEenTaakEnZijnStopKnop)
+{
+    for (const Stoppable stoppable : {Stoppable::No, Stoppable::Yes}) {
+        SCOPED_TRACE(stoppable == Stoppable::Yes ? "may be stopped" : "runs to its end");
+        QWidget venster;
+        venster.show();
+        MessageBoxUi ui(&venster);
+        ui.setToonNa(0);
+        ui.setStopTekst([] { return QStringLiteral("&Stoppen"); });
+        int gedaan = 0;
+        bool gestopt = false;
+        try {
+            ProgressScope voortgang(ui, QStringLiteral("Leden kiezen"), stoppable);
+            for (; gedaan < 10; ++gedaan) {
+                voortgang(gedaan, 10);
+                if (gedaan != 3)
+                    continue;
+                TVoortgangVenster* w = ui.Voortgangsvenster();
+                ASSERT_TRUE(w);
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_TRUE(w->isModal());
+                EXPECT_EQ(w->parentWidget(), &venster);
+                EXPECT_EQ(w->Stap->text(), QStringLiteral("Leden kiezen"));
+                EXPECT_EQ(std::pair(w->Balk->value(), w->Balk->maximum()), std::pair(3, 10));
+                EXPECT_EQ(w->StopKnop->isVisible(), stoppable == Stoppable::Yes);
+                EXPECT_EQ(w->StopKnop->text(), QStringLiteral("&Stoppen"));
+                {
+                    // An inner bar gives the window its step and moves the same bar.
+                    ProgressScope binnen(ui, QStringLiteral("Toevoegen"));
+                    binnen(1, 4);
+                    EXPECT_EQ(w->Stap->text(), QStringLiteral("Toevoegen"));
+                    EXPECT_EQ(w->Balk->maximum(), 4);
+                }
+                EXPECT_EQ(ui.Voortgangsvenster(), w) << "the window stays until the outermost bar ends";
+                // Escape and the close box end no window; they stop a job that may be stopped, as the button.
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(w, &escape);
+                EXPECT_FALSE(w->close());
+                EXPECT_EQ(w->StopGevraagd(), stoppable == Stoppable::Yes);
+                if (stoppable == Stoppable::Yes)
+                    QTest::mouseClick(w->StopKnop, Qt::LeftButton);
+            }
+        } catch (const JobStopped&) {
+            gestopt = true;
+        }
+        EXPECT_EQ(gestopt, stoppable == Stoppable::Yes);
+        EXPECT_EQ(gedaan, stoppable == Stoppable::Yes ? 4 : 10);
+        EXPECT_FALSE(ui.Voortgangsvenster());
+    }
+    // A short job shows only the busy cursor: no window before it has run a while.
+    MessageBoxUi ui;
+    ProgressScope kort(ui, QStringLiteral("Kort"));
+    kort(1, 2);
+    EXPECT_FALSE(ui.Voortgangsvenster());
+}
+
 // After a dialog the window that opened it has the keyboard again, with the focus in the box that had it:
 // also when the dialog ends right after a dialog it opened (an add dialog closing itself after its last
 // editor), and when the dialog's owner is a dialog that has ended already (then the window below it). The test

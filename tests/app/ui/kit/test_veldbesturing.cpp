@@ -47,6 +47,33 @@ struct Getalvak {
 
 } // namespace
 
+// A described box of a whole number lets digits past its range stand as typed, for its save to refuse
+// them whole: "100" in a box of 1 to 99 is no 10. Beyond the digits a stored number keeps, or a
+// character no number has, the key is refused.
+TEST(KitGetalValidator, DigitsPastTheRangeStandAsTypedWhereTheSaveRefusesThem)
+{
+    const GetalValidator v({1, 99}, nullptr, GetalValidator::Overloop::AlsGetypt);
+    struct Geval {
+        const char* tekst;
+        QValidator::State staat;
+        bool teVeel;
+    } gevallen[] = {
+        {"99", QValidator::Acceptable, false},
+        {"100", QValidator::Intermediate, true},
+        {"0", QValidator::Intermediate, false},
+        {"123456789012345678", QValidator::Intermediate, true},
+        {"1234567890123456789", QValidator::Invalid, true},
+        {"1a", QValidator::Invalid, false},
+        {"-5", QValidator::Invalid, false},
+    };
+    for (const Geval& g : gevallen) {
+        QString t = QString::fromLatin1(g.tekst);
+        int pos = 0;
+        EXPECT_EQ(v.validate(t, pos), g.staat) << g.tekst;
+        EXPECT_EQ(GetalValidator::TeVeelCijfers(t, {1, 99}), g.teVeel) << g.tekst;
+    }
+}
+
 // A refused key is said under the box, and the keys typed after it land: nothing pops up to take them.
 TEST(KitInvoerbewaker, ARefusedCharacterIsToldUnderTheBoxAndTheNextKeysLand)
 {

@@ -183,6 +183,26 @@ TEST_P(Dialogen, GeenWaardeIsNulInDeVakkenEnInDeDatabase)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// Anna, without results, stands in the pairing of round 2: the list keeps her and says so, naming her and
+// the round; Cees, in no pairing, goes.
+TEST_P(Dialogen, WieInEenOpenIndelingStaatBlijftMetDieRonde)
+{
+    ClubBouwer(p.db, Jaar).indeling(1, 2, 1, 1, 2);
+    TIntSpelerWijzigenForm lijst(p, diensten);
+    Kies(lijst.spelersLijst, 1);
+    lijst.spelersLijst->topLevelItem(1)->setSelected(true);
+    ui.answers = {Answer::Yes}; // remove the selected players?
+    lijst.Verwijder();
+    EXPECT_EQ(Leden(lijst.spelersLijst), (std::vector<int>{1}));
+    ASSERT_TRUE(LeesDeelnemer(p.db, 1, 1));
+    EXPECT_TRUE(LeesDeelnemer(p.db, 1, 1)->Speelt);
+    EXPECT_FALSE(LeesDeelnemer(p.db, 3, 1));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].second.contains(QStringLiteral("Anna Aalders"))) << ui.messages[0].second.toStdString();
+    EXPECT_TRUE(ui.messages[0].second.contains(GetParam() == 1 ? QStringLiteral("ronde 2") : QStringLiteral("round 2")))
+        << ui.messages[0].second.toStdString();
+}
+
 TEST_P(Dialogen, DeLegeLaatsteCompetitieMagWeg)
 {
     lid(4, QStringLiteral("Dirk"), QStringLiteral("Dam"));

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -113,6 +114,19 @@ TEST(TeamsForms, TeamslijstEnEditorInBeideTalen)
             TCompTeamtoevoegenForm t(p, o.d);
             EXPECT_EQ(LeesObjectTekst(p, tekst::CompetitieTeamToevoegen::plaats, &t), 0);
             QTest::keyClicks(t.NaamVak, "Nieuw");
+            // Boards typed past 99 stand as typed, told by the box, and the add refuses them whole:
+            // no team of 10 boards from "100".
+            o.neemMeldingen();
+            QTest::keyClicks(t.BordenVak, "100");
+            EXPECT_EQ(t.BordenVak->text(), "100");
+            const QLabel* noot = t.findChild<QLabel*>(QStringLiteral("Weigering"));
+            ASSERT_TRUE(noot && !noot->isHidden());
+            EXPECT_EQ(noot->text(), p.Bericht(tekst::CompetitieTeamToevoegen::BordenOngeldig));
+            t.VoegToe();
+            EXPECT_EQ(t.Toegevoegd(), 0);
+            EXPECT_EQ(o.neemMeldingen(), QStringList{p.Bericht(tekst::CompetitieTeamToevoegen::BordenOngeldig)});
+            EXPECT_EQ(p.db.count("CompetitieTeams", {{"TeamNaam", "Nieuw"}}), 0);
+            t.BordenVak->clear();
             QTest::keyClicks(t.BordenVak, "4");
             t.VoegToe();
             EXPECT_EQ(t.Toegevoegd(), 1);

@@ -25,9 +25,18 @@ void VulCompetitie(Programma& p, int spelers, int rondes)
 {
     ClubBouwer club(p.db, p.sel.HuidigJaar);
     const char* namen[] = {"Jansen", "de Vries", "Bakker", "Visser", "Smit", "Meijer", "Mulder", "Bos", "Vos", "Peters"};
-    for (int lid = 1; lid <= spelers; ++lid)
-        club.speler(lid, QStringLiteral("Speler %1").arg(lid), QString::fromUtf8(namen[lid % 10]))
+    // A club with long names as well: each must stand cut at a word with a mark, never into the next column.
+    const std::pair<const char*, const char*> lang[] = {{"Maximiliaan", "van der Hoeven-Bosschaert"},
+                                                        {"Émile", "Ölçer"},
+                                                        {"Marie-Louise", "Schimmelpenninck-Rutgers"},
+                                                        {"Johanna van", "Ærøskøbing"},
+                                                        {"Christiaan", "van de Vos"}};
+    for (int lid = 1; lid <= spelers; ++lid) {
+        const bool lange = lid <= int(std::size(lang));
+        club.speler(lid, lange ? QString::fromUtf8(lang[lid - 1].first) : QStringLiteral("Speler %1").arg(lid),
+                    QString::fromUtf8(lange ? lang[lid - 1].second : namen[lid % 10]))
             .deelnemer({.lidnr = lid, .groep = 1, .speelt = true, .startRating = 1400 + 20 * lid});
+    }
     // Rounds of a round robin (each pair meets once, so the printed cross table shows the colour of
     // each first game); in the last round eight players do not play, each for another reason, and one
     // game has no result yet; the last player has no row in round 2.

@@ -88,9 +88,14 @@ TEST(BondsbestandenUi, LedenImporteren)
 
     for (int i : {0, 1, 2})
         f.bestandLijst->item(i)->setSelected(true);
-    f.VoegToe();
+    f.VoegToeKnop->click();
     ASSERT_EQ(f.importLijst->topLevelItemCount(), 3);
     EXPECT_EQ(f.importLijst->topLevelItem(2)->text(1), QStringLiteral("Ölçer"));
+    // The pick shows its bar, to its end, and may be stopped.
+    ASSERT_EQ(o.ui.balken.size(), 1u);
+    EXPECT_EQ(o.ui.balken[0].stap, p.Statustekst(tekst::ImportKNSBLeden::Kiezen));
+    EXPECT_EQ(o.ui.balken[0].stoppable, Stoppable::Yes);
+    EXPECT_EQ(o.ui.balken[0].standen.back(), std::make_pair(3, 3));
     f.bestandLijst->clearSelection();
     f.bestandLijst->item(1)->setSelected(true);
     o.ui.answers = {Answer::No};

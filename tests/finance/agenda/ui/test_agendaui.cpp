@@ -171,6 +171,11 @@ TEST(AgendaUi, EenReeksToevoegenEnZienInLijstEnGrafiek)
         EXPECT_EQ(f.transacties->topLevelItem(0)->foreground(5).color(), QColor(255, 0, 0));
         EXPECT_TRUE(f.eindSaldoLabel->text().endsWith(f.transacties->topLevelItem(11)->text(6)));
         EXPECT_EQ(f.saldoGrafiek->AantalPunten(), 14);
+        // A date every 30 days from the season's start, the last on or after its end.
+        const agenda::DatumSchaal d = f.saldoGrafiek->Datums();
+        ASSERT_GE(d.labels, 2);
+        EXPECT_EQ(d.begin.daysTo(d.eind), qint64(agenda::DagenTussenLabels) * (d.labels - 1));
+        EXPECT_GE(d.labels, 13) << "a season of a year";
     }
 }
 

@@ -9,6 +9,8 @@
 #include "finance/tabellen/relaties.h"
 
 #include "schermafdruk.h"
+#include "app/listkit/listprinter.h"
+#include "app/lists/paginakop.h"
 
 using namespace club;
 using namespace club::test;
@@ -34,7 +36,7 @@ int main(int argc, char** argv)
             f.Boekstuknummer = i;
             f.Tegenrekening = 1200;
             f.Invoerdatum = begin.addDays(i);
-            f.Omschrijving = QStringLiteral("Contributie");
+            f.Omschrijving = QStringLiteral("Contributie seizoen 2026-2027 jeugdleden");
             f.Relatienummer = i;
             f.Bedrag = db::Currency::fromWhole(50 * i);
             Boekingsregel r;
@@ -71,6 +73,13 @@ int main(int argc, char** argv)
         schermen.Bewaar(op, QStringLiteral("openposten") + achter);
         TRekeningBoekingsLijstForm rb(p, o.d, 0);
         schermen.Bewaar(rb, QStringLiteral("boekingen") + achter);
+        // The printed first pages of the income statement (every row on white) and of the bookings per
+        // account (a long description cut at a word, the headings apart).
+        const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/screens");
+        for (const auto& [f, naam] : {std::pair<OverzichtForm*, const char*>{&r2, "resultaten-print"}, {&rb, "boekingen-print"}}) {
+            const listkit::ListPrinter printer(f->Getoond().beschrijving, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
+            printer.pageImage(0).save(map + QLatin1Char('/') + QString::fromLatin1(naam) + achter + QStringLiteral(".png"));
+        }
     }
     return 0;
 }

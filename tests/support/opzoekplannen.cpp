@@ -171,13 +171,16 @@ int Diepte(const QString& sql, const QString& alias)
 }
 
 // How many columns, the season not counted, of the longest beginning of `index` that `kolommen` holds, and the one
-// after it where `bereik` holds that; in `lengte` the beginning's length with the season.
-int Gezocht(const QStringList& index, const QSet<QString>& kolommen, int* lengte = nullptr, const QSet<QString>& bereik = {})
+// after it where `bereik` holds that (a range alone, `vooraan`, only where the index begins with it: a range is no
+// look-up that an equality elsewhere should give way to, but a table read whole could have been read by it); in
+// `lengte` the beginning's length with the season.
+int Gezocht(const QStringList& index, const QSet<QString>& kolommen, int* lengte = nullptr, const QSet<QString>& bereik = {},
+            bool vooraan = false)
 {
     int n = 0, zonderSeizoen = 0;
     for (; n < index.size() && kolommen.contains(index[n]); ++n)
         zonderSeizoen += index[n] != QLatin1String("jaar");
-    if (n < index.size() && bereik.contains(index[n]))
+    if ((n > 0 || vooraan) && n < index.size() && bereik.contains(index[n]))
         zonderSeizoen += index[n++] != QLatin1String("jaar");
     if (lengte)
         *lengte = n;
@@ -223,12 +226,13 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
                 int beste = 0, langste = 0;
                 QStringList dient; // the index that would serve, by its columns
                 for (const QStringList& index : tabellen.value(tabel).indexen) {
-                    int lengte = 0;
+                    int lengte = 0, gelezen = 0;
                     const int n = Gezocht(index, kolommen, &lengte, bereik);
-                    if (n > beste || (n == beste && lengte > langste))
-                        dient = index.mid(0, lengte);
+                    Gezocht(index, kolommen, &gelezen, bereik, true);
+                    if (n > beste || (n == beste && std::max(lengte, gelezen) > langste))
+                        dient = index.mid(0, std::max(lengte, gelezen));
                     beste = std::max(beste, n);
-                    langste = std::max(langste, lengte);
+                    langste = std::max({langste, lengte, gelezen});
                 }
                 int zonderSeizoen = 0;
                 for (const QString& k : gezocht)

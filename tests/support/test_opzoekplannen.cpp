@@ -57,6 +57,8 @@ TEST(Opzoekplannen, EenTabelVoorbijDeIndexDieHemDientWordtGevonden)
         {"SELECT Spelernummer FROM Spelers WHERE Naam LIKE 'Jans%'", false},
         {"SELECT Spelernummer FROM Spelers WHERE +Naam LIKE 'Jans%'", true},
         {"SELECT Spelernummer FROM Spelers WHERE Naam LIKE '%sen'", false},
+        // A season's accounts sought by the season, beside a range of another column an index begins with.
+        {"SELECT Max(OvergedragenVan) FROM Rekening WHERE Jaar = :Jaar AND OvergedragenVan < :Jaar", false},
         // A statement of a table no longer there is no look-up.
         {"SELECT * FROM Weg WHERE Jaar = 1", false},
     };

@@ -332,6 +332,37 @@ QByteArray ZetVeld(QByteArray b, bool tag, const Veldplek& p, qint64 sleutel, co
 // a treasurer mends a file by hand. Every edit is refused in both forms, naming the line of the record, the field,
 // the file's value and the one the installation holds, and the database file stays as it was; the document as it was
 // written is taken, and the books keep their rules across the turn of the year after it.
+// The club's documents of its second and third season, in the form asked.
+std::map<int, QByteArray> Documenten(Installatie& club, bool tag)
+{
+    std::map<int, QByteArray> bestanden;
+    for (const int jaar : {J1 + 1, J1 + 2})
+        bestanden[jaar] = club.Exporteer(jaar, tag);
+    return bestanden;
+}
+
+// An edited document read in is refused with one error and leaves the database as it was (`voor`); gives the error.
+QString Geweigerd(Installatie& club, int jaar, const QByteArray& bestand, const QByteArray& voor)
+{
+    club.ui.messages.clear();
+    EXPECT_FALSE(club.LeesIn(jaar, bestand));
+    EXPECT_EQ(club.DatabaseBytes(), voor);
+    EXPECT_EQ(club.ui.messages.size(), 1u);
+    if (club.ui.messages.size() != 1u)
+        return {};
+    EXPECT_EQ(club.ui.messages[0].first, MessageKind::Error);
+    return club.ui.messages[0].second;
+}
+
+// The documents as they were written are taken.
+void NeemtZeZoAlsZeZijn(Installatie& club, const std::map<int, QByteArray>& bestanden)
+{
+    for (const auto& [jaar, bestand] : bestanden) {
+        club.ui.messages.clear();
+        EXPECT_TRUE(club.LeesIn(jaar, bestand)) << (club.ui.messages.empty() ? std::string() : club.ui.messages.back().second.toStdString());
+    }
+}
+
 TEST(FinancieelJaarovergang, EenDocumentMoetKloppenMetDeSeizoenenWaaruitHetKomt)
 {
     Installatie club(true);
@@ -380,20 +411,13 @@ TEST(FinancieelJaarovergang, EenDocumentMoetKloppenMetDeSeizoenenWaaruitHetKomt)
     };
     club.p.sel.HuidigeTaal = TaalEngels;
     for (const bool tag : {true, false}) {
-        std::map<int, QByteArray> bestanden;
-        for (const int jaar : {J1 + 1, J1 + 2})
-            bestanden[jaar] = club.Exporteer(jaar, tag);
+        std::map<int, QByteArray> bestanden = Documenten(club, tag);
         const QByteArray voor = club.DatabaseBytes();
         for (const Geval& g : gevallen) {
             SCOPED_TRACE(std::string(g.wat) + (tag ? " (tag)" : " (vast)"));
             const QByteArray bestand = ZetVeld(bestanden[g.jaar], tag, g.plek, g.sleutel, g.waarde);
             ASSERT_NE(bestand, bestanden[g.jaar]);
-            club.ui.messages.clear();
-            EXPECT_FALSE(club.LeesIn(g.jaar, bestand));
-            EXPECT_EQ(club.DatabaseBytes(), voor);
-            ASSERT_EQ(club.ui.messages.size(), 1u);
-            EXPECT_EQ(club.ui.messages[0].first, MessageKind::Error);
-            const QString tekst = club.ui.messages[0].second;
+            const QString tekst = Geweigerd(club, g.jaar, bestand, voor);
             EXPECT_TRUE(tekst.startsWith(g.melding + u'\n')) << tekst.toStdString();
             // The line it names holds the record, the field its edited value.
             const QRegularExpressionMatch plek = QRegularExpression(QStringLiteral("\\(line (\\d+), field (\\w+)\\)$")).match(tekst);
@@ -411,10 +435,7 @@ TEST(FinancieelJaarovergang, EenDocumentMoetKloppenMetDeSeizoenenWaaruitHetKomt)
             EXPECT_TRUE(record.contains(tag ? QByteArray("<") + g.plek.veld + '>' + g.waarde + '<' : g.waarde)) << record.toStdString();
         }
         // The documents as they were written are taken, and change nothing.
-        for (const auto& [jaar, bestand] : bestanden) {
-            club.ui.messages.clear();
-            EXPECT_TRUE(club.LeesIn(jaar, bestand)) << (club.ui.messages.empty() ? std::string() : club.ui.messages.back().second.toStdString());
-        }
+        NeemtZeZoAlsZeZijn(club, bestanden);
         club.BoekenKloppen(jaren);
     }
     // In the other language, the same.
@@ -548,20 +569,13 @@ TEST(FinancieelJaarovergang, EenDocumentMoetDeRegelsVanDeBoekenHouden)
     };
     club.p.sel.HuidigeTaal = TaalEngels;
     for (const bool tag : {true, false}) {
-        std::map<int, QByteArray> bestanden;
-        for (const int jaar : {J1 + 1, J1 + 2})
-            bestanden[jaar] = club.Exporteer(jaar, tag);
+        std::map<int, QByteArray> bestanden = Documenten(club, tag);
         const QByteArray voor = club.DatabaseBytes();
         for (const Geval& c : gevallen) {
             SCOPED_TRACE(std::string(c.wat) + (tag ? " (tag)" : " (vast)"));
             const QByteArray bestand = c.bewerk(bestanden[c.jaar], tag);
             ASSERT_NE(bestand, bestanden[c.jaar]);
-            club.ui.messages.clear();
-            EXPECT_FALSE(club.LeesIn(c.jaar, bestand));
-            EXPECT_EQ(club.DatabaseBytes(), voor);
-            ASSERT_EQ(club.ui.messages.size(), 1u);
-            EXPECT_EQ(club.ui.messages[0].first, MessageKind::Error);
-            const QString tekst = club.ui.messages[0].second;
+            const QString tekst = Geweigerd(club, c.jaar, bestand, voor);
             EXPECT_TRUE(tekst.startsWith(c.melding + (c.regel ? u' ' : u'\n'))) << tekst.toStdString();
             EXPECT_TRUE(tekst.endsWith(QStringLiteral("\nNothing has been changed."))) << tekst.toStdString();
             if (!c.regel)
@@ -577,11 +591,7 @@ TEST(FinancieelJaarovergang, EenDocumentMoetDeRegelsVanDeBoekenHouden)
             ASSERT_GE(van, 0);
             EXPECT_EQ(plek.captured(1).toInt(), bestand.left(van).count('\n') + 1);
         }
-        // The documents as they were written are taken.
-        for (const auto& [jaar, bestand] : bestanden) {
-            club.ui.messages.clear();
-            EXPECT_TRUE(club.LeesIn(jaar, bestand)) << (club.ui.messages.empty() ? std::string() : club.ui.messages.back().second.toStdString());
-        }
+        NeemtZeZoAlsZeZijn(club, bestanden);
         club.BoekenKloppen({J1, J1 + 1, J1 + 2});
     }
     // In the other language, the same.

@@ -3,17 +3,19 @@
 // each new season), two internal competitions of 40 participants with every round played (the current
 // season one round short) and the books of about 2,000 documents a season (the contribution run's 300 sales
 // documents, 1,000 bank statements of five lines and 700 cash documents; the first and the current season
-// not charged yet). Measured on it, each job against its floor run in turn with it ("x_cfloor", on a copy that
-// has an index for every season's rows, cvloer.h: for the books' jobs the rows the job reads, and exactly the
-// rows it changed) and against the same job on a club of one season ("x_history"; two seasons for a job in
-// the season before the current one; for a job in the first season, whose floor writes what the carry moves in
-// the nine seasons that follow, "x_history_cfloor": that floor on ten seasons over the same on one, the least
-// "x_history" its real writes allow): the club evening's jobs (the next round paired, stored with its
-// recalculation, the standings list and the round's lists as HTML) and the books' jobs (a five-line bank
+// not charged yet). Measured on it, each job against its floor run in turn with it ("x_cfloor", on a copy of the
+// job's own file, with no index the job's file lacks, cvloer.h: for the club evening's jobs the rows the job reads,
+// for the books' jobs those and exactly the rows it changed, none for a job that changes none) and against the
+// same job on a club of one season ("x_history"; two seasons for a job in the season before the current one; for a
+// job in the first season, whose floor writes what the carry moves in the nine seasons that follow,
+// "x_history_cfloor": that floor on ten seasons over the same on one, the least "x_history" its real writes allow,
+// and "x_history_per_cfloor": x_history over that growth): the club evening's jobs (the next round paired, stored
+// with its recalculation, the standings list and the round's lists as HTML) and the books' jobs (a five-line bank
 // document in the current, the previous and the first season, the contribution run in the current and the
 // first season, the financial document read back into the season, the new season made, a new member number
 // and the member document read back into the season). Times are processor times (klok.h). The goals: each
-// job within 2x its floor, and at most 1.3x on ten seasons what it costs on one.
+// job within 2x its floor, and at most 1.3x on ten seasons what it costs on one (for a job in the first season,
+// what it costs on one times its floor's growth).
 #include "clubhulp.h"
 #include "cvloer.h"
 #include "klok.h"
@@ -78,7 +80,8 @@ void Meld(benchmark::State& state, const Stopwatch& lang, const Stopwatch& kort,
 
 // For a job in the first of ten seasons, whose floor writes what the carry moves in the nine that follow: the
 // same floor on the club of one season, and what the ten seasons' floor costs over it, the least x_history
-// the job can come to; the two floors' runs in turn, pair by pair.
+// the job can come to; the two floors' runs in turn, pair by pair. After Meld, whose x_history it divides by
+// that growth.
 void MeldVloerEenSeizoen(benchmark::State& state, const Vloerrun& lang, const Vloerrun& kort)
 {
     std::vector<double> l, k;
@@ -86,8 +89,10 @@ void MeldVloerEenSeizoen(benchmark::State& state, const Vloerrun& lang, const Vl
         l.push_back(lang());
         k.push_back(kort());
     }
+    const double groei = MediaanVerhouding(l, k);
     state.counters["history1_cfloor_ms"] = Mediaan(k);
-    state.counters["x_history_cfloor"] = MediaanVerhouding(l, k);
+    state.counters["x_history_cfloor"] = groei;
+    state.counters["x_history_per_cfloor"] = groei > 0 ? state.counters["x_history"] / groei : 0;
 }
 
 // A job measured on a working copy of ten seasons and one of the shorter history, in turn each
@@ -129,19 +134,22 @@ void MeetBeide(benchmark::State& state, int kortSeizoenen, bool vers, Vloerklok 
 // ---- The club evening ------------------------------------------------------------------------------
 
 // The rows of competition 1 the pairing reads: its participants with their persons and standings, and
-// their result rows of the season.
+// their result rows of the season (the columns it reads of them).
 QStringList IndelingDelen()
 {
     return {QStringLiteral("g.*, s.Voornaam, s.Voorvoegsel, s.Naam, a.* FROM LedenGrp g JOIN Leden l ON l.LidNummer = g.LidNummer "
-                           "JOIN Spelers s ON s.Spelernummer = l.Spelernummer LEFT JOIN Afgelint a ON a.Lidnummer = g.LidNummer "
-                           "AND a.Groep = g.Groep WHERE g.Jaar = %1 AND g.Groep = 1")
+                           "AND l.Jaar = g.Jaar JOIN Spelers s ON s.Spelernummer = l.Spelernummer LEFT JOIN Afgelint a ON "
+                           "a.Lidnummer = g.LidNummer AND a.Groep = g.Groep AND a.Jaar = g.Jaar WHERE g.Jaar = %1 AND g.Groep = 1")
                 .arg(LaatsteJaar),
-            Seizoensdeel("RndUitsl", " AND Groep = 1")};
+            // Of their result rows the columns the pairing reads, found by their numbers as the file finds them.
+            QStringLiteral("Lidnummer, Ronde, LidnummerTegenstander, WedstrijdType, Kleur FROM RndUitsl WHERE Groep = 1 AND Jaar = %1 "
+                           "AND Lidnummer IN (SELECT LidNummer FROM LedenGrp WHERE Jaar = %1 AND Groep = 1)")
+                .arg(LaatsteJaar)};
 }
 
 void TienjarigIndelen(benchmark::State& state)
 {
-    Werkkopie v(ClubVan(10), QStringLiteral("vloer_indelen.sqlite"), true);
+    Werkkopie v(ClubVan(10), QStringLiteral("vloer_indelen.sqlite"));
     const Vloerrun cvloer = bench::RijenVloerRun(v.pad, IndelingDelen(), false);
     MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) {
         Omgeving kern = Omgeving::Van(w.p);
@@ -180,7 +188,7 @@ void SlaRondeOpEnHerbereken(Werkkopie& w, const RondeInvoer& invoer)
 
 void TienjarigRondeOpslaan(benchmark::State& state)
 {
-    Werkkopie v(ClubVan(10), QStringLiteral("vloer_opslaan.sqlite"), true);
+    Werkkopie v(ClubVan(10), QStringLiteral("vloer_opslaan.sqlite"));
     SlaRondeOpEnHerbereken(v, Ronde(v)); // the floor finds the round's rows
     const Vloerrun cvloer = bench::CVloer(v.pad).RondeMetHerberekeningRun(LaatsteJaar, 1, Ronden);
     std::map<Werkkopie*, RondeInvoer> invoer;
@@ -192,11 +200,11 @@ BENCHMARK(TienjarigRondeOpslaan)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void TienjarigRanglijst(benchmark::State& state)
 {
-    Werkkopie v(ClubVan(10), QStringLiteral("vloer_ranglijst.sqlite"), true);
+    Werkkopie v(ClubVan(10), QStringLiteral("vloer_ranglijst.sqlite"));
     const Vloerrun cvloer = bench::RijenVloerRun(
         v.pad,
         {QStringLiteral("a.*, g.*, s.* FROM Afgelint a JOIN LedenGrp g ON g.LidNummer = a.Lidnummer AND g.Groep = a.Groep "
-                        "AND g.Jaar = a.Jaar JOIN Leden l ON l.LidNummer = a.Lidnummer LEFT JOIN Spelers s ON "
+                        "AND g.Jaar = a.Jaar JOIN Leden l ON l.LidNummer = a.Lidnummer AND l.Jaar = a.Jaar LEFT JOIN Spelers s ON "
                         "s.Spelernummer = l.Spelernummer WHERE a.Jaar = %1 AND a.Groep = 1")
              .arg(LaatsteJaar)},
         false);
@@ -210,7 +218,7 @@ BENCHMARK(TienjarigRanglijst)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void TienjarigRondelijstenHtml(benchmark::State& state)
 {
-    Werkkopie v(ClubVan(10), QStringLiteral("vloer_lijsten.sqlite"), true);
+    Werkkopie v(ClubVan(10), QStringLiteral("vloer_lijsten.sqlite"));
     const Vloerrun cvloer = bench::CVloer(v.pad).RondeLijstenRun(LaatsteJaar, 1, v.p.sel.HuidigeRonde);
     MeetBeide(state, 1, false, cvloer, [](Werkkopie& w) { Eis(bench::LijstenVanDeRonde(w.p) > 0, "no lists"); });
 }
@@ -238,7 +246,7 @@ Vloerrun BankVloer(int jaar, int seizoenen = 10)
     std::vector<int> relaties;
     TienjarigeClub& c = ClubVan(seizoenen);
     {
-        Werkkopie v(c, QStringLiteral("vloer_betalers.sqlite"), true);
+        Werkkopie v(c, QStringLiteral("vloer_betalers.sqlite"));
         relaties = Betalers(v, jaar);
     }
     const QString rel = QStringLiteral("(%1, %2)").arg(relaties[0]).arg(relaties[1]);

@@ -332,54 +332,138 @@ void Controleer(int rc, sqlite3* db)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
+// Value `i` of the row into `w`, which keeps the room its text had.
+void Neem(sqlite3_stmt* s, int i, VloerWaarde& w)
+{
+    w.soort = sqlite3_column_type(s, i);
+    if (w.soort == SQLITE_INTEGER)
+        w.geheel = sqlite3_column_int64(s, i);
+    else if (w.soort == SQLITE_FLOAT)
+        w.reeel = sqlite3_column_double(s, i);
+    else if (w.soort == SQLITE_TEXT || w.soort == SQLITE_BLOB) {
+        const char* b = static_cast<const char*>(sqlite3_column_blob(s, i));
+        w.tekst.assign(b ? b : "", size_t(sqlite3_column_bytes(s, i)));
+    }
+}
+
+VloerWaarde WaardeVan(sqlite3_stmt* s, int i)
+{
+    VloerWaarde w;
+    Neem(s, i, w);
+    return w;
+}
+
+void Bind(sqlite3_stmt* s, int i, const VloerWaarde& w)
+{
+    switch (w.soort) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(s, i, w.geheel); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(s, i, w.reeel); break;
+    case SQLITE_TEXT: sqlite3_bind_text(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
+    case SQLITE_BLOB: sqlite3_bind_blob(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
+    default: sqlite3_bind_null(s, i); break;
+    }
+}
+
+// A floor's statements, each prepared once and finalized with it.
+class Opdrachten {
+public:
+    explicit Opdrachten(sqlite3* db) : db_(db) {}
+    ~Opdrachten()
+    {
+        for (sqlite3_stmt* s : alle_)
+            sqlite3_finalize(s);
+    }
+    Opdrachten(const Opdrachten&) = delete;
+    Opdrachten& operator=(const Opdrachten&) = delete;
+
+protected:
+    sqlite3_stmt* Maak(const std::string& sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        Controleer(sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr), db_);
+        alle_.push_back(s);
+        return s;
+    }
+    // A write, stepped and reset.
+    void Stap(sqlite3_stmt* s)
+    {
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(std::string("the floor's write failed: ") + sqlite3_errmsg(db_));
+    }
+
+    sqlite3* db_;
+
+private:
+    std::vector<sqlite3_stmt*> alle_;
+};
+
 } // namespace
 
 namespace {
 
-// Each of `delen` read, every value kept; with `schrijf` the rows of the whole-row parts deleted and
-// inserted again. In the caller's transaction.
-long LeesDelen(sqlite3* db, const QStringList& delen, bool schrijf)
-{
-    long som = 0;
-    for (const QString& deel : delen) {
-        const std::string d = deel.toStdString(), tabel = d.substr(0, d.find(' '));
-        // "<columns> FROM <table> WHERE ...": the FROM before the condition (which may hold a sub-query's own).
-        const qsizetype van = deel.indexOf(QLatin1String(" FROM ")), waar = deel.indexOf(QLatin1String(" WHERE "));
-        const bool kolommen = van >= 0 && (waar < 0 || van < waar);
-        sqlite3_stmt* lees = nullptr;
-        Controleer(sqlite3_prepare_v2(db, ((kolommen ? "SELECT " : "SELECT * FROM ") + d).c_str(), -1, &lees, nullptr), db);
-        const int n = sqlite3_column_count(lees);
-        std::vector<std::vector<sqlite3_value*>> rijen;
-        while (sqlite3_step(lees) == SQLITE_ROW) {
-            std::vector<sqlite3_value*> rij;
-            for (int i = 0; i < n; ++i) {
-                som += sqlite3_column_bytes(lees, i);
-                rij.push_back(sqlite3_value_dup(sqlite3_column_value(lees, i)));
+// The parts a floor reads ("<table> WHERE ...", or "<columns> FROM <table> WHERE ..."), each statement prepared once,
+// as a job keeps its own; every value of a run kept in a store of the reader's, each value in its place written over
+// by the next run, as a job holds what it read in what it read it into before.
+class Delenlezer : Opdrachten {
+public:
+    Delenlezer(sqlite3* db, const QStringList& delen, bool schrijf) : Opdrachten(db)
+    {
+        for (const QString& deel : delen) {
+            const std::string d = deel.toStdString(), tabel = d.substr(0, d.find(' '));
+            // "<columns> FROM <table> WHERE ...": the FROM before the condition (which may hold a sub-query's own).
+            const qsizetype van = deel.indexOf(QLatin1String(" FROM ")), waar = deel.indexOf(QLatin1String(" WHERE "));
+            const bool kolommen = van >= 0 && (waar < 0 || van < waar);
+            Deel t;
+            t.lees = Maak((kolommen ? "SELECT " : "SELECT * FROM ") + d);
+            t.kolommen = sqlite3_column_count(t.lees);
+            if (schrijf && !kolommen) {
+                std::string vraag = "?";
+                for (int i = 1; i < t.kolommen; ++i)
+                    vraag += ", ?";
+                t.wis = Maak("DELETE FROM " + d);
+                t.voegToe = Maak("INSERT INTO " + tabel + " VALUES (" + vraag + ")");
             }
-            rijen.push_back(std::move(rij));
+            delen_.push_back(std::move(t));
         }
-        sqlite3_finalize(lees);
-        if (schrijf && !kolommen) {
-            Controleer(sqlite3_exec(db, ("DELETE FROM " + d).c_str(), nullptr, nullptr, nullptr), db);
-            std::string vraag = "?";
-            for (int i = 1; i < n; ++i)
-                vraag += ", ?";
-            sqlite3_stmt* voeg = nullptr;
-            Controleer(sqlite3_prepare_v2(db, ("INSERT INTO " + tabel + " VALUES (" + vraag + ")").c_str(), -1, &voeg, nullptr), db);
-            for (const auto& rij : rijen) {
-                for (int i = 0; i < n; ++i)
-                    sqlite3_bind_value(voeg, i + 1, rij[size_t(i)]);
-                Controleer(sqlite3_step(voeg), db);
-                sqlite3_reset(voeg);
-            }
-            sqlite3_finalize(voeg);
-        }
-        for (auto& rij : rijen)
-            for (sqlite3_value* v : rij)
-                sqlite3_value_free(v);
     }
-    return som;
-}
+    // Every part read, each value kept; the whole-row parts of a floor that writes then deleted and inserted again.
+    // The sum of the values' sizes keeps the reads from being left out.
+    long lees()
+    {
+        long som = 0;
+        for (Deel& d : delen_) {
+            size_t n = 0;
+            while (sqlite3_step(d.lees) == SQLITE_ROW) {
+                if (d.waarden.size() < n + size_t(d.kolommen))
+                    d.waarden.resize(n + size_t(d.kolommen));
+                for (int i = 0; i < d.kolommen; ++i) {
+                    som += sqlite3_column_bytes(d.lees, i);
+                    Neem(d.lees, i, d.waarden[n++]);
+                }
+            }
+            Controleer(sqlite3_reset(d.lees), db_);
+            if (!d.wis)
+                continue;
+            Stap(d.wis);
+            for (size_t r = 0; r < n; r += size_t(d.kolommen)) {
+                for (int i = 0; i < d.kolommen; ++i)
+                    Bind(d.voegToe, i + 1, d.waarden[r + size_t(i)]);
+                Stap(d.voegToe);
+            }
+        }
+        return som;
+    }
+
+private:
+    struct Deel {
+        sqlite3_stmt *lees = nullptr, *wis = nullptr, *voegToe = nullptr;
+        int kolommen = 0;
+        std::vector<VloerWaarde> waarden; // the last run's values, row after row
+    };
+    std::vector<Deel> delen_;
+};
 
 sqlite3* OpenVloer(const QString& pad, int vlaggen = SQLITE_OPEN_READWRITE)
 {
@@ -410,12 +494,18 @@ struct Verbinding {
 
 Vloerrun RijenVloerRun(const QString& pad, const QStringList& delen, bool schrijf)
 {
-    auto v = std::make_shared<Verbinding>(pad);
-    return [v, delen, schrijf] {
-        sqlite3* db = v->db;
+    // The connection first: the statements go before it closes.
+    struct Werk {
+        Verbinding v;
+        Delenlezer lezer;
+        Werk(const QString& pad, const QStringList& delen, bool schrijf) : v(pad), lezer(v.db, delen, schrijf) {}
+    };
+    auto werk = std::make_shared<Werk>(pad, delen, schrijf);
+    return [werk] {
+        sqlite3* db = werk->v.db;
         const double begin = ProcessorMs();
         Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-        const long som = LeesDelen(db, delen, schrijf);
+        const long som = werk->lezer.lees();
         // Committed as a job's writes are (the rows go back as they were read).
         Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         const double tijd = ProcessorMs() - begin;
@@ -433,31 +523,6 @@ double RijenVloer(const QString& pad, const QStringList& delen, bool schrijf)
 // ---- What a job changed ----------------------------------------------------------------------------
 
 namespace {
-
-VloerWaarde WaardeVan(sqlite3_stmt* s, int i)
-{
-    VloerWaarde w;
-    w.soort = sqlite3_column_type(s, i);
-    if (w.soort == SQLITE_INTEGER)
-        w.geheel = sqlite3_column_int64(s, i);
-    else if (w.soort == SQLITE_FLOAT)
-        w.reeel = sqlite3_column_double(s, i);
-    else if (w.soort == SQLITE_TEXT || w.soort == SQLITE_BLOB)
-        w.tekst.assign(static_cast<const char*>(sqlite3_column_blob(s, i)) ? static_cast<const char*>(sqlite3_column_blob(s, i)) : "",
-                       size_t(sqlite3_column_bytes(s, i)));
-    return w;
-}
-
-void Bind(sqlite3_stmt* s, int i, const VloerWaarde& w)
-{
-    switch (w.soort) {
-    case SQLITE_INTEGER: sqlite3_bind_int64(s, i, w.geheel); break;
-    case SQLITE_FLOAT: sqlite3_bind_double(s, i, w.reeel); break;
-    case SQLITE_TEXT: sqlite3_bind_text(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(s, i, w.tekst.data(), int(w.tekst.size()), SQLITE_STATIC); break;
-    default: sqlite3_bind_null(s, i); break;
-    }
-}
 
 // A value as a line shows it, and as a row's fingerprint holds it (its kind first).
 std::string Tekst(const VloerWaarde& w)
@@ -674,9 +739,9 @@ void KopieerDatabase(const QString& van, const QString& naar)
 namespace {
 
 // The statements that write a job's changed rows, and those that undo them, prepared once.
-class Wijzigingsschrijver {
+class Wijzigingsschrijver : Opdrachten {
 public:
-    Wijzigingsschrijver(sqlite3* db, const Wijzigingen& w) : db_(db), w_(w)
+    Wijzigingsschrijver(sqlite3* db, const Wijzigingen& w) : Opdrachten(db), w_(w)
     {
         for (const auto& [naam, t] : w.tabellen) {
             std::string kolommen, vraag;
@@ -704,14 +769,6 @@ public:
             }
         }
     }
-    ~Wijzigingsschrijver()
-    {
-        for (sqlite3_stmt* s : alle_)
-            sqlite3_finalize(s);
-    }
-    Wijzigingsschrijver(const Wijzigingsschrijver&) = delete;
-    Wijzigingsschrijver& operator=(const Wijzigingsschrijver&) = delete;
-
     // The job's writes: the deleted rows deleted and the updated ones updated by their places, the new
     // rows inserted (the places they take noted for the undoing).
     void schrijf()
@@ -770,25 +827,9 @@ private:
         std::vector<std::pair<std::vector<size_t>, sqlite3_stmt*>> bijwerken; // per updated row
         std::vector<long long> nieuw; // the places the new rows took
     };
-    sqlite3_stmt* Maak(const std::string& sql)
-    {
-        sqlite3_stmt* s = nullptr;
-        Controleer(sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr), db_);
-        alle_.push_back(s);
-        return s;
-    }
-    void Stap(sqlite3_stmt* s)
-    {
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(std::string("the floor's write failed: ") + sqlite3_errmsg(db_));
-    }
 
-    sqlite3* db_;
     const Wijzigingen& w_;
     std::map<std::string, Tabel> tabellen_;
-    std::vector<sqlite3_stmt*> alle_;
 };
 
 } // namespace
@@ -800,11 +841,15 @@ Vloerrun RijenVloerRun(const QString& pad, const QStringList& delen, const Wijzi
         Verbinding v;
         Wijzigingen w;
         Wijzigingsschrijver schrijver;
+        Delenlezer lezer;
         bool geschreven = false;
-        Werk(const QString& pad, const Wijzigingen& wijzigingen) : v(pad), w(wijzigingen), schrijver(v.db, w) {}
+        Werk(const QString& pad, const QStringList& delen, const Wijzigingen& wijzigingen)
+            : v(pad), w(wijzigingen), schrijver(v.db, w), lezer(v.db, delen, false)
+        {
+        }
     };
-    auto werk = std::make_shared<Werk>(pad, wijzigingen);
-    return [werk, delen] {
+    auto werk = std::make_shared<Werk>(pad, delen, wijzigingen);
+    return [werk] {
         sqlite3* db = werk->v.db;
         if (werk->geschreven) {
             Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
@@ -813,7 +858,7 @@ Vloerrun RijenVloerRun(const QString& pad, const QStringList& delen, const Wijzi
         }
         const double begin = ProcessorMs();
         Controleer(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-        const long som = LeesDelen(db, delen, false);
+        const long som = werk->lezer.lees();
         werk->schrijver.schrijf();
         Controleer(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         const double tijd = ProcessorMs() - begin;

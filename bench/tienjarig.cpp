@@ -21,7 +21,6 @@
 
 #include <QFile>
 #include <random>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace club::bench {
@@ -194,37 +193,6 @@ void Boek(Programma& p, const Omvang& o, int jaar, std::mt19937& gen)
     t.commit();
 }
 
-// The floor's copy: an index on the season of every table that has one and on the relation of the
-// bookings, the members and the relations, so that the floor reads one season's rows.
-void SeizoensIndexen(const QString& pad)
-{
-    sqlite3* c = nullptr;
-    sqlite3_open(pad.toUtf8().constData(), &c);
-    std::vector<std::string> tabellen;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(c, "SELECT m.name FROM sqlite_master m JOIN pragma_table_info(m.name) i WHERE m.type = 'table' AND i.name = 'Jaar'", -1, &st,
-                       nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tabellen.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    std::string sql = "BEGIN;";
-    for (const std::string& t : tabellen)
-        sql += "CREATE INDEX vloer_" + t + " ON " + t + " (Jaar);";
-    sql += "CREATE INDEX vloer_boeking_relatie ON Boeking (Relatienummer, Jaar);"
-           "CREATE INDEX vloer_boeking_rekening ON Boeking (Jaar, Rekeningnummer);"
-           "CREATE INDEX vloer_relaties_lid ON Relaties (Lidnummer, Jaar);"
-           "CREATE INDEX vloer_rnduitsl_groep ON RndUitsl (Jaar, Groep);"
-           "COMMIT;";
-    char* fout = nullptr;
-    if (sqlite3_exec(c, sql.c_str(), nullptr, nullptr, &fout) != SQLITE_OK) {
-        const std::string f = fout ? fout : "?";
-        sqlite3_free(fout);
-        sqlite3_close(c);
-        throw std::runtime_error(f);
-    }
-    sqlite3_close(c);
-}
-
 } // namespace
 
 QDate TienjarigVandaag(int jaar) { return QDate(jaar, 10, 15); }
@@ -276,16 +244,13 @@ TienjarigeClub::TienjarigeClub(const Omvang& o) : omvang(o)
         }
     }
     p.db.close();
-    vloer = dir.filePath(QStringLiteral("vloer.sqlite"));
-    QFile::copy(bron, vloer);
-    SeizoensIndexen(vloer);
 }
 
-Werkkopie::Werkkopie(TienjarigeClub& c, const QString& naam, bool vanVloer) : club(c)
+Werkkopie::Werkkopie(TienjarigeClub& c, const QString& naam) : club(c)
 {
     pad = c.dir.filePath(naam);
     QFile::remove(pad);
-    QFile::copy(vanVloer ? c.vloer : c.bron, pad);
+    QFile::copy(c.bron, pad);
     p.Vandaag = TienjarigVandaag(LaatsteJaar);
     p.mappen.ProgrammaMap = QStringLiteral(TM_DATA_DIR "/");
     p.mappen.DBPath = c.dir.path() + QLatin1Char('/');
@@ -406,7 +371,7 @@ Vloermeting MeetVloer(TienjarigeClub& c, const QStringList& delen, const std::fu
     QFile::remove(m.voor);
     QFile::remove(m.vloer);
     {
-        Werkkopie w(c, QStringLiteral("vloer_job.sqlite"), true);
+        Werkkopie w(c, QStringLiteral("vloer_job.sqlite"));
         voor(w);
         KopieerDatabase(w.pad, m.voor);
         job(w);

@@ -40,18 +40,17 @@ void Eis(bool gelukt, const char* wat);
 // The first column of every row of `sql` with `waarden` bound, as numbers.
 std::vector<int> Getallen(db::Database& db, const QString& sql, const db::Values& waarden);
 
-// The club, made at construction in a folder of its own: `bron` its database, `vloer` a copy with an index
-// on every table's season (and on the bookings' relation), on which the floors are measured.
+// The club, made at construction in a folder of its own: `bron` its database, of which the jobs and their
+// floors each take a copy (the floors on the job's own file, with no index the job's file lacks).
 struct TienjarigeClub {
     Omvang omvang;
     QTemporaryDir dir;
     QString bron;
-    QString vloer;
 
     explicit TienjarigeClub(const Omvang& o);
 };
 
-// A working copy of a club's database (or of its floor's copy), started as the program starts, on
+// A working copy of a club's database, started as the program starts, on
 // competition 1 of the current season.
 struct Werkkopie {
     struct StilleUi : UserInterface {
@@ -64,7 +63,7 @@ struct Werkkopie {
     test::StilleDiensten diensten;
     Programma p{TProgramma::Schaken, ui};
 
-    Werkkopie(TienjarigeClub& c, const QString& naam, bool vanVloer = false);
+    Werkkopie(TienjarigeClub& c, const QString& naam);
     ~Werkkopie();
     // The copy on another season of its database.
     void Seizoen(int jaar);
@@ -93,8 +92,8 @@ void LidnummerUitgegeven(Werkkopie& w);
 // The condition "<table> WHERE Jaar = <jaar><verder>" of a part a floor reads (cvloer.h).
 QString Seizoensdeel(const char* tabel, const char* verder = "", int jaar = LaatsteJaar);
 
-// A job's floor on the club's floor copy: the job (after `voor`, outside it) run on a working copy of
-// the floor's file, what it changed of the file found, then the parts `delen` read and exactly those rows
+// A job's floor on a copy of the club's file: the job (after `voor`, outside it) run on a working copy of
+// the club's file, what it changed of the file found, then the parts `delen` read and exactly those rows
 // written (RijenVloer) on a copy of the file as it stood before the job, `runs` times (`ms` their median);
 // `run` makes one more run, so that a benchmark runs the floor in turn with its job (klok.h). The file the
 // floor wrote, and the one before the job, are kept for a test.

@@ -385,6 +385,8 @@ std::vector<TableDef> build()
         primary("Rekeningnummer;Jaar"),
         // A season's accounts, in the order of their numbers.
         index("JaarIndex", "Jaar;Rekeningnummer"),
+        // The accounts that took over from a season: which seasons were made from it.
+        index("OvergedragenIndex", "OvergedragenVan;Jaar"),
     }});
     // Dagboek: 8 fields.
     t.push_back(TableDef{QStringLiteral("Dagboek"), {

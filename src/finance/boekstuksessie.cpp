@@ -94,24 +94,29 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
                            + LidJoin(QStringLiteral("r.Lidnummer"), true) + PersoonJoin(QStringLiteral("l.Spelernummer"), true)
                            + QStringLiteral(" WHERE r.Jaar = :jaar"));
     q.bind(QStringLiteral("jaar"), jaar);
+    q.exec();
     std::vector<RelatieKeuze> uit;
-    for (const db::Row& r : q.all()) {
+    // The columns by their places in the statement: a season holds hundreds of relations.
+    enum { Relatienummer, SoortRelatie_, SoortDebiteur_, Lidnummer, Naam, Voornaam, Voorvoegsel, StandGrootboekRekening, LidGevonden,
+           SoortLid_, LNaam, LVoornaam, LVoorvoegsel };
+    while (q.next()) {
+        const db::Row r = q.row();
         RelatieKeuze k;
-        k.Relatienummer = r.getInt(u"Relatienummer");
-        k.soort = r.getInt(u"SoortRelatie") == int(SoortRelatie::Crediteur) ? SoortRelatie::Crediteur : SoortRelatie::Debiteur;
-        k.lid = k.soort == SoortRelatie::Debiteur && r.getInt(u"SoortDebiteur") == int(SoortDebiteur::Lid);
-        k.standaardRekening = r.getInt64(u"StandGrootboekRekening");
+        k.Relatienummer = r.getInt(Relatienummer);
+        k.soort = r.getInt(SoortRelatie_) == int(SoortRelatie::Crediteur) ? SoortRelatie::Crediteur : SoortRelatie::Debiteur;
+        k.lid = k.soort == SoortRelatie::Debiteur && r.getInt(SoortDebiteur_) == int(SoortDebiteur::Lid);
+        k.standaardRekening = r.getInt64(StandGrootboekRekening);
         if (k.lid) {
-            if (r.getInt(u"LidGevonden") == 0)
+            if (r.getInt(LidGevonden) == 0)
                 continue;
-            k.soortLid = AlsSoortLid(r.getInt(u"SoortLid"));
-            k.achternaam = r.getString(u"LNaam");
-            k.voornaam = r.getString(u"LVoornaam");
-            k.voorvoegsel = r.getString(u"LVoorvoegsel");
+            k.soortLid = AlsSoortLid(r.getInt(SoortLid_));
+            k.achternaam = r.getString(LNaam);
+            k.voornaam = r.getString(LVoornaam);
+            k.voorvoegsel = r.getString(LVoorvoegsel);
         } else {
-            k.achternaam = r.getString(u"Naam");
-            k.voornaam = r.getString(u"Voornaam");
-            k.voorvoegsel = r.getString(u"Voorvoegsel");
+            k.achternaam = r.getString(Naam);
+            k.voornaam = r.getString(Voornaam);
+            k.voorvoegsel = r.getString(Voorvoegsel);
         }
         k.naam = KeuzeNaam(k.achternaam, k.voornaam, k.voorvoegsel);
         uit.push_back(std::move(k));

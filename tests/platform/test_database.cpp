@@ -357,6 +357,14 @@ TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
     EXPECT_FALSE(e->getDate(u"Datum").isValid());
     EXPECT_EQ(errorOf([&] { (void)e->getInt(u"NoSuchField"); }), ErrorKind::Schema);
 
+    // A date is stored as its ISO text, every part at its full width (a year before 1000 too); one outside the
+    // years of four digits as Qt's ISO form writes it.
+    for (const QDate& d : {QDate(2024, 2, 29), QDate(1, 1, 1), QDate(99, 7, 4), QDate(999, 12, 31), QDate(9999, 12, 31), QDate(-44, 3, 15)}) {
+        db.updateRows(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 8}}, {{QStringLiteral("Datum"), d}});
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT Datum FROM Spelers WHERE Spelernummer = 8")).toString(), d.toString(Qt::ISODate))
+            << d.toString(Qt::ISODate).toStdString();
+    }
+
     // A date written by hand reads as the general ISO parse reads its first ten characters: impossible
     // days, year 0, other separators and short texts give no date.
     for (const char* tekst : {"2024-02-29", "2023-02-29", "2024-13-01", "0000-01-01", "0001-01-01", "2024-1-05", "2024/01/05",

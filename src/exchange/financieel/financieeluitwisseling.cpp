@@ -382,7 +382,8 @@ template <class T>
 void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
              std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw)
 {
-    const std::vector<db::Row> oud = financien::RijenVanSeizoen(db, tabel, jaar);
+    // Found by their keys below: read in no order.
+    const std::vector<db::Row> oud = financien::RijenVanSeizoen(db, tabel, jaar, false);
     const auto sleutelKolommen = [&](const auto& heeft) {
         std::vector<int> k;
         for (const char* kolom : sleutel)

@@ -30,11 +30,13 @@ void MaakKontributies(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p
 {
     db::Database& db = om.kern.db;
     const KontributieBedragen bedragen = BedragenVan(om.jaar);
+    // The members' relations read once: each member comes once, and the relations made here are for others.
+    const std::map<int, int> relatieVan = RelatiesVanLeden(db, om.Jaar());
     for (const KontributieLid& l : LedenZonderKontributie(db, om.Jaar())) {
         const int soort = int(KontributieVan(l.SoortLid, l.Soort2Lid));
         VoegKontributieToe(db, l.Lidnummer, om.Jaar(), soort, KontributieBedrag(bedragen, soort));
         ++p.kontributies;
-        if (RelatieVanLid(db, l.Lidnummer, om.Jaar()))
+        if (relatieVan.count(l.Lidnummer))
             continue;
         const int relatie = HoogsteRelatienummer(db) + 1;
         if (relatie > HoogsteRelatie)
@@ -61,6 +63,10 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
     const std::vector<KontributieLid> leden = KontributiesVanSeizoen(db, jaar);
     // Written in the program's language at the time of the run, as every text the run writes.
     const QString regelomschrijving = MetWaarde(om.Bericht(tekst::Woorden::KontributieSeizoen), om.kern.Seizoen()).left(40);
+    const QString omschrijving = om.Bericht(tekst::Woorden::KontributieMetNaam);
+    // The members' relations and the revenue accounts, each read once for the run.
+    const std::map<int, int> relatieVan = RelatiesVanLeden(db, jaar);
+    std::map<qint64, bool> rekeningBestaat;
     std::vector<int> relaties;
     int volgend = 0; // the number of the next document, once the first is known
     int gedaan = 0;
@@ -71,15 +77,22 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
             p.zonderLid.push_back(l.Lidnummer);
             continue;
         }
-        const std::optional<int> relatie = RelatieVanLid(db, l.Lidnummer, jaar);
-        if (!relatie) {
+        const auto gevonden = relatieVan.find(l.Lidnummer);
+        if (gevonden == relatieVan.end()) {
             p.zonderRelatie.push_back(l.Lidnummer);
             continue;
         }
+        const std::optional<int> relatie = gevonden->second;
         if (belast.count(*relatie))
             continue;
         const qint64 opbrengst = om.KontributieRekeningVan(l.SoortLid);
-        if (opbrengst <= 0 || !RekeningBestaat(db, jaar, opbrengst)) {
+        const auto bestaat = [&] {
+            const auto r = rekeningBestaat.find(opbrengst);
+            if (r != rekeningBestaat.end())
+                return r->second;
+            return rekeningBestaat[opbrengst] = RekeningBestaat(db, jaar, opbrengst);
+        };
+        if (opbrengst <= 0 || !bestaat()) {
             p.zonderOpbrengstrekening.push_back(l.Lidnummer);
             continue;
         }
@@ -95,7 +108,7 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
         k.datum = om.kern.vandaag;
         k.bedrag = l.Kontributie;
         k.valuta = om.jaar.Valuta;
-        k.omschrijving = MetLidnaam(om.Bericht(tekst::Woorden::KontributieMetNaam), l);
+        k.omschrijving = MetLidnaam(omschrijving, l);
         k.regelomschrijving = l.persoon ? regelomschrijving : QString();
         SchrijfBoekstuk(pen, jaar, Kontributiestuk(k));
         relaties.push_back(*relatie);

@@ -501,8 +501,9 @@ int HoogsteBoekstuk(db::Database& db, int jaar, int dagboek)
 
 db::Currency BeginVanAfschrift(db::Database& db, int jaar, int dagboek)
 {
-    if (const std::optional<BoekstukRijen> laatste = LeesBoekstukRijen(db, jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek)))
-        return laatste->Kop.EindBedrag;
+    // The last document's head alone: its lines say nothing of where it ends.
+    if (const std::optional<db::Row> kop = db.findRow(QStringLiteral("Boekstuk"), BoekstukSleutel(jaar, dagboek, HoogsteBoekstuk(db, jaar, dagboek))))
+        return KopUitRij(*kop).EindBedrag;
     const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek);
     const std::optional<Rekening> r = d ? LeesRekening(db, jaar, d->GrootboekRekening) : std::nullopt;
     // An opening is kept on the credit side; the bank's money is its debit.

@@ -13,26 +13,26 @@ namespace club::financien {
 
 const std::vector<Boekenpen::Volger>& Boekenpen::Volgers(int jaar)
 {
-    // Every season's followers in one pass over the accounts: a carry down a chain of seasons asks for each.
-    if (!volgers_) {
-        volgers_.emplace();
-        tellingen_.clear();
-        db::Query q = db_.query(QStringLiteral("SELECT OvergedragenVan, Jaar, COUNT(*), SUM(Overgedragen IS NULL) FROM Rekening "
-                                               "WHERE OvergedragenVan IS NOT NULL AND Jaar <> OvergedragenVan "
-                                               "GROUP BY OvergedragenVan, Jaar ORDER BY OvergedragenVan, Jaar"));
-        q.exec();
-        while (q.next()) {
-            const int van = int(q.integer(0)), naar = int(q.integer(1));
-            tellingen_[{van, naar}] = Telling{int(q.integer(2)), int(q.integer(3))};
-            (*volgers_)[van].push_back({naar, q.integer(3) != 0});
-        }
+    // The season's followers, found through the accounts that took over from it: a carry down a chain of seasons
+    // asks for each season in turn, a write in a season that nothing was made from for none but its own.
+    if (const auto gelezen = volgers_.find(jaar); gelezen != volgers_.end())
+        return gelezen->second;
+    db::Query q = db_.query(QStringLiteral("SELECT Jaar, COUNT(*), SUM(Overgedragen IS NULL) FROM Rekening "
+                                           "WHERE OvergedragenVan = :van AND Jaar <> :van GROUP BY Jaar ORDER BY Jaar"));
+    q.bind(QStringLiteral("van"), jaar);
+    q.exec();
+    std::vector<Volger>& uit = volgers_[jaar];
+    while (q.next()) {
+        const int naar = int(q.integer(0));
+        tellingen_[{jaar, naar}] = Telling{int(q.integer(1)), int(q.integer(2))};
+        uit.push_back({naar, q.integer(2) != 0});
     }
-    return (*volgers_)[jaar];
+    return uit;
 }
 
 void Boekenpen::VolgersUitTellingen(int van)
 {
-    std::vector<Volger>& v = (*volgers_)[van];
+    std::vector<Volger>& v = volgers_[van];
     v.clear();
     for (auto t = tellingen_.lower_bound({van, std::numeric_limits<int>::min()}); t != tellingen_.end() && t->first.first == van; ++t)
         v.push_back({t->first.second, t->second.leeg != 0});
@@ -40,15 +40,16 @@ void Boekenpen::VolgersUitTellingen(int van)
 
 void Boekenpen::VoorOvergang(int naar, qint64 rekening, int van, bool leeg)
 {
-    if (!volgers_)
+    if (volgers_.empty())
         return;
-    // The account as it stands: what it adds to the counts now. An account the season lacks is not written.
+    // The account as it stands: what it adds to the counts now. An account the season lacks is not written. The
+    // counts of a season whose followers were not read yet are read as the writes left them, when asked.
     db::Query q = db_.query(QStringLiteral("SELECT OvergedragenVan, Overgedragen IS NULL FROM Rekening WHERE Rekeningnummer = :rekening AND Jaar = :naar"));
     q.bind(QStringLiteral("rekening"), rekening).bind(QStringLiteral("naar"), naar);
     if (!q.next())
         return;
     const auto tel = [&](int bron, bool zonderBedrag, int teken) {
-        if (bron == naar)
+        if (bron == naar || !volgers_.count(bron))
             return;
         Telling& t = tellingen_[{bron, naar}];
         t.rijen += teken;
@@ -64,11 +65,9 @@ void Boekenpen::VoorOvergang(int naar, qint64 rekening, int van, bool leeg)
 
 void Boekenpen::OvergangenUitVergeten(int jaar)
 {
-    if (!volgers_)
-        return;
     for (auto t = tellingen_.lower_bound({jaar, std::numeric_limits<int>::min()}); t != tellingen_.end() && t->first.first == jaar;)
         t = tellingen_.erase(t);
-    (*volgers_)[jaar].clear();
+    volgers_[jaar].clear();
 }
 
 Seizoensverschil* Boekenpen::Verschil(int jaar)

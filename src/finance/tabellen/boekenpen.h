@@ -77,7 +77,7 @@ public:
     // The seasons made from season `jaar` changed (a season made or moved, an older season linked).
     void OvergangenGewijzigd()
     {
-        volgers_.reset();
+        volgers_.clear();
         tellingen_.clear();
     }
     // Account `rekening` of season `naar` takes over from season `van` next (its amount noted or, `leeg`, not):
@@ -126,12 +126,14 @@ private:
     db::Database& db_;
     QDate vandaag_;
     std::map<int, Seizoensverschil> verschillen_;
-    // The seasons made from each season, read at the first question after a change of them; beside them, per
-    // season taken from and season made, its accounts that took over and those of them whose amount is not noted.
+    // The seasons made from a season, read for that season at the first question about it after a change of them
+    // (a season's followers alone: a write in the current season asks no other season's); beside them, per season
+    // taken from and season made, its accounts that took over and those of them whose amount is not noted.
     struct Telling {
         int rijen = 0, leeg = 0;
     };
-    std::optional<std::map<int, std::vector<Volger>>> volgers_;
+    std::map<int, std::vector<Volger>> volgers_; // by the seasons read
+
     std::map<std::pair<int, int>, Telling> tellingen_;
     // The followers of season `van` again from the counts.
     void VolgersUitTellingen(int van);

@@ -34,6 +34,18 @@ std::optional<int> RelatieVanLid(db::Database& db, int lid, int jaar)
     return r->getInt(u"Relatienummer");
 }
 
+std::map<int, int> RelatiesVanLeden(db::Database& db, int jaar)
+{
+    // Of a member's relations the first in the file, as the look-up by member and season finds it.
+    db::Query q = db.query(QStringLiteral("SELECT Lidnummer, Relatienummer FROM Relaties WHERE Jaar = :jaar AND Lidnummer <> 0 ORDER BY rowid"));
+    q.bind(QStringLiteral("jaar"), jaar);
+    q.exec();
+    std::map<int, int> uit;
+    while (q.next())
+        uit.emplace(int(q.integer(0)), int(q.integer(1)));
+    return uit;
+}
+
 std::optional<int> LidVanRelatie(db::Database& db, int relatie)
 {
     const std::optional<db::Row> r = db.findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), relatie}});

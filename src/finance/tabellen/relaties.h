@@ -19,6 +19,8 @@ int HoogsteRelatienummer(db::Database& db);
 
 // The number of member `lid`'s relation of season `jaar`; nullopt when he has none.
 std::optional<int> RelatieVanLid(db::Database& db, int lid, int jaar);
+// The relations of the members of season `jaar`, by member number, in one read: each the one RelatieVanLid finds.
+std::map<int, int> RelatiesVanLeden(db::Database& db, int jaar);
 // The member number of relation `relatie` (0 for a relation that is no member's); nullopt when the
 // relation does not exist.
 std::optional<int> LidVanRelatie(db::Database& db, int relatie);

@@ -55,10 +55,11 @@ bool RaaktOvergang(SeizoensTabel tabel, const db::Values& kolommen)
 
 } // namespace
 
-std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar)
+std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar, bool inVolgorde)
 {
     const Tabel t = TabelVan(tabel);
-    return db.query(QStringLiteral("SELECT * FROM %1 WHERE Jaar = :Jaar ORDER BY %2").arg(QLatin1String(t.naam), QLatin1String(t.volgorde)))
+    const QString volgorde = inVolgorde ? QStringLiteral(" ORDER BY ") + QLatin1String(t.volgorde) : QString();
+    return db.query(QStringLiteral("SELECT * FROM %1 WHERE Jaar = :Jaar").arg(QLatin1String(t.naam)) + volgorde)
         .bind(QStringLiteral("Jaar"), jaar)
         .all();
 }

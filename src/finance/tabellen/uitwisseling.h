@@ -17,8 +17,9 @@ enum class SeizoensTabel { Rekening, Boeking, Dagboek, Boekstuk, DebCredt, Relat
 
 // Every row of season `jaar` of the table, every column: accounts by number; booking lines by day book,
 // document and line; day books by number; documents by day book and number; debtor and creditor items
-// and relations by relation; planned payments by account and sequence number.
-std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar);
+// and relations by relation; planned payments by account and sequence number. Without `inVolgorde` in no order (as
+// the season's index finds them, nothing sorted), for a caller that finds them by their keys.
+std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar, bool inVolgorde = true);
 // The rows of season `jaar` of the table go.
 void VerwijderRijenVanSeizoen(Boekenpen& pen, SeizoensTabel tabel, int jaar);
 // A row with the columns given (its key and season among them).

@@ -9,6 +9,7 @@
 #include "app/ui/kit/sluitvraag.h"
 #include "app/ui/kit/veldbesturing.h"
 #include "app/ui/kit/schaal.h"
+#include "app/ui/kit/tabvolgorde.h"
 #include "finance/agenda/poorten.h"
 #include "finance/dagboeken.h"
 #include "financieui.h"
@@ -152,6 +153,8 @@ TBoekstukForm::TBoekstukForm(Programma& p, Diensten& d, std::unique_ptr<Boekstuk
     LeesObjectTekst(p, wijzigen ? tekst::BoekstukWijzigen::plaats : tekst::BoekstukToevoegen::plaats, this);
     setWindowTitle(MetWaarde(windowTitle(), sessie_->DagboekRij().Omschrijving.trimmed()));
     ToonSoort();
+    // Tab as the boxes stand: a line's kind of booking, above its account, before the account.
+    ZetTabVolgorde(*this);
     Beperk();
     HelpBij(helpKnop, d_, wijzigen ? HelpOnderwerp::FinBoekingenWijz : HelpOnderwerp::FinBoekingenToev);
     (wijzigen ? sluitOfOpslaanKnop : voegToeOfAnnuleerKnop)->setDefault(true);

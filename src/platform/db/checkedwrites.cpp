@@ -111,9 +111,19 @@ Checked checkedValue(const QString& table, const FieldDef& f, const QVariant& va
         throw bad(QStringLiteral("an amount must be a Currency or a whole number, not %1").arg(QLatin1String(value.typeName())));
     case FieldType::Date:
         if (value.typeId() == QMetaType::QDate) {
-            if (!value.toDate().isValid())
+            const QDate d = value.toDate();
+            if (!d.isValid())
                 return {};
-            return Checked::of(value.toDate().toString(Qt::ISODate));
+            // "yyyy-MM-dd" as the ISO form writes it, made here: a run of documents writes a date in every line.
+            if (d.year() >= 1 && d.year() <= 9999) {
+                const int delen[] = {d.year() / 1000, d.year() / 100 % 10, d.year() / 10 % 10, d.year() % 10, -1,
+                                     d.month() / 10, d.month() % 10, -1, d.day() / 10, d.day() % 10};
+                char tekst[10];
+                for (int i = 0; i < 10; ++i)
+                    tekst[i] = delen[i] < 0 ? '-' : char('0' + delen[i]);
+                return Checked::of(QString::fromLatin1(tekst, 10));
+            }
+            return Checked::of(d.toString(Qt::ISODate));
         }
         if (value.typeId() == QMetaType::QString) {
             const QString s = value.toString();

@@ -10,6 +10,7 @@
 #include "vensterhulp.h"
 
 #include "app/state/programma.h"
+#include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/registerlijst.h"
 #include "app/ui/kit/rijbewerker.h"
 #include "finance/agenda/ui/betalingsagendaform.h"
@@ -26,20 +27,26 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -166,10 +173,13 @@ void Fouten(QWidget& d, const QString& naam, std::set<QString>& fout)
     }
 }
 
-// Dialog `d`, shown, read on every page of each of its tab widgets in turn.
-void LeesDialoog(QDialog& d, const QString& naam, std::set<QString>& fout)
+// What one sweep reads of a dialog as it shows now: the faults it finds, as lines.
+using Lezer = std::function<void(QDialog& d, const QString& naam, std::set<QString>& fout)>;
+
+// Dialog `d`, shown, read by `lees` on every page of each of its tab widgets in turn.
+void LeesDialoog(QDialog& d, const QString& naam, std::set<QString>& fout, const Lezer& lees = Fouten)
 {
-    Fouten(d, naam, fout);
+    lees(d, naam, fout);
     for (QTabWidget* tabs : d.findChildren<QTabWidget*>()) {
         if (!tabs->isVisible())
             continue;
@@ -177,7 +187,7 @@ void LeesDialoog(QDialog& d, const QString& naam, std::set<QString>& fout)
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            Fouten(d, naam, fout);
+            lees(d, naam, fout);
         }
         tabs->setCurrentIndex(was);
     }
@@ -187,7 +197,8 @@ void LeesDialoog(QDialog& d, const QString& naam, std::set<QString>& fout)
 // <class>"; a message box is closed unread.
 class Kindwachter {
 public:
-    Kindwachter(QString ouder, std::set<QString>& fout, QStringList& gelezen) : ouder_(std::move(ouder)), fout_(fout), gelezen_(gelezen)
+    Kindwachter(QString ouder, std::set<QString>& fout, QStringList& gelezen, Lezer lees)
+        : ouder_(std::move(ouder)), fout_(fout), gelezen_(gelezen), lees_(std::move(lees))
     {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -198,7 +209,7 @@ public:
             if (d && !qobject_cast<QMessageBox*>(d) && !w->inherits("club::TVoortgangForm")) {
                 const QString naam = ouder_ + QStringLiteral(" > ") + Naam(d);
                 gelezen_ << naam;
-                LeesDialoog(*d, naam, fout_);
+                LeesDialoog(*d, naam, fout_, lees_);
                 SluitZonderVraag(*d);
             } else if (!w->inherits("club::TVoortgangForm")) {
                 w->close();
@@ -211,12 +222,13 @@ private:
     QString ouder_;
     std::set<QString>& fout_;
     QStringList& gelezen_;
+    Lezer lees_;
     QTimer timer_;
 };
 
 // Every dialog of the registry over `club`, each shown and read, and the add and change dialogs of its register
 // lists and its payment agenda opened from them and read; `gelezen` the dialogs read.
-std::set<QString> RegisterFouten(Tabclub& club, QStringList& gelezen)
+std::set<QString> RegisterFouten(Tabclub& club, QStringList& gelezen, const Lezer& lees = Fouten)
 {
     std::set<QString> fout;
     const DialoogRegister dialogen = ProgrammaDialogen();
@@ -224,31 +236,34 @@ std::set<QString> RegisterFouten(Tabclub& club, QStringList& gelezen)
     const Selectie sel = club.p.sel;
     for (const QString& klasse : dialogen.Klassen()) {
         SCOPED_TRACE(klasse.toStdString());
-        club.p.sel = sel;
-        stappen = {{1, 2, 3}, 0};
-        Kindwachter wachter(klasse, fout, gelezen);
-        std::unique_ptr<QDialog> d =
-            ToonDialoog(dialogen.Fabriek(klasse)(DialoogContext{club.p, club.o.d, nullptr, 1, &stappen, nullptr}));
-        club.o.ui.messages.clear();
-        if (!d)
-            continue;
-        gelezen << klasse;
-        LeesDialoog(*d, klasse, fout);
-        if (auto* lijst = dynamic_cast<TRegisterLijst*>(d.get())) {
-            lijst->Toevoegen();
-            if (lijst->Rijen() > 0) {
-                lijst->ZetHuidigeRij(0);
-                lijst->Wijzigen();
+        // The documents of every day book: a bank statement's line has boxes the others lack.
+        for (const int tag : klasse == QLatin1String("TBoekstuklijstForm") ? std::vector<int>{1, 2, 3, 4, 5} : std::vector<int>{1}) {
+            club.p.sel = sel;
+            stappen = {{1, 2, 3}, 0};
+            Kindwachter wachter(klasse, fout, gelezen, lees);
+            std::unique_ptr<QDialog> d =
+                ToonDialoog(dialogen.Fabriek(klasse)(DialoogContext{club.p, club.o.d, nullptr, tag, &stappen, nullptr}));
+            club.o.ui.messages.clear();
+            if (!d)
+                continue;
+            gelezen << klasse;
+            LeesDialoog(*d, klasse, fout, lees);
+            if (auto* lijst = dynamic_cast<TRegisterLijst*>(d.get())) {
+                lijst->Toevoegen();
+                if (lijst->Rijen() > 0) {
+                    lijst->ZetHuidigeRij(0);
+                    lijst->Wijzigen();
+                }
+            } else if (auto* agenda = dynamic_cast<agenda::TBetalingsagendaForm*>(d.get())) {
+                agenda->KiesRekening(0);
+                agenda->VoegTransactieToe();
             }
-        } else if (auto* agenda = dynamic_cast<agenda::TBetalingsagendaForm*>(d.get())) {
-            agenda->KiesRekening(0);
-            agenda->VoegTransactieToe();
+            if (d->isVisible())
+                SluitZonderVraag(*d);
+            club.o.ui.answers.clear();
+            club.o.ui.questions.clear();
+            club.o.ui.messages.clear();
         }
-        if (d->isVisible())
-            SluitZonderVraag(*d);
-        club.o.ui.answers.clear();
-        club.o.ui.questions.clear();
-        club.o.ui.messages.clear();
     }
     return fout;
 }
@@ -256,6 +271,29 @@ std::set<QString> RegisterFouten(Tabclub& club, QStringList& gelezen)
 QString Regels(const std::set<QString>& s)
 {
     return QStringList(s.begin(), s.end()).join(u'\n');
+}
+
+// What `lees` finds over every dialog of the registry (RegisterFouten) in Dutch and in English, as lines, each
+// with its language; `gelezen`, where given, gets the dialogs read in either.
+std::string InBeideTalen(const Lezer& lees, QStringList* gelezen = nullptr)
+{
+    std::set<QString> fout;
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        Tabclub club(taal);
+        QStringList g;
+        for (const QString& f : RegisterFouten(club, g, lees))
+            fout.insert(f + (taal == TaalEngels ? QStringLiteral(" (en)") : QStringLiteral(" (nl)")));
+        if (gelezen)
+            *gelezen << g;
+    }
+    return Regels(fout).toStdString();
+}
+
+// Dialog `d` shown, its first events through.
+void Toon(QDialog& d)
+{
+    d.show();
+    QApplication::processEvents();
 }
 
 // A dialog planted with its boxes made in another order than they stand: the lowest, as wide as the two above
@@ -366,6 +404,348 @@ TEST(Tabvolgorde, TheLedgerAccountDialogsTabFromTheDefaultSideToTheOpeningBalanc
         financien::TRekeningWijzigenForm wijzigen(club.p, club.o.d, balans->Rekeningnummer);
         EXPECT_EQ(Getabt(wijzigen, "Edit1", 5), omlaag);
         SluitZonderVraag(wijzigen);
+    }
+}
+
+
+// The letter of a text's "&" ("&&" is an ampersand shown), or none.
+QChar AltLetter(const QString& tekst)
+{
+    for (qsizetype i = 0; i + 1 < tekst.size(); ++i) {
+        if (tekst[i] != u'&')
+            continue;
+        if (tekst[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return tekst[i + 1].toUpper();
+    }
+    return {};
+}
+
+// Whether `w` lies within a list, a calendar or a window of its own inside dialog `d`: its buttons are the
+// list's, not the dialog's.
+bool InLijst(const QWidget* w, const QWidget& d)
+{
+    for (const QWidget* o = w->parentWidget(); o && o != &d; o = o->parentWidget())
+        if (o->isWindow() || qobject_cast<const QAbstractItemView*>(o) || qobject_cast<const QCalendarWidget*>(o))
+            return true;
+    return false;
+}
+
+// The controls of dialog `d` shown now that the user reaches by an Alt+letter, each with its text: every
+// button that shows a text, tick box and option, every page of a tab widget, every checkable group box, every
+// label that names a box (its buddy); a group box's title with an "&" too.
+std::vector<std::pair<QString, QString>> AltControls(QDialog& d)
+{
+    std::vector<std::pair<QString, QString>> controls;
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || InLijst(b, d) || b->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const auto* t = qobject_cast<QToolButton*>(b);
+        if (b->text().isEmpty() || (t && t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull()))
+            continue; // a picture alone: its key is a function key or the picture's place
+        controls.emplace_back(Naam(b), b->text());
+    }
+    for (QTabWidget* tabs : d.findChildren<QTabWidget*>())
+        if (tabs->isVisible() && !InLijst(tabs, d))
+            for (int i = 0; i < tabs->count(); ++i)
+                controls.emplace_back(Naam(tabs) + QLatin1Char('/') + Naam(tabs->widget(i)), tabs->tabText(i));
+    for (QGroupBox* g : d.findChildren<QGroupBox*>())
+        if (g->isVisible() && !InLijst(g, d) && (g->isCheckable() || !AltLetter(g->title()).isNull()))
+            controls.emplace_back(Naam(g), g->title());
+    for (QLabel* l : d.findChildren<QLabel*>())
+        if (l->isVisible() && l->buddy() && !InLijst(l, d))
+            controls.emplace_back(Naam(l), l->text());
+    return controls;
+}
+
+// The controls of dialog `d` shown now without an Alt+letter, and the letters two of them share.
+void AltFouten(QDialog& d, const QString& naam, std::set<QString>& fout)
+{
+    std::map<QChar, QStringList> letters;
+    std::vector<std::pair<QString, QString>> zonder;
+    for (const auto& [control, tekst] : AltControls(d)) {
+        const QChar c = AltLetter(tekst);
+        if (c.isNull())
+            zonder.emplace_back(control, tekst);
+        else
+            letters[c] << QStringLiteral("%1 \"%2\"").arg(control, tekst);
+    }
+    // A text of signs alone ("...", "<") takes none; a text all of whose letters the controls beside it hold
+    // already (a page of more boxes than letters) can take none.
+    for (const auto& [control, tekst] : zonder)
+        if (std::any_of(tekst.begin(), tekst.end(), [&letters](QChar c) {
+                return c.unicode() < 128 && c.isLetterOrNumber() && !letters.contains(c.toUpper());
+            }))
+            fout.insert(QStringLiteral("%1: %2 \"%3\" has no Alt+letter").arg(naam, control, tekst));
+    for (auto& [c, controls] : letters)
+        if (controls.size() > 1) {
+            controls.sort();
+            fout.insert(QStringLiteral("%1: Alt+%2: %3").arg(naam, QString(c), controls.join(QStringLiteral(", "))));
+        }
+}
+
+// What every box of dialog `d` shown now holds, by its name.
+std::map<QString, QString> Waarden(QDialog& d)
+{
+    std::map<QString, QString> w;
+    int n = 0;
+    for (QWidget* vak : d.findChildren<QWidget*>()) {
+        if (!IsVak(vak) || !vak->isVisible() || VakVan(vak, d) != vak)
+            continue;
+        QString waarde;
+        if (auto* e = qobject_cast<QLineEdit*>(vak))
+            waarde = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(vak))
+            waarde = QString::number(c->currentIndex()) + c->currentText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(vak))
+            waarde = QString::number(b->isChecked());
+        else if (auto* sp = qobject_cast<QAbstractSpinBox*>(vak))
+            waarde = sp->text();
+        else if (auto* t = qobject_cast<QTextEdit*>(vak))
+            waarde = t->toPlainText();
+        else if (auto* pt = qobject_cast<QPlainTextEdit*>(vak))
+            waarde = pt->toPlainText();
+        w[Naam(vak) + QLatin1Char('#') + QString::number(n++)] = waarde;
+    }
+    return w;
+}
+
+// Dialog `d` as it shows now: each box that Tab reaches, with every Alt+letter that no control shown uses
+// pressed in it, keeps what every box holds.
+void AltTyptNiets(QDialog& d, const QString& naam, std::set<QString>& fout)
+{
+    std::set<QChar> gebruikt;
+    for (const auto& [control, tekst] : AltControls(d))
+        gebruikt.insert(AltLetter(tekst));
+    QString vrij;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (!gebruikt.contains(QChar::fromLatin1(c)))
+            vrij += QChar::fromLatin1(c);
+    const std::map<QString, QString> voor = Waarden(d);
+    std::set<QWidget*> gezien;
+    QWidget* w = &d;
+    do {
+        w = w->nextInFocusChain();
+        QWidget* vak = VakVan(w, d);
+        if (!vak || !vak->isVisible() || !vak->isEnabled() || !(vak->focusPolicy() & Qt::TabFocus) || !gezien.insert(vak).second)
+            continue;
+        vak->setFocus();
+        for (const QChar c : vrij)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vak, c.toLower().toLatin1(), Qt::AltModifier);
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != &d) {
+            fout.insert(QStringLiteral("%1: an Alt+letter in %2 opened a window").arg(naam, Naam(vak)));
+            return;
+        }
+    } while (w != &d && d.isVisible());
+    if (d.isVisible() && Waarden(d) != voor)
+        fout.insert(QStringLiteral("%1: an Alt+letter no control uses changed a box").arg(naam));
+}
+
+// A dialog planted with a button given a letter another has, and one given none, once it is shown.
+class GeplanteAltDialoog : public QDialog {
+public:
+    GeplanteAltDialoog()
+    {
+        setObjectName(QStringLiteral("TGeplantForm"));
+        auto* kolom = new QVBoxLayout(this);
+        for (const char* naam : {"BitBtn1", "BitBtn2", "BitBtn3"}) {
+            auto* k = new QPushButton(QStringLiteral("Knop"), this);
+            k->setObjectName(QLatin1String(naam));
+            kolom->addWidget(k);
+        }
+    }
+    void Hernoem()
+    {
+        findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setText(QStringLiteral("&Opslaan"));
+        findChild<QPushButton*>(QStringLiteral("BitBtn2"))->setText(QStringLiteral("&Omhoog"));
+        findChild<QPushButton*>(QStringLiteral("BitBtn3"))->setText(QStringLiteral("Sluit"));
+    }
+};
+
+// Every dialog of the registry, and every add and change dialog its lists open, in both languages: every
+// button, tick box, page and labelled box shown at once has an Alt+letter of its own, and an Alt+letter that
+// none of them uses, pressed in any box, changes nothing. A dialog planted with a button that takes a letter
+// another has, and one without a letter, once it is shown, is named.
+TEST(Sneltoetsen, EveryControlOfEveryDialogOfTheRegistryHasAnAltLetterOfItsOwn)
+{
+    EXPECT_EQ(InBeideTalen(AltFouten), "");
+    EXPECT_EQ(InBeideTalen(AltTyptNiets), "");
+    GeplanteAltDialoog geplant;
+    Toon(geplant);
+    std::set<QString> fout;
+    AltFouten(geplant, QStringLiteral("TGeplantForm"), fout);
+    EXPECT_EQ(Regels(fout).toStdString(), "");
+    geplant.Hernoem();
+    AltFouten(geplant, QStringLiteral("TGeplantForm"), fout);
+    EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Alt+O: BitBtn1 \"&Opslaan\", BitBtn2 \"&Omhoog\"\n"
+                                          "TGeplantForm: BitBtn3 \"Sluit\" has no Alt+letter");
+}
+
+
+// The kind of control Escape is tried in: a list, a choice box, a text or number box, a button, or another.
+int EscapeSoort(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractItemView*>(w))
+        return 0;
+    if (qobject_cast<const QComboBox*>(w))
+        return 1;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return 2;
+    if (qobject_cast<const QAbstractButton*>(w))
+        return 3;
+    return 4;
+}
+
+// While it lives, the Escape a control of dialog `d` leaves to the dialog is noted and goes no further.
+class EscapeVanger : public QObject {
+public:
+    explicit EscapeVanger(QDialog& d) : d_(d) { d.installEventFilter(this); }
+    ~EscapeVanger() override { d_.removeEventFilter(this); }
+    bool gezien = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != &d_ || e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
+            return false;
+        gezien = true;
+        return true;
+    }
+
+private:
+    QDialog& d_;
+};
+
+// Dialog `d` as it shows now: Escape pressed in the first control of each kind Tab reaches (a list, a choice
+// box, a text box, a button) goes to the dialog, which closes on it (its reject()), and pressed where its
+// focus was as it opened it closes it (nothing typed, it asks nothing).
+void EscapeFouten(QDialog& d, const QString& naam, std::set<QString>& fout)
+{
+    if ((d.windowFlags() & Qt::CustomizeWindowHint) && !(d.windowFlags() & Qt::WindowCloseButtonHint))
+        return; // a question without a close box: only an answer ends it
+    QPointer<QWidget> begin = d.focusWidget() ? d.focusWidget() : &d;
+    std::set<int> soorten;
+    QWidget* w = &d;
+    do {
+        w = w->nextInFocusChain();
+        if (w == &d || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->window() != &d
+            || !soorten.insert(EscapeSoort(w)).second)
+            continue;
+        EscapeVanger vanger(d);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        if (!vanger.gezien && d.isVisible())
+            fout.insert(QStringLiteral("%1: Escape in %2 does not close it").arg(naam, Naam(w)));
+    } while (w != &d && d.isVisible());
+    if (!d.isVisible() || !begin)
+        return;
+    begin->setFocus();
+    QTest::keyClick(begin, Qt::Key_Escape);
+    if (d.isVisible())
+        fout.insert(QStringLiteral("%1: Escape in %2 does not close it").arg(naam, Naam(begin)));
+}
+
+// A box that keeps Escape for itself.
+class HoudtEscape : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape)
+            e->accept();
+        else
+            QLineEdit::keyPressEvent(e);
+    }
+};
+
+// Every dialog of the registry, and every add and change dialog its lists open, in both languages: Escape
+// closes it from wherever the focus is (a question without a close box excepted, which only an answer ends). A
+// dialog planted with a box that keeps Escape is named.
+TEST(Sneltoetsen, EscapeClosesEveryDialogOfTheRegistryWhereverTheFocusIs)
+{
+    QStringList gelezen;
+    EXPECT_EQ(InBeideTalen(EscapeFouten, &gelezen), "");
+    for (const char* d : {"TWebsiteForm", "TBetalingsagendaForm", "TBetalingsagendaForm > BetalingsagendaToevoegenForm"})
+        EXPECT_TRUE(gelezen.contains(QLatin1String(d))) << d;
+    QDialog geplant;
+    geplant.setObjectName(QStringLiteral("TGeplantForm"));
+    auto* kolom = new QVBoxLayout(&geplant);
+    auto* vak = new HoudtEscape(&geplant);
+    vak->setObjectName(QStringLiteral("Edit1"));
+    kolom->addWidget(vak);
+    kolom->addWidget(new QPushButton(QStringLiteral("&Sluit af"), &geplant));
+    Toon(geplant);
+    std::set<QString> fout;
+    EscapeFouten(geplant, QStringLiteral("TGeplantForm"), fout);
+    EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Escape in Edit1 does not close it");
+}
+
+
+// Dialog `d` as it shows now: every button, tick box and option shown is reached by Tab.
+void TabKnopFouten(QDialog& d, const QString& naam, std::set<QString>& fout)
+{
+    std::set<QWidget*> bereikt;
+    QWidget* w = &d;
+    do {
+        w = w->nextInFocusChain();
+        if (w->focusPolicy() & Qt::TabFocus)
+            bereikt.insert(w);
+    } while (w != &d);
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && !InLijst(b, d) && !b->objectName().startsWith(QLatin1String("qt_")) && !bereikt.contains(b))
+            fout.insert(QStringLiteral("%1: Tab does not reach %2 \"%3\"").arg(naam, Naam(b), b->text()));
+}
+
+// Every dialog of the registry, and every add and change dialog its lists open, in both languages: Tab
+// reaches every button, tick box and option shown, on every page (the federation team results' board point
+// buttons were out of its reach). A dialog planted with a button Tab passes by is named.
+TEST(Sneltoetsen, TabReachesEveryButtonOfEveryDialogOfTheRegistry)
+{
+    EXPECT_EQ(InBeideTalen(TabKnopFouten), "");
+    QDialog geplant;
+    auto* kolom = new QVBoxLayout(&geplant);
+    auto* knop = new QPushButton(QStringLiteral("&Remise (F3)"), &geplant);
+    knop->setObjectName(QStringLiteral("BitBtn12"));
+    knop->setFocusPolicy(Qt::NoFocus);
+    kolom->addWidget(knop);
+    kolom->addWidget(new QPushButton(QStringLiteral("&Sluit af"), &geplant));
+    Toon(geplant);
+    std::set<QString> fout;
+    TabKnopFouten(geplant, QStringLiteral("TGeplantForm"), fout);
+    EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Tab does not reach BitBtn12 \"&Remise (F3)\"");
+}
+
+
+// The payment agenda's account box, by the keyboard alone in both languages: the arrows step through the
+// accounts and digits typed find an account by its number, as in every other account box (it searched the
+// descriptions alone, and the Down arrow seemed to do nothing).
+TEST(Sneltoetsen, ThePaymentAgendasAccountBoxTakesTheArrowsAndDigits)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        Tabclub club(taal);
+        agenda::TBetalingsagendaForm f(club.p, club.o.d);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        static_cast<void>(QTest::qWaitForWindowActive(&f));
+        TMyComboBox* box = f.rekeningKeuze;
+        ASSERT_GE(box->count(), 2);
+        box->setFocus();
+        box->setCurrentIndex(0);
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentIndex(), 1) << box->itemText(1).toStdString();
+        QTest::keyClick(box, Qt::Key_Up);
+        EXPECT_EQ(box->currentIndex(), 0);
+        const QString laatste = box->itemText(box->count() - 1);
+        const QString nummer = laatste.trimmed().section(u' ', 0, 0);
+        ASSERT_FALSE(nummer.isEmpty());
+        QTest::keyClicks(box, nummer);
+        EXPECT_EQ(box->currentText(), laatste);
+        club.o.ui.messages.clear();
     }
 }
 

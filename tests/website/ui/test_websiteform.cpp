@@ -8,6 +8,7 @@
 
 #include "website/ui/websiteform.h"
 
+#include "app/texts/teksten.h"
 #include "app/ui/kit/competitiekeuze.h"
 #include "competition/ronden.h"
 #include "competition/standings/ui/standui.h"
@@ -68,7 +69,7 @@ TEST(WebsiteForm, InBothLanguagesCopiesAndUploadsTheChosenCompetition)
         EXPECT_LE(f.volgendeCompetitieKnop->geometry().right(), f.width());
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(t.titel));
         EXPECT_EQ(f.Paginas->UploadKnop->text(), QString::fromUtf8(t.upload));
-        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QString::fromUtf8(t.bcc));
+        EXPECT_EQ(ZonderAmpersand(f.findChild<QLabel*>(QStringLiteral("Label8"))->text()), QString::fromUtf8(t.bcc));
         EXPECT_EQ(f.Paginas->tabText(1), QStringLiteral("&E-mail"));
         EXPECT_EQ(f.Paginas->Upload().Directory, p.AlgemeneGegevens.ServerDir);
         EXPECT_EQ(f.Groep(), Keizer);
@@ -197,7 +198,7 @@ TEST(WebsiteForm, ACycleChosenIsMadeForItsRoundsAndItsStandingsAreNeverStored)
         p.sel.HuidigeTaal = taal;
         TWebsiteForm f(p, s.d);
         Afdruk(f, QStringLiteral("websiteform-cyclus-%1").arg(QLatin1String(code)));
-        EXPECT_EQ(f.cyclusLabel->text(), QString::fromUtf8(cyclus));
+        EXPECT_EQ(ZonderAmpersand(f.cyclusLabel->text()), QString::fromUtf8(cyclus));
         QTemporaryDir web;
         f.KiesMap = [&](const QString&) { return web.path(); };
         bool gezien = false;

@@ -2,6 +2,7 @@
 #include "formteksten.h"
 
 #include "app/state/programma.h"
+#include "alttoetsen.h"
 #include "app/texts/teksten.h"
 #include "mycontrols.h"
 #include "schaal.h"
@@ -397,6 +398,8 @@ int LeesObjectTekst(const TekstTabel& teksten, UserInterface& ui, int Taal, teks
         ui.message(MessageKind::Warning, bericht);
     }
     TitelPast(Sender);
+    if (Sender->isVisible())
+        ZetAltLetters(*Sender->window());
     Sender->update();
     return ontbreekt;
 }

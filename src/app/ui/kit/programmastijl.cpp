@@ -1,8 +1,13 @@
 #include "programmastijl.h"
 
+#include "alttoetsen.h"
 #include "dialoogterugkeer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QToolButton>
@@ -52,6 +57,18 @@ void ProgrammaStijl::drawPrimitive(PrimitiveElement element, const QStyleOption*
 
 void ProgrammaStijl::drawControl(ControlElement element, const QStyleOption* optie, QPainter* p, const QWidget* w) const
 {
+    // A list with the focus shows it around the whole list: the style's mark on the current row vanishes in the
+    // colour of a chosen row, and the program's rows are chosen where they are current.
+    if (element == CE_ShapedFrame && optie && qobject_cast<const QAbstractItemView*>(w) && w->hasFocus()) {
+        QProxyStyle::drawControl(element, optie, p, w);
+        p->save();
+        // On the frame itself: the list's rows cover what lies within it.
+        p->setPen(QPen(optie->palette.color(QPalette::Active, QPalette::Highlight), 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(optie->rect.adjusted(0, 0, -1, -1));
+        p->restore();
+        return;
+    }
     if (FocusAlsNaTab(optie, w)
         && MetFocusmarkering<QStyleOptionButton, QStyleOptionViewItem, QStyleOptionComboBox>(
             optie, [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, p, w); }))
@@ -69,11 +86,35 @@ void ProgrammaStijl::drawComplexControl(ComplexControl control, const QStyleOpti
     QProxyStyle::drawComplexControl(control, optie, p, w);
 }
 
+void ProgrammaStijl::polish(QWidget* w)
+{
+    QProxyStyle::polish(w);
+    // The list's frame is drawn again as the focus comes and goes.
+    if (qobject_cast<QAbstractItemView*>(w))
+        w->installEventFilter(this);
+}
+
+void ProgrammaStijl::unpolish(QWidget* w)
+{
+    if (qobject_cast<QAbstractItemView*>(w))
+        w->removeEventFilter(this);
+    QProxyStyle::unpolish(w);
+}
+
+bool ProgrammaStijl::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->update();
+    return QProxyStyle::eventFilter(o, e);
+}
+
 void ZetProgrammaStijl()
 {
     if (!dynamic_cast<ProgrammaStijl*>(QApplication::style()))
         QApplication::setStyle(new ProgrammaStijl);
     VolgDialoogTerugkeer();
+    VangLosseAltLetters();
 }
 
 } // namespace club

@@ -59,8 +59,11 @@ ZoekToets SoortZoekToets(QChar c)
     case 1:
         return ZoekToets::AllesSelecteren;
     default:
-        return ZoekToets::Anders;
+        break;
     }
+    if (c.unicode() < ' ' || !c.isPrint())
+        return ZoekToets::Anders;
+    return NameFold(QString(c)).isEmpty() ? ZoekToets::Overslaan : ZoekToets::Teken;
 }
 
 QString ZoekTekst(ZoekStand& stand, const QString& tekst, bool listView)
@@ -288,7 +291,7 @@ ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselec
     switch (toets) {
     case ZoekToets::Teken: {
         const QString voor = stand.SearchString;
-        stand.SearchString += hoofdletter(c);
+        stand.SearchString += NameFold(QString(hoofdletter(c)));
         uit.selecteer = gang.NaLetter(voor);
         break;
     }
@@ -314,6 +317,8 @@ ZoekUitkomst VerwerkZoekToets(ZoekStand& stand, QChar c, int aantal, int geselec
             break;
         }
         stand.SearchString.clear();
+        break;
+    case ZoekToets::Overslaan:
         break;
     case ZoekToets::Anders:
         stand.SearchString.clear();

@@ -21,12 +21,14 @@ constexpr int ZoekTekstRol = Qt::UserRole + 64;
 
 // What a typed character does to the search.
 enum class ZoekToets {
-    Teken,          // A to Z, 0 to 9 (after a to z became capitals): appended
+    Teken,          // a letter or digit: appended as the order of names reads it ("a" and "á" as "A")
+    Overslaan,      // a blank or a punctuation mark: kept out of the typed text, as the order of names keeps
+                    // it out of the entries' search texts, so "De Toren 2" typed in full finds "De Toren 2"
     Volgende,       // "+" or "=": the next match after the selected entry
     Vorige,         // "-" or "_": the previous match before the selected entry
     Terug,          // Backspace: the last character taken back
     AllesSelecteren,// Ctrl+A (character code 1)
-    Anders          // anything else: the typed text is cleared
+    Anders          // any other control character: the typed text is cleared
 };
 ZoekToets SoortZoekToets(QChar c);
 

@@ -9,6 +9,7 @@
 #include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/dialooghulp.h"
 #include "app/ui/kit/knopiconen.h"
+#include "app/ui/kit/schaal.h"
 #include "app/state/schrijfbestand.h"
 #include "app/lists/bestandversturen.h"
 #include "opslaanform.h"
@@ -18,9 +19,11 @@
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPrintDialog>
+#include <QKeySequence>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace club {
 
@@ -147,15 +150,29 @@ void ToonAfdrukVoorbeeld(Programma& p, QWidget* eigenaar, const listkit::PrintDo
     QToolBar* balk = EigenWerkbalk(voorbeeld);
     if (balk && !acties.empty()) {
         balk->addSeparator();
-        // A picture on the button as on the bar's own, the whole text as its hint.
+        // A picture on the button as on the bar's own, the whole text as its hint with the Alt+letter its
+        // text gives, which saves as the button does.
         for (const VoorbeeldActie& actie : acties) {
             const bool pdf = actie.soort == VoorbeeldOpslag::PDF;
             const TekstRegel r = p.teksten.LeesBerichtRegel(p.sel.HuidigeTaal, pdf ? t::OpslaanAlsPDF : t::OpslaanAlsCSV);
-            QAction* a = balk->addAction(pdf ? PdfIcoon() : CsvIcoon(), r.Tekst);
-            a->setToolTip(r.HintTekst);
+            QAction* a = balk->addAction(pdf ? PdfIcoon() : CsvIcoon(), ZonderAmpersand(r.Tekst));
+            const QKeySequence toets = QKeySequence::mnemonic(r.Tekst.contains(u'&') ? r.Tekst : u'&' + r.Tekst);
+            a->setShortcut(toets);
+            a->setToolTip(toets.isEmpty() ? r.HintTekst
+                                          : QStringLiteral("%1 (%2)").arg(r.HintTekst, toets.toString(QKeySequence::NativeText)));
             a->setObjectName(pdf ? QStringLiteral("OpslaanAlsPDF") : QStringLiteral("OpslaanAlsCSV"));
             QObject::connect(a, &QAction::triggered, &voorbeeld, actie.doe);
         }
+    }
+    // Tab reaches every button of the bar, the saving ones among them, as it reaches the zoom and page boxes;
+    // the window is as wide as the whole bar, none of its buttons hidden behind the bar's arrow.
+    if (balk) {
+        for (QAction* a : balk->actions())
+            if (auto* knop = qobject_cast<QToolButton*>(balk->widgetForAction(a)))
+                knop->setFocusPolicy(Qt::TabFocus);
+        const int breed = balk->sizeHint().width() + Schaal(voorbeeld)(24);
+        if (voorbeeld.width() < breed)
+            voorbeeld.resize(breed, voorbeeld.height());
     }
     voorbeeld.exec();
 }

@@ -1025,7 +1025,7 @@ void TIndelenForm::Uitvoer(int soort)
     default: {
         HandLijstGegevens h;
         h.Clubnaam = p_.Clubgegevens.Clubnaam;
-        h.Label2 = indelingKop_->text();
+        h.Label2 = ZonderAmpersand(indelingKop_->text());
         h.Label4 = p_.Bericht(woord::Competitie);
         h.Uitleg = p_.Bericht(bericht::Uitleg);
         const QStringList tekst = HandIndelingLijst(sessie_->Inst(), sessie_->Leden(), g, h);

@@ -152,8 +152,9 @@ QGridLayout* TUitslagenForm::BouwLijsten()
     ZetRijKleuren(RegelLijst);
     NieuweRonde = Label(this, 7, QStringLiteral("Nieuwe ronde!"));
     NieuweRonde->setAlignment(Qt::AlignCenter);
-    lijsten->addWidget(Label(this, 5, QStringLiteral("Leden:")), 0, 0);
-    lijsten->addWidget(Label(this, 6, QStringLiteral("Uitslagen:")), 0, 1);
+    // Each list is reached by its label's Alt+letter.
+    lijsten->addWidget(Label(this, 5, QStringLiteral("Le&den:"), LedenLijst), 0, 0);
+    lijsten->addWidget(Label(this, 6, QStringLiteral("&Uitslagen:"), RegelLijst), 0, 1);
     lijsten->addWidget(NieuweRonde, 0, 1, Qt::AlignCenter);
     lijsten->addWidget(LedenLijst, 1, 0);
     lijsten->addWidget(RegelLijst, 1, 1);
@@ -774,6 +775,41 @@ SessieSluiter TUitslagenForm::Sluiter()
         });
 }
 
+bool TUitslagenForm::FunctieToets(int toets, bool resultaten)
+{
+    switch (toets) {
+    case 1: Resultaat(Uitslag::Winst); return true;
+    case 2: Resultaat(Uitslag::Verlies); return true;
+    case 3: Resultaat(Uitslag::Remise); return true;
+    case 4: Resultaat(Uitslag::RemiseAfgebroken); return true;
+    case 5: competitieStap_.Vorige(); return true;
+    case 6: competitieStap_.Volgende(); return true;
+    case 7: NaarRonde(sel_.HuidigeRonde - 1); return true;
+    case 8: NaarRonde(sel_.HuidigeRonde + 1); return true;
+    case 9:
+        if (resultaten)
+            Resultaat(Uitslag::Geen);
+        return resultaten;
+    default: return false;
+    }
+}
+
+void TUitslagenForm::Toetsdruk(QKeyEvent* e)
+{
+    // The result keys wherever the focus is that leaves them to the dialog (the date or the description box): on
+    // the line chosen in the results, which then has the focus.
+    const int toets = e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F9 && !(e->modifiers() & ~Qt::KeypadModifier)
+                          ? e->key() - Qt::Key_F1 + 1
+                          : 0;
+    if (toets == 0 || !RegelLijst->isEnabled()) {
+        TSessieDialoog::Toetsdruk(e);
+        return;
+    }
+    FunctieToets(toets, true);
+    if (toets <= 4 || toets == 9)
+        RegelLijst->setFocus();
+}
+
 bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
@@ -794,21 +830,8 @@ bool TUitslagenForm::eventFilter(QObject* o, QEvent* e)
     int toets = k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F9 ? k->key() - Qt::Key_F1 + 1 : 0;
     if (keypad && k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9)
         toets = k->key() - Qt::Key_0;
-    switch (toets) {
-    case 1: Resultaat(Uitslag::Winst); return true;
-    case 2: Resultaat(Uitslag::Verlies); return true;
-    case 3: Resultaat(Uitslag::Remise); return true;
-    case 4: Resultaat(Uitslag::RemiseAfgebroken); return true;
-    case 5: competitieStap_.Vorige(); return true;
-    case 6: competitieStap_.Volgende(); return true;
-    case 7: NaarRonde(sel_.HuidigeRonde - 1); return true;
-    case 8: NaarRonde(sel_.HuidigeRonde + 1); return true;
-    case 9:
-        if (resultaten)
-            Resultaat(Uitslag::Geen);
-        return resultaten;
-    default: break;
-    }
+    if (FunctieToets(toets, resultaten))
+        return true;
     if (resultaten && k->key() == Qt::Key_Delete) {
         Verwijder();
         return true;

@@ -24,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+class QKeyEvent;
+
 namespace club {
 
 class Diensten;
@@ -87,6 +89,7 @@ public:
 protected:
     SessieSluiter Sluiter() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void Toetsdruk(QKeyEvent* e) override;
 
 private:
     // The dialog built in steps: the competition, round, cycle, date and description row; the two
@@ -113,6 +116,9 @@ private:
     // The description as typed.
     QString Omschrijving() const;
     void VolgLid();
+    // Function key F`toets` (1 to 9) as the lists take it; F9 only in the results (`resultaten`). False for a key
+    // it does not take.
+    bool FunctieToets(int toets, bool resultaten);
 
     Programma& p_;
     Diensten& d_;

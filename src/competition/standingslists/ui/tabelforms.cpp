@@ -433,7 +433,7 @@ ScoretabelKop TScoreTableForm::ScoreKop() const
     const WaardeKolom w = Waarde();
     if (w != WaardeKolom::Geen)
         k.waardeKop = p_.Bericht(w == WaardeKolom::StartWaarde ? score::Startwaarde : score::Barriere);
-    k.rondeKop = RondeKop->text();
+    k.rondeKop = ZonderAmpersand(RondeKop->text());
     k.StartRonde = sel_.StartRonde;
     k.rondeInCyclus = cycli;
     k.perSubgroep = PerSubgroep();

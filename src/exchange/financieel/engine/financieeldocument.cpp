@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include <map>
@@ -160,6 +161,9 @@ struct SectieVan : Sectie {
     T& (*nieuw)(Document&);   // a new record
     T& (*laatste)(Document&); // the newest record, which the fields read go to
     std::vector<Veld<T>> velden;
+    // The fields' tag names, and the field after the one read last.
+    std::vector<QLatin1StringView> namen_;
+    mutable std::atomic<size_t> volgend_ = 0;
 
     // `vastTot`: the field an older writer's line ends with, where it ends before the last.
     SectieVan(const char* n, const char* r, const char* c, std::span<const T> (*rj)(const Document&), T& (*nw)(Document&),
@@ -169,6 +173,8 @@ struct SectieVan : Sectie {
         naam = Tekst(n);
         record = Tekst(r);
         commentaar = Tekst(c);
+        for (const Veld<T>& v : velden)
+            namen_.emplace_back(v.naam);
         lengte = Regellengte(velden);
         vast = lengte;
         if (vastTot) {
@@ -230,14 +236,20 @@ struct SectieVan : Sectie {
     }
     bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const override
     {
-        for (size_t i = 0; i < velden.size(); ++i)
-            if (veld == QLatin1String(velden[i].naam)) {
-                T& rij = laatste(d);
-                LeesWaarde(rij, velden[i], waarde, regel);
-                if (!velden[i].later || !waarde.trimmed().isEmpty())
-                    rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
-                return true;
-            }
+        // A record names its fields in their order: each is looked for first after the one before it.
+        // (Only a hint, shared by every reader: a wrong one costs a longer search.)
+        const size_t n = velden.size(), begin = volgend_.load(std::memory_order_relaxed);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (begin + k) % n;
+            if (veld != namen_[i])
+                continue;
+            volgend_.store((i + 1) % n, std::memory_order_relaxed);
+            T& rij = laatste(d);
+            LeesWaarde(rij, velden[i], waarde, regel);
+            if (!velden[i].later || !waarde.trimmed().isEmpty())
+                rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
+            return true;
+        }
         return false;
     }
     void LeesVast(Document& d, QStringView regel, int nummer) const override

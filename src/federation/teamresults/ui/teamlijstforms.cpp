@@ -91,7 +91,7 @@ void TTeamResultatenLijstForm::Kies(int keuze)
 
 QString TTeamResultatenLijstForm::PouleWoord() const
 {
-    QString woord = Benoemd<QLabel>(*this, QStringLiteral("Label1"))->text();
+    QString woord = ZonderAmpersand(Benoemd<QLabel>(*this, QStringLiteral("Label1"))->text());
     woord.remove(QLatin1Char(':'));
     return woord;
 }

@@ -153,7 +153,8 @@ QWidget* TTeamuitslagenForm::BouwBordpunten()
     Bordpunten = new QGroupBox(QStringLiteral("Bordpunten:"), this);
     Bordpunten->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QGridLayout(Bordpunten);
-    // The board points' keys: buttons that leave the focus where it is, each running its key.
+    // The board points' keys: buttons that a click leaves the focus where it is with (Tab reaches them), each
+    // running its key and handing the focus back to the matches.
     const std::pair<QPushButton*, teamuitslag::Toets> toetsen[] = {
         {benoemd::Knop(this, 10, QStringLiteral("< (F1)")), teamuitslag::Toets::ThuisOmlaag},
         {benoemd::Knop(this, 11, QStringLiteral("> (F2)")), teamuitslag::Toets::ThuisOmhoog},
@@ -163,7 +164,7 @@ QWidget* TTeamuitslagenForm::BouwBordpunten()
         {benoemd::Knop(this, 15, QStringLiteral("> (F10)")), teamuitslag::Toets::UitOmhoog},
     };
     for (const auto& [knop, t] : toetsen) {
-        knop->setFocusPolicy(Qt::NoFocus);
+        knop->setFocusPolicy(Qt::TabFocus);
         connect(knop, &QPushButton::clicked, this, [this, t = t] { Toets(t); });
     }
     g->addWidget(benoemd::Label(this, 7, QStringLiteral("Thuisteam:")), 0, 0);

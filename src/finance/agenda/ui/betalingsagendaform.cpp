@@ -114,8 +114,8 @@ TBetalingsagendaForm::TBetalingsagendaForm(Programma& p, Diensten& d, QWidget* p
         for (const Rekeningkeuze& r : rekeningen_)
             rekeningKeuze->addItem(r.Tekst(), r.nummer);
     }
+    // Typed digits find an account by its number, as in every other account box.
     rekeningKeuze->StartSearch();
-    rekeningKeuze->SetStartPos(12);
     connect(rekeningKeuze, &QComboBox::activated, this, &TBetalingsagendaForm::KiesRekening);
     if (rekeningen_.empty()) {
         Formberichten(p_).Meld(MessageKind::Information, tekst::Betalingsagenda::GeenRekening);

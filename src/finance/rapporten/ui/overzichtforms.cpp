@@ -269,7 +269,8 @@ Lijst TResultatenLijstForm::Maak()
     const FinancieOmgeving om = Om();
     const Boeken b = LeesBedragen(om);
     setWindowTitle(titel_ + QLatin1Char(' ') + om.kern.Seizoen());
-    const QString periode = vanLabel->text() + QLatin1Char(' ') + FormatDate(van_, om.kern.formaat) + QLatin1Char(' ') + totLabel->text()
+    const QString periode = ZonderAmpersand(vanLabel->text()) + QLatin1Char(' ') + FormatDate(van_, om.kern.formaat) + QLatin1Char(' ')
+                            + ZonderAmpersand(totLabel->text())
                             + QLatin1Char(' ') + FormatDate(tot_, om.kern.formaat);
     return ResultatenLijst(om, Resultaten(b.rekeningen, b.regels, van_, tot_), Woorden(titel_), periode);
 }

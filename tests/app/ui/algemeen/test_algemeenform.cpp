@@ -878,7 +878,7 @@ TEST(AlgemeenuiTaal, ChoosingALanguageReadsEveryTextAgainAtOnce)
     EXPECT_EQ(o.p->sel.HuidigeTaal, TaalEngels);
     EXPECT_EQ(f.paginas->tabText(0), o.p->teksten.Lees(2, 1, 1, 1, 0, 4, 1).Tekst);
     EXPECT_EQ(f.windowTitle(), o.p->teksten.Lees(2, 1, 1, 1, 0, 7, 0).Tekst);
-    EXPECT_EQ(CheckBox(f, 2)->text(), o.p->teksten.Lees(2, 1, 1, 1, 0, 3, 2).Tekst);
+    EXPECT_EQ(ZonderAmpersand(CheckBox(f, 2)->text()), o.p->teksten.Lees(2, 1, 1, 1, 0, 3, 2).Tekst);
     EXPECT_EQ(f.taalKeuze->currentIndex(), 2);
     EXPECT_EQ(f.taalKeuze->itemText(0), QStringLiteral("Choose a language"));
     ASSERT_EQ(f.verantwoordelijkeCompetities->count(), 2);

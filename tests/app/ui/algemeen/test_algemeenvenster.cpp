@@ -102,7 +102,7 @@ TEST(AlgemeenuiVenster, LanguageComboSwitchesTheMenusAtOnceAndCancelSwitchesBack
     const auto leest = [&](int taal) {
         QApplication::processEvents();
         EXPECT_EQ(venster->Paneel(0)->text(), status(taal));
-        EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("Label1"))->text(), trefwoord(taal));
+        EXPECT_EQ(ZonderAmpersand(help->findChild<QLabel*>(QStringLiteral("Label1"))->text()), trefwoord(taal));
         EXPECT_EQ(helpTaal(), taal) << help->Pagina().toStdString();
         // Whole in its panel in either language.
         QLabel* paneel = venster->Paneel(0);

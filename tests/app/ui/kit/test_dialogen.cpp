@@ -4,6 +4,7 @@
 #include "app/ui/kit/helpvenster.h"
 #include "app/ui/kit/importdialogen.h"
 #include "app/ui/kit/messageboxui.h"
+#include "app/ui/kit/mycontrols.h"
 #include "app/ui/kit/rijbewerker.h"
 #include "app/ui/kit/sluitvraag.h"
 #include "platform/bewerksessie.h"
@@ -33,6 +34,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -524,7 +526,7 @@ TEST_F(KitHelp, FollowsAChangeOfLanguageAtOnce)
         p.sel.HuidigeTaal = TaalEngels;
         HelpVenster::LeesTeksten(&hoofd, en);
         EXPECT_EQ(h->isVisible(), open) << "neither opened nor closed by the change";
-        EXPECT_EQ(h->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Keyword:"));
+        EXPECT_EQ(ZonderAmpersand(h->findChild<QLabel*>(QStringLiteral("Label1"))->text()), QStringLiteral("Keyword:"));
         EXPECT_EQ(h->findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->toolTip(), QStringLiteral("Contents"));
         EXPECT_EQ(h->Pagina(), QFileInfo(en + QStringLiteral("BestAlgemeen.htm")).absoluteFilePath());
         EXPECT_EQ(h->windowTitle(), QStringLiteral("Settings"));
@@ -1010,4 +1012,41 @@ TEST(KitDialoogTerugkeer, TheWindowThatOpenedADialogHasTheKeyboardAgain)
         EXPECT_FALSE(eerste->hasFocus());
         delete toevoegen;
     }
+}
+
+// An Alt+letter that no control of the dialog answers to changes nothing: it typed its letter into a text box
+// and moved a choice box to the first line beginning with it (a club team's captain changed so). The Alt+letter
+// of a button still presses it, and Ctrl+Alt, AltGr on some keyboards, still types what it makes.
+TEST(KitAltLetters, AnAltLetterNoControlAnswersToTypesNothing)
+{
+    QDialog d;
+    auto* naam = new QLineEdit(QStringLiteral("Bos"), &d);
+    auto* keuze = new TMyComboBox(&d);
+    keuze->addItems({QStringLiteral("Aarts"), QStringLiteral("Smit"), QStringLiteral("Visser")});
+    auto* knop = new QPushButton(QStringLiteral("&Opslaan"), &d);
+    int gedrukt = 0;
+    QObject::connect(knop, &QPushButton::clicked, [&gedrukt] { ++gedrukt; });
+    auto* kolom = new QVBoxLayout(&d);
+    kolom->addWidget(naam);
+    kolom->addWidget(keuze);
+    kolom->addWidget(knop);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    static_cast<void>(QTest::qWaitForWindowActive(&d));
+    for (QWidget* vak : {static_cast<QWidget*>(naam), static_cast<QWidget*>(keuze)}) {
+        vak->setFocus();
+        for (const char c : {'s', 'v', '1'})
+            QTest::keyClick(vak, c, Qt::AltModifier);
+        QTest::keyClick(vak, 's', Qt::AltModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(naam->text(), QStringLiteral("Bos"));
+    EXPECT_EQ(keuze->currentIndex(), 0);
+    EXPECT_EQ(gedrukt, 0);
+    QTest::keyClick(keuze, 'o', Qt::AltModifier);
+    QTest::qWait(150); // a button pressed by its letter shows the press first
+    EXPECT_EQ(gedrukt, 1);
+    naam->setFocus();
+    naam->end(false);
+    QTest::keyClick(naam, 'e', Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(naam->text(), QStringLiteral("Bose"));
 }

@@ -580,9 +580,9 @@ TEST(KitMyComboBox, ALineFoundByTypingIsChosenAsAClickChoosesIt)
     typ(&cb, QStringLiteral("+"));
     h.gekozen(3, QStringLiteral("004 Bos, Anna"), "+");
     typ(&cb, QStringLiteral(" "));
-    EXPECT_EQ(cb.SearchString(), QString());
+    EXPECT_EQ(cb.SearchString(), QStringLiteral("BO"));
     EXPECT_EQ(cb.currentIndex(), 3);
-    h.niets("a blank only ends the typed text");
+    h.niets("a blank is passed over, as in the lines' names");
 }
 
 // Each way of choosing in the closed box and in its open list tells the line chosen, and the open list
@@ -865,8 +865,14 @@ TEST(KitProgrammaStijl, EveryFocusedBoxShowsItsFocusBeforeAKeyIsPressed)
     auto* lijst = new TMyListBox;
     lijst->addItems({QStringLiteral("Bos"), QStringLiteral("Dekker")});
     lijst->setCurrentRow(0);
+    // The results entry's list: its current row chosen, the mark on the row lost in the chosen row's colour.
+    auto* gekozen = new TMyListView;
+    gekozen->setColumnCount(1);
+    gekozen->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("1-0")}));
+    gekozen->setCurrentItem(gekozen->topLevelItem(0));
+    gekozen->topLevelItem(0)->setSelected(true);
     auto* ander = new QLineEdit;
-    for (QWidget* w : std::initializer_list<QWidget*>{keuze, bewerkbaar, getal, vinkje, tekst, lijst, ander})
+    for (QWidget* w : std::initializer_list<QWidget*>{keuze, bewerkbaar, getal, vinkje, tekst, lijst, gekozen, ander})
         rij->addWidget(w);
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
@@ -874,7 +880,8 @@ TEST(KitProgrammaStijl, EveryFocusedBoxShowsItsFocusBeforeAKeyIsPressed)
         const char* naam;
         QWidget* vak;
     } vakken[] = {{"drop-down box", keuze}, {"editable drop-down box", bewerkbaar}, {"number box", getal},
-                  {"tick box", vinkje},     {"text box", tekst},                   {"list", lijst}};
+                  {"tick box", vinkje},     {"text box", tekst},                   {"list", lijst},
+                  {"list whose current row is chosen", gekozen}};
     for (const auto& [naam, vak] : vakken) {
         SCOPED_TRACE(naam);
         ander->setFocus(Qt::OtherFocusReason);
@@ -883,7 +890,10 @@ TEST(KitProgrammaStijl, EveryFocusedBoxShowsItsFocusBeforeAKeyIsPressed)
         vak->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         ASSERT_TRUE(vak->hasFocus());
-        EXPECT_NE(vak->grab().toImage(), zonder) << "no mark of the focus";
+        const QImage met = vak->grab().toImage();
+        EXPECT_NE(met, zonder) << "no mark of the focus";
+        if (vak == gekozen) // round the whole list, away from its rows
+            EXPECT_NE(met.pixel(0, met.height() / 2), zonder.pixel(0, zonder.height() / 2)) << "no mark round the list";
     }
     EXPECT_FALSE(venster.testAttribute(Qt::WA_KeyboardFocusChange));
 }

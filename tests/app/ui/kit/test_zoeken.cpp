@@ -75,8 +75,11 @@ TEST(KitIncrementalSearch, KeysAsTheUserTypesThem)
          {{'b', 0, "B"}, {'+', 1, "B"}, {'=', 2, "B"}, {'+', 3, "B"}, {'+', 3, "B"}}},
         {"'-' and '_' step backward and stop at the first entry", reeks, {}, 0, 3,
          {{'b', 0, "B"}, {'+', 1, "B"}, {'+', 2, "B"}, {'+', 3, "B"}, {'-', 2, "B"}, {'_', 1, "B"}, {'-', 0, "B"}, {'-', 0, "B"}}},
-        {"a blank, a comma or an accented letter clears the typed text", bbb, {}, 0, -1,
-         {{'b', 0, "B"}, {' ', 0, ""}, {'b', 0, "B"}, {'o', 2, "BO"}, {',', 2, ""}, {'b', 0, "B"}, {QChar(0xE9), 0, ""}}},
+        {"a blank or a comma is passed over and an accented letter is typed as its letter, to the last character",
+         {"De Toren 1", "De Toren 2", "\u00c9tienne", "Bos, Piet", "Bos, Rob"}, {}, 0, -1,
+         {{'d', 0, "D"}, {'e', 0, "DE"}, {' ', 0, "DE"}, {'t', 0, "DET"}, {'o', 0, "DETO"}, {'r', 0, "DETOR"}, {'e', 0, "DETORE"},
+          {'n', 0, "DETOREN"}, {' ', 0, "DETOREN"}, {'2', 1, "DETOREN2"}, {QChar(3), 1, ""}, {QChar(0xE9), 2, "E"},
+          {QChar(3), 2, ""}, {'b', 3, "B"}, {'o', 3, "BO"}, {'s', 3, "BOS"}, {',', 3, "BOS"}, {' ', 3, "BOS"}, {'r', 4, "BOSR"}}},
         {"lower case is typed as capitals", {"alpha", "Beta"}, {}, 0, -1, {{'B', 1, "B"}, {BS, 0, ""}, {'a', 0, "A"}}},
         {"digits are searched", {"10 Jan", "21 Piet", "22 Kees"}, {}, 0, -1, {{'2', 1, "2"}, {'2', 2, "22"}}},
         {"Ctrl+A without multiple selection clears", bbb, {true, false}, 0, -1, {{'b', 0, "B"}, {QChar(1), 0, ""}}},
@@ -230,11 +233,11 @@ TEST(KitIncrementalSearch, AKeptEntryIsReadOnce)
     EXPECT_EQ(typ(QStringLiteral("+\b\b")), QStringLiteral("V Speler125"));
     const int naV = gelezen;
     EXPECT_LT(naV, tot("W")) << "typed on and stepped among the V's, no further";
-    EXPECT_EQ(typ(QStringLiteral(" m")), QStringLiteral("M Speler116"));
+    EXPECT_EQ(typ(QStringLiteral("\u001bm")), QStringLiteral("M Speler116"));
     EXPECT_EQ(gelezen, naV) << "none again";
-    EXPECT_EQ(typ(QStringLiteral(" x")), QStringLiteral("X Speler101"));
+    EXPECT_EQ(typ(QStringLiteral("\u001bx")), QStringLiteral("X Speler101"));
     EXPECT_EQ(gelezen, tot("X")) << "on to the first X";
-    EXPECT_EQ(typ(QStringLiteral(" 7")), QStringLiteral("X Speler101")) << "nothing begins with it: the entry stays";
+    EXPECT_EQ(typ(QStringLiteral("\u001b7")), QStringLiteral("X Speler101")) << "nothing begins with it: the entry stays";
     EXPECT_EQ(gelezen, 1000) << "a beginning no entry has reads them all";
     items[0] = QStringLiteral("M Eerste");
     geheugen.Vergeet();

@@ -23,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -248,10 +249,21 @@ TEST_F(ListuiUitvoer, PrintingPreviewsWhenTheSettingsSaySoAndThePreviewSavesPdfA
             const QAction* a = v->findChild<QAction*>(QString::fromLatin1(naam));
             EXPECT_TRUE(a && beeld(a->icon()) == beeld(eigen)) << naam;
         }
-        if (auto* a = v->findChild<QAction*>(QStringLiteral("OpslaanAlsPDF")))
-            a->trigger();
-        if (auto* a = v->findChild<QAction*>(QStringLiteral("OpslaanAlsCSV")))
-            a->trigger();
+        // By the keyboard alone: Tab reaches both saving buttons, and their Alt+letters save.
+        QApplication::setActiveWindow(v);
+        static_cast<void>(QTest::qWaitForWindowActive(v));
+        QStringList bereikt;
+        QWidget* w = v;
+        do {
+            w = w->nextInFocusChain();
+            if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+                if (auto* knop = qobject_cast<QToolButton*>(w); knop && knop->defaultAction())
+                    bereikt << knop->defaultAction()->objectName();
+        } while (w != v);
+        EXPECT_TRUE(bereikt.contains(QStringLiteral("OpslaanAlsPDF")) && bereikt.contains(QStringLiteral("OpslaanAlsCSV")))
+            << bereikt.join(u',').toStdString();
+        QTest::keyClick(v, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(v, Qt::Key_C, Qt::AltModifier);
         v->reject();
     });
     EXPECT_TRUE(uit.PrintLijst(lijst(3)));

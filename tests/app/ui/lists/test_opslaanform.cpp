@@ -116,7 +116,7 @@ TEST_F(ListuiOpslaanForm, TheEnglishTextsComeFromTheTextTable)
     f.FormShow();
     EXPECT_TRUE(inst.ui.messages.empty());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Saving and sending the file"));
-    EXPECT_EQ(f.Paginas->UploadKnop->text(), QStringLiteral("Upload"));
+    EXPECT_EQ(f.Paginas->UploadKnop->text(), QStringLiteral("&Upload"));
     EXPECT_EQ(f.Paginas->tabText(1), QStringLiteral("&E-mail"));
 }
 

@@ -17,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +135,29 @@ TEST_P(UitslagDialoog, RondeInvoerenOpslaanHeropenenCorrigerenEnAnnuleren)
     EXPECT_EQ(competitie().LaatstIngevoerdeRonde, 1);
     EXPECT_EQ(diensten.herberekeningen, 2);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// By the keyboard alone: the result keys work with the focus in the round's date box too, on the line chosen
+// in the results, which then has the focus; each list is reached by its label's Alt+letter.
+TEST_P(UitslagDialoog, DeUitslagtoetsenWerkenOokVanuitHetDatumvakEnElkeLijstHeeftZijnLetter)
+{
+    TUitslagenForm f(p, diensten);
+    f.show();
+    QApplication::processEvents();
+    KiesRegel(f, 1);
+    Toets(f.DatumVak, Qt::Key_F1);
+    EXPECT_EQ(int(f.Model().Regels()[1].uitslag), int(Uitslag::Winst));
+    EXPECT_TRUE(f.RegelLijst->hasFocus() || QApplication::focusWidget() == f.RegelLijst);
+    KiesRegel(f, 2);
+    Toets(f.DatumVak, Qt::Key_F3);
+    EXPECT_EQ(int(f.Model().Regels()[2].uitslag), int(Uitslag::Remise));
+    for (const auto& [label, lijst] : {std::pair{"Label5", static_cast<QWidget*>(f.LedenLijst)}, std::pair{"Label6", static_cast<QWidget*>(f.RegelLijst)}}) {
+        const auto* l = f.findChild<QLabel*>(QLatin1String(label));
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->buddy(), lijst) << label;
+        EXPECT_FALSE(QKeySequence::mnemonic(l->text()).isEmpty()) << l->text().toStdString();
+    }
+    f.BreekAf();
 }
 
 TEST_P(UitslagDialoog, WisselenVanRondeVraagtEerstOmOpTeSlaan)

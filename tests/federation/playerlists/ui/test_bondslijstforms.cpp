@@ -177,8 +177,8 @@ TEST(BondsLijstForms, RondeoverzichtPerSpelerInBeideTalen)
         const auto* leden = f.findChild<QLabel*>(QStringLiteral("Label1"));
         const auto* ronden = f.findChild<QLabel*>(QStringLiteral("Label2"));
         ASSERT_TRUE(leden && ronden);
-        EXPECT_EQ(leden->text(), taal == TaalNederlands ? QStringLiteral("Leden:") : QStringLiteral("Members:"));
-        EXPECT_EQ(ronden->text(), taal == TaalNederlands ? QStringLiteral("Rondegegevens:") : QStringLiteral("Rounds:"));
+        EXPECT_EQ(ZonderAmpersand(leden->text()), taal == TaalNederlands ? QStringLiteral("Leden:") : QStringLiteral("Members:"));
+        EXPECT_EQ(ZonderAmpersand(ronden->text()), taal == TaalNederlands ? QStringLiteral("Rondegegevens:") : QStringLiteral("Rounds:"));
         EXPECT_LT(leden->geometry().bottom(), f.Leden->geometry().top());
         EXPECT_LT(ronden->geometry().bottom(), f.lijstweergave->geometry().top());
         EXPECT_LT(f.Leden->geometry().right(), f.lijstweergave->geometry().left());

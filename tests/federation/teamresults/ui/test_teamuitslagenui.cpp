@@ -183,7 +183,7 @@ TEST_P(TeamUitslagenUi, RanglijstToontPouleKlasseEnAfgebrokenAlleenWaarToegestaa
             EXPECT_EQ(LeesObjectTekst(p, tekst::BondsTeamRanglijst::plaats, &f), 0);
             const auto zichtbaar = [&f](const QString& label) {
                 const QLabel* l = Benoemd<QLabel>(f, label);
-                return l && l->isVisible() ? l->text() : QString();
+                return l && l->isVisible() ? ZonderAmpersand(l->text()) : QString();
             };
             EXPECT_EQ(zichtbaar(QStringLiteral("Label2")), GetParam() == TaalNederlands ? QStringLiteral("Klasse:") : QStringLiteral("Class:"));
             EXPECT_EQ(zichtbaar(QStringLiteral("Label1")), GetParam() == TaalNederlands ? QStringLiteral("Poule:") : QStringLiteral("Pool:"));

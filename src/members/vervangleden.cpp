@@ -33,6 +33,10 @@ void ZetVerwijzingenOm(db::Database& db, financien::Boekenpen& pen, int oud, int
         const QString tabel = QLatin1String(k.tabel), kolom = QLatin1String(k.kolom);
         if (tabel == QLatin1String("Leden") || financien::IsBoekentabel(tabel))
             continue;
+        if (tabel == KontributieTabel()) {
+            NeemKontributieOver(db, oud, nieuw);
+            continue;
+        }
         if (k.samenvoegen) {
             db.exec(QStringLiteral("UPDATE OR IGNORE %1 SET %2 = :nieuw WHERE %2 = :oud").arg(tabel, kolom), w);
             db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :oud").arg(tabel, kolom), {{QStringLiteral("oud"), oud}});

@@ -2,6 +2,7 @@
 #include "kopieerjaar.h"
 
 #include "finance/tabellen/jaarovergang.h"
+#include "members/tabellen/leden.h"
 
 namespace club {
 
@@ -34,9 +35,11 @@ bool KopieerJaar(db::Database& db, financien::Boekenpen& pen, int JaarOud, int J
         return false;
     db::Transaction t(db);
     for (const SeizoenTabel& s : SeizoenTabellen())
-        if (!financien::IsBoekentabel(s.tabel))
+        if (!financien::IsBoekentabel(s.tabel) && s.tabel != KontributieTabel())
             db.exec(QStringLiteral("UPDATE %1 SET %2 = :nieuw WHERE %2 = :oud").arg(s.tabel, s.kolom),
                     {{QStringLiteral("nieuw"), JaarNieuw}, {QStringLiteral("oud"), JaarOud}});
+    // The members' contributions move through their owner.
+    VerplaatsKontributies(db, JaarOud, JaarNieuw);
     // The books move through their module, and the seasons made from the moved one keep following it.
     financien::VerplaatsBoeken(pen, JaarOud, JaarNieuw);
     t.commit();

@@ -2,6 +2,7 @@
 #include "seizoenbeheer.h"
 
 #include "kopieerjaar.h"
+#include "members/tabellen/leden.h"
 #include "members/tabellen/nummering.h"
 
 namespace club {
@@ -82,10 +83,11 @@ void VerwijderSeizoen(db::Database& db, int jaar)
     // Its member numbers stay handed out: another installation may hold the season still.
     NoteerLidnummersVanSeizoen(db, jaar);
     for (const SeizoenTabel& s : SeizoenTabellen()) {
-        if (s.kolom != QLatin1String("Jaar") || s.tabel == QLatin1String("Jaargeg"))
+        if (s.kolom != QLatin1String("Jaar") || s.tabel == QLatin1String("Jaargeg") || s.tabel == KontributieTabel())
             continue;
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :jaar").arg(s.tabel), {{QStringLiteral("jaar"), jaar}});
     }
+    VerwijderKontributiesVanSeizoen(db, jaar);
     db.exec(QStringLiteral("DELETE FROM Jaargeg WHERE Jaar = :jaar"), {{QStringLiteral("jaar"), jaar}});
     t.commit();
 }

@@ -6,6 +6,7 @@
 #include "members/tabellen/nummering.h"
 #include "members/vervangleden.h"
 
+#include <bit>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
@@ -39,6 +40,13 @@ static_assert(!std::is_invocable_v<decltype(&OvergenomenLidnummer), db::Database
 static_assert(!std::is_constructible_v<uitwisseling::leden::GelezenLidnummer, int>);
 static_assert(!std::is_convertible_v<int, uitwisseling::leden::GelezenLidnummer>);
 static_assert(std::is_invocable_v<decltype(&OvergenomenLidnummer), db::Database&, const uitwisseling::leden::GelezenLidnummer&>);
+// Nor is one made of any int's bytes (std::bit_cast), while a number made or read copies as ever.
+template <class Nummer>
+concept UitBytes = requires(int n) { std::bit_cast<Nummer>(n); };
+static_assert(!UitBytes<ToegekendLidnummer>);
+static_assert(!UitBytes<uitwisseling::leden::GelezenLidnummer>);
+static_assert(UitBytes<unsigned>);
+static_assert(std::is_copy_constructible_v<ToegekendLidnummer> && std::is_copy_assignable_v<ToegekendLidnummer>);
 // The same calls under a number the numbering made do compile.
 static_assert(std::is_invocable_v<decltype(&VoegLidToe), db::Database&, const ToegekendLidnummer&, const LidRij&>);
 static_assert(std::is_invocable_v<decltype(&SchrijfLid), db::Database&, const ToegekendLidnummer&, int, int, const db::Values&, bool>);

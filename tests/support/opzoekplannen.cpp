@@ -66,8 +66,11 @@ QHash<QString, QString> Namen(const QString& sql, const QHash<QString, Tabel>& t
 // read: a parameter, a constant, a subquery, or a column of a name in `eerder` (read before it). A column without a
 // name before it is the table's where no other table the statement names has it. A unary plus, which keeps an index
 // out, or a collation, which keeps out an index of another, does not make a comparison none.
+//
+// In `bereik` the columns it compares with such a value otherwise than for equality, as an index's next column serves
+// them: a range (<, <=, >, >=, BETWEEN) or a LIKE or GLOB of a pattern that begins with no wildcard.
 QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& tabel, const QHash<QString, QString>& namen,
-                       const QHash<QString, Tabel>& tabellen, const QSet<QString>& eerder)
+                       const QHash<QString, Tabel>& tabellen, const QSet<QString>& eerder, QSet<QString>* bereik = nullptr)
 {
     static const QString term = QStringLiteral(R"((?:(\w+)\.(\w+)|:\w+|\?|-?\d+\b|'[^']*'|(\w+)))");
     static const Re gelijk(QStringLiteral(R"((?<![\w.:'])%1\s*(?:==|=|\bIS\b(?!\s+NOT\b))\s*%1(?![\w.(]))").arg(term), Ci);
@@ -96,17 +99,21 @@ QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& 
     const auto naastOf = [&](qsizetype begin, qsizetype eind) {
         return ofVoor.match(sql.left(begin)).hasMatch() || ofNa.match(sql.mid(eind)).hasMatch();
     };
-    QSet<QString> kolommen;
-    for (auto m = gelijk.globalMatch(sql); m.hasNext();) {
-        const QRegularExpressionMatch g = m.next();
-        if (naastOf(g.capturedStart(), g.capturedEnd()))
-            continue;
-        for (const auto& [links, rechts] : {std::pair{1, 4}, std::pair{4, 1}}) {
-            const QString kolom = g.captured(links + 1).isEmpty() ? g.captured(links + 2) : g.captured(links + 1);
-            if (!kolom.isEmpty() && vanHem(g.captured(links), kolom) && waarde(g, rechts))
-                kolommen.insert(kolom.toLower());
+    // The columns of the table compared by `vorm` (a term, an operator, a term) with a value, on either side.
+    const auto vergeleken = [&](const Re& vorm, QSet<QString>& uit) {
+        for (auto m = vorm.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch g = m.next();
+            if (naastOf(g.capturedStart(), g.capturedEnd()))
+                continue;
+            for (const auto& [links, rechts] : {std::pair{1, 4}, std::pair{4, 1}}) {
+                const QString kolom = g.captured(links + 1).isEmpty() ? g.captured(links + 2) : g.captured(links + 1);
+                if (!kolom.isEmpty() && vanHem(g.captured(links), kolom) && waarde(g, rechts))
+                    uit.insert(kolom.toLower());
+            }
         }
-    }
+    };
+    QSet<QString> kolommen;
+    vergeleken(gelijk, kolommen);
     for (auto m = in.globalMatch(sql); m.hasNext();) {
         const QRegularExpressionMatch g = m.next();
         if (!vanHem(g.captured(1), g.captured(2)))
@@ -123,6 +130,22 @@ QSet<QString> Gelijken(const QString& sql, const QString& alias, const QString& 
                 bekend = bekend && eerder.contains(n.next().captured(1).toLower());
         if (bekend)
             kolommen.insert(g.captured(2).toLower());
+    }
+    if (bereik) {
+        static const Re kleiner(QStringLiteral(R"((?<![\w.:'])%1\s*(?:<=|>=|<(?![>=])|>(?!=))\s*%1(?![\w.(]))").arg(term), Ci);
+        static const Re tussen(QStringLiteral(R"((?<![\w.:'])(?:(\w+)\.)?(\w+)\s+BETWEEN\s+%1\s+AND\s+%1(?![\w.(]))").arg(term), Ci);
+        static const Re patroon(QStringLiteral(R"((?<![\w.:'])(?:(\w+)\.)?(\w+)\s+(?:LIKE|GLOB)\s+'[^%_*?\['])"), Ci);
+        vergeleken(kleiner, *bereik);
+        for (auto m = tussen.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch g = m.next();
+            if (!naastOf(g.capturedStart(), g.capturedEnd()) && vanHem(g.captured(1), g.captured(2)) && waarde(g, 3) && waarde(g, 6))
+                bereik->insert(g.captured(2).toLower());
+        }
+        for (auto m = patroon.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch g = m.next();
+            if (!naastOf(g.capturedStart(), g.capturedEnd()) && vanHem(g.captured(1), g.captured(2)))
+                bereik->insert(g.captured(2).toLower());
+        }
     }
     return kolommen;
 }
@@ -147,13 +170,18 @@ int Diepte(const QString& sql, const QString& alias)
     return -1;
 }
 
-// How many columns, the season not counted, of the longest beginning of `index` that `kolommen` holds; in `lengte`
-// the beginning's length with the season.
-int Gezocht(const QStringList& index, const QSet<QString>& kolommen, int* lengte = nullptr)
+// How many columns, the season not counted, of the longest beginning of `index` that `kolommen` holds, and the one
+// after it where `bereik` holds that (a range alone, `vooraan`, only where the index begins with it: a range is no
+// look-up that an equality elsewhere should give way to, but a table read whole could have been read by it); in
+// `lengte` the beginning's length with the season.
+int Gezocht(const QStringList& index, const QSet<QString>& kolommen, int* lengte = nullptr, const QSet<QString>& bereik = {},
+            bool vooraan = false)
 {
     int n = 0, zonderSeizoen = 0;
     for (; n < index.size() && kolommen.contains(index[n]); ++n)
         zonderSeizoen += index[n] != QLatin1String("jaar");
+    if ((n > 0 || vooraan) && n < index.size() && bereik.contains(index[n]))
+        zonderSeizoen += index[n++] != QLatin1String("jaar");
     if (lengte)
         *lengte = n;
     return zonderSeizoen;
@@ -165,7 +193,7 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
 {
     static const Re soort(QStringLiteral(R"(^\s*(SELECT|WITH|UPDATE|DELETE|INSERT|REPLACE)\b)"), Ci);
     static const Re stapVorm(QStringLiteral(R"(^(SCAN|SEARCH) (\w+)(.*)$)"));
-    static const Re gebruikt(QStringLiteral(R"((\w+)=\?)"));
+    static const Re gebruikt(QStringLiteral(R"((\w+)(?:=|>|<|>=|<=)\?)"));
     const auto tabellen = Tabellen(db);
     Opzoekplannen uit;
     for (const QString& sql : teksten) {
@@ -189,7 +217,8 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
             const QString alias = s.captured(2).toLower(), tabel = namen.value(alias, alias);
             const bool scan = s.captured(1) == QLatin1String("SCAN") || s.captured(3).contains(QLatin1String("AUTOMATIC"));
             if (tabellen.contains(tabel)) {
-                const QSet<QString> kolommen = Gelijken(sql, alias, tabel, namen, tabellen, eerder);
+                QSet<QString> bereik;
+                const QSet<QString> kolommen = Gelijken(sql, alias, tabel, namen, tabellen, eerder, &bereik);
                 QSet<QString> gezocht;
                 if (!scan)
                     for (auto g = gebruikt.globalMatch(s.captured(3)); g.hasNext();)
@@ -197,12 +226,13 @@ Opzoekplannen LeesOpzoekplannen(db::Database& db, const QStringList& teksten)
                 int beste = 0, langste = 0;
                 QStringList dient; // the index that would serve, by its columns
                 for (const QStringList& index : tabellen.value(tabel).indexen) {
-                    int lengte = 0;
-                    const int n = Gezocht(index, kolommen, &lengte);
-                    if (n > beste || (n == beste && lengte > langste))
-                        dient = index.mid(0, lengte);
+                    int lengte = 0, gelezen = 0;
+                    const int n = Gezocht(index, kolommen, &lengte, bereik);
+                    Gezocht(index, kolommen, &gelezen, bereik, true);
+                    if (n > beste || (n == beste && std::max(lengte, gelezen) > langste))
+                        dient = index.mid(0, std::max(lengte, gelezen));
                     beste = std::max(beste, n);
-                    langste = std::max(langste, lengte);
+                    langste = std::max({langste, lengte, gelezen});
                 }
                 int zonderSeizoen = 0;
                 for (const QString& k : gezocht)

@@ -48,6 +48,17 @@ TEST(Opzoekplannen, EenTabelVoorbijDeIndexDieHemDientWordtGevonden)
          "(SELECT LidNummer FROM LedenGrp WHERE Jaar = :DefJaar AND Groep = :DefGroep)", false},
         {"SELECT TeamNummer FROM Afgtmgeg WHERE Jaar = :J OR TeamNummer IN (7, 5)", false},
         {"SELECT TeamNummer FROM Afgtmgeg WHERE Jaar = :J AND (TeamNummer = 7 OR TeamNummer = 5)", false},
+        // A range of a season's relations by their numbers, and through the season's index alone; a person sought by
+        // the beginning of his name, and past the names' index; a pattern that begins with a wildcard no index serves.
+        {"SELECT Naam FROM Relaties WHERE Jaar = :Jaar AND Relatienummer BETWEEN :van AND :tot", false},
+        {"SELECT Naam FROM Relaties WHERE Jaar = :Jaar AND +Relatienummer BETWEEN :van AND :tot", true},
+        {"SELECT Naam FROM Relaties WHERE Jaar = :Jaar AND Relatienummer > :van", false},
+        {"SELECT Naam FROM Relaties WHERE Jaar = :Jaar AND +Relatienummer > :van", true},
+        {"SELECT Spelernummer FROM Spelers WHERE Naam LIKE 'Jans%'", false},
+        {"SELECT Spelernummer FROM Spelers WHERE +Naam LIKE 'Jans%'", true},
+        {"SELECT Spelernummer FROM Spelers WHERE Naam LIKE '%sen'", false},
+        // A season's accounts sought by the season, beside a range of another column an index begins with.
+        {"SELECT Max(OvergedragenVan) FROM Rekening WHERE Jaar = :Jaar AND OvergedragenVan < :Jaar", false},
         // A statement of a table no longer there is no look-up.
         {"SELECT * FROM Weg WHERE Jaar = 1", false},
     };

@@ -92,19 +92,84 @@ inline Tekst Ontleed(const QString& bron)
     return t;
 }
 
-// The SQL of one statement: its string literals joined (with a blank between two), and where each of its characters
-// stands in the file.
+// How many wrappers that make a string of a literal stand open just before it (`QStringLiteral(`,
+// `QString::fromLatin1(QLatin1String(`), given the code before it.
+inline int Omhulsels(const QString& ervoor)
+{
+    static const QRegularExpression open(QStringLiteral(
+        R"((?:(?:QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8|QString|QStringView|L)\s*\(\s*)*(?:u8|u|U|L)?$)"));
+    return int(open.match(ervoor).captured(0).count(u'('));
+}
+
+// Whether the code between two string literals makes them one string: nothing but blanks (literals the compiler
+// joins), or a `+` between them, once the wrappers the first stands in (`open`, Omhulsels) are closed
+// (`QStringLiteral("UPDATE Boek") + QStringLiteral("ing")`, `"DELETE FROM Leden" + QString("Fin")`).
+inline bool Aaneen(const QString& tussen, int open)
+{
+    static const QRegularExpression samen(QStringLiteral(R"(^\s*((?:\)\s*)*)(\+)?\s*$)"));
+    const int wrappers = Omhulsels(tussen);
+    const QString rest = tussen.left(tussen.size() - [&] {
+        static const QRegularExpression open(QStringLiteral(
+            R"((?:(?:QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8|QString|QStringView|L)\s*\(\s*)*(?:u8|u|U|L)?$)"));
+        return open.match(tussen).capturedLength(0);
+    }());
+    const QRegularExpressionMatch m = samen.match(rest);
+    if (!m.hasMatch())
+        return false;
+    const int sluit = int(m.captured(1).count(u')'));
+    if (m.captured(2).isEmpty())
+        return sluit == 0 && wrappers == 0 && open == 0;
+    return sluit == open;
+}
+
+// A string of the text as the program makes it: its literals that stand joined (Aaneen) read as one, where its first
+// quote stands, and where each of its characters stands in the file.
+struct Literaal {
+    qsizetype begin = 0;
+    QString tekst;
+    std::vector<qsizetype> plaats;
+};
+
+// The strings of `t.kaal[van, tot)`, read from the text with them.
+inline std::vector<Literaal> Literalen(const Tekst& t, qsizetype van = 0, qsizetype tot = -1)
+{
+    static const QRegularExpression literaal(QStringLiteral(R"re("[^"\n]*")re"));
+    const QString& k = t.kaal;
+    if (tot < 0)
+        tot = k.size();
+    std::vector<Literaal> uit;
+    qsizetype vorigEind = -1;
+    int open = 0;
+    for (auto it = literaal.globalMatch(k.mid(van, tot - van)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype quote = van + m.capturedStart(0);
+        const qsizetype begin = quote + 1;
+        const QString stuk = t.code.mid(begin, m.capturedLength(0) - 2);
+        const QString ervoor = k.mid(vorigEind < 0 ? van : vorigEind, quote - (vorigEind < 0 ? van : vorigEind));
+        if (uit.empty() || vorigEind < 0 || !Aaneen(ervoor, open))
+            uit.push_back({quote, QString(), {}});
+        open = Omhulsels(ervoor);
+        Literaal& l = uit.back();
+        l.tekst += stuk;
+        for (qsizetype i = 0; i < stuk.size(); ++i)
+            l.plaats.push_back(begin + i);
+        vorigEind = quote + m.capturedLength(0);
+    }
+    return uit;
+}
+
+// The SQL of one statement: its strings (Literalen) joined (with a blank between two), and where each of its
+// characters stands in the file.
 struct Sql {
     QString tekst;
     std::vector<qsizetype> plaats;
 };
 
-// The SQL of each statement of a text (the text between two semicolons) that holds a string literal. A literal of
+// The SQL of each statement of a text (the text between two semicolons) that holds a string literal. A string of
 // one identifier alone is a column's or a table's name handed to a function (`getInt(u"TypeLid")`,
 // `db::byName("Naam")`), no SQL: it stands as "?".
 inline std::vector<Sql> SqlPerOpdracht(const Tekst& t)
 {
-    static const QRegularExpression literaal(QStringLiteral(R"re("[^"\n]*")re"));
     static const QRegularExpression eenWoord(QStringLiteral(R"(^\s*[A-Za-z_]\w*\s*$)"));
     const QString& k = t.kaal;
     std::vector<Sql> uit;
@@ -113,21 +178,16 @@ inline std::vector<Sql> SqlPerOpdracht(const Tekst& t)
         if (tot < 0)
             tot = k.size();
         Sql sql;
-        // The literals found where the text without strings keeps their quotes, read from the text with them.
-        for (auto it = literaal.globalMatch(k.mid(van, tot - van)); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const qsizetype begin = van + m.capturedStart(0) + 1;
-            const QString stuk = t.code.mid(begin, m.capturedLength(0) - 2);
-            if (eenWoord.match(stuk).hasMatch()) {
+        for (const Literaal& l : Literalen(t, van, tot)) {
+            if (eenWoord.match(l.tekst).hasMatch()) {
                 sql.tekst += u'?';
-                sql.plaats.push_back(begin);
+                sql.plaats.push_back(l.begin + 1);
             } else {
-                sql.tekst += stuk;
-                for (qsizetype i = 0; i < stuk.size(); ++i)
-                    sql.plaats.push_back(begin + i);
+                sql.tekst += l.tekst;
+                sql.plaats.insert(sql.plaats.end(), l.plaats.begin(), l.plaats.end());
             }
             sql.tekst += u' ';
-            sql.plaats.push_back(begin + m.capturedLength(0) - 2);
+            sql.plaats.push_back(l.plaats.empty() ? l.begin + 1 : l.plaats.back() + 1);
         }
         if (!sql.tekst.isEmpty())
             uit.push_back(std::move(sql));

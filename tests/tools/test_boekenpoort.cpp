@@ -9,8 +9,11 @@
 // writes a table given as data while walking the season's tables or the columns that hold a member number. Outside
 // the module a pen excuses no write, and no text outside the finance folder names a books table however the
 // statement is made: a string that is a books table's name alone (handed to a helper, joined into a statement), SQL
-// that names one, or a constant of one. The database behind the pen (pentoegang.h) is reached in the module alone,
-// and the module's writes of the bookings note on the pen what they changed. Besides, the scope that carries nothing
+// that names one, or a constant of one (strings that stand joined read as one). The database behind the pen
+// (pentoegang.h) is the module's own header, which the compiler keeps from every other target; in the module no other
+// header names it, no function that takes the pen or reaches its database gives a database back, the pen excuses no
+// write of a function that takes a database beside it, and the writes of the bookings note on the pen what they
+// changed. Besides, the scope that carries nothing
 // (BoekenZonderOvergang) is opened only where no season can have been made from another yet, and the whole carry
 // that the carry by difference is held to (DraagHeelDoor) is on the program's path nowhere. The places allowed
 // otherwise are named below with why; one that no longer needs its place fails the check. A planted tree
@@ -38,7 +41,7 @@ const QString ZonderPen = QStringLiteral("zonderpen");             // a write of
 const QString ZonderOvergang = QStringLiteral("zonderovergang");   // the scope that carries nothing, opened elsewhere
 const QString HeleDoordracht = QStringLiteral("heledoordracht");   // the whole carry on the program's path
 const QString Boekennaam = QStringLiteral("boekennaam");           // a books table named outside the finance folder
-const QString Pentoegang = QStringLiteral("pentoegang");           // the pen's database reached outside the module
+const QString PenUitgifte = QStringLiteral("penuitgifte");         // the module handing the pen's database out
 const QString ZonderNoteren = QStringLiteral("zondernoteren");     // the module writing the bookings without noting
 
 // A place allowed a kind of breach: a function of a file (from the source root; no function: the whole file), and why.
@@ -66,6 +69,9 @@ const std::vector<Toegestaan>& ToegestanePlaatsen()
         {QStringLiteral("src/database/vulfinancieel.cpp"), QStringLiteral("VulFinancieel"), ZonderOvergang,
          "the default accounts and day books of a new database's first season: no season is made from another yet"},
         {QStringLiteral("src/finance/tabellen/boekenpen.h"), QString(), ZonderOvergang, "the scope itself"},
+        {QStringLiteral("src/finance/tabellen/pentoegang.h"), QString(), PenUitgifte,
+         "the module's one door to the database behind the pen, in its own header"},
+        {QStringLiteral("src/finance/tabellen/boekenpen.h"), QString(), PenUitgifte, "the pen names its door a friend"},
         {QStringLiteral("src/finance/tabellen/boekenpen.cpp"), QString(), ZonderOvergang, "the scope itself"},
         {QStringLiteral("src/finance/tabellen/boekenpen.h"), QString(), HeleDoordracht, "the whole carry may take what the pen noted"},
         {QStringLiteral("src/finance/tabellen/jaarovergang.h"), QString(), HeleDoordracht, "the whole carry itself"},
@@ -161,8 +167,11 @@ std::vector<Plaats> Breuken(const QString& bestand, const QString& inhoud, const
     std::map<std::pair<int, QString>, QString> gevonden;
     const auto noteer = [&](qsizetype waar, const QString& soort) {
         const bron::Functie* f = bron::FunctieBij(functies, waar);
+        // The pen excuses the module's write of a function that takes it and no database beside it: that function
+        // writes through the database behind the pen.
         static const QRegularExpression pen(QStringLiteral(R"(\bBoekenpen\s*&)"));
-        if (soort == ZonderPen && module && f && pen.match(f->parameters).hasMatch())
+        static const QRegularExpression databank(QStringLiteral(R"(\bDatabase\s*[&*])"));
+        if (soort == ZonderPen && module && f && pen.match(f->parameters).hasMatch() && !databank.match(f->parameters).hasMatch())
             return;
         gevonden[{RegelVan(inhoud, waar), soort}] = f ? f->naam : QString();
     };
@@ -218,33 +227,49 @@ std::vector<Plaats> Breuken(const QString& bestand, const QString& inhoud, const
     // Outside the finance folder no text names a books table: a string of its name alone, SQL that names it, or a
     // constant of it (tabel::Betalingsagenda), without regard to case. An include's path is no name.
     if (!boekenMap) {
-        // The strings found where the text without them keeps their quotes, read from the text with them.
-        static const QRegularExpression literaal(QStringLiteral(R"re("[^"\n]*"|\btabel::\w+)re"));
         static const QRegularExpression sql(
             QStringLiteral(R"(\b(?:select|insert|update|delete|replace|from|into|join|table|index)\b)"), QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression insluiten(QStringLiteral(R"(^\s*#\s*include\b)"));
-        for (auto it = literaal.globalMatch(t.kaal); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const qsizetype regelBegin = t.code.lastIndexOf(u'\n', m.capturedStart()) + 1;
-            if (insluiten.match(t.code.mid(regelBegin, m.capturedStart() - regelBegin)).hasMatch())
-                continue;
-            const QString gevondenTekst = t.code.mid(m.capturedStart(), m.capturedLength());
-            const QString tekst = gevondenTekst.startsWith(u'"') ? gevondenTekst.mid(1, gevondenTekst.size() - 2) : gevondenTekst.mid(7);
+        const auto noemtTabel = [&](qsizetype waar, const QString& tekst) {
+            const qsizetype regelBegin = t.code.lastIndexOf(u'\n', waar) + 1;
+            if (insluiten.match(t.code.mid(regelBegin, waar - regelBegin)).hasMatch())
+                return;
             bool noemt = tabellen.contains(tekst.trimmed().toLower());
             if (!noemt && sql.match(tekst).hasMatch())
                 for (const QString& tabel : tabellen)
                     if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(tabel), QRegularExpression::CaseInsensitiveOption).match(tekst).hasMatch())
                         noemt = true;
             if (noemt)
-                noteer(m.capturedStart(), Boekennaam);
+                noteer(waar, Boekennaam);
+        };
+        // The strings, those that stand joined read as one ("UPDATE Boek" + "ing"), and the constants of a name.
+        for (const bron::Literaal& l : bron::Literalen(t))
+            noemtTabel(l.begin, l.tekst);
+        static const QRegularExpression constante(QStringLiteral(R"(\btabel::(\w+))"));
+        for (auto it = constante.globalMatch(t.kaal); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            noemtTabel(m.capturedStart(), m.captured(1));
         }
     }
 
-    // The database behind the pen, the module's alone.
-    if (!module) {
-        static const QRegularExpression toegang(QStringLiteral(R"(\bPentoegang\b|pentoegang\.h)"));
-        for (auto it = toegang.globalMatch(t.code); it.hasNext();)
-            noteer(it.next().capturedStart(), Pentoegang);
+    // The database behind the pen: no file outside the module reaches it (pentoegang.h is the module's own header,
+    // which no other target's include path holds: the compiler refuses it). In the module no header names it but its
+    // own, and no function that reaches it or takes the pen gives a database back.
+    if (module) {
+        static const QRegularExpression toegang(QStringLiteral(R"(\bPentoegang\b)"));
+        if (bestand.endsWith(QStringLiteral(".h")) && !bestand.endsWith(QStringLiteral("/pentoegang.h")))
+            for (auto it = toegang.globalMatch(t.kaal); it.hasNext();)
+                noteer(it.next().capturedStart(), PenUitgifte);
+        static const QRegularExpression pen(QStringLiteral(R"(\bBoekenpen\s*&)"));
+        static const QRegularExpression databank(QStringLiteral(R"(\bDatabase\s*[&*]\s*$)"));
+        for (const bron::Functie& f : functies) {
+            const qsizetype kopBegin = std::max({t.kaal.lastIndexOf(u';', f.naamBegin), t.kaal.lastIndexOf(u'}', f.naamBegin),
+                                                 t.kaal.lastIndexOf(u'{', f.naamBegin)}) + 1;
+            const QString uitkomst = t.kaal.mid(kopBegin, f.naamBegin - kopBegin).trimmed();
+            const QString romp = t.kaal.mid(f.romp, f.eind - f.romp);
+            if (databank.match(uitkomst).hasMatch() && (pen.match(f.parameters).hasMatch() || toegang.match(romp).hasMatch()))
+                noteer(f.naamBegin, PenUitgifte);
+        }
     }
 
     static const QRegularExpression zonderOvergang(QStringLiteral(R"(\bBoekenZonderOvergang\b)"));
@@ -315,9 +340,10 @@ TEST(BoekenPoort, ElkeSchrijverVanDeBoekenGaatDoorDeEnePoort)
 // write of the bookings, the relations, the day books and the planned payments without the pen (by SQL, by a constant
 // of the table's name, by the data layer's row calls, by a table given as data in the books' folder), the module's
 // write of the bookings through the pen that notes nothing, a walk over the season's tables that writes, the whole
-// carry called from a core, a core's functions that take the pen and write the bookings beside it (one through the
-// database behind the pen), and a generic helper outside the finance folder handed a books table's name, a statement
-// whose table name is joined from strings and a read there are each found where they stand; the same writes in the
+// carry called from a core, a core's functions that take the pen and write the bookings beside it, the module's
+// function that takes the pen and writes through a database handed beside it, its helper and its header that hand the
+// database behind the pen out, and a generic helper outside the finance folder handed a books table's name, statements
+// whose table name is joined from strings (a word split over two too) and a read there are each found where they stand; the same writes in the
 // module's function that takes the pen and notes, a read in the finance folder, another owner's table, a caption or
 // an include's path that holds the word, and the words in a comment are not.
 TEST(BoekenPoort, GeplanteBreukenWordenGevonden)

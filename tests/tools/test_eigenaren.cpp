@@ -96,6 +96,9 @@ std::vector<Vondst> ZoekTabellen(const QString& naam, const QString& tekst, cons
     std::vector<Vondst> uit;
     const QStringList regels = tekst.split(u'\n');
     std::vector<std::pair<int, QString>> opdracht; // the literals of the statement so far, by line
+    QString tussen;                                // the code since the last literal
+    QString samen;                                 // the last literal with those it stands joined to
+    int open = 0;                                  // the wrappers the last literal stands in
     auto sluitOpdracht = [&] {
         QString alles;
         for (const auto& [r, l] : opdracht)
@@ -132,21 +135,41 @@ std::vector<Vondst> ZoekTabellen(const QString& naam, const QString& tekst, cons
             if (kaart.count(t))
                 uit.push_back({naam, int(i + 1), t});
         }
-        // Literals and statement ends in the order they stand on the line.
+        // Literals and statement ends in the order they stand on the line; literals that stand joined
+        // ("DELETE FROM Leden" + "Fin") read as one.
         qsizetype pos = 0;
         for (auto it = letterlijk.globalMatch(r); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const QString ervoor = r.mid(pos, m.capturedStart(0) - pos);
+            tussen += ervoor;
             if (ervoor.contains(u';') || ervoor.contains(u'{') || ervoor.contains(u'}'))
                 sluitOpdracht();
+            // A word split over two joined literals is read whole, on the line of its second part.
+            const bool aaneen = !opdracht.empty() && bron::Aaneen(tussen, open);
+            open = bron::Omhulsels(tussen);
+            if (aaneen) {
+                static const QRegularExpression staart(QStringLiteral(R"(\w+$)"));
+                QString stuk = m.captured(1);
+                if (!stuk.isEmpty() && (stuk[0].isLetterOrNumber() || stuk[0] == u'_'))
+                    if (const QRegularExpressionMatch s = staart.match(opdracht.back().second); s.hasMatch()) {
+                        stuk.prepend(s.captured(0));
+                        opdracht.back().second.chop(s.capturedLength(0));
+                    }
+                opdracht.emplace_back(int(i + 1), stuk);
+                samen += m.captured(1);
+            } else {
+                opdracht.emplace_back(int(i + 1), m.captured(1));
+                samen = m.captured(1);
+            }
+            tussen.clear();
             // A literal that is a table's name alone names that table wherever it stands: a constant
             // handed to the data layer later, or the first argument of a call split over lines.
-            if (const QString t = m.captured(1).toLower(); kaart.count(t) && !alsGegeven && !geenTabel)
+            if (const QString t = samen.toLower(); kaart.count(t) && !alsGegeven && !geenTabel)
                 uit.push_back({naam, int(i + 1), t});
-            opdracht.emplace_back(int(i + 1), m.captured(1));
             pos = m.capturedEnd(0);
         }
         const QString rest = r.mid(pos);
+        tussen += rest + u'\n';
         if (rest.contains(u';') || rest.contains(u'{') || rest.contains(u'}'))
             sluitOpdracht();
     }
@@ -257,6 +280,138 @@ TEST(Eigenaren, EenGeplanteFoutWordtGevonden)
         ASSERT_EQ(v.size(), 1u) << bestand.toStdString();
         EXPECT_EQ(!VanEigenaar(bestand, kaart.at(v[0].tabel)), buiten) << bestand.toStdString();
     }
+}
+
+// A member row is written only under a number the numbering made (members/tabellen/nummering.h, a
+// ToegekendLidnummer): the table module's writes take one, so outside the module no SQL adds a member row or sets
+// a member row's number, however the members' folder owns the table. Each place allowed otherwise is named with why.
+struct LidnummerPlaats {
+    QString bestand; // from the source root, with the line
+    QString functie;
+};
+
+std::vector<LidnummerPlaats> LidnummerBreuken(const QString& bestand, const QString& inhoud)
+{
+    std::vector<LidnummerPlaats> uit;
+    if (bestand.startsWith(QStringLiteral("src/members/tabellen/")))
+        return uit;
+    const bron::Tekst t = bron::Ontleed(inhoud);
+    const std::vector<bron::Functie> functies = bron::Functies(t.kaal);
+    const auto noteer = [&](qsizetype waar) {
+        const bron::Functie* f = bron::FunctieBij(functies, waar);
+        uit.push_back({bestand + u':' + QString::number(t.code.left(waar).count(u'\n') + 1), f ? f->naam : QString()});
+    };
+    static const QRegularExpression schrijf(
+        QStringLiteral(R"(\b(?:(?:insert|replace)(?:\s+or\s+\w+)?\s+into\s+leden\b|update(?:\s+or\s+\w+)?\s+leden\s+set\b(?:(?!\bwhere\b)[^;])*?\blidnummer\s*=))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const bron::Sql& sql : bron::SqlPerOpdracht(t))
+        for (auto it = schrijf.globalMatch(sql.tekst); it.hasNext();)
+            noteer(sql.plaats[size_t(it.next().capturedStart())]);
+    static const QRegularExpression rij(QStringLiteral(R"re(\b(?:insertRow|replaceRow)\s*\(\s*(?:\w+\s*\(\s*u?"Leden"|tabel::Leden\b))re"));
+    for (auto it = rij.globalMatch(t.code); it.hasNext();)
+        noteer(it.next().capturedStart());
+    return uit;
+}
+
+TEST(Eigenaren, EenLidWordtAlleenOnderEenToegekendNummerGeschreven)
+{
+    const std::vector<std::pair<LidnummerPlaats, const char*>> toegestaan = {
+        {{QStringLiteral("src/database/upgrade/stap107.cpp"), QStringLiteral("MaakBordcompetitiesTeams")},
+         "an older version's multi-board entries made teams, once, under NieuwTeamLidnummer's numbers"},
+    };
+    QStringList fout;
+    std::vector<bool> nodig(toegestaan.size(), false);
+    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src")))
+        for (const LidnummerPlaats& p : LidnummerBreuken(QStringLiteral("src/") + b.naam, b.inhoud)) {
+            bool mag = false;
+            for (size_t i = 0; i < toegestaan.size(); ++i)
+                if (p.bestand.startsWith(toegestaan[i].first.bestand + u':') && p.functie == toegestaan[i].first.functie)
+                    mag = nodig[i] = true;
+            if (!mag)
+                fout << QStringLiteral("%1 (%2)").arg(p.bestand, p.functie);
+        }
+    EXPECT_EQ(fout.join(u'\n').toStdString(), "")
+        << "add or renumber a member row through the members' table module (members/tabellen/leden.h) under a "
+           "ToegekendLidnummer";
+    for (size_t i = 0; i < toegestaan.size(); ++i)
+        EXPECT_TRUE(nodig[i]) << toegestaan[i].first.bestand.toStdString() << " (" << toegestaan[i].first.functie.toStdString()
+                              << ") writes no member row any more (" << toegestaan[i].second << "): take it off the list";
+
+    // The planted member core sets a number and adds a row each way; its reads and other columns are no breach,
+    // and the table module is not held to it.
+    const bron::Geplant g = bron::LeesGeplant(QStringLiteral(TM_TEST_DATA "/eigenaren/lidnummer.cpp"));
+    ASSERT_FALSE(g.tekst.isNull());
+    std::vector<std::pair<int, std::string>> gevonden;
+    for (const LidnummerPlaats& p : LidnummerBreuken(QStringLiteral("src/members/lidbewerken.cpp"), g.tekst))
+        gevonden.emplace_back(p.bestand.section(u':', -1).toInt(), "lidnummer");
+    std::sort(gevonden.begin(), gevonden.end());
+    EXPECT_EQ(gevonden, g.verwacht);
+    EXPECT_TRUE(LidnummerBreuken(QStringLiteral("src/members/tabellen/leden.cpp"), g.tekst).empty());
+}
+
+// A member's contribution row (LedenFin) is its table module's alone, also where the tables are walked as data: a
+// function outside the module that walks the season's tables or the member numbers' columns and writes the table it
+// is handed leaves that row to its owner (it names `KontributieTabel()`, to pass it by and call the owner).
+QStringList KontributieVoorbij(const QString& bestand, const QString& inhoud)
+{
+    QStringList uit;
+    if (bestand.startsWith(QStringLiteral("src/members/tabellen/")))
+        return uit;
+    const bron::Tekst t = bron::Ontleed(inhoud);
+    static const QRegularExpression wandeling(QStringLiteral(R"(\b(?:SeizoenTabellen|LidnummerKolommen)\s*\()"));
+    static const QRegularExpression schrijf(
+        QStringLiteral(R"(\b(?:insert(?:\s+or\s+\w+)?\s+into|replace\s+into|update(?:\s+or\s+\w+)?|delete\s+from)\s+%\d)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression eigenaar(QStringLiteral(R"(\bKontributieTabel\s*\(\s*\))"));
+    const std::vector<bron::Sql> sql = bron::SqlPerOpdracht(t);
+    for (const bron::Functie& f : bron::Functies(t.kaal)) {
+        const QString romp = t.kaal.mid(f.romp, f.eind - f.romp);
+        if (!wandeling.match(romp).hasMatch() || eigenaar.match(romp).hasMatch())
+            continue;
+        const bool schrijft = std::any_of(sql.begin(), sql.end(), [&](const bron::Sql& s) {
+            const QRegularExpressionMatch m = schrijf.match(s.tekst);
+            return m.hasMatch() && s.plaats[size_t(m.capturedStart())] >= f.romp && s.plaats[size_t(m.capturedStart())] < f.eind;
+        });
+        if (schrijft)
+            uit << bestand + QStringLiteral(" (") + f.naam + u')';
+    }
+    return uit;
+}
+
+TEST(Eigenaren, EenWandelingOverDeTabellenLaatDeKontributieAanHaarEigenaar)
+{
+    QStringList fout;
+    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src")))
+        fout << KontributieVoorbij(QStringLiteral("src/") + b.naam, b.inhoud);
+    EXPECT_EQ(fout.join(u'\n').toStdString(), "")
+        << "pass the contributions' table by (KontributieTabel()) and call its owner (members/tabellen/leden.h)";
+    // A walk that writes every table it is handed is found; one that passes the contributions by, one that reads,
+    // and the owner's own are not.
+    const struct {
+        const char* bestand;
+        const char* bron;
+        bool fout;
+    } gevallen[] = {
+        {"src/seasons/verplaats.cpp",
+         "void Verplaats(db::Database& db, int oud, int nieuw)\n{\n    for (const SeizoenTabel& s : SeizoenTabellen())\n"
+         "        db.exec(QStringLiteral(\"UPDATE %1 SET %2 = :n WHERE %2 = :o\").arg(s.tabel, s.kolom), w);\n}\n", true},
+        {"src/members/samenvoegen.cpp",
+         "void Voeg(db::Database& db, int oud, int nieuw)\n{\n    for (const LidnummerKolom& k : LidnummerKolommen())\n"
+         "        db.exec(QStringLiteral(\"DELETE FROM %1 WHERE %2 = :o\").arg(QLatin1String(k.tabel), QLatin1String(k.kolom)), w);\n}\n", true},
+        {"src/seasons/verplaats.cpp",
+         "void Verplaats(db::Database& db, int oud, int nieuw)\n{\n    for (const SeizoenTabel& s : SeizoenTabellen())\n"
+         "        if (s.tabel != KontributieTabel())\n"
+         "            db.exec(QStringLiteral(\"UPDATE %1 SET %2 = :n WHERE %2 = :o\").arg(s.tabel, s.kolom), w);\n"
+         "    VerplaatsKontributies(db, oud, nieuw);\n}\n", false},
+        {"src/seasons/tel.cpp",
+         "int Tel(db::Database& db)\n{\n    for (const SeizoenTabel& s : SeizoenTabellen())\n"
+         "        n += db.scalar(QStringLiteral(\"SELECT COUNT(*) FROM %1\").arg(s.tabel)).toInt();\n    return n;\n}\n", false},
+        {"src/members/tabellen/nummering.cpp",
+         "void Voeg(db::Database& db, int oud, int nieuw)\n{\n    for (const LidnummerKolom& k : LidnummerKolommen())\n"
+         "        db.exec(QStringLiteral(\"DELETE FROM %1 WHERE %2 = :o\").arg(QLatin1String(k.tabel), QLatin1String(k.kolom)), w);\n}\n", false},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(!KontributieVoorbij(QString::fromUtf8(g.bestand), QString::fromUtf8(g.bron)).isEmpty(), g.fout) << g.bron;
 }
 
 } // namespace

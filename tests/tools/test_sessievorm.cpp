@@ -279,12 +279,15 @@ TEST(SessieVorm, ABreachOfTheShapeIsFound)
 // The cancel or close buttons (named for one: annuleer, sluit, cancel, close; not a store that closes)
 // of a dialog that closes through the kit's SessieSluiter whose click ends it past the closer: joined to
 // a lambda, or to a function of the file, that ends the dialog (`done`, `accept`, `QDialog::reject`)
-// without a store (a call whose name holds Opslaan, Bewaar, VoegToe or Sla...Op). Such a button is
-// joined to reject() (VerbindAnnuleer), where the closer asks.
+// without a store (a call whose name holds Opslaan, Bewaar, VoegToe or Sla...Op), its signal named by its class, an
+// alias of it or cast; and any lambda of the dialog that so ends it, whatever calls it (a timer in its constructor).
+// Such a button is joined to reject() (VerbindAnnuleer), where the closer asks.
 QStringList KnoppenLangsDeSluiter(const QString& t)
 {
+    // A button's signal by any class's name (an alias of it, `using Knop = QPushButton`, too), cast or not.
     static const QRegularExpression klik(QStringLiteral(
-        R"(\bconnect\s*\(\s*([\w.>-]+)\s*,\s*&\s*Q(?:Push|Abstract)Button\s*::\s*clicked\s*,\s*this\s*,\s*(?:&\s*(\w+)\s*::\s*(\w+)|\[[^\]]*\]\s*(?:\([^)]*\)\s*)?\{))"));
+        R"(\bconnect\s*\(\s*([\w.>-]+)\s*,\s*(?:(?:static_cast|qOverload|QOverload\s*<[^>]*>\s*::\s*of)\s*(?:<[^>]*>)?\s*\(\s*)?)"
+        R"(&\s*[\w:]*\s*::\s*(?:clicked|pressed|released|toggled)\s*\)?\s*,\s*this\s*,\s*(?:&\s*(\w+)\s*::\s*(\w+)|\[[^\]]*\]\s*(?:\([^)]*\)\s*)?\{))"));
     static const QRegularExpression uitweg(QStringLiteral(R"((?i)annule|sluit|cancel|close)"));
     static const QRegularExpression opslag(QStringLiteral(R"((?i)opslaan|slaop|bewaar)"));
     static const QRegularExpression eindigt(QStringLiteral(R"(\b(?:done|accept)\s*\(|\bQDialog\s*::\s*reject\s*\()"));
@@ -310,6 +313,16 @@ QStringList KnoppenLangsDeSluiter(const QString& t)
         if (eindigt.match(romp).hasMatch() && !bewaart.match(romp).hasMatch())
             fout << knop + QStringLiteral(": ends the dialog past its closer (VerbindAnnuleer)");
     }
+    // Nor does any lambda of the dialog end it without a store, whatever calls it (a timer, a signal of the
+    // session, a button of any name): it ends past the closer as such a button would.
+    static const QRegularExpression lambda(QStringLiteral(R"(\[[^\[\];]*\]\s*(?:\([^()]*\)\s*)?(?:mutable\s*)?\{)"));
+    for (auto it = lambda.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString romp = bron::Blok(t, m.capturedEnd());
+        if (eindigt.match(romp).hasMatch() && !bewaart.match(romp).hasMatch())
+            fout << QStringLiteral("a lambda ends the dialog past its closer: ") + romp.simplified().left(60);
+    }
+    fout.removeDuplicates();
     return fout;
 }
 
@@ -333,6 +346,12 @@ QStringList EigenSluiten(const QString& tekst)
     return fout;
 }
 
+// The dialogs allowed to end from a lambda without a store, each with why ("path: what" as found).
+const std::vector<std::pair<QString, const char*>> LambdaEindenToegestaan = {
+    {QStringLiteral("src/tournaments/ui/toevoegenform.cpp: a lambda ends the dialog past its closer: done(int(ToevoegAfloop::Geannuleerd));"),
+     "no tournament to enter anyone in: said once, and the dialog ends as it is shown, before a box can be typed in"},
+};
+
 // Every file of the ui/ folders but the kit's that closes in a way of its own: "path: what".
 QStringList EigenSluitende(const QString& wortel)
 {
@@ -350,7 +369,10 @@ QStringList EigenSluitende(const QString& wortel)
 
 TEST(SessieVorm, EveryEditorClosesThroughTheKitOverItsSession)
 {
-    EXPECT_EQ(EigenSluitende(QStringLiteral(TM_SOURCE_DIR)).join(u'\n').toStdString(), "");
+    QStringList gevonden = EigenSluitende(QStringLiteral(TM_SOURCE_DIR));
+    for (const auto& [plaats, waarom] : LambdaEindenToegestaan)
+        EXPECT_TRUE(gevonden.removeAll(plaats) > 0) << plaats.toStdString() << " no longer ends so (" << waarom << "): take it off the list";
+    EXPECT_EQ(gevonden.join(u'\n').toStdString(), "");
     // A planted dialog of each kind is found; a dialog closing through the kit is not.
     EXPECT_FALSE(EigenSluiten(QStringLiteral("void TForm::closeEvent(QCloseEvent* e)\n{\n    SluitMetVraag(*this, p_.ui, Gewijzigd(), v);\n}")).isEmpty());
     EXPECT_FALSE(EigenSluiten(QStringLiteral("class TForm : public QDialog {\n    bool Gewijzigd() const;\n};")).isEmpty());
@@ -367,6 +389,13 @@ TEST(SessieVorm, EveryEditorClosesThroughTheKitOverItsSession)
         {"connect(annuleerKnop, &QPushButton::clicked, this, [this] {\n    MaakStartWaardenOpnieuw(p_, s_);\n    done(2);\n});", true},
         {"connect(annuleerKnop, &QPushButton::clicked, this, [this] { sessie_.Annuleer(); done(QDialog::Rejected); });", true},
         {"connect(annuleer, &QAbstractButton::clicked, this, &TForm::Annuleer);\nvoid TForm::Annuleer()\n{\n    done(Rejected);\n}", true},
+        // A button's signal through an alias of its class, or cast, and a lambda of any caller that ends the dialog.
+        {"using Knop = QAbstractButton;\nconnect(annuleer, &Knop::clicked, this, &TForm::Annuleer);\nvoid TForm::Annuleer()\n{\n    done(Rejected);\n}", true},
+        {"connect(sluitKnop, static_cast<void (QAbstractButton::*)(bool)>(&QAbstractButton::clicked), this, &TForm::Sluit);\n"
+         "void TForm::Sluit()\n{\n    accept();\n}", true},
+        {"TForm::TForm(QWidget* ouder) : TSessieDialoog(ouder)\n{\n    QTimer::singleShot(0, this, [this] { done(2); });\n}", true},
+        {"TForm::TForm(QWidget* ouder) : TSessieDialoog(ouder)\n{\n    connect(&sessie_, &Sessie::Klaar, this, [=] { accept(); });\n}", true},
+        {"TForm::TForm(QWidget* ouder) : TSessieDialoog(ouder)\n{\n    connect(ok, &QPushButton::clicked, this, [this] { if (sessie_.Opslaan()) accept(); });\n}", false},
         {"VerbindAnnuleer(*this, annuleerKnop);", false},
         {"connect(annuleerKnop, &QPushButton::clicked, this, &QDialog::reject);", false},
         {"connect(ok, &QPushButton::clicked, this, [this] {\n    if (Opslaan())\n        accept();\n});", false},

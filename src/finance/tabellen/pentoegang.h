@@ -1,6 +1,6 @@
 // The database behind the books' pen, for the books' module's own reads and writes (this folder) alone: each write
-// notes on the pen what it changed of what its season hands on. No file outside this folder includes this header
-// (test_broncontrole, test_boekenpoort).
+// notes on the pen what it changed of what its season hands on. This folder's own header (tm_own_headers): no other
+// target's include folders hold it, so a file elsewhere that includes it does not build.
 #pragma once
 
 #include "boekenpen.h"

@@ -431,6 +431,22 @@ void WijzigKontributie(db::Database& db, int lid, const db::Values& kolommen)
         db.updateRows(L("LedenFin"), {{L("Lidnummer"), lid}}, kolommen);
 }
 
+void VerplaatsKontributies(db::Database& db, int van, int naar)
+{
+    db.exec(L("UPDATE LedenFin SET Jaar = :nieuw WHERE Jaar = :oud"), {{L("nieuw"), naar}, {L("oud"), van}});
+}
+
+void VerwijderKontributiesVanSeizoen(db::Database& db, int jaar)
+{
+    db.exec(L("DELETE FROM LedenFin WHERE Jaar = :jaar"), {{L("jaar"), jaar}});
+}
+
+void NeemKontributieOver(db::Database& db, int oud, int nieuw)
+{
+    db.exec(L("UPDATE OR IGNORE LedenFin SET Lidnummer = :nieuw WHERE Lidnummer = :oud"), {{L("nieuw"), nieuw}, {L("oud"), oud}});
+    db.exec(L("DELETE FROM LedenFin WHERE Lidnummer = :oud"), {{L("oud"), oud}});
+}
+
 int TelExternBovenTeam(db::Database& db, int jaar, int teams)
 {
     return db.query(L("SELECT COUNT(*) FROM LedenExt WHERE Jaar = :DefJaar AND (TeamBond > :e OR TeamClub > :e2)"))

@@ -51,6 +51,14 @@ class GelezenLidnummer; // exchange/members/engine/ledendocument.h
 class ToegekendLidnummer {
 public:
     operator int() const { return nummer_; }
+    // Copied as a whole, never as its bytes: a copy of its own keeps it from being trivially copyable, so that no
+    // std::bit_cast makes one of any int.
+    ToegekendLidnummer(const ToegekendLidnummer& ander) : nummer_(ander.nummer_) {}
+    ToegekendLidnummer& operator=(const ToegekendLidnummer& ander)
+    {
+        nummer_ = ander.nummer_;
+        return *this;
+    }
 
 private:
     explicit ToegekendLidnummer(int nummer) : nummer_(nummer) {}
@@ -146,8 +154,8 @@ int HoogsteGebruikteClubLidnummer(db::Database& db);
 std::vector<int> ToernooiLedenOnder(db::Database& db, int jaar, int eerste);
 
 // ---- LedenFin: the contribution of a member ----------------------------------------------------
-// Every write of a member's contribution row is one of these (and the walks over the tables as data: a season
-// moved or deleted, a member renumbered); no other code writes the row.
+// Every write of a member's contribution row is one of these (the walks over the tables as data, a season moved
+// or deleted and a member renumbered, call them too); no other code writes the row.
 
 // Whether member `lid` has a contribution row (in any season).
 bool HeeftKontributie(db::Database& db, int lid);
@@ -199,6 +207,13 @@ void ZetKontributie(db::Database& db, int lid, int soort, const db::Currency& be
 void VernieuwKontributie(db::Database& db, int lid, int jaar, int soort, const db::Currency& bedrag);
 // These columns of member `lid`'s contribution row get these values; nothing is written when none is given.
 void WijzigKontributie(db::Database& db, int lid, const db::Values& kolommen);
+// The contribution rows of season `van` become rows of season `naar` (a season moved).
+void VerplaatsKontributies(db::Database& db, int van, int naar);
+// The contribution rows of season `jaar` go (a season deleted).
+void VerwijderKontributiesVanSeizoen(db::Database& db, int jaar);
+// Member `oud`'s contribution row becomes member `nieuw`'s; when `nieuw` has one, his stays and `oud`'s goes (a
+// member renumbered or replaced by another).
+void NeemKontributieOver(db::Database& db, int oud, int nieuw);
 
 // ---- LedenExt: the federation teams of a member ------------------------------------------------
 

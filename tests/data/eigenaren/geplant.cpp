@@ -17,6 +17,10 @@ void Geplant(db::Database& db, int jaar)
     db.deleteRows(Teams, {});
     const auto rij = db.findRow(
         QStringLiteral("Groepgeg"), {{QStringLiteral("Jaar"), jaar}}); // fout: Groepgeg
+    // A table's name joined from two strings.
+    db.exec(QStringLiteral("DELETE FROM Leden") + QStringLiteral("Fin WHERE Jaar = :j"), {{QStringLiteral("j"), jaar}}); // fout: LedenFin
+    db.exec("UPDATE Lid" "mschp SET Jaar = :j", {{QStringLiteral("j"), jaar}}); // fout: Lidmschp
+    const QString fin = QString::fromLatin1("Leden") + QLatin1String("Fin"); // fout: Leden fout: LedenFin
 
     // The owner's own tables, words outside SQL and comments are no breach.
     db.query(QStringLiteral("SELECT * FROM RndUitsl WHERE Jaar = :j"));

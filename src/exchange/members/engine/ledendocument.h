@@ -101,6 +101,14 @@ struct LeesOpties;
 class GelezenLidnummer {
 public:
     operator int() const { return nummer_; }
+    // Copied as a whole, never as its bytes: a copy of its own keeps it from being trivially copyable, so that no
+    // std::bit_cast makes one of any int.
+    GelezenLidnummer(const GelezenLidnummer& ander) : nummer_(ander.nummer_) {}
+    GelezenLidnummer& operator=(const GelezenLidnummer& ander)
+    {
+        nummer_ = ander.nummer_;
+        return *this;
+    }
 
 private:
     explicit GelezenLidnummer(int nummer) : nummer_(nummer) {}

@@ -1,7 +1,7 @@
 // Planted: functions that take the books' pen and write the bookings beside it, one through the database behind the
-// pen; a pen excuses no write outside the books' module.
+// pen (which does not build here: pentoegang.h is the books' module's own); a pen excuses no write outside the
+// books' module.
 #include "finance/tabellen/boekenpen.h"
-#include "finance/tabellen/pentoegang.h" // fout: pentoegang
 
 namespace club {
 
@@ -14,7 +14,7 @@ void NeemBoekingenOver(financien::Boekenpen& pen, db::Database& db, int oud, int
 
 void WisBoekingen(financien::Boekenpen& pen, int jaar)
 {
-    financien::Pentoegang::db(pen).deleteRows(QStringLiteral("Boeking"), {{QStringLiteral("Jaar"), jaar}}); // fout: boekennaam fout: pentoegang fout: zonderpen
+    financien::Pentoegang::db(pen).deleteRows(QStringLiteral("Boeking"), {{QStringLiteral("Jaar"), jaar}}); // fout: boekennaam fout: zonderpen
 }
 
 } // namespace club

@@ -49,6 +49,26 @@ void KeerOm(Boekenpen& pen, int jaar, const Boekingsregel& b)
     Pentoegang::db(pen).exec(QStringLiteral("UPDATE Boeking SET Debet = Credit, Credit = Debet WHERE Jaar = :j"), {{QStringLiteral("j"), jaar}});
 }
 
+// A function that takes the pen and writes through a database handed beside it: the pen excuses none of it.
+void ZetRelatieOm(Boekenpen& pen, db::Database& db, int oud, int nieuw)
+{
+    pen.VoorHeleWijziging(pen.vandaag().year());
+    db.exec(QStringLiteral("UPDATE Boeking SET Relatienummer = :n WHERE Relatienummer = :o"), // fout: zonderpen
+            {{QStringLiteral("n"), nieuw}, {QStringLiteral("o"), oud}});
+}
+
+// A helper that hands the database behind the pen out, so that another module writes past the pen.
+db::Database& DatabaseVan(Boekenpen& pen) // fout: penuitgifte
+{
+    return Pentoegang::db(pen);
+}
+
+// A write of the books with the table's name joined from strings.
+void WisAgenda(Boekenpen& pen, db::Database& db, int jaar)
+{
+    db.exec(QStringLiteral("DELETE FROM Betalings") + QStringLiteral("agenda WHERE Jaar = :j"), {{QStringLiteral("j"), jaar}}); // fout: zonderpen
+}
+
 int HoogsteDagboek(db::Database& db, int jaar)
 {
     return db.scalar(QStringLiteral("SELECT MAX(Dagboeknummer) FROM Dagboek WHERE Jaar = :j"), {{QStringLiteral("j"), jaar}}).toInt();

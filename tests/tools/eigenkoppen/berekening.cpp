@@ -1,0 +1,1 @@
+#include "competition/standings/engine/berekening.h" // the standings engine's inside, from its core: refused

@@ -1,0 +1,1 @@
+#include "finance/tabellen/pentoegang.h" // read with the books' module's own include folders: found

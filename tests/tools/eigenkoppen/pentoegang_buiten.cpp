@@ -1,0 +1,1 @@
+#include "finance/tabellen/pentoegang.h" // read with the member register's include folders: refused

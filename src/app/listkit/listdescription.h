@@ -61,6 +61,9 @@ struct PrintCell {
     // text is not drawn) and background: two games of a pair, or one game with the other half
     // covered.
     std::optional<std::pair<CellHalf, CellHalf>> halves;
+    // On paper the cell takes the room of this many printed columns from its own, whose own cells it
+    // covers: a heading row's text over the empty columns after it (an account's number and name).
+    int span = 1;
 };
 
 // An entry of a printed list's legend: a swatch of the colour and the text beside it.

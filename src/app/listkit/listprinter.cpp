@@ -224,9 +224,14 @@ void ListPrinter::compose(const TAlgemeen& settings)
             case BandKind::Row:
                 // The shade ends with the last column, as the line under the last row does.
                 e.fill(QRect(0, band.top, right, band.height), band.shaded ? QColor::fromRgb(Shade) : QColor(Qt::white));
-                for (const PrintedColumn& col : L.columns)
-                    composeCell(e.out, QRect(col.left, band.top, col.width, band.height), col, band.row,
-                                list_.rows->printCell(band.row, col.column), listFont, smallFont);
+                for (size_t k = 0; k < L.columns.size(); ++k) {
+                    const PrintedColumn& col = L.columns[k];
+                    const PrintCell pc = list_.rows->printCell(band.row, col.column);
+                    const size_t last = std::min(L.columns.size() - 1, k + size_t(std::max(1, pc.span)) - 1);
+                    const int width = L.columns[last].left + L.columns[last].width - col.left;
+                    composeCell(e.out, QRect(col.left, band.top, width, band.height), col, band.row, pc, listFont, smallFont);
+                    k = last;
+                }
                 if (band.lineAbove)
                     e.line(x0, band.top, right, band.top);
                 if (band.lineBelow)

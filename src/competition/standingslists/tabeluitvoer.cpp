@@ -40,6 +40,9 @@ constexpr int PortretBreedte = 718;
 constexpr int LandschapBreedte = 1047;
 // The list kit places the first printed column this far from the left edge.
 constexpr int KitLinks = 7;
+// The number before the names: two figures centred with a gap on both sides (the measure of a character
+// is narrower than a figure in the print font, so three would leave "16" against the first name).
+constexpr int NummerBreedte = 4;
 
 int Karakterbreedte(int LetterGrootte)
 {
@@ -100,7 +103,7 @@ TabelPrintModel KruistabelPrintModel(int spelers, int LetterGrootte, const Tabel
     m.kolomBreedte = m.u * std::max(1, BreedtePunten - 1);
     m.kolommen = std::max(0, spelers);
     m.vasteBreedte = 30 * m.u;
-    m.vast[0] = 3 * m.u;
+    m.vast[0] = NummerBreedte * m.u;
     m.vast[3] = 6 * m.u;
     m.vast[4] = 0;
     VerdeelNamen(m, m.vasteBreedte - KitLinks - m.vast[0] - m.vast[3], kop);
@@ -120,7 +123,7 @@ TabelPrintModel ScoretabelPrintModel(int rondes, int LetterGrootte, const TabelK
     m.kolomBreedte = m.u * std::max(1, tekens);
     m.kolommen = std::max(0, rondes);
     m.vasteBreedte = 28 * m.u + 8;
-    m.vast[0] = 3 * m.u;
+    m.vast[0] = NummerBreedte * m.u;
     m.vast[3] = 6 * m.u;
     m.vast[4] = waardeKolom ? 6 * m.u : 0;
     VerdeelNamen(m, m.vasteBreedte - KitLinks - m.vast[0] - m.vast[3] - m.vast[4], kop);

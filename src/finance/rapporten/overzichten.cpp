@@ -240,7 +240,10 @@ Lijst BoekingenLijst(const FinancieOmgeving& om, const Boekingen& b, const Boeki
             QString rekening = QString::number(g.rekening);
             if (o != namen.rekeningen.end())
                 rekening += QStringLiteral("  ") + o->second;
-            r->add({rekeningWoord + QLatin1Char(':'), rekening});
+            // On paper the account's name has the room of the empty columns up to the amounts.
+            listkit::PrintCell naam;
+            naam.span = 4;
+            r->add({rekeningWoord + QLatin1Char(':'), rekening}, {}, {}, {listkit::PrintCell{}, naam});
             l.sleutels.push_back(g.rekening);
             continue;
         }

@@ -172,8 +172,9 @@ int main(int argc, char** argv)
                 bewaar(*f, QStringLiteral("algemeen_dorvalen_%1_%2").arg(QString::fromLatin1(paginas[i]), t));
             }
         }
-        // Back to the language of opening without asking.
-        f->done(QDialog::Rejected);
+        // The language chosen is a change the dialog asks about on closing; the pictures are made, so it
+        // ends without the question (a real message box would wait for a user).
+        SluitZonderVraag(*f);
     }
     return 0;
 }

@@ -230,6 +230,47 @@ TEST(TabelForms, DeAfdrukHoudtTitelEnOndertitelVrijVanBladnummerEnDatum)
     }
 }
 
+// A table of 16 players printed: a number of two figures keeps the list's gap to the first name beside
+// it ("16" never runs into "Emile"), in the cross table and the score table, in both languages.
+TEST(TabelForms, HetNummerVanDeAfdrukHoudtRuimteTotDeVoornaam)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        ClubBouwer club(p.db, p.sel.HuidigJaar);
+        for (int lid = 1; lid <= 16; ++lid)
+            club.speler(lid, QStringLiteral("Emile"), QStringLiteral("Vos")).deelnemer({.lidnr = lid, .groep = 1, .speelt = true});
+        for (int wit = 1; wit <= 16; wit += 2)
+            for (auto [lid, tegen, s, kleur] : {std::tuple{wit, wit + 1, 2, "W"}, {wit + 1, wit, 0, "Z"}})
+                club.uitslag({.lidnr = lid, .ronde = 1, .soort = WedstrijdType::Partij, .tegenstander = tegen,
+                              .kleur = QString::fromLatin1(kleur), .score = s});
+        p.Competitiegegevens.Gegevens[1].LaatstIngevoerdeRonde = 1;
+        p.Competitiegegevens.Gegevens[1].Sorteren = true;
+        p.sel.HuidigeGroep = 1;
+        p.sel.HuidigeRonde = 1;
+        ASSERT_TRUE(SorteerCompetitieKern(StandOmgevingVan(p), 1));
+        p.AlgemeneGegevens.PrintLijstFontName = QStringLiteral("DejaVu Sans");
+        TCrossTableForm kruis(p, o.d);
+        TScoreTableForm score(p, o.d);
+        for (const listkit::ListDescription& d : {kruis.Beschrijving(), score.Beschrijving()}) {
+            const listkit::ListPrinter printer(d, p.AlgemeneGegevens, PaginaKop(LijstOmgeving::Van(p)));
+            const listkit::PrintLayout& L = printer.layout();
+            std::vector<listkit::DrawnText> getekend;
+            listkit::pageImage(printer.document(), 0, &getekend);
+            const int gat = std::max(1, int(std::lround(L.charWidth / 2)));
+            int nummers = 0;
+            for (const listkit::DrawnText& t : getekend)
+                if (t.box.left() >= L.columns[0].left && t.box.right() < L.columns[1].left && t.text.toInt() >= 10) {
+                    ++nummers;
+                    EXPECT_LT(t.bounds.right() + gat, L.columns[1].left) << d.title.toStdString() << ": " << t.text.toStdString();
+                    EXPECT_EQ(t.scale, 1.0) << t.text.toStdString();
+                }
+            EXPECT_EQ(nummers, 7) << d.title.toStdString();
+        }
+    }
+}
+
 TEST(TabelForms, HelpOpentDePaginaInBeideTalen)
 {
     AlgemeenOmgeving o;

@@ -17,6 +17,8 @@
 #include "tekst/financereports.h"
 #include "tekst/roundlists.h" // the shared word Totaal
 
+#include "app/listkit/listprinter.h"
+
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +163,21 @@ TEST(RapportenUi, DeVierOverzichtenInBeideTalen)
             een.rekeningKeuze->setCurrentIndex(0);
             EXPECT_EQ(een.Getoond().beschrijving.rowCount(), f.Getoond().beschrijving.rowCount());
             EXPECT_EQ(een.lijstweergave->topLevelItemCount(), f.Getoond().beschrijving.rowCount());
+            // On paper an account's name stands whole over the empty columns of its row.
+            const listkit::ListPrinter printer(f.Getoond().beschrijving, p.AlgemeneGegevens, listkit::PageHeader{});
+            std::vector<listkit::DrawnText> getekend;
+            listkit::pageImage(printer.document(), 0, &getekend);
+            const listkit::ListDescription& d = f.Getoond().beschrijving;
+            QStringList namen, gedrukt;
+            for (int i = 0; i < d.rowCount(); ++i)
+                if (d.rows->cell(i, 0, listkit::Output::Print).endsWith(QLatin1Char(':')))
+                    namen << d.rows->cell(i, 1, listkit::Output::Print);
+            for (const listkit::DrawnText& t : getekend)
+                if (!t.text.startsWith(QLatin1Char(' ')) && t.text.contains(QStringLiteral("  ")))
+                    gedrukt << t.text;
+            ASSERT_EQ(namen.size(), 3);
+            EXPECT_TRUE(namen[2].size() > 18) << namen[2].toStdString();
+            EXPECT_EQ(gedrukt, namen);
         }
         EXPECT_TRUE(o.neemMeldingen().isEmpty());
     }

@@ -479,8 +479,8 @@ bool TagLezer::Volgende(Tag& tag)
         // At the line's last character, the next line (when more than white space remains).
         const bool regelOp = index_ >= int(regel_.size());
         if (regelOp) {
-            if (regels_.Meer()) {
-                regels_.Volgende(regel_);
+            // The white space after the line is passed over once: the next line, or none (the line's number stays).
+            if (regels_.Volgende(regel_)) {
                 index_ = 1;
                 nieuweRegel_ = gevonden;
             } else if (!gevonden) {

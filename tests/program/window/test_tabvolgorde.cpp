@@ -26,7 +26,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -274,18 +277,25 @@ QString Regels(const std::set<QString>& s)
 }
 
 // What `lees` finds over every dialog of the registry (RegisterFouten) in Dutch and in English, as lines, each
-// with its language; `gelezen`, where given, gets the dialogs read in either.
-std::string InBeideTalen(const Lezer& lees, QStringList* gelezen = nullptr)
+// with its language; `gelezen`, where given, gets the dialogs read in either. With `beideEdities` the draughts
+// edition's dialogs are read too (their lines marked "dammen"): its words differ from the chess edition's.
+std::string InBeideTalen(const Lezer& lees, QStringList* gelezen = nullptr, bool beideEdities = false)
 {
     std::set<QString> fout;
-    for (const int taal : {TaalNederlands, TaalEngels}) {
-        Tabclub club(taal);
-        QStringList g;
-        for (const QString& f : RegisterFouten(club, g, lees))
-            fout.insert(f + (taal == TaalEngels ? QStringLiteral(" (en)") : QStringLiteral(" (nl)")));
-        if (gelezen)
-            *gelezen << g;
-    }
+    for (const int taal : {TaalNederlands, TaalEngels})
+        for (const TProgramma editie : {TProgramma::Schaken, TProgramma::Dammen}) {
+            if (editie == TProgramma::Dammen && !beideEdities)
+                continue;
+            Tabclub club(taal);
+            club.p.SoortApplicatie = editie;
+            QStringList g;
+            const QString bij = QLatin1String(taal == TaalEngels ? " (en" : " (nl")
+                              + QLatin1String(editie == TProgramma::Dammen ? ", dammen)" : ")");
+            for (const QString& f : RegisterFouten(club, g, lees))
+                fout.insert(f + bij);
+            if (gelezen)
+                *gelezen << g;
+        }
     return Regels(fout).toStdString();
 }
 
@@ -484,6 +494,39 @@ void AltFouten(QDialog& d, const QString& naam, std::set<QString>& fout)
             controls.sort();
             fout.insert(QStringLiteral("%1: Alt+%2: %3").arg(naam, QString(c), controls.join(QStringLiteral(", "))));
         }
+    // A box one types or chooses in with a label standing right before it on its line (nothing but its own
+    // buttons between): that label's Alt+letter goes to that box.
+    std::vector<QWidget*> naast; // what can stand before a box: labels, boxes, lists
+    for (QWidget* w : d.findChildren<QWidget*>())
+        if (w->isVisible() && !InLijst(w, d)
+            && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractItemView*>(w) || (IsVak(w) && VakVan(w, d) == w)))
+            naast.push_back(w);
+    for (QWidget* vak : naast) {
+        if (!IsVak(vak) || qobject_cast<QAbstractButton*>(vak) || !vak->isEnabled())
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(vak); e && e->isReadOnly())
+            continue;
+        QWidget* kader = Kader(vak, d);
+        const QRect r(vak->mapTo(&d, QPoint(0, 0)), vak->size());
+        QWidget* voor = nullptr;
+        int rechts = 0;
+        for (QWidget* w : naast) {
+            const QRect rw(w->mapTo(&d, QPoint(0, 0)), w->size());
+            const int overlap = std::min(r.bottom(), rw.bottom()) - std::max(r.top(), rw.top());
+            if (w == vak || Kader(w, d) != kader || rw.right() > r.left() || overlap <= std::min(r.height(), rw.height()) / 2)
+                continue;
+            if (!voor || rw.right() > rechts) {
+                voor = w;
+                rechts = rw.right();
+            }
+        }
+        auto* label = qobject_cast<QLabel*>(voor);
+        if (!label || Qt::mightBeRichText(label->text()))
+            continue;
+        const QString tekst = label->text();
+        if (label->buddy() != vak) // a label with a buddy is read above
+            fout.insert(QStringLiteral("%1: %2 \"%3\" does not name %4").arg(naam, Naam(label), tekst, Naam(vak)));
+    }
 }
 
 // What every box of dialog `d` shown now holds, by its name.
@@ -564,13 +607,52 @@ public:
     }
 };
 
-// Every dialog of the registry, and every add and change dialog its lists open, in both languages: every
-// button, tick box, page and labelled box shown at once has an Alt+letter of its own, and an Alt+letter that
-// none of them uses, pressed in any box, changes nothing. A dialog planted with a button that takes a letter
-// another has, and one without a letter, once it is shown, is named.
+// A dialog planted with labels that name no box of their own (no buddy): in a grid before a box, one with
+// the box's button between; in a row before a box; in a form; and one showing a value after its box. With
+// `los` a label and its box stand where they are put, in no layout.
+class GeplanteLabelDialoog : public QDialog {
+public:
+    explicit GeplanteLabelDialoog(bool los)
+    {
+        setObjectName(QStringLiteral("TGeplantForm"));
+        const auto maak = [this]<typename W>(W* w, const char* naam) {
+            w->setObjectName(QLatin1String(naam));
+            return w;
+        };
+        if (los) {
+            maak(new QLabel(QStringLiteral("Naam:"), this), "Label1")->setGeometry(10, 10, 60, 20);
+            maak(new QLineEdit(this), "Edit1")->setGeometry(80, 10, 100, 20);
+            return;
+        }
+        auto* kolom = new QVBoxLayout(this);
+        auto* rooster = new QGridLayout;
+        kolom->addLayout(rooster);
+        rooster->addWidget(maak(new QLabel(QStringLiteral("Naam:")), "Label1"), 0, 0);
+        rooster->addWidget(maak(new QLineEdit, "Edit1"), 0, 1, 1, 2);
+        rooster->addWidget(maak(new QLabel(QStringLiteral("Datum:")), "Label2"), 1, 0);
+        rooster->addWidget(maak(new QPushButton(QStringLiteral("<")), "BitBtn1"), 1, 1);
+        rooster->addWidget(maak(new QLineEdit, "Edit2"), 1, 2);
+        rooster->addWidget(maak(new QLabel(QStringLiteral("Dagen")), "Label3"), 1, 3);
+        auto* rij = new QHBoxLayout;
+        kolom->addLayout(rij);
+        rij->addWidget(maak(new QLabel(QStringLiteral("Ronde:")), "Label4"));
+        rij->addWidget(maak(new QComboBox, "ComboBox1"));
+        auto* formulier = new QFormLayout;
+        kolom->addLayout(formulier);
+        formulier->addRow(maak(new QLabel(QStringLiteral("Omschrijving:")), "Label5"), maak(new QLineEdit, "Edit3"));
+    }
+};
+
+// Every dialog of the registry, and every add and change dialog its lists open, in both languages and both
+// editions: every button, tick box, page and labelled box shown at once has an Alt+letter of its own, a label
+// standing right before a box (the box's own buttons between) giving its letter to that box, and an Alt+letter
+// that none of them uses, pressed in any box, changes nothing. A dialog planted with a button that takes a
+// letter another has, and one without a letter, once it is shown, is named; so is a label beside a box in no
+// layout, which the window cannot tie to it, and not the labels of a grid, a row and a form that name no box
+// of their own, which the window ties to the box they stand before, nor a label showing a value after its box.
 TEST(Sneltoetsen, EveryControlOfEveryDialogOfTheRegistryHasAnAltLetterOfItsOwn)
 {
-    EXPECT_EQ(InBeideTalen(AltFouten), "");
+    EXPECT_EQ(InBeideTalen(AltFouten, nullptr, true), "");
     EXPECT_EQ(InBeideTalen(AltTyptNiets), "");
     GeplanteAltDialoog geplant;
     Toon(geplant);
@@ -581,6 +663,25 @@ TEST(Sneltoetsen, EveryControlOfEveryDialogOfTheRegistryHasAnAltLetterOfItsOwn)
     AltFouten(geplant, QStringLiteral("TGeplantForm"), fout);
     EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Alt+O: BitBtn1 \"&Opslaan\", BitBtn2 \"&Omhoog\"\n"
                                           "TGeplantForm: BitBtn3 \"Sluit\" has no Alt+letter");
+    GeplanteLabelDialoog labels(false);
+    Toon(labels);
+    fout.clear();
+    AltFouten(labels, QStringLiteral("TGeplantForm"), fout);
+    EXPECT_EQ(Regels(fout).toStdString(), "");
+    const auto label = [&labels](const char* naam) { return labels.findChild<QLabel*>(QLatin1String(naam)); };
+    EXPECT_EQ(label("Label1")->buddy(), labels.findChild<QLineEdit*>(QStringLiteral("Edit1")));
+    EXPECT_EQ(label("Label2")->buddy(), labels.findChild<QLineEdit*>(QStringLiteral("Edit2")));
+    EXPECT_EQ(label("Label4")->buddy(), labels.findChild<QComboBox*>(QStringLiteral("ComboBox1")));
+    EXPECT_EQ(label("Label5")->buddy(), labels.findChild<QLineEdit*>(QStringLiteral("Edit3")));
+    EXPECT_EQ(label("Label3")->buddy(), nullptr);
+    EXPECT_EQ(label("Label3")->text(), QStringLiteral("Dagen")); // a value shown after its box keeps its text
+    for (const char* naam : {"Label1", "Label2", "Label4", "Label5"})
+        EXPECT_FALSE(AltLetter(label(naam)->text()).isNull()) << naam;
+    GeplanteLabelDialoog los(true);
+    Toon(los);
+    fout.clear();
+    AltFouten(los, QStringLiteral("TGeplantForm"), fout);
+    EXPECT_EQ(Regels(fout).toStdString(), "TGeplantForm: Label1 \"Naam:\" does not name Edit1");
 }
 
 

@@ -7,14 +7,23 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QAbstractSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -99,6 +108,127 @@ bool IsPagina(const QWidget* w)
     return w->parentWidget() && qobject_cast<const QStackedWidget*>(w->parentWidget());
 }
 
+// Whether `w` is a box one types or chooses in that a label can name: a text, number or choice box that takes
+// the focus and is not only shown.
+bool IsVak(const QWidget* w)
+{
+    if (!w || w->isHidden() || w->focusPolicy() == Qt::NoFocus)
+        return false;
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        return !s->isReadOnly();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->isReadOnly();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return !t->isReadOnly();
+    return qobject_cast<const QComboBox*>(w);
+}
+
+// The first widget shown of layout item `item`: of a layout in it, or of a bare widget that only holds others
+// in its layout (a date box with its button), its first.
+QWidget* EersteWidget(QLayoutItem* item)
+{
+    if (!item)
+        return nullptr;
+    QLayout* l = item->layout();
+    if (QWidget* w = item->widget()) {
+        if (w->isHidden())
+            return nullptr;
+        if (w->metaObject() != &QWidget::staticMetaObject || !w->layout())
+            return w;
+        l = w->layout();
+    }
+    for (int i = 0; l && i < l->count(); ++i)
+        if (QWidget* w = EersteWidget(l->itemAt(i)))
+            return w;
+    return nullptr;
+}
+
+// What a widget that follows a label on its line says of the box the label names: the box, a button that
+// serves it and is passed over ("<", "..."), or something else, which ends the search.
+enum class Volger { Vak, Voorbij, Einde };
+
+Volger Soort(const QWidget* w)
+{
+    if (IsVak(w))
+        return Volger::Vak;
+    if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w))
+        return Volger::Voorbij;
+    return Volger::Einde;
+}
+
+// The layout within `l` that holds `w`, and its index there.
+QLayout* LayoutMet(QLayout* l, const QWidget* w, int& index)
+{
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w) {
+            index = i;
+            return l;
+        }
+        if (QLayout* binnen = LayoutMet(item->layout(), w, index))
+            return binnen;
+    }
+    return nullptr;
+}
+
+// The box that `label`, which names none of its own (no buddy), stands for by its place: in a grid, the first
+// box to its right on its row, the buttons that serve it passed over; in a form, its field; in a row or column
+// of widgets, the box that follows it. None where another label or control comes first (a label that shows a
+// value beside the box's own), for a label without a letter or digit (it shows a value not yet filled in) or
+// one of rich text (a note, not a name).
+QWidget* VakVanLabel(QLabel* label)
+{
+    const QString tekst = ZonderLetter(label->text());
+    if (!label->parentWidget() || std::none_of(tekst.begin(), tekst.end(), Kan) || Qt::mightBeRichText(label->text())
+        || label->textFormat() == Qt::RichText)
+        return nullptr;
+    int index = -1;
+    QLayout* l = LayoutMet(label->parentWidget()->layout(), label, index);
+    if (!l)
+        return nullptr;
+    QWidget* vak = nullptr;
+    if (auto* rooster = qobject_cast<QGridLayout*>(l)) {
+        int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+        rooster->getItemPosition(index, &rij, &kolom, &rijen, &kolommen);
+        for (int k = kolom + kolommen; k < rooster->columnCount() && !vak; ++k) {
+            QWidget* w = EersteWidget(rooster->itemAtPosition(rij, k));
+            if (!w || w == label)
+                continue;
+            const Volger s = Soort(w);
+            if (s == Volger::Vak)
+                vak = w;
+            else if (s == Volger::Einde)
+                break;
+        }
+    } else if (auto* formulier = qobject_cast<QFormLayout*>(l)) {
+        int rij = 0;
+        QFormLayout::ItemRole rol{};
+        formulier->getWidgetPosition(label, &rij, &rol);
+        if (rol == QFormLayout::LabelRole)
+            if (QWidget* veld = EersteWidget(formulier->itemAt(rij, QFormLayout::FieldRole)); IsVak(veld))
+                vak = veld;
+    } else if (qobject_cast<QBoxLayout*>(l)) {
+        for (int i = index + 1; i < l->count() && !vak; ++i) {
+            QWidget* w = EersteWidget(l->itemAt(i));
+            if (!w)
+                continue;
+            const Volger s = Soort(w);
+            if (s == Volger::Vak)
+                vak = w;
+            else if (s == Volger::Einde)
+                break;
+        }
+    }
+    if (!vak)
+        return nullptr;
+    for (const QLabel* ander : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (ander->buddy() == vak)
+            return nullptr; // another label names it already
+    return vak;
+}
+
 void Verzamel(QWidget* w, Deel& deel);
 
 void VerzamelKinderen(QWidget* w, Deel& deel)
@@ -134,6 +264,9 @@ void Verzamel(QWidget* w, Deel& deel)
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (!label->buddy())
+            if (QWidget* vak = VakVanLabel(label))
+                label->setBuddy(vak);
         if (label->buddy())
             deel.controls.push_back({label->text(), [label](const QString& t) { label->setText(t); }, 3});
         return;

@@ -6,7 +6,10 @@
 // window gives the control a free one of its text as it is shown, the first letters of its words first. What
 // is shown at once shares no letter: the window's own controls and the pages of its tab widgets, and the
 // controls of one page; two pages never shown together may use the same. A text of signs alone ("...", "<")
-// takes none: such a button has its function key or stands beside the box it serves.
+// takes none: such a button has its function key or stands beside the box it serves. A label given no buddy
+// names the box it stands before in its layout ("Datum:" before the date box of its grid row, the date box's
+// button between), and is tied to it so that its letter reaches the box; a label that shows a value after its
+// box, or stands before another label, names none and takes no letter.
 //
 // Qt hands an Alt+letter that no shortcut took to the box with the focus as a letter typed, so that Alt+S in
 // a dialog without an "&S" typed an "s" into a name, or moved a choice box to the first line starting with an

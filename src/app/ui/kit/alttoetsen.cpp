@@ -189,19 +189,24 @@ QWidget* VakVanLabel(QLabel* label)
     if (!l)
         return nullptr;
     QWidget* vak = nullptr;
+    // Each item after the label in turn: the first box is its, a box's own button is passed over, any other control
+    // ends the search. True where the search ends.
+    const auto volgend = [&](QWidget* w) {
+        if (!w || w == label)
+            return false;
+        switch (Soort(w)) {
+        case Volger::Vak: vak = w; return true;
+        case Volger::Einde: return true;
+        case Volger::Voorbij: break;
+        }
+        return false;
+    };
     if (auto* rooster = qobject_cast<QGridLayout*>(l)) {
         int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
         rooster->getItemPosition(index, &rij, &kolom, &rijen, &kolommen);
-        for (int k = kolom + kolommen; k < rooster->columnCount() && !vak; ++k) {
-            QWidget* w = EersteWidget(rooster->itemAtPosition(rij, k));
-            if (!w || w == label)
-                continue;
-            const Volger s = Soort(w);
-            if (s == Volger::Vak)
-                vak = w;
-            else if (s == Volger::Einde)
+        for (int k = kolom + kolommen; k < rooster->columnCount(); ++k)
+            if (volgend(EersteWidget(rooster->itemAtPosition(rij, k))))
                 break;
-        }
     } else if (auto* formulier = qobject_cast<QFormLayout*>(l)) {
         int rij = 0;
         QFormLayout::ItemRole rol{};
@@ -210,16 +215,9 @@ QWidget* VakVanLabel(QLabel* label)
             if (QWidget* veld = EersteWidget(formulier->itemAt(rij, QFormLayout::FieldRole)); IsVak(veld))
                 vak = veld;
     } else if (qobject_cast<QBoxLayout*>(l)) {
-        for (int i = index + 1; i < l->count() && !vak; ++i) {
-            QWidget* w = EersteWidget(l->itemAt(i));
-            if (!w)
-                continue;
-            const Volger s = Soort(w);
-            if (s == Volger::Vak)
-                vak = w;
-            else if (s == Volger::Einde)
+        for (int i = index + 1; i < l->count(); ++i)
+            if (volgend(EersteWidget(l->itemAt(i))))
                 break;
-        }
     }
     if (!vak)
         return nullptr;

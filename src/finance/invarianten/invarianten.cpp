@@ -242,11 +242,13 @@ QString Oorsprong(const QString& jaar)
 
 // Per relation of season :Jaar what its totals (DebCredt) hold and what its items and lines make of them: the sums
 // of the debit and the credit of its lines on the accounts of the items, with the item it took over (a debit where
-// it is negative, a credit where positive), as the totals are made (financien::HerbouwRelatieTotalen).
+// it is negative, a credit where positive), as the totals are made (financien::HerbouwRelatieTotalen). A relation's
+// lines are found by its number: a unary plus keeps the index by season and account, which walks every line of the
+// season on the accounts of the items once for each relation, from being chosen.
 QString Totalen()
 {
     const QString lijnen = L("From Boeking b Where b.Jaar = :Jaar And b.Relatienummer = r.Relatienummer And b.Relatienummer > 0 "
-                             "And b.Rekeningnummer In ")
+                             "And +b.Rekeningnummer In ")
         + Postrekeningen(L(":Jaar"));
     return L("(Select r.Relatienummer, r.Voornaam, r.Voorvoegsel, r.Naam, c.Relatienummer As Totalen, Coalesce(c.Debet, 0) As Debet, "
              "Coalesce(c.Credit, 0) As Credit, "

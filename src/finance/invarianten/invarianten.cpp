@@ -86,26 +86,106 @@ bool ZonderTegenrekening(db::Database& db, int jaar, const Schending& s)
     r ".Relatienummer || Coalesce(' (' || Nullif(Trim(Coalesce(Nullif(Trim(" r ".Voornaam), '') || ' ', '') || "             \
       "Coalesce(Nullif(Trim(" r ".Voorvoegsel), '') || ' ', '') || Coalesce(Trim(" r ".Naam), '')), '') || ')', '')"
 
+// What a line or document of the books lacks, as the rules and their quick proofs ask it of the rows k (a document's
+// head) and b (a booking line).
+#define TM_GEEN_DAGBOEK "Not Exists (Select 1 From Dagboek d Where d.Dagboeknummer = k.Dagboeknummer And d.Jaar = k.Jaar)"
+#define TM_GEEN_BOEKSTUK                                                                                                   \
+    "Not Exists (Select 1 From Boekstuk k Where k.Dagboeknummer = b.Dagboeknummer And k.Jaar = b.Jaar "                   \
+    "And k.Boekstuknummer = b.Boekstuknummer)"
+#define TM_GEEN_REKENING                                                                                                   \
+    "Coalesce(b.Rekeningnummer, 0) <> 0 "                                                                                  \
+    "And Not Exists (Select 1 From Rekening r Where r.Rekeningnummer = b.Rekeningnummer And r.Jaar = b.Jaar)"
+#define TM_GEEN_RELATIE                                                                                                    \
+    "Coalesce(b.Relatienummer, 0) <> 0 "                                                                                   \
+    "And Not Exists (Select 1 From Relaties r Where r.Relatienummer = b.Relatienummer And r.Jaar = b.Jaar)"
+// Of a document's lines b, grouped: they do not balance.
+#define TM_NIET_IN_EVENWICHT                                                                                               \
+    "Sum(Coalesce(b.Debet, 0)) <> Sum(Coalesce(b.Credit, 0)) "                                                             \
+    "And Abs(Sum(Coalesce(b.Debet, 0)) - Sum(Coalesce(b.Credit, 0))) >= 50 * Count(*)"
+// The rows of table r of season :Jaar a change inserted, bound as :Rijen (a JSON list of row ids): found by their row
+// ids (a unary plus keeps the index by season, which walks the whole season, from being chosen).
+#define TM_INGEVOEGD(r) r ".rowid In (Select value From json_each(:Rijen)) And +" r ".Jaar = :Jaar"
+
+// Whether query `sql` of season :Jaar finds no row among `rijen`, bound as :Rijen.
+bool Geen(const Voorcontrole& v, const char* sql, const std::vector<long long>& rijen)
+{
+    if (rijen.empty())
+        return true;
+    QString lijst;
+    lijst.reserve(int(rijen.size()) * 8 + 2);
+    lijst += QLatin1Char('[');
+    for (const long long r : rijen) {
+        if (lijst.size() > 1)
+            lijst += QLatin1Char(',');
+        lijst += QString::number(r);
+    }
+    lijst += QLatin1Char(']');
+    return !v.db.scalar(QString::fromLatin1(sql), {{QStringLiteral("Jaar"), v.jaar}, {QStringLiteral("Rijen"), lijst}}).isValid();
+}
+
+// The quick proofs of a check of what a change brought in (Voorcontrole::aanwas): where the change did no more than
+// insert booking lines or documents, and left the rows the new ones hang on as they were (or only added to them), a
+// new breach lies in the rows it inserted; those rows alone are read.
+
+// A document inserted into a day book of its season.
+bool DocumentenInDagboek(Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boekstuk")) : nullptr;
+    return nieuw && v.aanwas->HooguitIngevoegd(QStringLiteral("dagboek"))
+        && Geen(v, "Select 1 From Boekstuk k Where " TM_INGEVOEGD("k") " And " TM_GEEN_DAGBOEK " Limit 1", *nieuw);
+}
+
+// Of the lines inserted: each of a document that exists, on an account and of a relation of its season.
+const std::vector<long long>* NieuweRegels(const Voorcontrole& v, const char* hangtAan)
+{
+    return v.aanwas && v.aanwas->HooguitIngevoegd(QString::fromLatin1(hangtAan)) ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking"))
+                                                                                 : nullptr;
+}
+bool RegelsInBoekstuk(Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = NieuweRegels(v, "boekstuk");
+    return nieuw && Geen(v, "Select 1 From Boeking b Where " TM_INGEVOEGD("b") " And " TM_GEEN_BOEKSTUK " Limit 1", *nieuw);
+}
+bool RegelsOpRekening(Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = NieuweRegels(v, "rekening");
+    return nieuw && Geen(v, "Select 1 From Boeking b Where " TM_INGEVOEGD("b") " And " TM_GEEN_REKENING " Limit 1", *nieuw);
+}
+bool RegelsVanRelatie(Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = NieuweRegels(v, "relaties");
+    return nieuw && Geen(v, "Select 1 From Boeking b Where " TM_INGEVOEGD("b") " And " TM_GEEN_RELATIE " Limit 1", *nieuw);
+}
+
+// The documents that lines were inserted into balance, all their lines read.
+bool NieuweInEvenwicht(Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking")) : nullptr;
+    return nieuw
+        && Geen(v,
+                "Select 1 From Boeking b Where b.Jaar = :Jaar And (b.Dagboeknummer, b.Boekstuknummer) In "
+                "(Select n.Dagboeknummer, n.Boekstuknummer From Boeking n Where " TM_INGEVOEGD("n") ") "
+                "Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " Limit 1",
+                *nieuw);
+}
+
 // Every document is in a day book of its season.
 const Invariant BoekstukZonderDagboek{
     "BoekstukZonderDagboek", regel::BoekstukZonderDagboek,
     "Select k.Dagboeknummer, k.Boekstuknummer, k.Dagboeknummer, k.Boekstuknummer, "
     "'Boekstuk:' || k.Dagboeknummer || '/' || k.Boekstuknummer As Regelbron "
-    "From Boekstuk k Where k.Jaar = :Jaar "
-    "And Not Exists (Select 1 From Dagboek d Where d.Dagboeknummer = k.Dagboeknummer And d.Jaar = k.Jaar) "
+    "From Boekstuk k Where k.Jaar = :Jaar And " TM_GEEN_DAGBOEK " "
     "Order By k.Dagboeknummer, k.Boekstuknummer",
-    2};
+    2, {}, &DocumentenInDagboek};
 
 // Every booking line is a line of a document (its head) that exists; named once per document.
 const Invariant BoekingZonderBoekstuk{
     "BoekingZonderBoekstuk", regel::BoekingZonderBoekstuk,
     "Select b.Dagboeknummer, b.Boekstuknummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
     "'Boeking:' || b.Dagboeknummer || '/' || b.Boekstuknummer || '/' || Min(b.Regelnummer) As Regelbron "
-    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar "
-    "And Not Exists (Select 1 From Boekstuk k Where k.Dagboeknummer = b.Dagboeknummer And k.Jaar = b.Jaar "
-    "And k.Boekstuknummer = b.Boekstuknummer) "
+    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And " TM_GEEN_BOEKSTUK " "
     "Group By b.Dagboeknummer, b.Boekstuknummer Order By b.Dagboeknummer, b.Boekstuknummer",
-    2};
+    2, {}, &RegelsInBoekstuk};
 
 // A booking line books on an account of its season (the line of a memorial document on the control
 // account has none).
@@ -114,10 +194,9 @@ const Invariant BoekingZonderRekening{
     "Select b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
     "b.Regelnummer, b.Rekeningnummer, "
     "'Boeking:' || b.Dagboeknummer || '/' || b.Boekstuknummer || '/' || b.Regelnummer As Regelbron "
-    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And Coalesce(b.Rekeningnummer, 0) <> 0 "
-    "And Not Exists (Select 1 From Rekening r Where r.Rekeningnummer = b.Rekeningnummer And r.Jaar = b.Jaar) "
+    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And " TM_GEEN_REKENING " "
     "Order By b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer",
-    3};
+    3, {}, &RegelsOpRekening};
 
 // A booking line's relation, when it has one, is a relation of its season (the relations' totals are
 // kept by relation number over all seasons).
@@ -126,10 +205,9 @@ const Invariant BoekingZonderRelatie{
     "Select b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
     "b.Regelnummer, b.Relatienummer, "
     "'Boeking:' || b.Dagboeknummer || '/' || b.Boekstuknummer || '/' || b.Regelnummer As Regelbron "
-    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And Coalesce(b.Relatienummer, 0) <> 0 "
-    "And Not Exists (Select 1 From Relaties r Where r.Relatienummer = b.Relatienummer And r.Jaar = b.Jaar) "
+    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And " TM_GEEN_RELATIE " "
     "Order By b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer",
-    3, {}, nullptr, &ZonderRelatie};
+    3, {}, &RegelsVanRelatie, &ZonderRelatie};
 
 // The lines of a document balance: their debit and credit are equal, but for the rounding of each amount
 // to cents that an exchange file makes (a line holds its amount on one side, which moves by at most half a
@@ -139,12 +217,9 @@ const Invariant BoekstukNietInEvenwicht{
     "Select b.Dagboeknummer, b.Boekstuknummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
     "'Boeking:' || b.Dagboeknummer || '/' || b.Boekstuknummer || '/' || Min(b.Regelnummer) As Regelbron "
     "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar "
-    "Group By b.Dagboeknummer, b.Boekstuknummer "
-    "Having Sum(Coalesce(b.Debet, 0)) <> Sum(Coalesce(b.Credit, 0)) "
-    "And Abs(Sum(Coalesce(b.Debet, 0)) - Sum(Coalesce(b.Credit, 0))) "
-    ">= 50 * Count(*) "
+    "Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " "
     "Order By b.Dagboeknummer, b.Boekstuknummer",
-    2};
+    2, {}, &NieuweInEvenwicht};
 
 // A planned payment is on an account of its season, and its counter account, when it has one, is one.
 const Invariant BetalingZonderRekening{
@@ -332,6 +407,12 @@ const Regels& Overgangsregels()
 #undef TM_DAGBOEK
 #undef TM_DAGBOEK_VAN
 #undef TM_RELATIE
+#undef TM_GEEN_DAGBOEK
+#undef TM_GEEN_BOEKSTUK
+#undef TM_GEEN_REKENING
+#undef TM_GEEN_RELATIE
+#undef TM_NIET_IN_EVENWICHT
+#undef TM_INGEVOEGD
 
 } // namespace
 

@@ -343,6 +343,40 @@ bool TotalenZoalsNodig(db::Database& db, int jaar, const Schending& s)
     return true;
 }
 
+// What the rules of the relations' totals find of a relation t of Totalen().
+const char* const ZonderTotalen = "t.Totalen Is Null And (t.NodigDebet <> 0 Or t.NodigCredit <> 0)";
+const char* const DebetWijktAf = "t.Totalen Is Not Null And t.Debet <> t.NodigDebet";
+const char* const CreditWijktAf = "t.Totalen Is Not Null And t.Credit <> t.NodigCredit";
+
+// Whether some relation of season `jaar` breaks each rule of the totals: the three read in one pass over the season's
+// relations, with the sums of their lines on the accounts of the items made in one pass over those lines (Totalen()
+// makes them relation by relation, for the breaches' arguments).
+struct TotalenBreuken {
+    bool zonder = true, debet = true, credit = true;
+};
+TotalenBreuken LeesTotalenBreuken(db::Database& db, int jaar)
+{
+    const QString sql = L("Select Coalesce(Max(") + L(ZonderTotalen) + L("), 0), Coalesce(Max(") + L(DebetWijktAf) + L("), 0), Coalesce(Max(")
+        + L(CreditWijktAf)
+        + L("), 0) From (Select r.Relatienummer, c.Relatienummer As Totalen, Coalesce(c.Debet, 0) As Debet, Coalesce(c.Credit, 0) As Credit, "
+            "Max(0, -Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Debet, 0) As NodigDebet, Max(0, Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Credit, 0) "
+            "As NodigCredit From Relaties r Left Join DebCredt c On c.Relatienummer = r.Relatienummer And c.Jaar = r.Jaar Left Join "
+            "(Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)) As Debet, Sum(Coalesce(b.Credit, 0)) As Credit From Boeking b "
+            "Where b.Jaar = :Jaar And b.Relatienummer > 0 And b.Rekeningnummer In ")
+        + Postrekeningen(L(":Jaar")) + L(" Group By b.Relatienummer) s On s.Relatienummer = r.Relatienummer Where r.Jaar = :Jaar) t");
+    db::Query q = db.query(sql);
+    q.bind(L("Jaar"), jaar);
+    TotalenBreuken b;
+    if (q.next()) {
+        const db::Row r = q.row();
+        b = {r.getInt(0) != 0, r.getInt(1) != 0, r.getInt(2) != 0};
+    }
+    return b;
+}
+bool MetTotalen(Voorcontrole& v) { return !v.Gedeeld(&LeesTotalenBreuken).zonder; }
+bool DebetZoalsNodig(Voorcontrole& v) { return !v.Gedeeld(&LeesTotalenBreuken).debet; }
+bool CreditZoalsNodig(Voorcontrole& v) { return !v.Gedeeld(&LeesTotalenBreuken).credit; }
+
 // A relation that follows none: the item it took over stands alone (an export writes the relation without one).
 bool ZonderPost(db::Database& db, int jaar, const Schending& s) { return ZetGeen(db, jaar, s, "Beginsaldo"); }
 
@@ -355,18 +389,18 @@ const Regels& Overgangsregels()
         static Regelboek b;
         const QString relatie = L(TM_RELATIE("t"));
         // A relation with items and lines has its totals; the totals of a relation equal its items and lines.
-        b.Voeg({"RelatieZonderTotalen", regel::RelatieZonderTotalen, nullptr, 1, {}, nullptr, &TotalenZoalsNodig},
+        b.Voeg({"RelatieZonderTotalen", regel::RelatieZonderTotalen, nullptr, 1, {}, &MetTotalen, &TotalenZoalsNodig},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.NodigDebet")) + L(", ") + Bedrag(L("t.NodigCredit"))
                    + L(", 'Relatie:' || t.Relatienummer As Regelbron From ") + Totalen()
-                   + L(" t Where t.Totalen Is Null And (t.NodigDebet <> 0 Or t.NodigCredit <> 0) Order By t.Relatienummer"));
-        b.Voeg({"RelatieDebetWijktAf", regel::RelatieDebetWijktAf, nullptr, 1, {}, nullptr, &TotalenZoalsNodig, "Debet"},
+                   + L(" t Where ") + L(ZonderTotalen) + L(" Order By t.Relatienummer"));
+        b.Voeg({"RelatieDebetWijktAf", regel::RelatieDebetWijktAf, nullptr, 1, {}, &DebetZoalsNodig, &TotalenZoalsNodig, "Debet"},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Debet")) + L(", ") + Bedrag(L("t.NodigDebet"))
                    + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
-                   + L(" t Where t.Totalen Is Not Null And t.Debet <> t.NodigDebet Order By t.Relatienummer"));
-        b.Voeg({"RelatieCreditWijktAf", regel::RelatieCreditWijktAf, nullptr, 1, {}, nullptr, &TotalenZoalsNodig, "Credit"},
+                   + L(" t Where ") + L(DebetWijktAf) + L(" Order By t.Relatienummer"));
+        b.Voeg({"RelatieCreditWijktAf", regel::RelatieCreditWijktAf, nullptr, 1, {}, &CreditZoalsNodig, &TotalenZoalsNodig, "Credit"},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Credit")) + L(", ") + Bedrag(L("t.NodigCredit"))
                    + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
-                   + L(" t Where t.Totalen Is Not Null And t.Credit <> t.NodigCredit Order By t.Relatienummer"));
+                   + L(" t Where ") + L(CreditWijktAf) + L(" Order By t.Relatienummer"));
         // A relation follows a relation of its own kind of the season its season was made from, where that season's
         // books are here (a new installation that takes the club from this season on holds none of them).
         b.Voeg({"VorigeRelatieNietInOorsprong", regel::VorigeRelatieNietInOorsprong, nullptr, 1, VolgtSoorten, nullptr, nullptr,

@@ -106,11 +106,9 @@ bool ZonderTegenrekening(db::Database& db, int jaar, const Schending& s)
 // ids (a unary plus keeps the index by season, which walks the whole season, from being chosen).
 #define TM_INGEVOEGD(r) r ".rowid In (Select value From json_each(:Rijen)) And +" r ".Jaar = :Jaar"
 
-// Whether query `sql` of season :Jaar finds no row among `rijen`, bound as :Rijen.
-bool Geen(const Voorcontrole& v, const char* sql, const std::vector<long long>& rijen)
+// Row ids as a JSON list.
+QString Lijst(const std::vector<long long>& rijen)
 {
-    if (rijen.empty())
-        return true;
     QString lijst;
     lijst.reserve(int(rijen.size()) * 8 + 2);
     lijst += QLatin1Char('[');
@@ -120,7 +118,13 @@ bool Geen(const Voorcontrole& v, const char* sql, const std::vector<long long>& 
         lijst += QString::number(r);
     }
     lijst += QLatin1Char(']');
-    return !v.db.scalar(QString::fromLatin1(sql), {{QStringLiteral("Jaar"), v.jaar}, {QStringLiteral("Rijen"), lijst}}).isValid();
+    return lijst;
+}
+
+// Whether query `sql` of season :Jaar finds no row among `rijen`, bound as :Rijen.
+bool Geen(const Voorcontrole& v, const char* sql, const std::vector<long long>& rijen)
+{
+    return rijen.empty() || !v.db.scalar(QString::fromLatin1(sql), {{QStringLiteral("Jaar"), v.jaar}, {QStringLiteral("Rijen"), Lijst(rijen)}}).isValid();
 }
 
 // The quick proofs of a check of what a change brought in (Voorcontrole::aanwas): where the change did no more than
@@ -135,27 +139,36 @@ bool DocumentenInDagboek(Voorcontrole& v)
         && Geen(v, "Select 1 From Boekstuk k Where " TM_INGEVOEGD("k") " And " TM_GEEN_DAGBOEK " Limit 1", *nieuw);
 }
 
-// Of the lines inserted: each of a document that exists, on an account and of a relation of its season.
-const std::vector<long long>* NieuweRegels(const Voorcontrole& v, const char* hangtAan)
+// Of the lines inserted: each of a document that exists, on an account and of a relation of its season. What they
+// lack is read in one pass over them for the three proofs.
+struct NieuweRegelsZonder {
+    bool boekstuk = true, rekening = true, relatie = true;
+};
+NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
 {
-    return v.aanwas && v.aanwas->HooguitIngevoegd(QString::fromLatin1(hangtAan)) ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking"))
-                                                                                 : nullptr;
+    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking")) : nullptr;
+    if (!nieuw)
+        return {};
+    if (nieuw->empty())
+        return {false, false, false};
+    db::Query q = v.db.query(QStringLiteral("Select Coalesce(Max(" TM_GEEN_BOEKSTUK "), 0), Coalesce(Max(" TM_GEEN_REKENING "), 0), "
+                                            "Coalesce(Max(" TM_GEEN_RELATIE "), 0) From Boeking b Where " TM_INGEVOEGD("b")));
+    q.bind(QStringLiteral("Jaar"), v.jaar).bind(QStringLiteral("Rijen"), Lijst(*nieuw));
+    NieuweRegelsZonder z;
+    if (q.next()) {
+        const db::Row r = q.row();
+        z = {r.getInt(0) != 0, r.getInt(1) != 0, r.getInt(2) != 0};
+    }
+    return z;
 }
-bool RegelsInBoekstuk(Voorcontrole& v)
+// Whether the change only inserted lines and left the rows of `hangtAan` as they were, or only added to them.
+bool NieuweRegels(const Voorcontrole& v, const char* hangtAan)
 {
-    const std::vector<long long>* nieuw = NieuweRegels(v, "boekstuk");
-    return nieuw && Geen(v, "Select 1 From Boeking b Where " TM_INGEVOEGD("b") " And " TM_GEEN_BOEKSTUK " Limit 1", *nieuw);
+    return v.aanwas && v.aanwas->HooguitIngevoegd(QString::fromLatin1(hangtAan)) && v.aanwas->AlleenIngevoegd(QStringLiteral("boeking"));
 }
-bool RegelsOpRekening(Voorcontrole& v)
-{
-    const std::vector<long long>* nieuw = NieuweRegels(v, "rekening");
-    return nieuw && Geen(v, "Select 1 From Boeking b Where " TM_INGEVOEGD("b") " And " TM_GEEN_REKENING " Limit 1", *nieuw);
-}
-bool RegelsVanRelatie(Voorcontrole& v)
-{
-    const std::vector<long long>* nieuw = NieuweRegels(v, "relaties");
-    return nieuw && Geen(v, "Select 1 From Boeking b Where " TM_INGEVOEGD("b") " And " TM_GEEN_RELATIE " Limit 1", *nieuw);
-}
+bool RegelsInBoekstuk(Voorcontrole& v) { return NieuweRegels(v, "boekstuk") && !v.Gedeeld(&LeesNieuweRegels).boekstuk; }
+bool RegelsOpRekening(Voorcontrole& v) { return NieuweRegels(v, "rekening") && !v.Gedeeld(&LeesNieuweRegels).rekening; }
+bool RegelsVanRelatie(Voorcontrole& v) { return NieuweRegels(v, "relaties") && !v.Gedeeld(&LeesNieuweRegels).relatie; }
 
 // The documents that lines were inserted into balance, all their lines read.
 bool NieuweInEvenwicht(Voorcontrole& v)

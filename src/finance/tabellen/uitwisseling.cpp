@@ -64,6 +64,13 @@ std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int 
         .all();
 }
 
+db::Query LeesRijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar)
+{
+    db::Query q = db.query(QStringLiteral("SELECT * FROM %1 WHERE Jaar = :Jaar").arg(QLatin1String(TabelVan(tabel).naam)));
+    q.bind(QStringLiteral("Jaar"), jaar).exec();
+    return q;
+}
+
 void VerwijderRijenVanSeizoen(Boekenpen& pen, SeizoensTabel tabel, int jaar)
 {
     if (TeltInOvergang(tabel))

@@ -20,6 +20,9 @@ enum class SeizoensTabel { Rekening, Boeking, Dagboek, Boekstuk, DebCredt, Relat
 // and relations by relation; planned payments by account and sequence number. Without `inVolgorde` in no order (as
 // the season's index finds them, nothing sorted), for a caller that finds them by their keys.
 std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar, bool inVolgorde = true);
+// The same rows, every column, in no order, to be walked one by one (Query::next) by a caller that reads each
+// field where it stands: the statement is prepared once and kept.
+db::Query LeesRijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar);
 // The rows of season `jaar` of the table go.
 void VerwijderRijenVanSeizoen(Boekenpen& pen, SeizoensTabel tabel, int jaar);
 // A row with the columns given (its key and season among them).

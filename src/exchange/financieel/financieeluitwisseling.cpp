@@ -27,6 +27,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -204,6 +205,75 @@ Betaling BetalingUit(const db::Row& r)
             x.DebetCredit, x.SoortBoeking, x.Frequentie, x.Dagboeknummer, x.Boekstuknummer, x.OorsprongVolgnr};
 }
 
+// A record read straight from a walk over the stored rows (Query::next), its fields at `kolommen`, the places of
+// the reader's column names (`namen`) in the walk's row: each field as the reader of the row reads it. None where a
+// field is stored otherwise than such a field is: the record is then read from the row.
+template <class T>
+struct SnelleLezer {
+    std::span<const char* const> namen;
+    std::optional<T> (*lees)(const db::Query&, const std::vector<int>& kolommen) = nullptr;
+};
+
+bool LeesVeld(const db::Query& q, int kolom, int& x)
+{
+    const std::optional<qint64> v = q.plainInteger(kolom);
+    if (v)
+        x = int(*v);
+    return v.has_value();
+}
+bool LeesVeld(const db::Query& q, int kolom, qint64& x)
+{
+    const std::optional<qint64> v = q.plainInteger(kolom);
+    if (v)
+        x = *v;
+    return v.has_value();
+}
+bool LeesVeld(const db::Query& q, int kolom, db::Currency& x)
+{
+    const std::optional<qint64> v = q.plainInteger(kolom);
+    if (v)
+        x = db::Currency::fromUnits(*v);
+    return v.has_value();
+}
+bool LeesVeld(const db::Query& q, int kolom, QDate& x)
+{
+    std::optional<QDate> v = q.plainDate(kolom);
+    if (v)
+        x = *v;
+    return v.has_value();
+}
+bool LeesVeld(const db::Query& q, int kolom, QString& x)
+{
+    std::optional<QString> v = q.plainText(kolom);
+    if (v)
+        x = std::move(*v);
+    return v.has_value();
+}
+
+// The booking lines and documents, a season's many rows, as BoekingUit and BoekstukUit read them.
+constexpr const char* BoekingKolommen[] = {"Dagboeknummer", "Boekstuknummer", "Regelnummer", "Rekeningnummer", "Invoerdatum",
+                                           "Relatienummer", "Debet",          "Credit",      "Omschrijving",   "SoortBoeking"};
+std::optional<Boeking> BoekingSnel(const db::Query& q, const std::vector<int>& k)
+{
+    Boeking x;
+    if (LeesVeld(q, k[0], x.Dagboeknummer) && LeesVeld(q, k[1], x.Boekstuknummer) && LeesVeld(q, k[2], x.Regelnummer)
+        && LeesVeld(q, k[3], x.Rekeningnummer) && LeesVeld(q, k[4], x.Invoerdatum) && LeesVeld(q, k[5], x.Relatienummer)
+        && LeesVeld(q, k[6], x.Debet) && LeesVeld(q, k[7], x.Credit) && LeesVeld(q, k[8], x.Omschrijving) && LeesVeld(q, k[9], x.SoortBoeking))
+        return x;
+    return std::nullopt;
+}
+constexpr const char* BoekstukKolommen[] = {"Dagboeknummer", "Boekstuknummer", "Invoerdatum", "TotaalBedrag",
+                                            "BeginBedrag",   "EindBedrag",     "Valuta",      "Afschriftnummer"};
+std::optional<Boekstuk> BoekstukSnel(const db::Query& q, const std::vector<int>& k)
+{
+    Boekstuk x;
+    if (LeesVeld(q, k[0], x.Dagboeknummer) && LeesVeld(q, k[1], x.Boekstuknummer) && LeesVeld(q, k[2], x.Invoerdatum)
+        && LeesVeld(q, k[3], x.Totaalbedrag) && LeesVeld(q, k[4], x.Beginbedrag) && LeesVeld(q, k[5], x.Eindbedrag)
+        && LeesVeld(q, k[6], x.Valuta) && LeesVeld(q, k[7], x.Afschriftnummer))
+        return x;
+    return std::nullopt;
+}
+
 db::Values Waarden(int jaar, const Rekening& x)
 {
     return {{QStringLiteral("Rekeningnummer"), x.Rekeningnummer}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Soort"), x.Soort},
@@ -379,7 +449,7 @@ Sleutel SleutelNummers(const Betaling& x) { return {x.Volgnummer, 0, 0}; }
 // key column holds no whole number is named by no record. Only a row a record names is read into a record.
 template <class T>
 void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
-             std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw)
+             std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw, SnelleLezer<T> snel)
 {
     // The file's records by their keys (a key given twice was refused when the file was read).
     std::unordered_map<Sleutel, size_t, SleutelHash> inBestand;
@@ -390,12 +460,15 @@ void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, i
     std::vector<db::Values> weg; // the stored rows no record names, by their key
     std::vector<std::pair<db::Values, db::Values>> wijzig; // a stored row's key and what the file says otherwise of it
     std::vector<int> kolommen; // where the stored rows hold their key columns
+    std::vector<int> velden;   // and the fields `snel` reads
     db::Query q = financien::LeesRijenVanSeizoen(db, tabel, jaar);
     while (q.next()) {
         if (kolommen.empty()) {
             const db::Row eerste = q.row();
             for (const char* kolom : sleutel)
                 kolommen.push_back(eerste.column(QString::fromLatin1(kolom)));
+            for (const char* kolom : snel.namen)
+                velden.push_back(eerste.column(QString::fromLatin1(kolom)));
         }
         Sleutel k{};
         bool heel = true;
@@ -417,7 +490,8 @@ void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, i
         // A row stored as the document has it says the same; its way through the writer and reader decides the others.
         // A field the document does not carry (its line ends before it) says nothing of the stored value.
         const T& x = rijen[r->second];
-        const T stond = uit(q.row());
+        std::optional<T> gelezen = snel.lees ? snel.lees(q, velden) : std::nullopt;
+        const T stond = gelezen ? std::move(*gelezen) : uit(q.row());
         if (stond == x)
             continue;
         db::Values bestand = Waarden(jaar, x);
@@ -734,15 +808,18 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             // Each table the file carries is written over where the file says otherwise than it holds: what the
             // document does not carry of a row that stays (an account's type, the account a payment line was
             // booked from) is kept.
-            const auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto uit,
-                                     std::initializer_list<const char*> sleutel, const db::Values& nieuw = {}) {
+            const auto vervang = [&]<class T>(const char* sectie, SeizoensTabel tabel, const std::vector<T>& rijen, T (*uit)(const db::Row&),
+                                              std::initializer_list<const char*> sleutel, const db::Values& nieuw = {},
+                                              SnelleLezer<T> snel = {}) {
                 if (heeft(sectie))
-                    Vervang(k.db, t, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw);
+                    Vervang(k.db, t, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw, snel);
             };
             vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, RekeningUit, {"Rekeningnummer"}, {{L("Type"), 0}});
-            vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, BoekingUit, {"Dagboeknummer", "Boekstuknummer", "Regelnummer"});
+            vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, BoekingUit, {"Dagboeknummer", "Boekstuknummer", "Regelnummer"}, {},
+                    SnelleLezer<Boeking>{BoekingKolommen, BoekingSnel});
             vervang("Dagboekgegevens", SeizoensTabel::Dagboek, d.dagboeken, DagboekUit, {"Dagboeknummer"});
-            vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, BoekstukUit, {"Dagboeknummer", "Boekstuknummer"});
+            vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, BoekstukUit, {"Dagboeknummer", "Boekstuknummer"}, {},
+                    SnelleLezer<Boekstuk>{BoekstukKolommen, BoekstukSnel});
             vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, DebCrediteurUit, {"Relatienummer"});
             vervang("Relaties", SeizoensTabel::Relaties, d.relaties, RelatieUit, {"Relatienummer"}); // not a table
             vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, BetalingUit, {"Volgnummer"});

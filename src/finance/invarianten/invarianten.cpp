@@ -361,24 +361,72 @@ const char* const ZonderTotalen = "t.Totalen Is Null And (t.NodigDebet <> 0 Or t
 const char* const DebetWijktAf = "t.Totalen Is Not Null And t.Debet <> t.NodigDebet";
 const char* const CreditWijktAf = "t.Totalen Is Not Null And t.Credit <> t.NodigCredit";
 
-// Whether some relation of season `jaar` breaks each rule of the totals: the three read in one pass over the season's
-// relations, with the sums of their lines on the accounts of the items made in one pass over those lines (Totalen()
-// makes them relation by relation, for the breaches' arguments).
+// A relation's totals hang on its row, its totals' row and its lines on the accounts of the items, of its season. Of a
+// check of what a change brought in that did no more than insert lines, and insert or update relations and totals
+// rows, without a row going, a relation or totals row taking another number or season, or a day book changing which
+// accounts hold the items: the lists of the rows it wrote of them (bound as :Regels, :Relaties and :Totalen), whose
+// relations alone may have come to break the rules of the totals. Where it wrote more rows than `VeleRijen` (a run
+// over all members), the season's relations are read whole: reading them in one pass costs less than finding each.
+constexpr size_t VeleRijen = 100;
+std::optional<db::Values> GeraakteTotalen(const Voorcontrole& v)
+{
+    if (!v.aanwas)
+        return std::nullopt;
+    const Aanwas& a = *v.aanwas;
+    const std::vector<long long>* regels = a.AlleenIngevoegd(L("boeking"));
+    const auto dagboeken = a.tabellen.constFind(L("dagboek"));
+    if (!regels || (dagboeken != a.tabellen.cend() && (!*dagboeken || !(*dagboeken)->ingevoegd.empty() || !(*dagboeken)->bijgewerkt.empty())))
+        return std::nullopt;
+    size_t geschreven = regels->size();
+    db::Values w{{L("Regels"), Lijst(*regels)}};
+    for (const auto& [tabel, naam] : {std::pair{"relaties", "Relaties"}, std::pair{"debcredt", "Totalen"}}) {
+        std::vector<long long> rijen;
+        if (const auto t = a.tabellen.constFind(L(tabel)); t != a.tabellen.cend()) {
+            const auto kolommen = a.kolommen.constFind(L(tabel));
+            if (!*t || (kolommen != a.kolommen.cend() && (kolommen->contains(L("relatienummer")) || kolommen->contains(L("jaar")))))
+                return std::nullopt;
+            rijen = (*t)->ingevoegd;
+            rijen.insert(rijen.end(), (*t)->bijgewerkt.begin(), (*t)->bijgewerkt.end());
+        }
+        geschreven += rijen.size();
+        w.emplace_back(L(naam), Lijst(rijen));
+    }
+    if (geschreven > VeleRijen)
+        return std::nullopt;
+    return w;
+}
+
+// Whether some relation of the season breaks each rule of the totals: the three read in one pass over the season's
+// relations (over those GeraakteTotalen names, where it names them), with the sums of their lines on the accounts of
+// the items made in one pass over those lines (Totalen() makes them relation by relation, for the breaches' arguments).
 struct TotalenBreuken {
     bool zonder = true, debet = true, credit = true;
 };
-TotalenBreuken LeesTotalenBreuken(db::Database& db, int jaar)
+TotalenBreuken LeesTotalenBreuken(const Voorcontrole& v)
 {
-    const QString sql = L("Select Coalesce(Max(") + L(ZonderTotalen) + L("), 0), Coalesce(Max(") + L(DebetWijktAf) + L("), 0), Coalesce(Max(")
+    std::optional<db::Values> geraakt = GeraakteTotalen(v);
+    // The relations found by their numbers: a unary plus keeps the indexes by season from being chosen.
+    const QString relaties = geraakt ? L(" And +r.Jaar = :Jaar And r.Relatienummer In g") : L(" And r.Jaar = :Jaar");
+    const QString regels = geraakt ? L(" And b.Relatienummer In g And +b.Rekeningnummer In ") : L(" And b.Rekeningnummer In ");
+    const QString sql = (geraakt ? L("With g(Relatienummer) As (Select b.Relatienummer From Boeking b Where b.rowid In "
+                                     "(Select value From json_each(:Regels)) Union Select r.Relatienummer From Relaties r Where r.rowid In "
+                                     "(Select value From json_each(:Relaties)) Union Select c.Relatienummer From DebCredt c Where c.rowid In "
+                                     "(Select value From json_each(:Totalen))) ")
+                                 : QString())
+        + L("Select Coalesce(Max(") + L(ZonderTotalen) + L("), 0), Coalesce(Max(") + L(DebetWijktAf) + L("), 0), Coalesce(Max(")
         + L(CreditWijktAf)
         + L("), 0) From (Select r.Relatienummer, c.Relatienummer As Totalen, Coalesce(c.Debet, 0) As Debet, Coalesce(c.Credit, 0) As Credit, "
             "Max(0, -Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Debet, 0) As NodigDebet, Max(0, Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Credit, 0) "
             "As NodigCredit From Relaties r Left Join DebCredt c On c.Relatienummer = r.Relatienummer And c.Jaar = r.Jaar Left Join "
             "(Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)) As Debet, Sum(Coalesce(b.Credit, 0)) As Credit From Boeking b "
-            "Where b.Jaar = :Jaar And b.Relatienummer > 0 And b.Rekeningnummer In ")
-        + Postrekeningen(L(":Jaar")) + L(" Group By b.Relatienummer) s On s.Relatienummer = r.Relatienummer Where r.Jaar = :Jaar) t");
-    db::Query q = db.query(sql);
-    q.bind(L("Jaar"), jaar);
+            "Where b.Jaar = :Jaar And b.Relatienummer > 0")
+        + regels + Postrekeningen(L(":Jaar")) + L(" Group By b.Relatienummer) s On s.Relatienummer = r.Relatienummer Where true") + relaties
+        + L(") t");
+    db::Query q = v.db.query(sql);
+    q.bind(L("Jaar"), v.jaar);
+    if (geraakt)
+        for (const auto& [naam, waarde] : *geraakt)
+            q.bind(naam, waarde);
     TotalenBreuken b;
     if (q.next()) {
         const db::Row r = q.row();

@@ -240,7 +240,7 @@ TEST_F(Seizoensketen, EenPersoonWiensVolgerGeboektIsBlijft)
 // removed, an item taken over without a predecessor, a debtor made to follow a creditor; and the lines and documents
 // a write inserts, which alone are read where it does no more: one that does not balance (also an old one a line is
 // added to), a line on an account or of a relation the season lacks or without its document's head, a document in a
-// day book the season lacks.
+// day book the season lacks, a relation's line on the debtors' account that its totals do not hold.
 TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
 {
     const int j2 = j1 + 1, j3 = j1 + 2;
@@ -289,6 +289,8 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
          },
          QStringLiteral("904")},
         {"a document in a day book the season lacks", j1, [&](Boekenpen&) { stuk(9, 905, Kosten, 0, 10); }, QStringLiteral("905")},
+        {"a relation's line on the debtors' account without its totals", j1, [&](Boekenpen&) { stuk(Verkoopboek, 906, Debiteuren, Anna, 10); },
+         QString::number(Anna)},
         {"a followed relation removed", j2, [&](Boekenpen& pen) { VerwijderRelatie(pen, g2); }, QStringLiteral("volgt relatie %1").arg(g2)},
         {"an item without a predecessor", j3, [&](Boekenpen& pen) { VoegVolgendeLidRelatieToe(pen, nieuw, 1, j3, 0, Euro(9)); },
          QString::number(nieuw)},

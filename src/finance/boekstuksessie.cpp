@@ -96,27 +96,44 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
     q.bind(QStringLiteral("jaar"), jaar);
     q.exec();
     std::vector<RelatieKeuze> uit;
-    // The columns by their places in the statement: a season holds hundreds of relations.
+    // The columns by their places in the statement, each field read where it stands without making the row (a season
+    // holds hundreds of relations), and of the names only those the relation is offered by. A field stored in another
+    // kind than its column's reads as the row reads it.
     enum { Relatienummer, SoortRelatie_, SoortDebiteur_, Lidnummer, Naam, Voornaam, Voorvoegsel, StandGrootboekRekening, LidGevonden,
            SoortLid_, LNaam, LVoornaam, LVoorvoegsel };
+    using Soort = db::Query::Kind;
+    const auto getal = [&q](int kolom) -> qint64 {
+        if (const std::optional<qint64> v = q.storedInteger(kolom))
+            return *v;
+        return q.kind(kolom) == Soort::Null ? 0 : q.row().getInt64(kolom);
+    };
+    const auto tekst = [&q](int kolom) -> QString {
+        switch (q.kind(kolom)) {
+        case Soort::Null: return QString();
+        case Soort::Text: {
+            const QByteArrayView b = q.bytes(kolom);
+            return QString::fromUtf8(b.isNull() ? "" : b.data(), b.size());
+        }
+        default: return q.row().getString(kolom);
+        }
+    };
     while (q.next()) {
-        const db::Row r = q.row();
         RelatieKeuze k;
-        k.Relatienummer = r.getInt(Relatienummer);
-        k.soort = r.getInt(SoortRelatie_) == int(SoortRelatie::Crediteur) ? SoortRelatie::Crediteur : SoortRelatie::Debiteur;
-        k.lid = k.soort == SoortRelatie::Debiteur && r.getInt(SoortDebiteur_) == int(SoortDebiteur::Lid);
-        k.standaardRekening = r.getInt64(StandGrootboekRekening);
+        k.Relatienummer = int(getal(Relatienummer));
+        k.soort = int(getal(SoortRelatie_)) == int(SoortRelatie::Crediteur) ? SoortRelatie::Crediteur : SoortRelatie::Debiteur;
+        k.lid = k.soort == SoortRelatie::Debiteur && int(getal(SoortDebiteur_)) == int(SoortDebiteur::Lid);
+        k.standaardRekening = getal(StandGrootboekRekening);
         if (k.lid) {
-            if (r.getInt(LidGevonden) == 0)
+            if (int(getal(LidGevonden)) == 0)
                 continue;
-            k.soortLid = AlsSoortLid(r.getInt(SoortLid_));
-            k.achternaam = r.getString(LNaam);
-            k.voornaam = r.getString(LVoornaam);
-            k.voorvoegsel = r.getString(LVoorvoegsel);
+            k.soortLid = AlsSoortLid(int(getal(SoortLid_)));
+            k.achternaam = tekst(LNaam);
+            k.voornaam = tekst(LVoornaam);
+            k.voorvoegsel = tekst(LVoorvoegsel);
         } else {
-            k.achternaam = r.getString(Naam);
-            k.voornaam = r.getString(Voornaam);
-            k.voorvoegsel = r.getString(Voorvoegsel);
+            k.achternaam = tekst(Naam);
+            k.voornaam = tekst(Voornaam);
+            k.voorvoegsel = tekst(Voorvoegsel);
         }
         k.naam = KeuzeNaam(k.achternaam, k.voornaam, k.voorvoegsel);
         uit.push_back(std::move(k));

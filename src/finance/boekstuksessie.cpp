@@ -238,14 +238,25 @@ Invoerregels BoekstukSessie::Regels() const
 
 std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om, int dagboek)
 {
-    const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek);
-    if (!d) {
+    std::unique_ptr<BoekstukSessie> s;
+    {
+        // What the document offers as it opens read in one read of the file, which is left before the user is told
+        // anything (the scope writes nothing and leaves the file as it was).
+        const db::Transaction lezing(om.kern.db);
+        if (const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek)) {
+            s.reset(new BoekstukSessie(om, *d, false));
+            // A date of the season: today while the season runs, else its nearest day (its first, for the first
+            // statement of a season made ahead of it).
+            s->kop.datum = FormatDate(DagInSeizoen(om), om.kern.formaat);
+            s->MaakLeeg();
+        }
+    }
+    if (!s) {
         om.kern.ui.message(MessageKind::Warning, om.Bericht(MeldingBericht(Melding::GeenDagboek, false)));
         return nullptr;
     }
-    std::unique_ptr<BoekstukSessie> s(new BoekstukSessie(om, *d, false));
     const SoortDagboek soort = s->Soort();
-    if (soort != SoortDagboek::Memoriaal && !s->SeizoenRekening(d->GrootboekRekening))
+    if (soort != SoortDagboek::Memoriaal && !s->SeizoenRekening(s->dagboek_.GrootboekRekening))
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenTegenrekening));
     if (s->rekeningen_.empty())
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenRekeningen));
@@ -253,10 +264,6 @@ std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenCrediteuren));
     if (soort == SoortDagboek::Verkoop && s->Relaties(SoortRelatie::Debiteur).empty())
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenDebiteuren));
-    // A date of the season: today while the season runs, else its nearest day (its first, for the first
-    // statement of a season made ahead of it).
-    s->kop.datum = FormatDate(DagInSeizoen(om), om.kern.formaat);
-    s->MaakLeeg();
     s->kopBijOpenen_ = s->kop;
     s->regelsBijOpenen_ = s->regels;
     return s;
@@ -566,6 +573,8 @@ std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit, std::opt
     // Without debtors a sales document is stored without a relation: a warning, no refusal.
     if (soort == SoortDagboek::Verkoop && Relaties(SoortRelatie::Debiteur).empty())
         om_.kern.ui.message(MessageKind::Warning, Tekst(Melding::GeenDebiteuren));
+    // What the document is checked against read in one read of the file (it writes nothing and leaves the file as it was).
+    const db::Transaction lezing(db);
     const std::optional<Dagboek> d = LeesDagboek(db, om_.Jaar(), dagboek_.Dagboeknummer);
     if (!d)
         return weiger(Melding::GeenDagboek, BoekstukVeld::Geen);
@@ -726,7 +735,9 @@ bool BoekstukSessie::Opslaan()
     if (wijzigen_) {
         opgeslagen_ = b;
     } else {
-        // Ready for the next document: the same date, the next number, a bank statement from this end.
+        // Ready for the next document: the same date, the next number, a bank statement from this end, read in one
+        // read of the file.
+        const db::Transaction lezing(db);
         if (const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek_.Dagboeknummer))
             dagboek_ = *d;
         const QString datum = kop.datum;

@@ -11,6 +11,8 @@
 #include "platform/utils.h"
 #include "platform/nameorder.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -83,6 +85,19 @@ bool IsKontributieVoorstel(const TekstTabel& teksten, const QString& omschrijvin
     return false;
 }
 
+// A name's letters in the order of names (NameFold), kept per thread for the names met before: a choice list is read
+// each time a document opens, of much the same relations.
+QList<uint> Naamletters(const QString& naam)
+{
+    thread_local QHash<QString, QList<uint>> bekend;
+    if (const auto it = bekend.constFind(naam); it != bekend.cend())
+        return *it;
+    // A bound on what is kept: the names of a few seasons' relations.
+    if (bekend.size() >= 8192)
+        bekend.clear();
+    return *bekend.insert(naam, NameFold(naam).toUcs4());
+}
+
 } // namespace
 
 std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
@@ -148,7 +163,7 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
     std::vector<Sleutel> sleutels;
     sleutels.reserve(uit.size());
     for (size_t i = 0; i < uit.size(); ++i)
-        sleutels.push_back({NameFold(uit[i].achternaam).toUcs4(), NameFold(uit[i].voornaam).toUcs4(), i});
+        sleutels.push_back({Naamletters(uit[i].achternaam), Naamletters(uit[i].voornaam), i});
     const auto naamVoor = [](const QList<uint>& x, const QList<uint>& y, const QString& a, const QString& b) {
         if (x != y)
             return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end()) ? -1 : 1;

@@ -116,21 +116,13 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
     // kind than its column's reads as the row reads it.
     enum { Relatienummer, SoortRelatie_, SoortDebiteur_, Lidnummer, Naam, Voornaam, Voorvoegsel, StandGrootboekRekening, LidGevonden,
            SoortLid_, LNaam, LVoornaam, LVoorvoegsel };
-    using Soort = db::Query::Kind;
     const auto getal = [&q](int kolom) -> qint64 {
-        if (const std::optional<qint64> v = q.storedInteger(kolom))
-            return *v;
-        return q.kind(kolom) == Soort::Null ? 0 : q.row().getInt64(kolom);
+        const std::optional<qint64> v = q.plainInteger(kolom);
+        return v ? *v : q.row().getInt64(kolom);
     };
     const auto tekst = [&q](int kolom) -> QString {
-        switch (q.kind(kolom)) {
-        case Soort::Null: return QString();
-        case Soort::Text: {
-            const QByteArrayView b = q.bytes(kolom);
-            return QString::fromUtf8(b.isNull() ? "" : b.data(), b.size());
-        }
-        default: return q.row().getString(kolom);
-        }
+        std::optional<QString> v = q.plainText(kolom);
+        return v ? std::move(*v) : q.row().getString(kolom);
     };
     while (q.next()) {
         RelatieKeuze k;

@@ -657,16 +657,16 @@ bool TagLezer::ZoekMarkering(Soort soort, int* regel)
     // would be refused far from the fault (at its last line); it is refused at the tag's own line.
     binnen_ = false;
     const QString markering = Markering(soort);
-    std::vector<Tag> open;
-    Tag tag;
+    std::vector<TagZicht> open;
+    TagZicht tag;
     while (Volgende(tag)) {
         if (tag.sluitend) {
             if (open.empty())
-                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, {}, QStringLiteral("</") + tag.naam + u'>');
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, {}, QStringLiteral("</") + tag.naam.toString() + u'>');
             open.pop_back();
         } else if (tag.naam == markering) {
             if (!open.empty())
-                throw LeesFout(LeesReden::OnbekendeRegel, open.front().regel, {}, u'<' + open.front().naam + u'>');
+                throw LeesFout(LeesReden::OnbekendeRegel, open.front().regel, {}, u'<' + open.front().naam.toString() + u'>');
             if (regel)
                 *regel = tag.regel;
             binnen_ = true;

@@ -208,10 +208,13 @@ Betaling BetalingUit(const db::Row& r)
 // A record read straight from a walk over the stored rows (Query::next), its fields at `kolommen`, the places of
 // the reader's column names (`namen`) in the walk's row: each field as the reader of the row reads it. None where a
 // field is stored otherwise than such a field is: the record is then read from the row.
+// `gelijk` tells, without making the record, that every field is stored so and says what record `x` says; false
+// where one says otherwise or is stored otherwise (the record is then read as `lees` reads it).
 template <class T>
 struct SnelleLezer {
     std::span<const char* const> namen;
     std::optional<T> (*lees)(const db::Query&, const std::vector<int>& kolommen) = nullptr;
+    bool (*gelijk)(const db::Query&, const std::vector<int>& kolommen, const T& x) = nullptr;
 };
 
 bool LeesVeld(const db::Query& q, int kolom, int& x)
@@ -250,29 +253,120 @@ bool LeesVeld(const db::Query& q, int kolom, QString& x)
     return v.has_value();
 }
 
-// The booking lines and documents, a season's many rows, as BoekingUit and BoekstukUit read them.
+// Whether the field at `kolom` is stored as LeesVeld reads it and says `x`. A text of ASCII alone is compared where
+// it stands; any other is decoded as the reader decodes it.
+template <class N>
+    requires std::is_integral_v<N>
+bool GelijkVeld(const db::Query& q, int kolom, const N& x)
+{
+    const std::optional<qint64> v = q.plainInteger(kolom);
+    return v && N(*v) == x;
+}
+bool GelijkVeld(const db::Query& q, int kolom, const db::Currency& x)
+{
+    const std::optional<qint64> v = q.plainInteger(kolom);
+    return v && db::Currency::fromUnits(*v) == x;
+}
+bool GelijkVeld(const db::Query& q, int kolom, const QDate& x)
+{
+    const std::optional<QDate> v = q.plainDate(kolom);
+    return v && *v == x;
+}
+bool GelijkVeld(const db::Query& q, int kolom, const QString& x)
+{
+    switch (q.kind(kolom)) {
+    case db::Query::Kind::Null: return x.isEmpty();
+    case db::Query::Kind::Text: {
+        const QByteArrayView t = q.bytes(kolom);
+        if (std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return x == QLatin1StringView(t);
+        return x == QString::fromUtf8(t);
+    }
+    default: return false;
+    }
+}
+
+// A table's fast reader from the one list of its fields: `velden(q, k, x, veld)` hands each field of record `x`
+// with its place to `veld` (LeesVeld or GelijkVeld) until one says no.
+struct Lees {
+    template <class V>
+    bool operator()(const db::Query& q, int kolom, V& x) const { return LeesVeld(q, kolom, x); }
+};
+struct Vergelijk {
+    template <class V>
+    bool operator()(const db::Query& q, int kolom, const V& x) const { return GelijkVeld(q, kolom, x); }
+};
+template <class T, auto velden>
+std::optional<T> LeesSnel(const db::Query& q, const std::vector<int>& k)
+{
+    T x;
+    if (velden(q, k, x, Lees{}))
+        return x;
+    return std::nullopt;
+}
+template <class T, auto velden>
+bool GelijkSnel(const db::Query& q, const std::vector<int>& k, const T& x)
+{
+    return velden(q, k, x, Vergelijk{});
+}
+template <class T, auto velden>
+SnelleLezer<T> SnelVan(std::span<const char* const> namen)
+{
+    return {namen, LeesSnel<T, velden>, GelijkSnel<T, velden>};
+}
+
+// The booking lines and documents, a season's many rows, as BoekingUit and BoekstukUit read them; the debtor and
+// creditor items and relations as DebCrediteurUit and RelatieUit do.
 constexpr const char* BoekingKolommen[] = {"Dagboeknummer", "Boekstuknummer", "Regelnummer", "Rekeningnummer", "Invoerdatum",
                                            "Relatienummer", "Debet",          "Credit",      "Omschrijving",   "SoortBoeking"};
-std::optional<Boeking> BoekingSnel(const db::Query& q, const std::vector<int>& k)
-{
-    Boeking x;
-    if (LeesVeld(q, k[0], x.Dagboeknummer) && LeesVeld(q, k[1], x.Boekstuknummer) && LeesVeld(q, k[2], x.Regelnummer)
-        && LeesVeld(q, k[3], x.Rekeningnummer) && LeesVeld(q, k[4], x.Invoerdatum) && LeesVeld(q, k[5], x.Relatienummer)
-        && LeesVeld(q, k[6], x.Debet) && LeesVeld(q, k[7], x.Credit) && LeesVeld(q, k[8], x.Omschrijving) && LeesVeld(q, k[9], x.SoortBoeking))
-        return x;
-    return std::nullopt;
-}
+constexpr auto BoekingVelden = [](const db::Query& q, const std::vector<int>& k, auto& x, auto veld) {
+    return veld(q, k[0], x.Dagboeknummer) && veld(q, k[1], x.Boekstuknummer) && veld(q, k[2], x.Regelnummer) && veld(q, k[3], x.Rekeningnummer)
+        && veld(q, k[4], x.Invoerdatum) && veld(q, k[5], x.Relatienummer) && veld(q, k[6], x.Debet) && veld(q, k[7], x.Credit)
+        && veld(q, k[8], x.Omschrijving) && veld(q, k[9], x.SoortBoeking);
+};
 constexpr const char* BoekstukKolommen[] = {"Dagboeknummer", "Boekstuknummer", "Invoerdatum", "TotaalBedrag",
                                             "BeginBedrag",   "EindBedrag",     "Valuta",      "Afschriftnummer"};
-std::optional<Boekstuk> BoekstukSnel(const db::Query& q, const std::vector<int>& k)
-{
-    Boekstuk x;
-    if (LeesVeld(q, k[0], x.Dagboeknummer) && LeesVeld(q, k[1], x.Boekstuknummer) && LeesVeld(q, k[2], x.Invoerdatum)
-        && LeesVeld(q, k[3], x.Totaalbedrag) && LeesVeld(q, k[4], x.Beginbedrag) && LeesVeld(q, k[5], x.Eindbedrag)
-        && LeesVeld(q, k[6], x.Valuta) && LeesVeld(q, k[7], x.Afschriftnummer))
-        return x;
-    return std::nullopt;
-}
+constexpr auto BoekstukVelden = [](const db::Query& q, const std::vector<int>& k, auto& x, auto veld) {
+    return veld(q, k[0], x.Dagboeknummer) && veld(q, k[1], x.Boekstuknummer) && veld(q, k[2], x.Invoerdatum) && veld(q, k[3], x.Totaalbedrag)
+        && veld(q, k[4], x.Beginbedrag) && veld(q, k[5], x.Eindbedrag) && veld(q, k[6], x.Valuta) && veld(q, k[7], x.Afschriftnummer);
+};
+constexpr const char* DebCrediteurKolommen[] = {"Relatienummer", "Invoerdatum", "Debet", "Credit", "Omschrijving"};
+constexpr auto DebCrediteurVelden = [](const db::Query& q, const std::vector<int>& k, auto& x, auto veld) {
+    return veld(q, k[0], x.Relatienummer) && veld(q, k[1], x.Invoerdatum) && veld(q, k[2], x.Debet) && veld(q, k[3], x.Credit)
+        && veld(q, k[4], x.Omschrijving);
+};
+constexpr const char* RelatieKolommen[] = {"Relatienummer",
+                                           "SoortRelatie",
+                                           "SoortDebiteur",
+                                           "Lidnummer",
+                                           "Voornaam",
+                                           "Voorvoegsel",
+                                           "VoorLetters",
+                                           "Naam",
+                                           "Geslacht",
+                                           "Adres",
+                                           "Postcode",
+                                           "Plaats",
+                                           "Telefoon",
+                                           "Faxnummer",
+                                           "TelefoonPrive",
+                                           "EMail",
+                                           "StandGrootboekRekening",
+                                           "VoornaamContactpersoon",
+                                           "VoorvoegselContactpersoon",
+                                           "VoorLettersContactpersoon",
+                                           "NaamContactpersoon",
+                                           "VorigeRelatie",
+                                           "Beginsaldo"};
+constexpr auto RelatieVelden = [](const db::Query& q, const std::vector<int>& k, auto& x, auto veld) {
+    return veld(q, k[0], x.Relatienummer) && veld(q, k[1], x.SoortRelatie) && veld(q, k[2], x.SoortDebiteur) && veld(q, k[3], x.LidNummer)
+        && veld(q, k[4], x.VoorNaam) && veld(q, k[5], x.Voorvoegsel) && veld(q, k[6], x.Voorletters) && veld(q, k[7], x.Naam)
+        && veld(q, k[8], x.Geslacht) && veld(q, k[9], x.Adres) && veld(q, k[10], x.Postcode) && veld(q, k[11], x.Plaats)
+        && veld(q, k[12], x.Telefoon) && veld(q, k[13], x.Faxnummer) && veld(q, k[14], x.TelefoonPrive) && veld(q, k[15], x.EMail)
+        && veld(q, k[16], x.StandGrootboekrekening) && veld(q, k[17], x.VoorNaamContactpersoon) && veld(q, k[18], x.VoorvoegselContactpersoon)
+        && veld(q, k[19], x.VoorlettersContactpersoon) && veld(q, k[20], x.NaamContactpersoon) && veld(q, k[21], x.VorigeRelatie)
+        && veld(q, k[22], x.Beginsaldo);
+};
 
 db::Values Waarden(int jaar, const Rekening& x)
 {
@@ -451,11 +545,26 @@ template <class T>
 void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
              std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw, SnelleLezer<T> snel)
 {
-    // The file's records by their keys (a key given twice was refused when the file was read).
-    std::unordered_map<Sleutel, size_t, SleutelHash> inBestand;
-    inBestand.reserve(rijen.size());
-    for (size_t i = 0; i < rijen.size(); ++i)
-        inBestand.emplace(SleutelNummers(rijen[i]), i);
+    // The file's record of a key (a key given twice was refused when the file was read): the stored rows mostly come
+    // in the order the file has them, so the record after the last one found is tried first, and the records are
+    // found by their keys only when a row comes out of that order.
+    std::optional<std::unordered_map<Sleutel, size_t, SleutelHash>> inBestand;
+    size_t volgende = 0;
+    const auto vind = [&](const Sleutel& k) -> std::optional<size_t> {
+        if (volgende < rijen.size() && SleutelNummers(rijen[volgende]) == k)
+            return volgende++;
+        if (!inBestand) {
+            inBestand.emplace();
+            inBestand->reserve(rijen.size());
+            for (size_t i = 0; i < rijen.size(); ++i)
+                inBestand->emplace(SleutelNummers(rijen[i]), i);
+        }
+        const auto r = inBestand->find(k);
+        if (r == inBestand->end())
+            return std::nullopt;
+        volgende = r->second + 1;
+        return r->second;
+    };
     std::vector<bool> opgeslagen(rijen.size());
     std::vector<db::Values> weg; // the stored rows no record names, by their key
     std::vector<std::pair<db::Values, db::Values>> wijzig; // a stored row's key and what the file says otherwise of it
@@ -477,8 +586,8 @@ void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, i
             heel = n.has_value();
             k[i] = n.value_or(0);
         }
-        const auto r = heel ? inBestand.find(k) : inBestand.end();
-        if (r == inBestand.end()) {
+        const std::optional<size_t> r = heel ? vind(k) : std::nullopt;
+        if (!r) {
             const db::Row rij = q.row();
             db::Values w;
             for (int i = 0; i < rij.count(); ++i)
@@ -486,10 +595,12 @@ void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, i
             weg.push_back(SleutelVan(w, sleutel));
             continue;
         }
-        opgeslagen[r->second] = true;
+        opgeslagen[*r] = true;
         // A row stored as the document has it says the same; its way through the writer and reader decides the others.
         // A field the document does not carry (its line ends before it) says nothing of the stored value.
-        const T& x = rijen[r->second];
+        const T& x = rijen[*r];
+        if (snel.gelijk && snel.gelijk(q, velden, x))
+            continue;
         std::optional<T> gelezen = snel.lees ? snel.lees(q, velden) : std::nullopt;
         const T stond = gelezen ? std::move(*gelezen) : uit(q.row());
         if (stond == x)
@@ -816,12 +927,14 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             };
             vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, RekeningUit, {"Rekeningnummer"}, {{L("Type"), 0}});
             vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, BoekingUit, {"Dagboeknummer", "Boekstuknummer", "Regelnummer"}, {},
-                    SnelleLezer<Boeking>{BoekingKolommen, BoekingSnel});
+                    SnelVan<Boeking, BoekingVelden>(BoekingKolommen));
             vervang("Dagboekgegevens", SeizoensTabel::Dagboek, d.dagboeken, DagboekUit, {"Dagboeknummer"});
             vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, BoekstukUit, {"Dagboeknummer", "Boekstuknummer"}, {},
-                    SnelleLezer<Boekstuk>{BoekstukKolommen, BoekstukSnel});
-            vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, DebCrediteurUit, {"Relatienummer"});
-            vervang("Relaties", SeizoensTabel::Relaties, d.relaties, RelatieUit, {"Relatienummer"}); // not a table
+                    SnelVan<Boekstuk, BoekstukVelden>(BoekstukKolommen));
+            vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, DebCrediteurUit, {"Relatienummer"}, {},
+                    SnelVan<DebCrediteur, DebCrediteurVelden>(DebCrediteurKolommen));
+            vervang("Relaties", SeizoensTabel::Relaties, d.relaties, RelatieUit, {"Relatienummer"}, {}, // not a table
+                    SnelVan<Relatie, RelatieVelden>(RelatieKolommen));
             vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, BetalingUit, {"Volgnummer"});
         };
         // What the stored data may never hold: a breach the import brings in refuses it whole, one that old data

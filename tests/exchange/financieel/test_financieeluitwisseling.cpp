@@ -147,34 +147,59 @@ TEST_P(Vorm, WatHetBestandHetzelfdeZegtWordtNietGeschreven)
     EXPECT_EQ(Exporteer(doel).toStdString(), tweede.toStdString());
 }
 
-// A field of a booking line or document stored otherwise than the program stores it (old data, or a value written by
-// hand: a number in a text, a text as bytes) reads as the export read it: the season's own document read back writes
-// nothing, in both forms.
+// A field of a booking line, document, relation or debtor and creditor item stored otherwise than the program stores
+// it (old data, or a value written by hand: a number in a text, a text as bytes), or a text beyond ASCII, reads as the
+// export read it: the season's own document read back writes nothing, in both forms.
 TEST_P(Vorm, EenVeldAndersOpgeslagenLeestZoalsDeExportHetLas)
 {
     struct Geval {
         const char* tabel;
         const char* kolom;
         const char* waarde; // SQL
+        const char* waar = "Dagboeknummer = 1 AND Boekstuknummer = 1";
     };
     const Geval gevallen[] = {
         {"Boeking", "SoortBoeking", "'7abc'"},          // a number in a text that begins with digits: no number
         {"Boeking", "Omschrijving", "CAST('Oud' AS BLOB)"}, // a text as bytes
+        {"Boeking", "Omschrijving", "'Caf\u00e9 \u00e6r\u00f8'"},
         {"Boekstuk", "Valuta", "'1x'"},
         {"Boekstuk", "Invoerdatum", "'2024-09-02 10:15'"}, // a date with a time of day
+        {"Relaties", "Plaats", "CAST('Oud' AS BLOB)", "Relatienummer = 101"},
+        {"Relaties", "Geslacht", "'1x'", "Relatienummer = 101"},
+        {"Relaties", "Naam", "'M\u00fcller'", "Relatienummer = 101"},
+        {"DebCredt", "Omschrijving", "CAST('Oud' AS BLOB)", "Relatienummer = 101"},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(std::string(g.tabel) + "." + g.kolom);
+        SCOPED_TRACE(std::string(g.tabel) + "." + g.kolom + " = " + g.waarde);
         Installatie i(true);
         i.p.AlgemeneGegevens.ExportXML = GetParam();
-        ASSERT_GT(i.p.db.exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE Jaar = %4 AND Dagboeknummer = 1 AND Boekstuknummer = 1")
-                                  .arg(QLatin1String(g.tabel), QLatin1String(g.kolom), QLatin1String(g.waarde))
-                                  .arg(Jaar)),
+        ASSERT_GT(i.p.db.exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE Jaar = %4 AND %5")
+                                  .arg(QLatin1String(g.tabel), QLatin1String(g.kolom), QString::fromUtf8(g.waarde))
+                                  .arg(Jaar)
+                                  .arg(QLatin1String(g.waar))),
                   0);
         const QByteArray bestand = Exporteer(i);
         i.ui.messages.clear();
         EXPECT_EQ(Schrijft(i, bestand), Geschreven{}) << i.Melding();
     }
+}
+
+// A text beyond ASCII that the file says otherwise than stored, by one letter's accent, is written.
+TEST_P(Vorm, TekstMetAccentAndersInHetBestandWordtGeschreven)
+{
+    Installatie i(true);
+    i.p.AlgemeneGegevens.ExportXML = GetParam();
+    const QString zet = QStringLiteral("UPDATE Boeking SET Omschrijving = '%1' WHERE Jaar = %2 AND Dagboeknummer = 1 AND Boekstuknummer = 1 "
+                                       "AND Regelnummer = 1");
+    ASSERT_GT(i.p.db.exec(zet.arg(QStringLiteral("Caf\u00e9")).arg(Jaar)), 0);
+    const QByteArray bestand = Exporteer(i);
+    ASSERT_GT(i.p.db.exec(zet.arg(QStringLiteral("Caf\u00e8")).arg(Jaar)), 0);
+    i.ui.messages.clear();
+    EXPECT_EQ(Schrijft(i, bestand), (Geschreven{{QStringLiteral("boeking")}, 1})) << i.Melding();
+    EXPECT_EQ(i.p.db.findRow(QStringLiteral("Boeking"), {{QStringLiteral("Dagboeknummer"), 1}, {QStringLiteral("Boekstuknummer"), 1},
+                                                        {QStringLiteral("Regelnummer"), 1}, {QStringLiteral("Jaar"), Jaar}})
+                  ->getString(u"Omschrijving"),
+              QStringLiteral("Caf\u00e9"));
 }
 
 // Each setting of the season the document carries is taken by the rule, whichever it is: one changed in the

@@ -323,4 +323,37 @@ void BM_BondsledenKiezen(benchmark::State& state)
 }
 BENCHMARK(BM_BondsledenKiezen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// A whole member list of `aantal` picked (outside the time measured), then every other player on it taken out
+// of it at once, the first and the last among them: one pass over the list, so 20,000 cost within 12 times 2,000.
+void BM_BondsledenVerwijderen(benchmark::State& state)
+{
+    const int aantal = int(state.range(0));
+    static const std::unique_ptr<Bondsclub> c = std::make_unique<Bondsclub>(QStringLiteral("verwijderen.sqlite"));
+    QString tekst = QStringLiteral("Relatienummer;Volledige naam;KNSB-rating\n");
+    for (int i = 1; i <= aantal; ++i)
+        tekst += QStringLiteral("%1;Naam%2, A.B. (Jan);%3\n").arg(9000000 + i).arg(i).arg(1200 + i % 900);
+    bondsbestand::LedenImportSessie sessie(c->om());
+    if (sessie.LeesBestand(QStringLiteral("LEDENLIJST.csv"), tekst))
+        throw std::runtime_error("the member list was refused");
+    std::vector<int> allen(static_cast<size_t>(aantal)), weg;
+    for (int i = 0; i < aantal; ++i) {
+        allen[size_t(i)] = i;
+        if (i % 2 == 0 || i == aantal - 1)
+            weg.push_back(i);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        sessie.Annuleer();
+        sessie.Kies(allen);
+        state.ResumeTiming();
+        sessie.Verwijder(weg);
+        benchmark::DoNotOptimize(sessie.Lijst().size());
+        state.PauseTiming();
+        if (sessie.Lijst().size() != allen.size() - weg.size())
+            throw std::runtime_error("not every player picked out was taken out");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BondsledenVerwijderen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 } // namespace

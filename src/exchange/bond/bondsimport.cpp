@@ -336,10 +336,20 @@ void LedenImportSessie::Kies(const std::vector<int>& posities)
 
 void LedenImportSessie::Verwijder(const std::vector<int>& posities)
 {
-    for (auto i = posities.rbegin(); i != posities.rend(); ++i) {
-        Vergeet(lijst_[size_t(*i)]);
-        lijst_.erase(lijst_.begin() + *i);
+    // One pass over the list: the players taken out marked, the others moved up once (an erase a player
+    // would move the rest of a list of 20,000 for each).
+    std::vector<bool> weg(lijst_.size(), false);
+    for (const int i : posities)
+        if (i >= 0 && size_t(i) < lijst_.size())
+            weg[size_t(i)] = true;
+    size_t blijft = 0;
+    for (size_t i = 0; i < lijst_.size(); ++i) {
+        if (weg[i])
+            Vergeet(lijst_[i]);
+        else if (blijft++ != i)
+            lijst_[blijft - 1] = std::move(lijst_[i]);
     }
+    lijst_.resize(blijft);
 }
 
 void LedenImportSessie::Filter(const std::vector<QString>& nummers)

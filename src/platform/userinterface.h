@@ -99,7 +99,8 @@ private:
 // The bar of a loop over many rows inside one step of a long job (a step that writes thousands of rows, a
 // table copied): a bar nested in the job's, so that the job's bar fills the step as the loop goes and its
 // window stays drawn. The loop moves it on every row; the interface hears of it at most every MoveEveryMs,
-// so that a loop of a few quick rows costs nothing of it. A stop follows the job's rule (ProgressScope).
+// so that a loop of a few quick rows costs nothing of it. A stop follows the job's rule (ProgressScope). It ends
+// before the job's bar moves again: a move while it lives is taken for its own.
 class StepProgress {
 public:
     static constexpr qint64 MoveEveryMs = 50;

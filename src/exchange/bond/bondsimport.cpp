@@ -454,8 +454,13 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                 // The season's members, read once: a query per rated person would cost more than the rating's write.
                 const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, TypeLid::Clublid) : std::unordered_map<int, int>{};
                 gewijzigd.clear();
-                if (geldig)
+                if (geldig) {
+                    // The persons are walked as they are read, their number not known first: a busy bar in the step,
+                    // ended before the job's bar moves on.
+                    StepProgress personen(o.kern.ui, 0, Stoppable::Yes);
+                    int gelezen = 0;
                     VoorRatingsMetBondsnummer(o.kern.db, [&](int speler, QByteArrayView nummer, std::optional<int> was) {
+                        personen(gelezen++);
                         const std::optional<int>* gevonden = zoek(nummer);
                         if (!gevonden)
                             return;
@@ -472,6 +477,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                             if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
                                 uit.teSorteren.insert(g);
                     });
+                }
                 voortgang(2, Stappen);
                 if (bewaakt)
                     ZetBondsRatings(o.kern.db, gewijzigd);

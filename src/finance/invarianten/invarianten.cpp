@@ -242,18 +242,18 @@ QString Oorsprong(const QString& jaar)
 
 // Per relation of season :Jaar what its totals (DebCredt) hold and what its items and lines make of them: the sums
 // of the debit and the credit of its lines on the accounts of the items, with the item it took over (a debit where
-// it is negative, a credit where positive), as the totals are made (financien::HerbouwRelatieTotalen).
+// it is negative, a credit where positive), as the totals are made (financien::HerbouwRelatieTotalen). The lines are
+// summed per relation in one pass over the season's lines on those accounts, not searched again for each relation:
+// on a club of thousands of relations that search took seconds.
 QString Totalen()
 {
-    const QString lijnen = L("From Boeking b Where b.Jaar = :Jaar And b.Relatienummer = r.Relatienummer And b.Relatienummer > 0 "
-                             "And b.Rekeningnummer In ")
-        + Postrekeningen(L(":Jaar"));
     return L("(Select r.Relatienummer, r.Voornaam, r.Voorvoegsel, r.Naam, c.Relatienummer As Totalen, Coalesce(c.Debet, 0) As Debet, "
-             "Coalesce(c.Credit, 0) As Credit, "
-             "Max(0, -Coalesce(r.Beginsaldo, 0)) + Coalesce((Select Sum(Coalesce(b.Debet, 0)) ")
-        + lijnen + L("), 0) As NodigDebet, Max(0, Coalesce(r.Beginsaldo, 0)) + Coalesce((Select Sum(Coalesce(b.Credit, 0)) ") + lijnen
-        + L("), 0) As NodigCredit From Relaties r Left Join DebCredt c On c.Relatienummer = r.Relatienummer And c.Jaar = r.Jaar "
-            "Where r.Jaar = :Jaar)");
+             "Coalesce(c.Credit, 0) As Credit, Max(0, -Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Debet, 0) As NodigDebet, "
+             "Max(0, Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Credit, 0) As NodigCredit "
+             "From Relaties r Left Join DebCredt c On c.Relatienummer = r.Relatienummer And c.Jaar = r.Jaar "
+             "Left Join (Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)) As Debet, Sum(Coalesce(b.Credit, 0)) As Credit "
+             "From Boeking b Where b.Jaar = :Jaar And b.Relatienummer > 0 And b.Rekeningnummer In ")
+        + Postrekeningen(L(":Jaar")) + L(" Group By b.Relatienummer) s On s.Relatienummer = r.Relatienummer Where r.Jaar = :Jaar)");
 }
 
 // A relation's totals written as its items and lines make them (an export of a season whose totals are off).

@@ -385,7 +385,9 @@ TEST_F(Import, EenGestopteImportLaatAllesZoalsHetWas)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_EQ(Bytes(), voor);
-    ASSERT_EQ(ui.balken.size(), 2u);
+    // The rating list's walk over the persons moves a bar of its own within its step, which keeps the step shown.
+    ASSERT_EQ(ui.balken.size(), 3u);
     EXPECT_EQ(ui.balken[0].stap, p.Statustekst(tekst::ImportKNSBLeden::Toevoegen));
     EXPECT_EQ(ui.balken[1].stap, p.Statustekst(tekst::ImportKNSBRating::Opslaan));
+    EXPECT_EQ(ui.balken[2].stap, QString());
 }

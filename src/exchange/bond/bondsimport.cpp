@@ -456,8 +456,8 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                 gewijzigd.clear();
                 if (geldig) {
                     // The persons are walked as they are read, their number not known first: a busy bar in the step,
-                    // ended before the job's bar moves on.
-                    StepProgress personen(o.kern.ui, 0, Stoppable::Yes);
+                    // ended before the job's bar moves on. A stop asked meanwhile is taken at that move.
+                    StepProgress personen(o.kern.ui, 0);
                     int gelezen = 0;
                     VoorRatingsMetBondsnummer(o.kern.db, [&](int speler, QByteArrayView nummer, std::optional<int> was) {
                         personen(gelezen++);

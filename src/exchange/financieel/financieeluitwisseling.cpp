@@ -23,12 +23,14 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <charconv>
+#include <array>
 
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 namespace club {
 
@@ -203,6 +205,75 @@ Betaling BetalingUit(const db::Row& r)
             x.DebetCredit, x.SoortBoeking, x.Frequentie, x.Dagboeknummer, x.Boekstuknummer, x.OorsprongVolgnr};
 }
 
+// A record read straight from a walk over the stored rows (Query::next), its fields at `kolommen`, the places of
+// the reader's column names (`namen`) in the walk's row: each field as the reader of the row reads it. None where a
+// field is stored otherwise than such a field is: the record is then read from the row.
+template <class T>
+struct SnelleLezer {
+    std::span<const char* const> namen;
+    std::optional<T> (*lees)(const db::Query&, const std::vector<int>& kolommen) = nullptr;
+};
+
+bool LeesVeld(const db::Query& q, int kolom, int& x)
+{
+    const std::optional<qint64> v = q.plainInteger(kolom);
+    if (v)
+        x = int(*v);
+    return v.has_value();
+}
+bool LeesVeld(const db::Query& q, int kolom, qint64& x)
+{
+    const std::optional<qint64> v = q.plainInteger(kolom);
+    if (v)
+        x = *v;
+    return v.has_value();
+}
+bool LeesVeld(const db::Query& q, int kolom, db::Currency& x)
+{
+    const std::optional<qint64> v = q.plainInteger(kolom);
+    if (v)
+        x = db::Currency::fromUnits(*v);
+    return v.has_value();
+}
+bool LeesVeld(const db::Query& q, int kolom, QDate& x)
+{
+    std::optional<QDate> v = q.plainDate(kolom);
+    if (v)
+        x = *v;
+    return v.has_value();
+}
+bool LeesVeld(const db::Query& q, int kolom, QString& x)
+{
+    std::optional<QString> v = q.plainText(kolom);
+    if (v)
+        x = std::move(*v);
+    return v.has_value();
+}
+
+// The booking lines and documents, a season's many rows, as BoekingUit and BoekstukUit read them.
+constexpr const char* BoekingKolommen[] = {"Dagboeknummer", "Boekstuknummer", "Regelnummer", "Rekeningnummer", "Invoerdatum",
+                                           "Relatienummer", "Debet",          "Credit",      "Omschrijving",   "SoortBoeking"};
+std::optional<Boeking> BoekingSnel(const db::Query& q, const std::vector<int>& k)
+{
+    Boeking x;
+    if (LeesVeld(q, k[0], x.Dagboeknummer) && LeesVeld(q, k[1], x.Boekstuknummer) && LeesVeld(q, k[2], x.Regelnummer)
+        && LeesVeld(q, k[3], x.Rekeningnummer) && LeesVeld(q, k[4], x.Invoerdatum) && LeesVeld(q, k[5], x.Relatienummer)
+        && LeesVeld(q, k[6], x.Debet) && LeesVeld(q, k[7], x.Credit) && LeesVeld(q, k[8], x.Omschrijving) && LeesVeld(q, k[9], x.SoortBoeking))
+        return x;
+    return std::nullopt;
+}
+constexpr const char* BoekstukKolommen[] = {"Dagboeknummer", "Boekstuknummer", "Invoerdatum", "TotaalBedrag",
+                                            "BeginBedrag",   "EindBedrag",     "Valuta",      "Afschriftnummer"};
+std::optional<Boekstuk> BoekstukSnel(const db::Query& q, const std::vector<int>& k)
+{
+    Boekstuk x;
+    if (LeesVeld(q, k[0], x.Dagboeknummer) && LeesVeld(q, k[1], x.Boekstuknummer) && LeesVeld(q, k[2], x.Invoerdatum)
+        && LeesVeld(q, k[3], x.Totaalbedrag) && LeesVeld(q, k[4], x.Beginbedrag) && LeesVeld(q, k[5], x.Eindbedrag)
+        && LeesVeld(q, k[6], x.Valuta) && LeesVeld(q, k[7], x.Afschriftnummer))
+        return x;
+    return std::nullopt;
+}
+
 db::Values Waarden(int jaar, const Rekening& x)
 {
     return {{QStringLiteral("Rekeningnummer"), x.Rekeningnummer}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Soort"), x.Soort},
@@ -351,111 +422,94 @@ db::Values SleutelVan(const db::Values& rij, std::initializer_list<const char*> 
     return k;
 }
 
-// A key value as text, the same for the number a record holds and the one SQLite gives back for its column.
-void VoegSleuteldeelToe(QString& t, const QVariant& w)
-{
-    switch (w.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: {
-        // Written where it goes: a season's key columns are read for every row of its bookings.
-        char cijfers[24];
-        const auto eind = std::to_chars(cijfers, cijfers + sizeof cijfers, w.toLongLong()).ptr;
-        t += QLatin1StringView(cijfers, eind - cijfers);
-        break;
+// A record's key: the numbers of its key columns, in the order Vervang names them (the rest 0).
+using Sleutel = std::array<qint64, 3>;
+struct SleutelHash {
+    size_t operator()(const Sleutel& k) const noexcept
+    {
+        size_t h = 1469598103934665603ull;
+        for (const qint64 n : k)
+            h = (h ^ size_t(n)) * 1099511628211ull;
+        return h;
     }
-    default:
-        t += w.toString();
-    }
-    t += QLatin1Char('/');
-}
+};
+Sleutel SleutelNummers(const Rekening& x) { return {x.Rekeningnummer, 0, 0}; }
+Sleutel SleutelNummers(const Boeking& x) { return {x.Dagboeknummer, x.Boekstuknummer, x.Regelnummer}; }
+Sleutel SleutelNummers(const Dagboek& x) { return {x.Dagboeknummer, 0, 0}; }
+Sleutel SleutelNummers(const Boekstuk& x) { return {x.Dagboeknummer, x.Boekstuknummer, 0}; }
+Sleutel SleutelNummers(const DebCrediteur& x) { return {x.Relatienummer, 0, 0}; }
+Sleutel SleutelNummers(const Relatie& x) { return {x.Relatienummer, 0, 0}; }
+Sleutel SleutelNummers(const Betaling& x) { return {x.Volgnummer, 0, 0}; }
 
 // The season's rows of table `tabel` as the file's records of it say, row by row: a record that says of its row
 // what is stored (its reader `uit` makes the stored row a record, as the export reads it) leaves it as it is, one
 // that says something else writes only that, a record of a row the season lacks adds it (with `nieuw` beside the
 // file's values), and a stored row no record names goes. What the document does not carry stays. Rows and records
-// are matched by the text of their key columns and season, each read from where it stands (the stored rows' columns,
-// the place Waarden gives each key column, the same for every record of a kind).
+// are matched by the numbers of their key columns (`sleutel`, as SleutelNummers gives a record's): a stored row whose
+// key column holds no whole number is named by no record. Only a row a record names is read into a record.
 template <class T>
 void Vervang(db::Database& db, financien::Boekenpen& pen, SeizoensTabel tabel, int jaar, const std::vector<T>& rijen, T (*uit)(const db::Row&),
-             std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw)
+             std::initializer_list<const char*> sleutel, bool tagVorm, const db::Values& nieuw, SnelleLezer<T> snel)
 {
-    // Found by their keys below: read in no order.
-    const std::vector<db::Row> oud = financien::RijenVanSeizoen(db, tabel, jaar, false);
-    const auto sleutelKolommen = [&](const auto& heeft) {
-        std::vector<int> k;
-        for (const char* kolom : sleutel)
-            if (const int i = heeft(QLatin1String(kolom)); i >= 0)
-                k.push_back(i);
-        if (const int i = heeft(QLatin1String("Jaar")); i >= 0)
-            k.push_back(i);
-        return k;
-    };
-    QHash<QString, size_t> opSleutel;
-    opSleutel.reserve(qsizetype(oud.size()));
-    if (!oud.empty()) {
-        const db::Row& eerste = oud.front();
-        const std::vector<int> kolommen = sleutelKolommen([&](QLatin1String naam) {
-            for (int i = 0; i < eerste.count(); ++i)
-                if (eerste.name(i).compare(naam, Qt::CaseInsensitive) == 0)
-                    return i;
-            return -1;
-        });
-        QString t;
-        for (size_t j = 0; j < oud.size(); ++j) {
-            t.resize(0);
-            for (const int i : kolommen)
-                VoegSleuteldeelToe(t, oud[j].value(i));
-            opSleutel.insert(t, j);
-        }
-    }
-    std::vector<bool> genoemd(oud.size());
+    // The file's records by their keys (a key given twice was refused when the file was read).
+    std::unordered_map<Sleutel, size_t, SleutelHash> inBestand;
+    inBestand.reserve(rijen.size());
+    for (size_t i = 0; i < rijen.size(); ++i)
+        inBestand.emplace(SleutelNummers(rijen[i]), i);
+    std::vector<bool> opgeslagen(rijen.size());
+    std::vector<db::Values> weg; // the stored rows no record names, by their key
     std::vector<std::pair<db::Values, db::Values>> wijzig; // a stored row's key and what the file says otherwise of it
-    std::vector<db::Values> voegToe;
-    std::vector<int> plaatsen; // where Waarden puts the key columns of a record
-    QString t;
-    for (const T& r : rijen) {
-        db::Values bestand = Waarden(jaar, r);
-        if (plaatsen.empty())
-            plaatsen = sleutelKolommen([&](QLatin1String naam) {
-                for (size_t i = 0; i < bestand.size(); ++i)
-                    if (bestand[i].first.compare(naam, Qt::CaseInsensitive) == 0)
-                        return int(i);
-                return -1;
-            });
-        t.resize(0);
-        for (const int i : plaatsen)
-            VoegSleuteldeelToe(t, bestand[size_t(i)].second);
-        const auto stond = opSleutel.constFind(t);
-        if (stond == opSleutel.constEnd()) {
-            bestand.insert(bestand.end(), nieuw.begin(), nieuw.end());
-            voegToe.push_back(std::move(bestand));
+    std::vector<int> kolommen; // where the stored rows hold their key columns
+    std::vector<int> velden;   // and the fields `snel` reads
+    db::Query q = financien::LeesRijenVanSeizoen(db, tabel, jaar);
+    while (q.next()) {
+        if (kolommen.empty()) {
+            const db::Row eerste = q.row();
+            for (const char* kolom : sleutel)
+                kolommen.push_back(eerste.column(QString::fromLatin1(kolom)));
+            for (const char* kolom : snel.namen)
+                velden.push_back(eerste.column(QString::fromLatin1(kolom)));
+        }
+        Sleutel k{};
+        bool heel = true;
+        for (size_t i = 0; i < kolommen.size() && heel; ++i) {
+            const std::optional<qint64> n = q.storedInteger(kolommen[i]);
+            heel = n.has_value();
+            k[i] = n.value_or(0);
+        }
+        const auto r = heel ? inBestand.find(k) : inBestand.end();
+        if (r == inBestand.end()) {
+            const db::Row rij = q.row();
+            db::Values w;
+            for (int i = 0; i < rij.count(); ++i)
+                w.emplace_back(rij.name(i), rij.value(i));
+            weg.push_back(SleutelVan(w, sleutel));
             continue;
         }
-        genoemd[*stond] = true;
+        opgeslagen[r->second] = true;
         // A row stored as the document has it says the same; its way through the writer and reader decides the others.
         // A field the document does not carry (its line ends before it) says nothing of the stored value.
-        const T opgeslagen = uit(oud[*stond]);
-        if (opgeslagen == r)
+        const T& x = rijen[r->second];
+        std::optional<T> gelezen = snel.lees ? snel.lees(q, velden) : std::nullopt;
+        const T stond = gelezen ? std::move(*gelezen) : uit(q.row());
+        if (stond == x)
             continue;
-        const db::Values k = SleutelVan(bestand, sleutel);
-        std::erase_if(bestand, [&](const auto& kolom) { return !Draagt(r, kolom.first, tagVorm); });
-        wijzig.emplace_back(k, uitwisseling::Verschil(Waarden(jaar, Gedragen(opgeslagen, tagVorm)), bestand));
+        db::Values bestand = Waarden(jaar, x);
+        const db::Values sleutelWaarden = SleutelVan(bestand, sleutel);
+        std::erase_if(bestand, [&](const auto& kolom) { return !Draagt(x, kolom.first, tagVorm); });
+        wijzig.emplace_back(sleutelWaarden, uitwisseling::Verschil(Waarden(jaar, Gedragen(stond, tagVorm)), bestand));
     }
     // The rows that go first, so that nothing the file adds meets them.
-    for (size_t j = 0; j < oud.size(); ++j)
-        if (!genoemd[j]) {
-            db::Values k;
-            for (int i = 0; i < oud[j].count(); ++i)
-                k.emplace_back(oud[j].name(i), oud[j].value(i));
-            financien::VerwijderRij(pen, tabel, jaar, SleutelVan(k, sleutel));
+    for (const db::Values& w : weg)
+        financien::VerwijderRij(pen, tabel, jaar, w);
+    for (const auto& [w, verschil] : wijzig)
+        financien::WijzigRij(pen, tabel, jaar, w, verschil);
+    for (size_t i = 0; i < rijen.size(); ++i)
+        if (!opgeslagen[i]) {
+            db::Values w = Waarden(jaar, rijen[i]);
+            w.insert(w.end(), nieuw.begin(), nieuw.end());
+            financien::VoegRijToe(pen, tabel, w);
         }
-    for (const auto& [k, verschil] : wijzig)
-        financien::WijzigRij(pen, tabel, jaar, k, verschil);
-    for (const db::Values& w : voegToe)
-        financien::VoegRijToe(pen, tabel, w);
 }
 
 // The members' contributions as the file says: a contribution it says the same of as stored stays as it is, one it
@@ -759,16 +813,19 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             // Each table the file carries is written over where the file says otherwise than it holds: what the
             // document does not carry of a row that stays (an account's type, the account a payment line was
             // booked from) is kept.
-            const auto vervang = [&](const char* sectie, SeizoensTabel tabel, const auto& rijen, auto uit,
-                                     std::initializer_list<const char*> sleutel, const db::Values& nieuw = {}) {
+            const auto vervang = [&]<class T>(const char* sectie, SeizoensTabel tabel, const std::vector<T>& rijen, T (*uit)(const db::Row&),
+                                              std::initializer_list<const char*> sleutel, const db::Values& nieuw = {},
+                                              SnelleLezer<T> snel = {}) {
                 tabellen(++tabelStap);
                 if (heeft(sectie))
-                    Vervang(k.db, t, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw);
+                    Vervang(k.db, t, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw, snel);
             };
             vervang("Rekeninggegevens", SeizoensTabel::Rekening, d.rekeningen, RekeningUit, {"Rekeningnummer"}, {{L("Type"), 0}});
-            vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, BoekingUit, {"Dagboeknummer", "Boekstuknummer", "Regelnummer"});
+            vervang("Boekingsgegevens", SeizoensTabel::Boeking, d.boekingen, BoekingUit, {"Dagboeknummer", "Boekstuknummer", "Regelnummer"}, {},
+                    SnelleLezer<Boeking>{BoekingKolommen, BoekingSnel});
             vervang("Dagboekgegevens", SeizoensTabel::Dagboek, d.dagboeken, DagboekUit, {"Dagboeknummer"});
-            vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, BoekstukUit, {"Dagboeknummer", "Boekstuknummer"});
+            vervang("Boekstukgegevens", SeizoensTabel::Boekstuk, d.boekstukken, BoekstukUit, {"Dagboeknummer", "Boekstuknummer"}, {},
+                    SnelleLezer<Boekstuk>{BoekstukKolommen, BoekstukSnel});
             vervang("DebCrediteurgegevens", SeizoensTabel::DebCredt, d.debcrediteuren, DebCrediteurUit, {"Relatienummer"});
             vervang("Relaties", SeizoensTabel::Relaties, d.relaties, RelatieUit, {"Relatienummer"}); // not a table
             vervang("Betalingsagendagegevens", SeizoensTabel::Betalingsagenda, d.betalingen, BetalingUit, {"Volgnummer"});

@@ -6,6 +6,7 @@
 #include "tekst/financieeluitwisseling.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -118,7 +119,8 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
 
     // What each account took over is what that season hands it here.
     if (rekeningen && oorsprongHier) {
-        const std::map<qint64, db::Currency> slot = financien::Slotsaldi(k.db, oorsprong);
+        // That season's closings, summed at the first account the file says otherwise of than this installation holds.
+        std::optional<std::map<qint64, db::Currency>> slot;
         for (const Rekening& r : d.rekeningen) {
             if (!Draagt(r, u"Overgedragen", tagVorm))
                 continue;
@@ -126,12 +128,14 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
             const int van = Draagt(r, u"OvergedragenVan", tagVorm) ? r.OvergedragenVan : stond != opgeslagen.end() ? stond->second.van : 0;
             if (van != oorsprong)
                 continue;
-            const auto s = slot.find(r.Rekeningnummer);
-            const db::Currency daar = s == slot.end() ? db::Currency() : s->second;
-            if (r.Overgedragen == BedragAlsGedragen(daar, tagVorm))
-                continue;
             // The file says what this installation holds.
             if (stond != opgeslagen.end() && stond->second.van == van && r.Overgedragen == BedragAlsGedragen(stond->second.bedrag, tagVorm))
+                continue;
+            if (!slot)
+                slot = financien::Slotsaldi(k.db, oorsprong);
+            const auto s = slot->find(r.Rekeningnummer);
+            const db::Currency daar = s == slot->end() ? db::Currency() : s->second;
+            if (r.Overgedragen == BedragAlsGedragen(daar, tagVorm))
                 continue;
             return eerstVorige(OvergangOpPlaats(k, importbericht::OvergedragenAnders,
                                                 {GetalInMelding(r.Rekeningnummer), BedragInMelding(r.Overgedragen), GetalInMelding(oorsprong),
@@ -166,26 +170,29 @@ std::optional<QString> OvergangWijktAf(const Omgeving& k, int jaar, const Docume
     }
     if (gevolgd.empty() || !oorsprongHier)
         return std::nullopt;
-    // And took over the item its predecessor hands it here, where that season's books are.
-    const std::map<int, db::Currency> posten = financien::Relatiesaldi(k.db, oorsprong, &gevolgd);
+    // And took over the item its predecessor hands it here, where that season's books are. The file says what this
+    // installation holds, or what that season hands on (its items summed at the first relation it says otherwise of).
+    // (The season's relations read once, at the first that takes an item over.)
     std::optional<std::map<int, std::pair<int, db::Currency>>> opgeslagenRelaties;
+    std::optional<std::map<int, db::Currency>> posten;
     for (const Relatie& r : d.relaties) {
         if (r.VorigeRelatie == 0 || !Draagt(r, u"Beginsaldo", tagVorm) || !elders.contains(r.VorigeRelatie))
             continue;
-        const auto p = posten.find(r.VorigeRelatie);
-        const db::Currency daar = p == posten.end() ? db::Currency() : p->second;
-        if (r.Beginsaldo == BedragAlsGedragen(daar, tagVorm))
-            continue;
-        // The file says what this installation holds (the season's relations read once, at the first that differs).
         if (!opgeslagenRelaties) {
             opgeslagenRelaties.emplace();
-            for (const db::Row& rij : financien::RijenVanSeizoen(k.db, financien::SeizoensTabel::Relaties, jaar))
+            for (const db::Row& rij : financien::RijenVanSeizoen(k.db, financien::SeizoensTabel::Relaties, jaar, false))
                 opgeslagenRelaties->emplace(rij.getInt(u"Relatienummer"),
                                             std::pair(rij.getInt(u"VorigeRelatie"), rij.getCurrency(u"Beginsaldo")));
         }
         const auto stond = opgeslagenRelaties->find(r.Relatienummer);
         if (stond != opgeslagenRelaties->end() && stond->second.first == r.VorigeRelatie
             && r.Beginsaldo == BedragAlsGedragen(stond->second.second, tagVorm))
+            continue;
+        if (!posten)
+            posten = financien::Relatiesaldi(k.db, oorsprong, &gevolgd);
+        const auto p = posten->find(r.VorigeRelatie);
+        const db::Currency daar = p == posten->end() ? db::Currency() : p->second;
+        if (r.Beginsaldo == BedragAlsGedragen(daar, tagVorm))
             continue;
         return OvergangOpPlaats(k, importbericht::BeginsaldoAnders,
                                 {GetalInMelding(r.Relatienummer), BedragInMelding(r.Beginsaldo), GetalInMelding(r.VorigeRelatie),

@@ -2,6 +2,7 @@
 #include "pentoegang.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace club::financien {
 
@@ -53,6 +54,62 @@ bool RaaktOvergang(SeizoensTabel tabel, const db::Values& kolommen)
            });
 }
 
+// Whether the values name column `kolom`.
+bool Noemt(const db::Values& waarden, const char* kolom)
+{
+    return std::any_of(waarden.begin(), waarden.end(), [kolom](const auto& w) { return w.first.compare(QLatin1String(kolom), Qt::CaseInsensitive) == 0; });
+}
+
+// A booking line's key columns (day book, season, document, line) and those of what it hands on.
+constexpr const char* RegelSleutelKolommen[] = {"Dagboeknummer", "Jaar", "Boekstuknummer", "Regelnummer"};
+constexpr const char* SaldoKolommen[] = {"Rekeningnummer", "Relatienummer", "Debet", "Credit"};
+
+// A booking line's key out of values that name it whole; none where they do not.
+std::optional<db::Values> RegelSleutel(const db::Values& waarden)
+{
+    db::Values k;
+    for (const char* kolom : RegelSleutelKolommen) {
+        const auto w = std::find_if(waarden.begin(), waarden.end(),
+                                    [kolom](const auto& x) { return x.first.compare(QLatin1String(kolom), Qt::CaseInsensitive) == 0; });
+        if (w == waarden.end() || w->second.isNull())
+            return std::nullopt;
+        k.emplace_back(QLatin1String(kolom), w->second);
+    }
+    return k;
+}
+
+// A booking line is what its season hands on by its account, relation and amounts alone: a write of one whose key
+// names it whole is noted as the line as stored going (-1) before it, or coming (1) after it, so that the season's
+// closings and items need not be summed before and after. Where its key is not whole, or names another season, the
+// season's closings and items are read before the write (VoorHeleWijziging).
+void NoteerRegel(Boekenpen& pen, int jaar, const db::Values& sleutel, int teken)
+{
+    if (!pen.HeeftVolgers(jaar))
+        return;
+    if (const std::optional<db::Row> r = Pentoegang::db(pen).findRow(QStringLiteral("Boeking"), sleutel))
+        pen.Regel(jaar, r->getInt64(u"Rekeningnummer"), r->getInt(u"Relatienummer"), r->getCurrency(u"Debet"), r->getCurrency(u"Credit"), teken);
+}
+// The key of a line of season `jaar` that a write can note line by line.
+std::optional<db::Values> RegelVanSeizoen(SeizoensTabel tabel, int jaar, const db::Values& waarden)
+{
+    if (tabel != SeizoensTabel::Boeking)
+        return std::nullopt;
+    std::optional<db::Values> k = RegelSleutel(waarden);
+    if (k && (*k)[1].second.toInt() != jaar)
+        return std::nullopt;
+    return k;
+}
+// Whether a write of these columns of a booking line changes what its season hands on, and whether it moves the line
+// to another key.
+bool RaaktSaldi(const db::Values& kolommen)
+{
+    return std::any_of(std::begin(SaldoKolommen), std::end(SaldoKolommen), [&](const char* kolom) { return Noemt(kolommen, kolom); });
+}
+bool RaaktSleutel(const db::Values& kolommen)
+{
+    return std::any_of(std::begin(RegelSleutelKolommen), std::end(RegelSleutelKolommen), [&](const char* kolom) { return Noemt(kolommen, kolom); });
+}
+
 } // namespace
 
 std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar, bool inVolgorde)
@@ -64,6 +121,13 @@ std::vector<db::Row> RijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int 
         .all();
 }
 
+db::Query LeesRijenVanSeizoen(db::Database& db, SeizoensTabel tabel, int jaar)
+{
+    db::Query q = db.query(QStringLiteral("SELECT * FROM %1 WHERE Jaar = :Jaar").arg(QLatin1String(TabelVan(tabel).naam)));
+    q.bind(QStringLiteral("Jaar"), jaar).exec();
+    return q;
+}
+
 void VerwijderRijenVanSeizoen(Boekenpen& pen, SeizoensTabel tabel, int jaar)
 {
     if (TeltInOvergang(tabel))
@@ -73,15 +137,21 @@ void VerwijderRijenVanSeizoen(Boekenpen& pen, SeizoensTabel tabel, int jaar)
 
 void VoegRijToe(Boekenpen& pen, SeizoensTabel tabel, const db::Values& rij)
 {
-    VoorRijVan(pen, tabel, rij);
+    const std::optional<db::Values> regel = tabel == SeizoensTabel::Boeking ? RegelSleutel(rij) : std::nullopt;
+    if (!regel)
+        VoorRijVan(pen, tabel, rij);
     Pentoegang::db(pen).insertRow(QLatin1String(TabelVan(tabel).naam), rij);
+    if (regel)
+        NoteerRegel(pen, (*regel)[1].second.toInt(), *regel, 1);
     if (RaaktOvergang(tabel, rij))
         pen.OvergangenGewijzigd();
 }
 
 void VerwijderRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& sleutel)
 {
-    if (TeltInOvergang(tabel))
+    if (const std::optional<db::Values> regel = RegelVanSeizoen(tabel, jaar, sleutel))
+        NoteerRegel(pen, jaar, *regel, -1);
+    else if (TeltInOvergang(tabel))
         pen.VoorHeleWijziging(jaar);
     Pentoegang::db(pen).deleteRows(QLatin1String(TabelVan(tabel).naam), sleutel);
     if (tabel == SeizoensTabel::Rekening)
@@ -92,9 +162,17 @@ void WijzigRij(Boekenpen& pen, SeizoensTabel tabel, int jaar, const db::Values& 
 {
     if (kolommen.empty())
         return;
-    if (TeltInOvergang(tabel))
+    // A line's description, date or kind hands nothing on; a change of its account, relation or amounts is noted as
+    // the line as it stood going and as it stands coming.
+    const std::optional<db::Values> regel = RaaktSleutel(kolommen) ? std::nullopt : RegelVanSeizoen(tabel, jaar, sleutel);
+    const bool saldi = regel && RaaktSaldi(kolommen);
+    if (saldi)
+        NoteerRegel(pen, jaar, *regel, -1);
+    else if (!regel && TeltInOvergang(tabel))
         pen.VoorHeleWijziging(jaar);
     Pentoegang::db(pen).updateRows(QLatin1String(TabelVan(tabel).naam), sleutel, kolommen);
+    if (saldi)
+        NoteerRegel(pen, jaar, *regel, 1);
     if (RaaktOvergang(tabel, kolommen))
         pen.OvergangenGewijzigd();
 }

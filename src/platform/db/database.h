@@ -92,6 +92,12 @@ public:
     Kind kind(int column) const;
     // The field where SQLite stores it as an integer, else none: kind() and integer() in one step.
     std::optional<qint64> storedInteger(int column) const;
+    // A field of the current row read as Row reads it (getInt64, getString, getDate; an empty field as 0, a null
+    // text or no date), where it is stored as such a field is: a number as an integer, a text as a text, a date as a
+    // text "yyyy-mm-dd". None where it is stored otherwise: the caller then reads the row, whose readers know the rest.
+    std::optional<qint64> plainInteger(int column) const;
+    std::optional<QString> plainText(int column) const;
+    std::optional<QDate> plainDate(int column) const;
     std::vector<Row> all();  // executes when needed and returns every remaining row
     QVariant scalar();       // first field of the first row, or an invalid QVariant
     int rowsAffected() const;

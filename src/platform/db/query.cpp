@@ -374,6 +374,40 @@ std::optional<qint64> Query::storedInteger(int column) const
     return sqlite3_value_int64(v);
 }
 
+std::optional<qint64> Query::plainInteger(int column) const
+{
+    sqlite3_value* v = sqlite3_column_value(st_->stmt, column);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return sqlite3_value_int64(v);
+    case SQLITE_NULL: return 0;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QString> Query::plainText(int column) const
+{
+    switch (sqlite3_column_type(st_->stmt, column)) {
+    case SQLITE_TEXT: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st_->stmt, column));
+        return QString::fromUtf8(t ? t : "", sqlite3_column_bytes(st_->stmt, column));
+    }
+    case SQLITE_NULL: return QString();
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QDate> Query::plainDate(int column) const
+{
+    switch (sqlite3_column_type(st_->stmt, column)) {
+    case SQLITE_TEXT: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st_->stmt, column));
+        return IsoDatum(QByteArrayView(t ? t : "", sqlite3_column_bytes(st_->stmt, column)));
+    }
+    case SQLITE_NULL: return QDate();
+    default: return std::nullopt;
+    }
+}
+
 QByteArrayView Query::bytes(int column) const
 {
     const char* b = static_cast<const char*>(sqlite3_column_blob(st_->stmt, column));

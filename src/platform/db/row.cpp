@@ -175,24 +175,11 @@ QDate Row::getDate(int i) const
     const Cell& c = cell(i);
     if (c.index() == 0)
         return {};
-    // The schema stores dates as "yyyy-mm-dd": read straight from the digits, the same date the
-    // general parse gives; anything else goes through it.
-    if (c.index() == 3) {
-        const QString& t = std::get<QString>(c);
-        const auto cijfer = [&t](qsizetype k) { return t[k] >= u'0' && t[k] <= u'9'; };
-        if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-' && cijfer(0) && cijfer(1) && cijfer(2) && cijfer(3) && cijfer(5)
-            && cijfer(6) && cijfer(8) && cijfer(9)) {
-            const auto getal = [&t](qsizetype k, int n) {
-                int v = 0;
-                for (qsizetype e = k + n; k < e; ++k)
-                    v = v * 10 + (t[k].unicode() - u'0');
-                return v;
-            };
-            const int jaar = getal(0, 4);
-            if (jaar > 0)
-                return QDate(jaar, getal(5, 2), getal(8, 2));
-        }
-    }
+    // The schema stores dates as "yyyy-mm-dd": read straight from the digits, the same date the general parse gives;
+    // anything else goes through it.
+    if (c.index() == 3)
+        if (const std::optional<QDate> d = IsoDatum(std::get<QString>(c)))
+            return *d;
     return QDate::fromString(getString(i).left(10), Qt::ISODate);
 }
 

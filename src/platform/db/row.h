@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <array>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -40,6 +42,33 @@ private:
     };
     mutable std::array<Gevraagd, 64> gevraagd_{};
 };
+
+// A date as the schema stores it ("yyyy-mm-dd", anything after it left out) read straight from its digits: the
+// date QDate::fromString gives it. None for any other text, and for the year 0, which the general parse reads.
+template <class Tekst>
+std::optional<QDate> IsoDatum(const Tekst& t)
+{
+    const auto teken = [&t](qsizetype k) -> char16_t {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(t[k])>, QChar>)
+            return t[k].unicode();
+        else
+            return char16_t(static_cast<unsigned char>(t[k]));
+    };
+    const auto cijfer = [&](qsizetype k) { return teken(k) >= u'0' && teken(k) <= u'9'; };
+    if (t.size() < 10 || teken(4) != u'-' || teken(7) != u'-' || !cijfer(0) || !cijfer(1) || !cijfer(2) || !cijfer(3) || !cijfer(5)
+        || !cijfer(6) || !cijfer(8) || !cijfer(9))
+        return std::nullopt;
+    const auto getal = [&](qsizetype k, int n) {
+        int v = 0;
+        for (qsizetype e = k + n; k < e; ++k)
+            v = v * 10 + (teken(k) - u'0');
+        return v;
+    };
+    const int jaar = getal(0, 4);
+    if (jaar <= 0)
+        return std::nullopt;
+    return QDate(jaar, getal(5, 2), getal(8, 2));
+}
 
 // One field as SQLite gives it: empty (NULL), an integer, a real, a text or a blob.
 using Cell = std::variant<std::monostate, qint64, double, QString, QByteArray>;

@@ -147,6 +147,36 @@ TEST_P(Vorm, WatHetBestandHetzelfdeZegtWordtNietGeschreven)
     EXPECT_EQ(Exporteer(doel).toStdString(), tweede.toStdString());
 }
 
+// A field of a booking line or document stored otherwise than the program stores it (old data, or a value written by
+// hand: a number in a text, a text as bytes) reads as the export read it: the season's own document read back writes
+// nothing, in both forms.
+TEST_P(Vorm, EenVeldAndersOpgeslagenLeestZoalsDeExportHetLas)
+{
+    struct Geval {
+        const char* tabel;
+        const char* kolom;
+        const char* waarde; // SQL
+    };
+    const Geval gevallen[] = {
+        {"Boeking", "SoortBoeking", "'7abc'"},          // a number in a text that begins with digits: no number
+        {"Boeking", "Omschrijving", "CAST('Oud' AS BLOB)"}, // a text as bytes
+        {"Boekstuk", "Valuta", "'1x'"},
+        {"Boekstuk", "Invoerdatum", "'2024-09-02 10:15'"}, // a date with a time of day
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.tabel) + "." + g.kolom);
+        Installatie i(true);
+        i.p.AlgemeneGegevens.ExportXML = GetParam();
+        ASSERT_GT(i.p.db.exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE Jaar = %4 AND Dagboeknummer = 1 AND Boekstuknummer = 1")
+                                  .arg(QLatin1String(g.tabel), QLatin1String(g.kolom), QLatin1String(g.waarde))
+                                  .arg(Jaar)),
+                  0);
+        const QByteArray bestand = Exporteer(i);
+        i.ui.messages.clear();
+        EXPECT_EQ(Schrijft(i, bestand), Geschreven{}) << i.Melding();
+    }
+}
+
 // Each setting of the season the document carries is taken by the rule, whichever it is: one changed in the
 // installation that writes the file is the one column the receiving installation writes, in either form.
 TEST_P(Vorm, ElkeSeizoensinstellingVanHetBestandWordtGenomen)

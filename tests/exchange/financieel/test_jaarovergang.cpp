@@ -605,6 +605,64 @@ TEST(FinancieelJaarovergang, EenDocumentMoetDeRegelsVanDeBoekenHouden)
 }
 
 
+// A document of the oldest of three seasons read back into the season, saying otherwise than the installation holds:
+// what the seasons after it took over follows each change as a new sum of the whole season would have it. A line's
+// description alone hands nothing on, and no season follows; an invoice's amount, and lines that come and go, are
+// carried down the chain of seasons.
+TEST(FinancieelJaarovergang, EenGewijzigdeRegelDraagtWatHijVerandert)
+{
+    // Anna's invoice, the first document of the sales day book: its lines and her totals.
+    const Record factuur{"Boeking", {{"DagBoeknummer", "2"}, {"Boekstuknummer", "1"}, {"Regelnummer", "-1"}}, "//  de boekingsgegevens", "2    1     -1   "};
+    const Record omzet{"Boeking", {{"DagBoeknummer", "2"}, {"Boekstuknummer", "1"}, {"Regelnummer", "1"}}, "//  de boekingsgegevens", "2    1     1    "};
+    const QByteArray anna = QByteArray::number(Anna);
+    const Record totalen{"DebCrediteur", {{"Relatienummer", anna}}, "//  de debiteur/crediteuradmninstratie", anna.leftJustified(5, ' ')};
+    const std::vector<int> jaren{J1, J1 + 1, J1 + 2};
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie bron(true), doel(false);
+        ASSERT_NO_FATAL_FAILURE(BouwClub(bron, 3));
+        for (const int jaar : jaren)
+            ASSERT_NO_FATAL_FAILURE(doel.Importeer(jaar, bron.Exporteer(jaar, tag)));
+        const QByteArray oud = bron.Exporteer(J1, tag);
+        std::map<int, QStringList> eerst;
+        for (const int jaar : jaren)
+            eerst[jaar] = doel.Stand(jaar);
+        const auto leesIn = [&](const char* stap, const QByteArray& bestand) {
+            SCOPED_TRACE(stap);
+            ASSERT_NE(bestand, QByteArray());
+            doel.ui.messages.clear();
+            EXPECT_TRUE(doel.LeesIn(J1, bestand)) << (doel.ui.messages.empty() ? std::string() : doel.ui.messages.back().second.toStdString());
+            doel.BoekenKloppen(jaren);
+        };
+
+        leesIn("a description", Zet(oud, tag, omzet, "Omschrijving", 62, 40, "Contributie Anna"));
+        EXPECT_TRUE(doel.ui.messages.empty()) << doel.ui.messages.front().second.toStdString();
+        EXPECT_EQ(doel.p.db.scalar(QStringLiteral("SELECT Omschrijving FROM Boeking WHERE Jaar = %1 AND Dagboeknummer = 2 AND Boekstuknummer = 1 "
+                                                  "AND Regelnummer = 1")
+                                       .arg(J1))
+                      .toString(),
+                  QStringLiteral("Contributie Anna"));
+        for (const int jaar : jaren)
+            EXPECT_EQ(doel.Stand(jaar), eerst[jaar]) << jaar;
+
+        leesIn("an invoice's amount",
+               Zet(Zet(Zet(oud, tag, factuur, "Debet", 42, 10, "27.00"), tag, omzet, "Credit", 52, 10, "27.00"), tag, totalen, "Debet", 16, 10, "27.00"));
+        ASSERT_EQ(doel.ui.messages.size(), 1u);
+        EXPECT_TRUE(doel.ui.messages[0].second.contains(QString::number(J1 + 2))) << doel.ui.messages[0].second.toStdString();
+        EXPECT_TRUE(doel.Stand(J1 + 1).contains(QStringLiteral("opening %1 -72.00 van %2 -72.00").arg(Debiteuren).arg(J1)))
+            << doel.Stand(J1 + 1).join(u'\n').toStdString();
+
+        // A late bank statement of the oldest season: its lines come, and go again with the document as it was.
+        bron.Afschrift(J1, 60);
+        leesIn("lines added", bron.Exporteer(J1, tag));
+        for (const int jaar : jaren)
+            EXPECT_EQ(doel.Stand(jaar), bron.Stand(jaar)) << jaar;
+        leesIn("lines gone", oud);
+        for (const int jaar : jaren)
+            EXPECT_EQ(doel.Stand(jaar), eerst[jaar]) << jaar;
+    }
+}
+
 // A new installation holds the default books of the year it was made: a club that reads its second season's document
 // into it first is refused where the document takes over what that season does not hand over, and told to read the
 // season before first; read in that order, both are taken.

@@ -2,33 +2,89 @@
 #
 # No target sees src/ as an include folder. Every target sees one tree under the build folder,
 # TM_INCLUDE_ROOT, that holds a link to each header (and each `.inc` part) under src/ at the path it has
-# there, so `#include "finance/tabellen/boeken.h"` finds it as before. A folder whose CMakeLists.txt names
-# headers as its own (tm_own_headers) keeps them out of that tree: they stand, with the headers beside them, in a
-# tree of that folder's alone, which only the targets defined in that CMakeLists.txt see, and a file of the same folder finds them
-# beside it as ever. So a file of any other target that includes one, by whatever path under src/, does not
-# build: the compiler holds a module's inside (the books' pen's database, the data layer's connection, an
-# engine's shared arithmetic) to the module. The tree is made again at every configure; a header added or
-# removed under src/ makes the build configure again (CONFIGURE_DEPENDS).
+# there, so `#include "finance/tabellen/boeken.h"` finds it as before. Headers a CMakeLists.txt names as own
+# (tm_own_headers) stay out of that tree: they stand, with the headers beside them, in a tree of their own, which
+# only the targets of their module see (or, without a module named, only the targets of that CMakeLists.txt),
+# and a file of the same folder finds them beside it as ever. So a file of any other target that includes one, by
+# whatever path under src/, does not build: the compiler holds a module's inside (the books' pen's database, the
+# data layer's connection, an engine's internals, a table module's own SQL) to the module. The tree is made again
+# at every configure; a header added or removed under src/ makes the build configure again (CONFIGURE_DEPENDS).
+#
+# A module is a folder under src/ with its parts: the module's folder itself and its tabellen/, engine/, ui/,
+# invarianten/ and woorden/ folders (with what lies under them), and the same folders under tests/. A folder of
+# another kind below a module's folder is a module of its own (finance/agenda is not part of finance). A test
+# program made of the shares of several folders (tm_test_part) is a test target of each module whose tests it
+# compiles.
 #
 # A header of the tree that includes a header of its own folder by its bare name finds the link beside its own
 # link, so a header handed out cannot hand out a header kept in (it does not build either).
 #
-#   tm_own_headers(<header>...)   the headers (relative to the calling CMakeLists.txt's folder) that are that
-#                                 folder's own
+#   tm_own_headers([MODULE <folder under src/>] <header>...)
+#                                 the headers (relative to the calling CMakeLists.txt's folder) that are the
+#                                 module's own (MODULE members, MODULE competition/results), or, without MODULE,
+#                                 that folder's own
 #   tm_make_include_tree()        make the trees and give the targets their own; call it once every target exists
 
 set(TM_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/public)
 set(_TM_OWN_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/own)
 
+set(_TM_MODULE_PARTS tabellen engine ui invarianten woorden)
+
 function(tm_own_headers)
-  foreach(h IN LISTS ARGN)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "MODULE" "")
+  if(arg_MODULE)
+    _tm_in_module(${CMAKE_CURRENT_SOURCE_DIR} ${arg_MODULE} inside)
+    if(NOT inside)
+      message(FATAL_ERROR "tm_own_headers: ${CMAKE_CURRENT_SOURCE_DIR} is not a folder of the module ${arg_MODULE}")
+    endif()
+    string(MAKE_C_IDENTIFIER "module_${arg_MODULE}" owner)
+    set_property(GLOBAL PROPERTY TM_OWN_MODULE_${owner} ${arg_MODULE})
+  else()
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER "folder_${rel}" owner)
+    set_property(GLOBAL PROPERTY TM_OWN_FOLDER_${owner} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  foreach(h IN LISTS arg_UNPARSED_ARGUMENTS)
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${h})
       message(FATAL_ERROR "tm_own_headers: ${CMAKE_CURRENT_SOURCE_DIR}/${h} does not exist")
     endif()
     set_property(GLOBAL APPEND PROPERTY TM_OWN_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/${h})
+    set_property(GLOBAL APPEND PROPERTY TM_OWN_HEADERS_${owner} ${CMAKE_CURRENT_SOURCE_DIR}/${h})
   endforeach()
-  set_property(DIRECTORY APPEND PROPERTY TM_OWN_HEADERS ${ARGN})
-  set_property(GLOBAL APPEND PROPERTY TM_OWN_HEADER_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY TM_OWN_OWNERS ${owner})
+endfunction()
+
+# Whether <folder> (a path) is one of the module <module>'s folders, under src/ or under tests/.
+function(_tm_in_module folder module out)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${folder})
+  set(inside FALSE)
+  foreach(top src tests)
+    if(rel STREQUAL "${top}/${module}")
+      set(inside TRUE)
+    else()
+      string(LENGTH "${top}/${module}/" n)
+      string(SUBSTRING "${rel}/" 0 ${n} head)
+      if(head STREQUAL "${top}/${module}/")
+        string(SUBSTRING "${rel}" ${n} -1 rest)
+        string(REGEX REPLACE "/.*" "" part "${rest}")
+        if(part IN_LIST _TM_MODULE_PARTS)
+          set(inside TRUE)
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${inside} PARENT_SCOPE)
+endfunction()
+
+# Every folder of the build with a CMakeLists.txt, from <folder> down.
+function(_tm_build_folders folder out)
+  set(all ${folder})
+  get_property(subs DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subs)
+    _tm_build_folders(${sub} below)
+    list(APPEND all ${below})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
 function(_tm_link_header from to)
@@ -47,17 +103,16 @@ function(tm_make_include_tree)
       _tm_link_header(${src}/${h} ${TM_INCLUDE_ROOT}/${h})
     endif()
   endforeach()
-  get_property(folders GLOBAL PROPERTY TM_OWN_HEADER_FOLDERS)
-  list(REMOVE_DUPLICATES folders)
-  foreach(folder IN LISTS folders)
-    file(RELATIVE_PATH rel ${src} ${folder})
-    string(MAKE_C_IDENTIFIER "${rel}" key)
-    set(tree ${_TM_OWN_INCLUDE_ROOT}/${key})
-    get_property(mine DIRECTORY ${folder} PROPERTY TM_OWN_HEADERS)
+  _tm_build_folders(${CMAKE_SOURCE_DIR} everywhere)
+  get_property(owners GLOBAL PROPERTY TM_OWN_OWNERS)
+  list(REMOVE_DUPLICATES owners)
+  foreach(owner IN LISTS owners)
+    set(tree ${_TM_OWN_INCLUDE_ROOT}/${owner})
+    get_property(mine GLOBAL PROPERTY TM_OWN_HEADERS_${owner})
     # Each own header with the headers beside it, which it includes by their bare names.
     set(beside)
     foreach(h IN LISTS mine)
-      get_filename_component(dir ${folder}/${h} DIRECTORY)
+      get_filename_component(dir ${h} DIRECTORY)
       file(GLOB near RELATIVE ${src} ${dir}/*.h ${dir}/*.inc)
       list(APPEND beside ${near})
     endforeach()
@@ -65,12 +120,42 @@ function(tm_make_include_tree)
     foreach(h IN LISTS beside)
       _tm_link_header(${src}/${h} ${tree}/${h})
     endforeach()
-    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(t IN LISTS targets)
-      get_target_property(type ${t} TYPE)
-      if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT type STREQUAL "UTILITY")
-        target_include_directories(${t} PRIVATE ${tree})
+    # The targets that see the tree: those of the module's folders (or of the one folder that named the
+    # headers), and a test program made of shares of several folders (tm_test_part) that compiles a source of
+    # the module's tests.
+    get_property(module GLOBAL PROPERTY TM_OWN_MODULE_${owner})
+    if(NOT module)
+      get_property(folder GLOBAL PROPERTY TM_OWN_FOLDER_${owner})
+    endif()
+    foreach(dir IN LISTS everywhere)
+      if(module)
+        _tm_in_module(${dir} ${module} inside)
+      else()
+        string(COMPARE EQUAL "${dir}" "${folder}" inside)
       endif()
+      file(RELATIVE_PATH reldir ${CMAKE_SOURCE_DIR} ${dir})
+      get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+      foreach(t IN LISTS targets)
+        get_target_property(type ${t} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+          continue()
+        endif()
+        set(sees ${inside})
+        if(module AND NOT sees AND type STREQUAL "EXECUTABLE" AND reldir MATCHES "^tests(/|$)")
+          get_target_property(sources ${t} SOURCES)
+          foreach(source IN LISTS sources)
+            get_filename_component(source ${source} ABSOLUTE BASE_DIR ${dir})
+            get_filename_component(sourcedir ${source} DIRECTORY)
+            _tm_in_module(${sourcedir} ${module} sees)
+            if(sees)
+              break()
+            endif()
+          endforeach()
+        endif()
+        if(sees)
+          target_include_directories(${t} PRIVATE ${tree})
+        endif()
+      endforeach()
     endforeach()
   endforeach()
 endfunction()

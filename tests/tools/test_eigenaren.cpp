@@ -349,6 +349,59 @@ TEST(Eigenaren, EenLidWordtAlleenOnderEenToegekendNummerGeschreven)
     EXPECT_TRUE(LidnummerBreuken(QStringLiteral("src/members/tabellen/leden.cpp"), g.tekst).empty());
 }
 
+// A member number is made by the numbering (ToegekendLidnummer) or read by a member document's reader
+// (GelezenLidnummer), never out of bytes. Of an int's bytes by std::bit_cast the compiler refuses it (neither type
+// is trivially copyable, tests/members/test_nummering.cpp), but a reinterpret_cast to either and a memcpy or memmove
+// into an object of either it cannot: each is a breach, wherever it stands.
+std::vector<int> LidnummerUitBytes(const QString& inhoud)
+{
+    const bron::Tekst t = bron::Ontleed(inhoud);
+    static const QString typen = QStringLiteral(R"((?:ToegekendLidnummer|GelezenLidnummer))");
+    static const QRegularExpression cast(QStringLiteral(R"(\breinterpret_cast\s*<[^>;]*\b%1\b)").arg(typen));
+    // The objects of either type the file names: a variable, a parameter, a field, one behind a pointer or in a
+    // std::optional.
+    static const QRegularExpression object(QStringLiteral(R"(\b%1\s*>?\s*[&*]?\s*(\w+)\s*[;=({,)])").arg(typen));
+    static const QRegularExpression kopie(
+        QStringLiteral(R"(\b(?:std::)?(?:__builtin_)?(?:memcpy|memmove)\s*\(([^,;]*),)"));
+    static const QRegularExpression woord(QStringLiteral(R"(\w+)"));
+    QStringList objecten;
+    for (auto it = object.globalMatch(t.kaal); it.hasNext();)
+        objecten << it.next().captured(1);
+    std::vector<int> uit;
+    const auto regel = [&](qsizetype waar) { return int(t.kaal.left(waar).count(u'\n') + 1); };
+    for (auto it = cast.globalMatch(t.kaal); it.hasNext();)
+        uit.push_back(regel(it.next().capturedStart()));
+    for (auto it = kopie.globalMatch(t.kaal); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (auto w = woord.globalMatch(m.captured(1)); w.hasNext();)
+            if (objecten.contains(w.next().captured())) {
+                uit.push_back(regel(m.capturedStart()));
+                break;
+            }
+    }
+    std::sort(uit.begin(), uit.end());
+    return uit;
+}
+
+TEST(Eigenaren, EenLidnummerWordtNietUitBytesGemaakt)
+{
+    QStringList fout;
+    for (const bron::Bestand& b : bron::Bestanden(QStringLiteral(TM_SOURCE_DIR "/src")))
+        for (int r : LidnummerUitBytes(b.inhoud))
+            fout << QStringLiteral("src/%1:%2").arg(b.naam).arg(r);
+    EXPECT_EQ(fout.join(u'\n').toStdString(), "")
+        << "a member number comes from the numbering (NieuwLidnummer) or a member document's reader, never from bytes";
+
+    // The planted file makes one of each form; its copies into other objects, its other casts, its comment and its
+    // text are no breach.
+    const bron::Geplant g = bron::LeesGeplant(QStringLiteral(TM_TEST_DATA "/eigenaren/lidnummerbytes.cpp"));
+    ASSERT_FALSE(g.tekst.isNull());
+    std::vector<std::pair<int, std::string>> gevonden;
+    for (int r : LidnummerUitBytes(g.tekst))
+        gevonden.emplace_back(r, "bytes");
+    EXPECT_EQ(gevonden, g.verwacht);
+}
+
 // A member's contribution row (LedenFin) is its table module's alone, also where the tables are walked as data: a
 // function outside the module that walks the season's tables or the member numbers' columns and writes the table it
 // is handed leaves that row to its owner (it names `KontributieTabel()`, to pass it by and call the owner).

@@ -5,6 +5,7 @@
 #include "engine/stand.h"
 #include "standdb.h"
 #include "tabellen/afgelint.h"
+#include "competition/standings/tabellen/afgelintrijen.h"
 
 #include "platform/db/foutmelding.h"
 #include "tekst/appcore.h"

@@ -4,6 +4,7 @@
 #include "app/records/recordtabellen.h"
 #include "app/records/competitiecodes.h"
 #include "tabellen/afgelint.h"
+#include "competition/standings/tabellen/afgelintrijen.h"
 #include "competition/participants/tabellen/ledengrp.h"
 #include "members/tabellen/leden.h"
 #include "seasons/tabellen/afwreden.h"

@@ -5,6 +5,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "competition/results/tabellen/rnduitsl.h"
 #include "competition/results/tabellen/rondedat.h"
+#include "exchange/bond/engine/toernooirapport.h"
 #include "platform/codec.h"
 #include "platform/db/foutmelding.h"
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "exchange/bond/bondsomgeving.h"
-#include "exchange/bond/engine/toernooirapport.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -8,6 +8,7 @@
 
 #include "competitiedocumenten.h"
 #include "exchange/competitie/engine/bron.h"
+#include "exchange/competitie/engine/kolommen.h"
 #include "exchange/engine/overschrijven.h"
 
 #include "app/records/fields.h"

@@ -1,5 +1,6 @@
 #include "bondsspelerlijsten.h"
 
+#include "afgelextrij.h"
 #include "bordresultaten.h"
 #include "members/tabellen/leden.h"
 

@@ -1,4 +1,5 @@
 #include "bordresultaten.h"
+#include "afgelextrij.h"
 
 #include <algorithm>
 

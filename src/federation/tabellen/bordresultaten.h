@@ -31,9 +31,6 @@ struct BondsStand {
     motor::Statistiek stat;
 };
 
-// A player's figures from a row of Afgelext (each column by its field's name).
-motor::Statistiek StatistiekVanRij(const db::Row& r);
-
 std::optional<BondsStand> LeesBondsStand(db::Database& db, int lid);
 // The figures of members `leden` that have them, by member, in one query: LeesBondsStand of each.
 std::map<int, BondsStand> BondsStanden(db::Database& db, const std::vector<int>& leden);

@@ -1,5 +1,6 @@
 #include "members/invarianten/invarianten.h"
 
+#include "members/tabellen/dagvansql.h"
 #include "members/tabellen/lidmschp.h"
 #include "members/tabellen/soortenlid.h"
 #include "members/woorden/ledencodes.h"

@@ -1,4 +1,5 @@
 #include "lidmschp.h"
+#include "dagvansql.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 // The member tables for the exchange files.
 #include "uitwisseling.h"
 
+#include "members/tabellen/dagvansql.h"
 #include "members/tabellen/lidmschp.h"
 #include "members/woorden/ledencodes.h"
 

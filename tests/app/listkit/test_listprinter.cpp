@@ -349,10 +349,7 @@ TEST(ListkitListPrinter, ALongNameIsCutAtAWordInTheListsOneSizeAndNeverRunsIntoT
                 bool woord = false;
                 for (const auto& [voornaam, naam] : namen)
                     for (const QString& heel : {voornaam, naam}) {
-                        // A name shorter than the part cut is not the name it was cut from.
-                        if (heel.size() <= deel.size())
-                            continue;
-                        const bool naWoord = deel.endsWith(QLatin1Char('-')) || heel.at(deel.size()) == QLatin1Char(' ');
+                        const bool naWoord = deel.endsWith(QLatin1Char('-')) || (heel.size() > deel.size() && heel.at(deel.size()) == QLatin1Char(' '));
                         const bool inEersteWoord = !deel.contains(QLatin1Char(' ')) && !deel.contains(QLatin1Char('-'));
                         woord = woord || (heel.startsWith(deel) && (naWoord || inEersteWoord));
                     }

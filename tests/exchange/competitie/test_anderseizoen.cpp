@@ -12,6 +12,7 @@
 #include "programmateksten.h"
 #include "exchange/competitie/competitiedocumenten.h"
 #include "exchange/competitie/engine/documenten.h"
+#include "exchange/competitie/engine/kolommen.h"
 #include "exchange/engine/conventies.h"
 #include "exchange/financieel/engine/financieeldocument.h"
 #include "exchange/financieel/financieeluitwisseling.h"

@@ -490,8 +490,8 @@ TEST(DocumentImport, DelenSchrijvenNaDeFunctieDieZeMaakte)
     const QByteArray intern = Lees(pad);
     ASSERT_TRUE(ExporteerExtern(bron.om(), pad));
     const QByteArray extern_ = Lees(pad);
-    const auto i = LeesIntern(uitwisseling::UitBestand(intern));
-    const auto e = LeesExtern(uitwisseling::UitBestand(extern_));
+    const auto i = competitiedoc::LeesIntern(uitwisseling::UitBestand(intern));
+    const auto e = competitiedoc::LeesExtern(uitwisseling::UitBestand(extern_));
     ASSERT_TRUE(std::holds_alternative<competitiedoc::InternDocument>(i) && std::holds_alternative<competitiedoc::ExternDocument>(e));
     const competitiedoc::InternDocument& id = std::get<competitiedoc::InternDocument>(i);
     const competitiedoc::ExternDocument& ed = std::get<competitiedoc::ExternDocument>(e);

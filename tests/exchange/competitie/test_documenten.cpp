@@ -4,6 +4,7 @@
 
 #include "competition/woorden/competitiecodes.h"
 #include "exchange/competitie/engine/bron.h"
+#include "exchange/competitie/engine/kolommen.h"
 #include "exchange/competitie/engine/controle.h"
 #include "exchange/competitie/engine/documenten.h"
 #include "exchange/engine/conventies.h"

@@ -10,6 +10,7 @@
 #include "app/state/programma.h"
 #include "programmateksten.h"
 #include "exchange/competitie/competitiedocumenten.h"
+#include "exchange/competitie/engine/kolommen.h"
 #include "exchange/engine/conventies.h"
 #include "federation/invarianten/invarianten.h"
 #include "federation/tabellen/bordspelers.h"

@@ -1,4 +1,5 @@
 #include "afgelint.h"
+#include "afgelintrijen.h"
 
 namespace club::standings {
 

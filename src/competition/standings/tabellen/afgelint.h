@@ -32,15 +32,6 @@ private:
     std::vector<std::pair<int, size_t>> plaatsen_; // a column of the query and the standings value in it
 };
 
-// ---- Rows --------------------------------------------------------------------------------------
-
-// A row of a query over the table (every column) as a standings row, and back as the values to store.
-AfgelintRij LeesAfgelint(const db::Row& row);
-db::Values AfgelintWaarden(const AfgelintRij& r);
-// Every real of `r` as the table keeps it (db::storedReal), so that a row worked out in memory reads as
-// the same row stored and read back would.
-void AlsBewaard(AfgelintRij& r);
-
 // The row of member `lid` in competition `groep` (of season `jaar`); nullopt when there is none.
 std::optional<AfgelintRij> ZoekStandRij(db::Database& db, int lid, int groep);
 std::optional<AfgelintRij> ZoekStandRij(db::Database& db, int lid, int groep, int jaar);

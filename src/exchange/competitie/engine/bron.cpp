@@ -1,6 +1,7 @@
 #include "bron.h"
 
 #include "controle.h"
+#include "kolommen.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "controle.h"
+#include "kolommen.h"
 
 #include "competition/woorden/competitiecodes.h"
 

@@ -1,4 +1,5 @@
 #include "documenten.h"
+#include "kolommen.h"
 
 #include "competition/woorden/competitiecodes.h"
 #include "exchange/engine/conventies.h"

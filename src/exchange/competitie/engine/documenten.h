@@ -4,18 +4,26 @@
 // a reader checks the whole text before the driver changes anything.
 #pragma once
 
-#include "kolommen.h"
-
+#include "exchange/engine/leesfout.h"
 #include "exchange/engine/vastekolommen.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <set>
 #include <variant>
 #include <vector>
 
 namespace club::competitiedoc {
+
+// A section of a document as a table of columns (kolommen.h, the engine's own).
+struct Sectie;
+
+// One record: its values in the order of its section's columns. An invalid QVariant is a column
+// without a value; otherwise int (Geheel), QString (Tekst, Teken), bool (JaNee), double (Punten) and
+// QDate (Datum).
+using Rij = std::vector<QVariant>;
 
 // The records of one section, with the line each was read from (0 for a document not read).
 struct Sectierijen {

@@ -4,6 +4,7 @@
 // that read and apply them walk these tables; nothing else spells a tag or a position.
 #pragma once
 
+#include "documenten.h"
 #include "exchange/engine/leesfout.h"
 
 #include <QString>
@@ -64,11 +65,6 @@ struct Sectie {
     int Lengte() const;
     int VasteLengte() const;
 };
-
-// One record: its values in the order of its section's columns. An invalid QVariant is a column
-// without a value; otherwise int (Geheel), QString (Tekst, Teken), bool (JaNee), double (Punten) and
-// QDate (Datum).
-using Rij = std::vector<QVariant>;
 
 // The internal competition document's sections.
 const Sectie& SeizoenSectie();       // the season's rating settings (fields of Algemeen / the season line)

@@ -1022,23 +1022,26 @@ TEST_F(DataLayer, ColumnWatchingTracesSeeEveryChangeOfAWatchedColumn)
         std::initializer_list<const char*> sql;
         bool naam, ander;        // whether Spelers.Naam and Ander.Waarde changed
         std::set<int> seizoenen; // of the changes that count ({-1}: not asked)
+        // The rows of Spelers and Ander by their row ids, inserted (+) and updated (~), or "weg" where one went
+        const char* spelersRijen;
+        const char* anderRijen;
     };
     const char* hernoem = "Create Trigger T After Update Of Jaar On Ander Begin Update Spelers Set Naam = 'Klaas'; End";
     const Geval gevallen[] = {
-        {"other columns", nullptr, {"Update Spelers Set Rekening = 7, Opmerking = 'x'", "Update Ander Set Jaar = 2030"}, false, false, {}},
-        {"the value that stood", nullptr, {"Update Spelers Set Naam = Naam, Rekening = 8", "Update Ander Set Waarde = 10 Where Sleutel = 1"}, false, false, {}},
-        {"another value", nullptr, {"Update Spelers Set Rekening = 9, Naam = 'Kees' Where Spelernummer = 2", "Update Ander Set Waarde = 11, Jaar = 2022 Where Sleutel = 1"}, true, true, {2020, 2022}},
-        {"a row added", nullptr, {"Insert Into Ander Values (3, 30, 2023)"}, false, true, {2023}},
-        {"a row removed", nullptr, {"Delete From Ander Where Sleutel = 2"}, false, true, {2021}},
-        {"a table emptied", nullptr, {"Delete From Spelers"}, true, false, {}},
-        {"a row replaced by the same", nullptr, {"Insert Or Replace Into Spelers (Spelernummer, Naam, Rekening) Values (1, 'Jan', 5)"}, true, false, {}},
-        {"an upsert", nullptr, {"Insert Into Spelers (Spelernummer, Naam) Values (1, 'Jan') On Conflict (Spelernummer) Do Update Set Naam = 'Joop'"}, true, false, {}},
-        {"another row id", nullptr, {"Update Ander Set RowId = 9 Where Sleutel = 1"}, false, true, {2020}},
-        {"a trigger", hernoem, {"Update Ander Set Jaar = 2031"}, true, false, {}},
+        {"other columns", nullptr, {"Update Spelers Set Rekening = 7, Opmerking = 'x'", "Update Ander Set Jaar = 2030"}, false, false, {}, "+ ~", "+ ~"},
+        {"the value that stood", nullptr, {"Update Spelers Set Naam = Naam, Rekening = 8", "Update Ander Set Waarde = 10 Where Sleutel = 1"}, false, false, {}, "+ ~", "+ ~"},
+        {"another value", nullptr, {"Update Spelers Set Rekening = 9, Naam = 'Kees' Where Spelernummer = 2", "Update Ander Set Waarde = 11, Jaar = 2022 Where Sleutel = 1"}, true, true, {2020, 2022}, "+ ~2", "+ ~1"},
+        {"a row added", nullptr, {"Insert Into Ander Values (3, 30, 2023)"}, false, true, {2023}, "+ ~", "+3 ~"},
+        {"a row removed", nullptr, {"Delete From Ander Where Sleutel = 2"}, false, true, {2021}, "+ ~", "weg"},
+        {"a table emptied", nullptr, {"Delete From Spelers"}, true, false, {}, "weg", "+ ~"},
+        {"a row replaced by the same", nullptr, {"Insert Or Replace Into Spelers (Spelernummer, Naam, Rekening) Values (1, 'Jan', 5)"}, true, false, {}, "weg", "+ ~"},
+        {"an upsert", nullptr, {"Insert Into Spelers (Spelernummer, Naam) Values (1, 'Jan') On Conflict (Spelernummer) Do Update Set Naam = 'Joop'"}, true, false, {}, "+ ~1", "+ ~"},
+        {"another row id", nullptr, {"Update Ander Set RowId = 9 Where Sleutel = 1"}, false, true, {2020}, "+ ~", "weg"},
+        {"a trigger", hernoem, {"Update Ander Set Jaar = 2031"}, true, false, {}, "+ ~1,2", "+ ~"},
         {"a statement prepared before the trigger",
          "Create Trigger T After Update Of Rekening On Spelers Begin Update Spelers Set Naam = 'Klaas' Where Spelernummer = New.Spelernummer; End",
-         {"Update Spelers Set Rekening = 7, Opmerking = 'x'"}, true, false, {}},
-        {"a schema changed under the trace", nullptr, {"Alter Table Ander Add Column Extra Integer", "Update Ander Set Extra = 1"}, false, true, {-1}},
+         {"Update Spelers Set Rekening = 7, Opmerking = 'x'"}, true, false, {}, "+ ~1,2", "+ ~"},
+        {"a schema changed under the trace", nullptr, {"Alter Table Ander Add Column Extra Integer", "Update Ander Set Extra = 1"}, false, true, {-1}, "weg", "weg"},
     };
     const ColumnsRead watched{{QStringLiteral("spelers"), {QStringLiteral("naam")}}, {QStringLiteral("ander"), {QStringLiteral("waarde")}}};
     for (const Geval& g : gevallen) {
@@ -1053,6 +1056,20 @@ TEST_F(DataLayer, ColumnWatchingTracesSeeEveryChangeOfAWatchedColumn)
         EXPECT_EQ(spoor.changed(QStringLiteral("Ander"), {QStringLiteral("waarde"), QString()}), g.ander);
         if (g.seizoenen != std::set<int>{-1})
             EXPECT_EQ(spoor.seasons(), g.seizoenen);
+        const auto rijen = [&](const char* tabel) {
+            const std::optional<WriteTrace::Rows> r = spoor.rows(QString::fromLatin1(tabel));
+            if (!r)
+                return QStringLiteral("weg");
+            const auto lijst = [](const std::vector<long long>& ids) {
+                QStringList l;
+                for (const long long id : ids)
+                    l << QString::number(id);
+                return l.join(QLatin1Char(','));
+            };
+            return QLatin1Char('+') + lijst(r->inserted) + QStringLiteral(" ~") + lijst(r->updated);
+        };
+        EXPECT_EQ(rijen("Spelers"), QString::fromLatin1(g.spelersRijen));
+        EXPECT_EQ(rijen("Ander"), QString::fromLatin1(g.anderRijen));
         // A column it does not watch, and a table it does not watch, count where they were written.
         EXPECT_EQ(spoor.changed(QStringLiteral("Spelers"), {QStringLiteral("rekening")}), spoor.tables().contains(QStringLiteral("spelers")));
     }

@@ -104,13 +104,29 @@ Regels Regelboek::Alle() const
     return r;
 }
 
-std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar, const std::vector<int>* competities)
+bool Aanwas::HooguitIngevoegd(const QString& tabel) const
+{
+    const auto t = tabellen.constFind(tabel);
+    return t == tabellen.cend() || (*t && (*t)->bijgewerkt.empty());
+}
+
+const std::vector<long long>* Aanwas::AlleenIngevoegd(const QString& tabel) const
+{
+    static const std::vector<long long> geen;
+    const auto t = tabellen.constFind(tabel);
+    if (t == tabellen.cend())
+        return &geen;
+    return *t && (*t)->bijgewerkt.empty() ? &(*t)->ingevoegd : nullptr;
+}
+
+std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar, const std::vector<int>* competities,
+                                   const Aanwas* aanwas)
 {
     std::vector<Schending> uit;
     if (regels.empty())
         return uit;
     const RuimeCache cache(db);
-    Voorcontrole voor(db, jaar, competities);
+    Voorcontrole voor(db, jaar, competities, aanwas);
     for (const Invariant* r : regels) {
         if (r->houdt && r->houdt(voor))
             continue;
@@ -173,9 +189,9 @@ namespace {
 // Every breach of `regels` in season `jaar` and in each of `anderen`, those of the others marked with their
 // season. A rule whose query reads no season finds the same in each: it is read for `jaar` alone.
 std::vector<Schending> SchendingenIn(db::Database& db, const Regels& regels, int jaar, const std::vector<int>& anderen,
-                                     const std::vector<int>* competities = nullptr)
+                                     const std::vector<int>* competities = nullptr, const Aanwas* aanwas = nullptr)
 {
-    std::vector<Schending> uit = Schendingen(db, regels, jaar, competities);
+    std::vector<Schending> uit = Schendingen(db, regels, jaar, competities, aanwas);
     if (anderen.empty())
         return uit;
     Regels perSeizoen;
@@ -183,7 +199,7 @@ std::vector<Schending> SchendingenIn(db::Database& db, const Regels& regels, int
         if (std::strstr(r->sql, ":Jaar"))
             perSeizoen.push_back(r);
     for (const int ander : anderen)
-        for (Schending& s : Schendingen(db, perSeizoen, ander, competities)) {
+        for (Schending& s : Schendingen(db, perSeizoen, ander, competities, aanwas)) {
             s.jaar = ander;
             uit.push_back(std::move(s));
         }
@@ -203,6 +219,7 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
     std::vector<int> anderen; // the other seasons whose rows the writes changed
     std::vector<int> competities; // the competitions whose rows they changed
     bool perCompetitie = false;   // and whether those are all
+    Aanwas aanwas;                // and their rows
     {
         db::Transaction proef(db);
         {
@@ -228,11 +245,19 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
                     anderen.push_back(j);
             perCompetitie = spoor.groupsWhole();
             competities.assign(spoor.groups().begin(), spoor.groups().end());
+            for (auto t = gelezen->alle.cbegin(); t != gelezen->alle.cend(); ++t) {
+                if (!spoor.tables().contains(t.key()))
+                    continue;
+                std::optional<Aanwas::Rijen>& rijen = aanwas.tabellen[t.key()];
+                if (std::optional<db::WriteTrace::Rows> r = spoor.rows(t.key()))
+                    rijen = Aanwas::Rijen{std::move(r->inserted), std::move(r->updated)};
+            }
+            aanwas.kolommen = veranderd;
         }
         // After the change only what it brought in counts: where the proofs hold over the competitions it changed, the
         // others hold what they held before. Where they do not, the change is held against the whole seasons as they
         // were.
-        na = SchendingenIn(db, geraakt, jaar, anderen, perCompetitie ? &competities : nullptr);
+        na = SchendingenIn(db, geraakt, jaar, anderen, perCompetitie ? &competities : nullptr, &aanwas);
         if (na.empty()) {
             proef.commit();
             return {};

@@ -9,12 +9,14 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <typeindex>
 #include <unordered_map>
@@ -62,10 +64,28 @@ struct Invariant {
     const char* veld = nullptr;
 };
 
+// What a change wrote of the tables its rules read, row by row (NieuweSchendingen): of each table it wrote, by its name
+// in lower case, the rows it inserted and updated (db::WriteTrace::rows), none where it changed the table's rows
+// otherwise (a row went); and the columns read whose values it changed. A table it did not write is not named.
+struct Aanwas {
+    struct Rijen {
+        std::vector<long long> ingevoegd, bijgewerkt; // by row id, each once, in order
+    };
+    QHash<QString, std::optional<Rijen>> tabellen;
+    QHash<QString, QSet<QString>> kolommen;
+    // Whether the change left the rows of `tabel` as they were, or only inserted rows into it.
+    bool HooguitIngevoegd(const QString& tabel) const;
+    // The rows it inserted into `tabel`, where inserting them is all it did to what the rules read of the table's rows.
+    const std::vector<long long>* AlleenIngevoegd(const QString& tabel) const;
+};
+
 // One check of a season: what the quick proofs of its rules read of the season, each kind of rows read once.
 class Voorcontrole {
 public:
-    Voorcontrole(db::Database& d, int j, const std::vector<int>* c = nullptr) : db(d), jaar(j), competities(c) {}
+    Voorcontrole(db::Database& d, int j, const std::vector<int>* c = nullptr, const Aanwas* a = nullptr)
+        : db(d), jaar(j), competities(c), aanwas(a)
+    {
+    }
     db::Database& db;
     const int jaar;
     // Where the check asks only for what a change brought in, and the change wrote rows of the competitions' tables
@@ -73,6 +93,10 @@ public:
     // hang on that competition's rows of those tables alone may read the rows of these competitions only (the others
     // hold what they held before the change). Null: every competition.
     const std::vector<int>* const competities;
+    // Where the check asks only for what a change brought in: what it wrote, row by row. A proof of a rule whose new
+    // breaches can only lie in the rows the change inserted (where it did no more to the tables the rule reads) may
+    // read those rows alone. Null: a check of the whole season.
+    const Aanwas* const aanwas;
     // What `lees` reads of the season, read at its first use in this check and then kept.
     template <class T>
     const T& Gedeeld(T (*lees)(db::Database&, int jaar))
@@ -126,8 +150,9 @@ private:
 // Every breach of `regels` in season `jaar`, rule by rule in their order. The rules run with a page cache large
 // enough for a season's rows, so that those a transaction has changed stay in it. With `competities` (a check of
 // what a change brought in, Voorcontrole::competities) a rule whose quick proof holds over those competitions finds
-// nothing, whatever the others held before.
-std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar, const std::vector<int>* competities = nullptr);
+// nothing, whatever the others held before; so does one whose proof holds over the rows `aanwas` names.
+std::vector<Schending> Schendingen(db::Database& db, const Regels& regels, int jaar, const std::vector<int>* competities = nullptr,
+                                   const Aanwas* aanwas = nullptr);
 
 // A table whose rows the origins of its rules name as the competition documents name their records
 // ("<section>:<column>=<value>,<column>=<value>", several separated by ";"): the document's section, the table and

@@ -110,11 +110,15 @@ public:
     {
         if (oud && !huidig_->blokken_.contains(oud))
             return nullptr;
-        void* b = std::realloc(oud, grootte ? grootte : 1);
-        if (b) {
+        // The old block is taken out of the set before the call: once realloc has moved it, its address may
+        // not be used again, not even to look it up.
+        if (oud)
             huidig_->blokken_.erase(oud);
+        void* b = std::realloc(oud, grootte ? grootte : 1);
+        if (b)
             huidig_->blokken_.insert(b);
-        }
+        else if (oud)
+            huidig_->blokken_.insert(oud);
         return b;
     }
     static void Geef(pxdoc_t*, void* b)

@@ -86,26 +86,119 @@ bool ZonderTegenrekening(db::Database& db, int jaar, const Schending& s)
     r ".Relatienummer || Coalesce(' (' || Nullif(Trim(Coalesce(Nullif(Trim(" r ".Voornaam), '') || ' ', '') || "             \
       "Coalesce(Nullif(Trim(" r ".Voorvoegsel), '') || ' ', '') || Coalesce(Trim(" r ".Naam), '')), '') || ')', '')"
 
+// What a line or document of the books lacks, as the rules and their quick proofs ask it of the rows k (a document's
+// head) and b (a booking line).
+#define TM_GEEN_DAGBOEK "Not Exists (Select 1 From Dagboek d Where d.Dagboeknummer = k.Dagboeknummer And d.Jaar = k.Jaar)"
+#define TM_GEEN_BOEKSTUK                                                                                                   \
+    "Not Exists (Select 1 From Boekstuk k Where k.Dagboeknummer = b.Dagboeknummer And k.Jaar = b.Jaar "                   \
+    "And k.Boekstuknummer = b.Boekstuknummer)"
+#define TM_GEEN_REKENING                                                                                                   \
+    "Coalesce(b.Rekeningnummer, 0) <> 0 "                                                                                  \
+    "And Not Exists (Select 1 From Rekening r Where r.Rekeningnummer = b.Rekeningnummer And r.Jaar = b.Jaar)"
+#define TM_GEEN_RELATIE                                                                                                    \
+    "Coalesce(b.Relatienummer, 0) <> 0 "                                                                                   \
+    "And Not Exists (Select 1 From Relaties r Where r.Relatienummer = b.Relatienummer And r.Jaar = b.Jaar)"
+// Of a document's lines b, grouped: they do not balance.
+#define TM_NIET_IN_EVENWICHT                                                                                               \
+    "Sum(Coalesce(b.Debet, 0)) <> Sum(Coalesce(b.Credit, 0)) "                                                             \
+    "And Abs(Sum(Coalesce(b.Debet, 0)) - Sum(Coalesce(b.Credit, 0))) >= 50 * Count(*)"
+// The rows of table r of season :Jaar a change inserted, bound as :Rijen (a JSON list of row ids): found by their row
+// ids (a unary plus keeps the index by season, which walks the whole season, from being chosen).
+#define TM_INGEVOEGD(r) r ".rowid In (Select value From json_each(:Rijen)) And +" r ".Jaar = :Jaar"
+
+// Row ids as a JSON list.
+QString Lijst(const std::vector<long long>& rijen)
+{
+    QString lijst;
+    lijst.reserve(int(rijen.size()) * 8 + 2);
+    lijst += QLatin1Char('[');
+    for (const long long r : rijen) {
+        if (lijst.size() > 1)
+            lijst += QLatin1Char(',');
+        lijst += QString::number(r);
+    }
+    lijst += QLatin1Char(']');
+    return lijst;
+}
+
+// Whether query `sql` of season :Jaar finds no row among `rijen`, bound as :Rijen.
+bool Geen(const Voorcontrole& v, const char* sql, const std::vector<long long>& rijen)
+{
+    return rijen.empty() || !v.db.scalar(QString::fromLatin1(sql), {{QStringLiteral("Jaar"), v.jaar}, {QStringLiteral("Rijen"), Lijst(rijen)}}).isValid();
+}
+
+// The quick proofs of a check of what a change brought in (Voorcontrole::aanwas): where the change did no more than
+// insert booking lines or documents, and left the rows the new ones hang on as they were (or only added to them), a
+// new breach lies in the rows it inserted; those rows alone are read.
+
+// A document inserted into a day book of its season.
+bool DocumentenInDagboek(Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boekstuk")) : nullptr;
+    return nieuw && v.aanwas->HooguitIngevoegd(QStringLiteral("dagboek"))
+        && Geen(v, "Select 1 From Boekstuk k Where " TM_INGEVOEGD("k") " And " TM_GEEN_DAGBOEK " Limit 1", *nieuw);
+}
+
+// Of the lines inserted: each of a document that exists, on an account and of a relation of its season. What they
+// lack is read in one pass over them for the three proofs.
+struct NieuweRegelsZonder {
+    bool boekstuk = true, rekening = true, relatie = true;
+};
+NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking")) : nullptr;
+    if (!nieuw)
+        return {};
+    if (nieuw->empty())
+        return {false, false, false};
+    db::Query q = v.db.query(QStringLiteral("Select Coalesce(Max(" TM_GEEN_BOEKSTUK "), 0), Coalesce(Max(" TM_GEEN_REKENING "), 0), "
+                                            "Coalesce(Max(" TM_GEEN_RELATIE "), 0) From Boeking b Where " TM_INGEVOEGD("b")));
+    q.bind(QStringLiteral("Jaar"), v.jaar).bind(QStringLiteral("Rijen"), Lijst(*nieuw));
+    NieuweRegelsZonder z;
+    if (q.next()) {
+        const db::Row r = q.row();
+        z = {r.getInt(0) != 0, r.getInt(1) != 0, r.getInt(2) != 0};
+    }
+    return z;
+}
+// Whether the change only inserted lines and left the rows of `hangtAan` as they were, or only added to them.
+bool NieuweRegels(const Voorcontrole& v, const char* hangtAan)
+{
+    return v.aanwas && v.aanwas->HooguitIngevoegd(QString::fromLatin1(hangtAan)) && v.aanwas->AlleenIngevoegd(QStringLiteral("boeking"));
+}
+bool RegelsInBoekstuk(Voorcontrole& v) { return NieuweRegels(v, "boekstuk") && !v.Gedeeld(&LeesNieuweRegels).boekstuk; }
+bool RegelsOpRekening(Voorcontrole& v) { return NieuweRegels(v, "rekening") && !v.Gedeeld(&LeesNieuweRegels).rekening; }
+bool RegelsVanRelatie(Voorcontrole& v) { return NieuweRegels(v, "relaties") && !v.Gedeeld(&LeesNieuweRegels).relatie; }
+
+// The documents that lines were inserted into balance, all their lines read.
+bool NieuweInEvenwicht(Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking")) : nullptr;
+    return nieuw
+        && Geen(v,
+                "Select 1 From Boeking b Where b.Jaar = :Jaar And (b.Dagboeknummer, b.Boekstuknummer) In "
+                "(Select n.Dagboeknummer, n.Boekstuknummer From Boeking n Where " TM_INGEVOEGD("n") ") "
+                "Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " Limit 1",
+                *nieuw);
+}
+
 // Every document is in a day book of its season.
 const Invariant BoekstukZonderDagboek{
     "BoekstukZonderDagboek", regel::BoekstukZonderDagboek,
     "Select k.Dagboeknummer, k.Boekstuknummer, k.Dagboeknummer, k.Boekstuknummer, "
     "'Boekstuk:' || k.Dagboeknummer || '/' || k.Boekstuknummer As Regelbron "
-    "From Boekstuk k Where k.Jaar = :Jaar "
-    "And Not Exists (Select 1 From Dagboek d Where d.Dagboeknummer = k.Dagboeknummer And d.Jaar = k.Jaar) "
+    "From Boekstuk k Where k.Jaar = :Jaar And " TM_GEEN_DAGBOEK " "
     "Order By k.Dagboeknummer, k.Boekstuknummer",
-    2};
+    2, {}, &DocumentenInDagboek};
 
 // Every booking line is a line of a document (its head) that exists; named once per document.
 const Invariant BoekingZonderBoekstuk{
     "BoekingZonderBoekstuk", regel::BoekingZonderBoekstuk,
     "Select b.Dagboeknummer, b.Boekstuknummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
     "'Boeking:' || b.Dagboeknummer || '/' || b.Boekstuknummer || '/' || Min(b.Regelnummer) As Regelbron "
-    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar "
-    "And Not Exists (Select 1 From Boekstuk k Where k.Dagboeknummer = b.Dagboeknummer And k.Jaar = b.Jaar "
-    "And k.Boekstuknummer = b.Boekstuknummer) "
+    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And " TM_GEEN_BOEKSTUK " "
     "Group By b.Dagboeknummer, b.Boekstuknummer Order By b.Dagboeknummer, b.Boekstuknummer",
-    2};
+    2, {}, &RegelsInBoekstuk};
 
 // A booking line books on an account of its season (the line of a memorial document on the control
 // account has none).
@@ -114,10 +207,9 @@ const Invariant BoekingZonderRekening{
     "Select b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
     "b.Regelnummer, b.Rekeningnummer, "
     "'Boeking:' || b.Dagboeknummer || '/' || b.Boekstuknummer || '/' || b.Regelnummer As Regelbron "
-    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And Coalesce(b.Rekeningnummer, 0) <> 0 "
-    "And Not Exists (Select 1 From Rekening r Where r.Rekeningnummer = b.Rekeningnummer And r.Jaar = b.Jaar) "
+    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And " TM_GEEN_REKENING " "
     "Order By b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer",
-    3};
+    3, {}, &RegelsOpRekening};
 
 // A booking line's relation, when it has one, is a relation of its season (the relations' totals are
 // kept by relation number over all seasons).
@@ -126,10 +218,9 @@ const Invariant BoekingZonderRelatie{
     "Select b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
     "b.Regelnummer, b.Relatienummer, "
     "'Boeking:' || b.Dagboeknummer || '/' || b.Boekstuknummer || '/' || b.Regelnummer As Regelbron "
-    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And Coalesce(b.Relatienummer, 0) <> 0 "
-    "And Not Exists (Select 1 From Relaties r Where r.Relatienummer = b.Relatienummer And r.Jaar = b.Jaar) "
+    "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar And " TM_GEEN_RELATIE " "
     "Order By b.Dagboeknummer, b.Boekstuknummer, b.Regelnummer",
-    3, {}, nullptr, &ZonderRelatie};
+    3, {}, &RegelsVanRelatie, &ZonderRelatie};
 
 // The lines of a document balance: their debit and credit are equal, but for the rounding of each amount
 // to cents that an exchange file makes (a line holds its amount on one side, which moves by at most half a
@@ -139,12 +230,9 @@ const Invariant BoekstukNietInEvenwicht{
     "Select b.Dagboeknummer, b.Boekstuknummer, " TM_DAGBOEK("b.Dagboeknummer") ", b.Boekstuknummer, "
     "'Boeking:' || b.Dagboeknummer || '/' || b.Boekstuknummer || '/' || Min(b.Regelnummer) As Regelbron "
     "From Boeking b " TM_DAGBOEK_VAN("b") "Where b.Jaar = :Jaar "
-    "Group By b.Dagboeknummer, b.Boekstuknummer "
-    "Having Sum(Coalesce(b.Debet, 0)) <> Sum(Coalesce(b.Credit, 0)) "
-    "And Abs(Sum(Coalesce(b.Debet, 0)) - Sum(Coalesce(b.Credit, 0))) "
-    ">= 50 * Count(*) "
+    "Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " "
     "Order By b.Dagboeknummer, b.Boekstuknummer",
-    2};
+    2, {}, &NieuweInEvenwicht};
 
 // A planned payment is on an account of its season, and its counter account, when it has one, is one.
 const Invariant BetalingZonderRekening{
@@ -242,18 +330,20 @@ QString Oorsprong(const QString& jaar)
 
 // Per relation of season :Jaar what its totals (DebCredt) hold and what its items and lines make of them: the sums
 // of the debit and the credit of its lines on the accounts of the items, with the item it took over (a debit where
-// it is negative, a credit where positive), as the totals are made (financien::HerbouwRelatieTotalen). The lines are
-// summed per relation in one pass over the season's lines on those accounts, not searched again for each relation:
-// on a club of thousands of relations that search took seconds.
+// it is negative, a credit where positive), as the totals are made (financien::HerbouwRelatieTotalen). A relation's
+// lines are found by its number: a unary plus keeps the index by season and account, which walks every line of the
+// season on the accounts of the items once for each relation, from being chosen.
 QString Totalen()
 {
+    const QString lijnen = L("From Boeking b Where b.Jaar = :Jaar And b.Relatienummer = r.Relatienummer And b.Relatienummer > 0 "
+                             "And +b.Rekeningnummer In ")
+        + Postrekeningen(L(":Jaar"));
     return L("(Select r.Relatienummer, r.Voornaam, r.Voorvoegsel, r.Naam, c.Relatienummer As Totalen, Coalesce(c.Debet, 0) As Debet, "
-             "Coalesce(c.Credit, 0) As Credit, Max(0, -Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Debet, 0) As NodigDebet, "
-             "Max(0, Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Credit, 0) As NodigCredit "
-             "From Relaties r Left Join DebCredt c On c.Relatienummer = r.Relatienummer And c.Jaar = r.Jaar "
-             "Left Join (Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)) As Debet, Sum(Coalesce(b.Credit, 0)) As Credit "
-             "From Boeking b Where b.Jaar = :Jaar And b.Relatienummer > 0 And b.Rekeningnummer In ")
-        + Postrekeningen(L(":Jaar")) + L(" Group By b.Relatienummer) s On s.Relatienummer = r.Relatienummer Where r.Jaar = :Jaar)");
+             "Coalesce(c.Credit, 0) As Credit, "
+             "Max(0, -Coalesce(r.Beginsaldo, 0)) + Coalesce((Select Sum(Coalesce(b.Debet, 0)) ")
+        + lijnen + L("), 0) As NodigDebet, Max(0, Coalesce(r.Beginsaldo, 0)) + Coalesce((Select Sum(Coalesce(b.Credit, 0)) ") + lijnen
+        + L("), 0) As NodigCredit From Relaties r Left Join DebCredt c On c.Relatienummer = r.Relatienummer And c.Jaar = r.Jaar "
+            "Where r.Jaar = :Jaar)");
 }
 
 // A relation's totals written as its items and lines make them (an export of a season whose totals are off).
@@ -265,6 +355,88 @@ bool TotalenZoalsNodig(db::Database& db, int jaar, const Schending& s)
             {{L("Jaar"), jaar}, {L("Nr"), s.sleutel.value(0).toInt()}});
     return true;
 }
+
+// What the rules of the relations' totals find of a relation t of Totalen().
+const char* const ZonderTotalen = "t.Totalen Is Null And (t.NodigDebet <> 0 Or t.NodigCredit <> 0)";
+const char* const DebetWijktAf = "t.Totalen Is Not Null And t.Debet <> t.NodigDebet";
+const char* const CreditWijktAf = "t.Totalen Is Not Null And t.Credit <> t.NodigCredit";
+
+// A relation's totals hang on its row, its totals' row and its lines on the accounts of the items, of its season. Of a
+// check of what a change brought in that did no more than insert lines, and insert or update relations and totals
+// rows, without a row going, a relation or totals row taking another number or season, or a day book changing which
+// accounts hold the items: the lists of the rows it wrote of them (bound as :Regels, :Relaties and :Totalen), whose
+// relations alone may have come to break the rules of the totals. Where it wrote more rows than `VeleRijen` (a run
+// over all members), the season's relations are read whole: reading them in one pass costs less than finding each.
+constexpr size_t VeleRijen = 100;
+std::optional<db::Values> GeraakteTotalen(const Voorcontrole& v)
+{
+    if (!v.aanwas)
+        return std::nullopt;
+    const Aanwas& a = *v.aanwas;
+    const std::vector<long long>* regels = a.AlleenIngevoegd(L("boeking"));
+    const auto dagboeken = a.tabellen.constFind(L("dagboek"));
+    if (!regels || (dagboeken != a.tabellen.cend() && (!*dagboeken || !(*dagboeken)->ingevoegd.empty() || !(*dagboeken)->bijgewerkt.empty())))
+        return std::nullopt;
+    size_t geschreven = regels->size();
+    db::Values w{{L("Regels"), Lijst(*regels)}};
+    for (const auto& [tabel, naam] : {std::pair{"relaties", "Relaties"}, std::pair{"debcredt", "Totalen"}}) {
+        std::vector<long long> rijen;
+        if (const auto t = a.tabellen.constFind(L(tabel)); t != a.tabellen.cend()) {
+            const auto kolommen = a.kolommen.constFind(L(tabel));
+            if (!*t || (kolommen != a.kolommen.cend() && (kolommen->contains(L("relatienummer")) || kolommen->contains(L("jaar")))))
+                return std::nullopt;
+            rijen = (*t)->ingevoegd;
+            rijen.insert(rijen.end(), (*t)->bijgewerkt.begin(), (*t)->bijgewerkt.end());
+        }
+        geschreven += rijen.size();
+        w.emplace_back(L(naam), Lijst(rijen));
+    }
+    if (geschreven > VeleRijen)
+        return std::nullopt;
+    return w;
+}
+
+// Whether some relation of the season breaks each rule of the totals: the three read in one pass over the season's
+// relations (over those GeraakteTotalen names, where it names them), with the sums of their lines on the accounts of
+// the items made in one pass over those lines (Totalen() makes them relation by relation, for the breaches' arguments).
+struct TotalenBreuken {
+    bool zonder = true, debet = true, credit = true;
+};
+TotalenBreuken LeesTotalenBreuken(const Voorcontrole& v)
+{
+    std::optional<db::Values> geraakt = GeraakteTotalen(v);
+    // The relations found by their numbers: a unary plus keeps the indexes by season from being chosen.
+    const QString relaties = geraakt ? L(" And +r.Jaar = :Jaar And r.Relatienummer In g") : L(" And r.Jaar = :Jaar");
+    const QString regels = geraakt ? L(" And b.Relatienummer In g And +b.Rekeningnummer In ") : L(" And b.Rekeningnummer In ");
+    const QString sql = (geraakt ? L("With g(Relatienummer) As (Select b.Relatienummer From Boeking b Where b.rowid In "
+                                     "(Select value From json_each(:Regels)) Union Select r.Relatienummer From Relaties r Where r.rowid In "
+                                     "(Select value From json_each(:Relaties)) Union Select c.Relatienummer From DebCredt c Where c.rowid In "
+                                     "(Select value From json_each(:Totalen))) ")
+                                 : QString())
+        + L("Select Coalesce(Max(") + L(ZonderTotalen) + L("), 0), Coalesce(Max(") + L(DebetWijktAf) + L("), 0), Coalesce(Max(")
+        + L(CreditWijktAf)
+        + L("), 0) From (Select r.Relatienummer, c.Relatienummer As Totalen, Coalesce(c.Debet, 0) As Debet, Coalesce(c.Credit, 0) As Credit, "
+            "Max(0, -Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Debet, 0) As NodigDebet, Max(0, Coalesce(r.Beginsaldo, 0)) + Coalesce(s.Credit, 0) "
+            "As NodigCredit From Relaties r Left Join DebCredt c On c.Relatienummer = r.Relatienummer And c.Jaar = r.Jaar Left Join "
+            "(Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)) As Debet, Sum(Coalesce(b.Credit, 0)) As Credit From Boeking b "
+            "Where b.Jaar = :Jaar And b.Relatienummer > 0")
+        + regels + Postrekeningen(L(":Jaar")) + L(" Group By b.Relatienummer) s On s.Relatienummer = r.Relatienummer Where true") + relaties
+        + L(") t");
+    db::Query q = v.db.query(sql);
+    q.bind(L("Jaar"), v.jaar);
+    if (geraakt)
+        for (const auto& [naam, waarde] : *geraakt)
+            q.bind(naam, waarde);
+    TotalenBreuken b;
+    if (q.next()) {
+        const db::Row r = q.row();
+        b = {r.getInt(0) != 0, r.getInt(1) != 0, r.getInt(2) != 0};
+    }
+    return b;
+}
+bool MetTotalen(Voorcontrole& v) { return !v.Gedeeld(&LeesTotalenBreuken).zonder; }
+bool DebetZoalsNodig(Voorcontrole& v) { return !v.Gedeeld(&LeesTotalenBreuken).debet; }
+bool CreditZoalsNodig(Voorcontrole& v) { return !v.Gedeeld(&LeesTotalenBreuken).credit; }
 
 // A relation that follows none: the item it took over stands alone (an export writes the relation without one).
 bool ZonderPost(db::Database& db, int jaar, const Schending& s) { return ZetGeen(db, jaar, s, "Beginsaldo"); }
@@ -278,18 +450,18 @@ const Regels& Overgangsregels()
         static Regelboek b;
         const QString relatie = L(TM_RELATIE("t"));
         // A relation with items and lines has its totals; the totals of a relation equal its items and lines.
-        b.Voeg({"RelatieZonderTotalen", regel::RelatieZonderTotalen, nullptr, 1, {}, nullptr, &TotalenZoalsNodig},
+        b.Voeg({"RelatieZonderTotalen", regel::RelatieZonderTotalen, nullptr, 1, {}, &MetTotalen, &TotalenZoalsNodig},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.NodigDebet")) + L(", ") + Bedrag(L("t.NodigCredit"))
                    + L(", 'Relatie:' || t.Relatienummer As Regelbron From ") + Totalen()
-                   + L(" t Where t.Totalen Is Null And (t.NodigDebet <> 0 Or t.NodigCredit <> 0) Order By t.Relatienummer"));
-        b.Voeg({"RelatieDebetWijktAf", regel::RelatieDebetWijktAf, nullptr, 1, {}, nullptr, &TotalenZoalsNodig, "Debet"},
+                   + L(" t Where ") + L(ZonderTotalen) + L(" Order By t.Relatienummer"));
+        b.Voeg({"RelatieDebetWijktAf", regel::RelatieDebetWijktAf, nullptr, 1, {}, &DebetZoalsNodig, &TotalenZoalsNodig, "Debet"},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Debet")) + L(", ") + Bedrag(L("t.NodigDebet"))
                    + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
-                   + L(" t Where t.Totalen Is Not Null And t.Debet <> t.NodigDebet Order By t.Relatienummer"));
-        b.Voeg({"RelatieCreditWijktAf", regel::RelatieCreditWijktAf, nullptr, 1, {}, nullptr, &TotalenZoalsNodig, "Credit"},
+                   + L(" t Where ") + L(DebetWijktAf) + L(" Order By t.Relatienummer"));
+        b.Voeg({"RelatieCreditWijktAf", regel::RelatieCreditWijktAf, nullptr, 1, {}, &CreditZoalsNodig, &TotalenZoalsNodig, "Credit"},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Credit")) + L(", ") + Bedrag(L("t.NodigCredit"))
                    + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
-                   + L(" t Where t.Totalen Is Not Null And t.Credit <> t.NodigCredit Order By t.Relatienummer"));
+                   + L(" t Where ") + L(CreditWijktAf) + L(" Order By t.Relatienummer"));
         // A relation follows a relation of its own kind of the season its season was made from, where that season's
         // books are here (a new installation that takes the club from this season on holds none of them).
         b.Voeg({"VorigeRelatieNietInOorsprong", regel::VorigeRelatieNietInOorsprong, nullptr, 1, VolgtSoorten, nullptr, nullptr,
@@ -330,6 +502,12 @@ const Regels& Overgangsregels()
 #undef TM_DAGBOEK
 #undef TM_DAGBOEK_VAN
 #undef TM_RELATIE
+#undef TM_GEEN_DAGBOEK
+#undef TM_GEEN_BOEKSTUK
+#undef TM_GEEN_REKENING
+#undef TM_GEEN_RELATIE
+#undef TM_NIET_IN_EVENWICHT
+#undef TM_INGEVOEGD
 
 } // namespace
 

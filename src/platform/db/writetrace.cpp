@@ -166,6 +166,10 @@ void WriteTrace::note(const char* table, RowWrite& row)
     // A row that comes, goes or takes another row id changes what every column of it holds.
     if (w->whole || row.op != SQLITE_UPDATE || row.before != row.after) {
         w->rows = true;
+        if (row.op == SQLITE_INSERT)
+            w->changedRows.inserted.push_back(row.after);
+        else
+            w->gone = true;
         const TableLayout& t = layouts_->tables[size_t(row.table)];
         if (row.op == SQLITE_INSERT && (t.season >= 0 || t.group >= 0 || t.key >= 0) && !row.keysBound()) {
             if (inserted_.empty())
@@ -193,9 +197,12 @@ void WriteTrace::note(const char* table, RowWrite& row)
     }
     if (w->mask.empty())
         return;
-    // Where every column the update may change is known to have changed, only a season or group not yet noted is news.
-    if (std::all_of(w->mask.begin(), w->mask.end(), [w](int i) { return w->changed[size_t(i)] != 0; }) && noteKeys(row, false))
+    // Where every column the update may change is known to have changed, only a season or group not yet noted is news
+    // (the row counts among those updated, unread).
+    if (std::all_of(w->mask.begin(), w->mask.end(), [w](int i) { return w->changed[size_t(i)] != 0; }) && noteKeys(row, false)) {
+        w->changedRows.updated.push_back(row.after);
         return;
+    }
     bool differs = false;
     for (const int i : w->mask) {
         sqlite3_value* oud = nullptr;
@@ -207,8 +214,10 @@ void WriteTrace::note(const char* table, RowWrite& row)
             differs = true;
         }
     }
-    if (differs)
+    if (differs) {
+        w->changedRows.updated.push_back(row.after);
         noteKeys(row);
+    }
 }
 
 void WriteTrace::readInserted() const
@@ -330,6 +339,24 @@ bool WriteTrace::changed(const QString& table, const QSet<QString>& columns) con
             return true;
     }
     return false;
+}
+
+std::optional<WriteTrace::Rows> WriteTrace::rows(const QString& table) const
+{
+    const int i = all_ || !schemaKept() ? -1 : layouts_->find(table.toLower());
+    if (i < 0)
+        return std::nullopt;
+    const Watch& w = watches_[size_t(i)];
+    if (!w.written)
+        return Rows{};
+    if (!w.watched || w.whole || w.gone)
+        return std::nullopt;
+    Rows r = w.changedRows;
+    for (std::vector<long long>* ids : {&r.inserted, &r.updated}) {
+        std::sort(ids->begin(), ids->end());
+        ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
+    }
+    return r;
 }
 
 } // namespace club::db

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct RowWrite;
 // Its seasons are then those of the rows of such changes alone.
 class WriteTrace {
 public:
+    // The rows of one table the writes inserted and those whose watched columns an update may have given another
+    // value, by their row ids (each once, in order).
+    struct Rows {
+        std::vector<long long> inserted, updated;
+    };
     // Every write counts.
     explicit WriteTrace(Database& db);
     WriteTrace(Database& db, const ColumnsRead& watched);
@@ -62,6 +68,11 @@ public:
     // does not watch, a table it cannot tell apart by column, and in a trace where every write counts: whether
     // they wrote the table.
     bool changed(const QString& table, const QSet<QString>& columns) const;
+    // The rows the writes changed of watched table `table`, where they only inserted rows or updated some: none where
+    // a row went or took another row id, or the trace cannot tell the rows apart (a table it cannot tell apart by
+    // column, a schema changed under it, a trace where every write counts). A row inserted and then updated is in
+    // both lists; a row an update gave the values it held may be among the updated.
+    std::optional<Rows> rows(const QString& table) const;
 
 private:
     friend class Database;
@@ -74,6 +85,8 @@ private:
         std::vector<char> changed; // by watched column: an update gave it another value
         bool rows = false;          // a row came, went or took another row id (or any write, where every write counts)
         bool written = false;
+        bool gone = false;          // a row went or took another row id
+        Rows changedRows;           // the rows inserted and updated, by row id (unsorted)
         // Which of the watched columns the running statement's updates set (indexes into `names`), for its list of
         // what they set (held, so that no other list takes its address).
         std::shared_ptr<const ColumnsRead> maskSet;

@@ -237,7 +237,10 @@ TEST_F(Seizoensketen, EenPersoonWiensVolgerGeboektIsBlijft)
 
 // A write of the books that would break one of their rules is refused at its end, inside its scope, with the
 // breach in the program's words, and nothing of it is written: a relation that a later season's relation follows
-// removed, an item taken over without a predecessor, a debtor made to follow a creditor.
+// removed, an item taken over without a predecessor, a debtor made to follow a creditor; and the lines and documents
+// a write inserts, which alone are read where it does no more: one that does not balance (also an old one a line is
+// added to), a line on an account or of a relation the season lacks or without its document's head, a document in a
+// day book the season lacks, a relation's line on the debtors' account that its totals do not hold.
 TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
 {
     const int j2 = j1 + 1, j3 = j1 + 2;
@@ -259,7 +262,35 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
         QString noemt; // what the refusal names
     };
     const int nieuw = HoogsteRelatienummer(db) + 1;
+    const int afschrift = BoekAfschrift(Om(), 25, Opbrengst);
+    o.ui.messages.clear();
+    const auto kop = [&](int dagboek, int stuk) {
+        db.insertRow(L("Boekstuk"), {{L("Dagboeknummer"), dagboek}, {L("Jaar"), j1}, {L("Boekstuknummer"), stuk}});
+    };
+    const auto regel = [&](int dagboek, int stuk, int nr, qint64 rekening, int relatie, qint64 debet, qint64 credit) {
+        db.insertRow(L("Boeking"), {{L("Dagboeknummer"), dagboek}, {L("Jaar"), j1}, {L("Boekstuknummer"), stuk}, {L("Regelnummer"), nr},
+                                    {L("Rekeningnummer"), rekening}, {L("Relatienummer"), relatie},
+                                    {L("Debet"), QVariant::fromValue(Euro(debet))}, {L("Credit"), QVariant::fromValue(Euro(credit))}});
+    };
+    const auto stuk = [&](int dagboek, int nr, qint64 rekening, int relatie, qint64 debet) {
+        kop(dagboek, nr);
+        regel(dagboek, nr, 1, Bank, 0, 10, 0);
+        regel(dagboek, nr, 2, rekening, relatie, 0, debet);
+    };
     const std::vector<Geval> gevallen = {
+        {"a document that does not balance", j1, [&](Boekenpen&) { stuk(Bankboek, 901, Kosten, 0, 9); }, QStringLiteral("901")},
+        {"a line added to a document that balanced", j1, [&](Boekenpen&) { regel(Bankboek, afschrift, 9, Kosten, 0, 5, 0); },
+         QString::number(afschrift)},
+        {"a line on an account the season lacks", j1, [&](Boekenpen&) { stuk(Bankboek, 902, 9999, 0, 10); }, QStringLiteral("9999")},
+        {"a line of a relation the season lacks", j1, [&](Boekenpen&) { stuk(Bankboek, 903, Kosten, 777, 10); }, QStringLiteral("777")},
+        {"lines without their document's head", j1, [&](Boekenpen&) {
+             regel(Bankboek, 904, 1, Bank, 0, 10, 0);
+             regel(Bankboek, 904, 2, Kosten, 0, 0, 10);
+         },
+         QStringLiteral("904")},
+        {"a document in a day book the season lacks", j1, [&](Boekenpen&) { stuk(9, 905, Kosten, 0, 10); }, QStringLiteral("905")},
+        {"a relation's line on the debtors' account without its totals", j1, [&](Boekenpen&) { stuk(Verkoopboek, 906, Debiteuren, Anna, 10); },
+         QString::number(Anna)},
         {"a followed relation removed", j2, [&](Boekenpen& pen) { VerwijderRelatie(pen, g2); }, QStringLiteral("volgt relatie %1").arg(g2)},
         {"an item without a predecessor", j3, [&](Boekenpen& pen) { VoegVolgendeLidRelatieToe(pen, nieuw, 1, j3, 0, Euro(9)); },
          QString::number(nieuw)},

@@ -11,6 +11,8 @@
 #include "platform/utils.h"
 #include "platform/nameorder.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -83,6 +85,19 @@ bool IsKontributieVoorstel(const TekstTabel& teksten, const QString& omschrijvin
     return false;
 }
 
+// A name's letters in the order of names (NameFold), kept per thread for the names met before: a choice list is read
+// each time a document opens, of much the same relations.
+QList<uint> Naamletters(const QString& naam)
+{
+    thread_local QHash<QString, QList<uint>> bekend;
+    if (const auto it = bekend.constFind(naam); it != bekend.cend())
+        return *it;
+    // A bound on what is kept: the names of a few seasons' relations.
+    if (bekend.size() >= 8192)
+        bekend.clear();
+    return *bekend.insert(naam, NameFold(naam).toUcs4());
+}
+
 } // namespace
 
 std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
@@ -96,27 +111,36 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
     q.bind(QStringLiteral("jaar"), jaar);
     q.exec();
     std::vector<RelatieKeuze> uit;
-    // The columns by their places in the statement: a season holds hundreds of relations.
+    // The columns by their places in the statement, each field read where it stands without making the row (a season
+    // holds hundreds of relations), and of the names only those the relation is offered by. A field stored in another
+    // kind than its column's reads as the row reads it.
     enum { Relatienummer, SoortRelatie_, SoortDebiteur_, Lidnummer, Naam, Voornaam, Voorvoegsel, StandGrootboekRekening, LidGevonden,
            SoortLid_, LNaam, LVoornaam, LVoorvoegsel };
+    const auto getal = [&q](int kolom) -> qint64 {
+        const std::optional<qint64> v = q.plainInteger(kolom);
+        return v ? *v : q.row().getInt64(kolom);
+    };
+    const auto tekst = [&q](int kolom) -> QString {
+        std::optional<QString> v = q.plainText(kolom);
+        return v ? std::move(*v) : q.row().getString(kolom);
+    };
     while (q.next()) {
-        const db::Row r = q.row();
         RelatieKeuze k;
-        k.Relatienummer = r.getInt(Relatienummer);
-        k.soort = r.getInt(SoortRelatie_) == int(SoortRelatie::Crediteur) ? SoortRelatie::Crediteur : SoortRelatie::Debiteur;
-        k.lid = k.soort == SoortRelatie::Debiteur && r.getInt(SoortDebiteur_) == int(SoortDebiteur::Lid);
-        k.standaardRekening = r.getInt64(StandGrootboekRekening);
+        k.Relatienummer = int(getal(Relatienummer));
+        k.soort = int(getal(SoortRelatie_)) == int(SoortRelatie::Crediteur) ? SoortRelatie::Crediteur : SoortRelatie::Debiteur;
+        k.lid = k.soort == SoortRelatie::Debiteur && int(getal(SoortDebiteur_)) == int(SoortDebiteur::Lid);
+        k.standaardRekening = getal(StandGrootboekRekening);
         if (k.lid) {
-            if (r.getInt(LidGevonden) == 0)
+            if (int(getal(LidGevonden)) == 0)
                 continue;
-            k.soortLid = AlsSoortLid(r.getInt(SoortLid_));
-            k.achternaam = r.getString(LNaam);
-            k.voornaam = r.getString(LVoornaam);
-            k.voorvoegsel = r.getString(LVoorvoegsel);
+            k.soortLid = AlsSoortLid(int(getal(SoortLid_)));
+            k.achternaam = tekst(LNaam);
+            k.voornaam = tekst(LVoornaam);
+            k.voorvoegsel = tekst(LVoorvoegsel);
         } else {
-            k.achternaam = r.getString(Naam);
-            k.voornaam = r.getString(Voornaam);
-            k.voorvoegsel = r.getString(Voorvoegsel);
+            k.achternaam = tekst(Naam);
+            k.voornaam = tekst(Voornaam);
+            k.voorvoegsel = tekst(Voorvoegsel);
         }
         k.naam = KeuzeNaam(k.achternaam, k.voornaam, k.voorvoegsel);
         uit.push_back(std::move(k));
@@ -131,7 +155,7 @@ std::vector<RelatieKeuze> LeesRelatieKeuzes(db::Database& db, int jaar)
     std::vector<Sleutel> sleutels;
     sleutels.reserve(uit.size());
     for (size_t i = 0; i < uit.size(); ++i)
-        sleutels.push_back({NameFold(uit[i].achternaam).toUcs4(), NameFold(uit[i].voornaam).toUcs4(), i});
+        sleutels.push_back({Naamletters(uit[i].achternaam), Naamletters(uit[i].voornaam), i});
     const auto naamVoor = [](const QList<uint>& x, const QList<uint>& y, const QString& a, const QString& b) {
         if (x != y)
             return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end()) ? -1 : 1;
@@ -221,14 +245,25 @@ Invoerregels BoekstukSessie::Regels() const
 
 std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om, int dagboek)
 {
-    const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek);
-    if (!d) {
+    std::unique_ptr<BoekstukSessie> s;
+    {
+        // What the document offers as it opens read in one read of the file, which is left before the user is told
+        // anything (the scope writes nothing and leaves the file as it was).
+        const db::Transaction lezing(om.kern.db);
+        if (const std::optional<Dagboek> d = LeesDagboek(om.kern.db, om.Jaar(), dagboek)) {
+            s.reset(new BoekstukSessie(om, *d, false));
+            // A date of the season: today while the season runs, else its nearest day (its first, for the first
+            // statement of a season made ahead of it).
+            s->kop.datum = FormatDate(DagInSeizoen(om), om.kern.formaat);
+            s->MaakLeeg();
+        }
+    }
+    if (!s) {
         om.kern.ui.message(MessageKind::Warning, om.Bericht(MeldingBericht(Melding::GeenDagboek, false)));
         return nullptr;
     }
-    std::unique_ptr<BoekstukSessie> s(new BoekstukSessie(om, *d, false));
     const SoortDagboek soort = s->Soort();
-    if (soort != SoortDagboek::Memoriaal && !s->SeizoenRekening(d->GrootboekRekening))
+    if (soort != SoortDagboek::Memoriaal && !s->SeizoenRekening(s->dagboek_.GrootboekRekening))
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenTegenrekening));
     if (s->rekeningen_.empty())
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenRekeningen));
@@ -236,10 +271,6 @@ std::unique_ptr<BoekstukSessie> BoekstukSessie::Nieuw(const FinancieOmgeving& om
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenCrediteuren));
     if (soort == SoortDagboek::Verkoop && s->Relaties(SoortRelatie::Debiteur).empty())
         om.kern.ui.message(MessageKind::Warning, s->Tekst(Melding::GeenDebiteuren));
-    // A date of the season: today while the season runs, else its nearest day (its first, for the first
-    // statement of a season made ahead of it).
-    s->kop.datum = FormatDate(DagInSeizoen(om), om.kern.formaat);
-    s->MaakLeeg();
     s->kopBijOpenen_ = s->kop;
     s->regelsBijOpenen_ = s->regels;
     return s;
@@ -549,6 +580,8 @@ std::optional<Boekstuk> BoekstukSessie::LeesInvoer(BoekstukOpslag& uit, std::opt
     // Without debtors a sales document is stored without a relation: a warning, no refusal.
     if (soort == SoortDagboek::Verkoop && Relaties(SoortRelatie::Debiteur).empty())
         om_.kern.ui.message(MessageKind::Warning, Tekst(Melding::GeenDebiteuren));
+    // What the document is checked against read in one read of the file (it writes nothing and leaves the file as it was).
+    const db::Transaction lezing(db);
     const std::optional<Dagboek> d = LeesDagboek(db, om_.Jaar(), dagboek_.Dagboeknummer);
     if (!d)
         return weiger(Melding::GeenDagboek, BoekstukVeld::Geen);
@@ -709,7 +742,9 @@ bool BoekstukSessie::Opslaan()
     if (wijzigen_) {
         opgeslagen_ = b;
     } else {
-        // Ready for the next document: the same date, the next number, a bank statement from this end.
+        // Ready for the next document: the same date, the next number, a bank statement from this end, read in one
+        // read of the file.
+        const db::Transaction lezing(db);
         if (const std::optional<Dagboek> d = LeesDagboek(db, jaar, dagboek_.Dagboeknummer))
             dagboek_ = *d;
         const QString datum = kop.datum;

@@ -48,6 +48,16 @@ void Boekenpen::VoorOvergang(int naar, qint64 rekening, int van, bool leeg)
     q.bind(QStringLiteral("rekening"), rekening).bind(QStringLiteral("naar"), naar);
     if (!q.next())
         return;
+    Overname was;
+    if (!q.isNull(0))
+        was = {int(q.integer(0)), q.integer(1) != 0};
+    VoorOvergang(naar, van, leeg, was);
+}
+
+void Boekenpen::VoorOvergang(int naar, int van, bool leeg, const Overname& was)
+{
+    if (volgers_.empty())
+        return;
     const auto tel = [&](int bron, bool zonderBedrag, int teken) {
         if (bron == naar || !volgers_.count(bron))
             return;
@@ -58,8 +68,8 @@ void Boekenpen::VoorOvergang(int naar, qint64 rekening, int van, bool leeg)
             tellingen_.erase({bron, naar});
         VolgersUitTellingen(bron);
     };
-    if (!q.row().value(0).isNull())
-        tel(int(q.integer(0)), q.integer(1) != 0, -1);
+    if (was.van)
+        tel(*was.van, was.leeg, -1);
     tel(van, leeg, 1);
 }
 

@@ -83,6 +83,13 @@ public:
     // Account `rekening` of season `naar` takes over from season `van` next (its amount noted or, `leeg`, not):
     // called before that write, so that the seasons' followers, once read, follow it without being read again.
     void VoorOvergang(int naar, qint64 rekening, int van, bool leeg);
+    // What an account took over as it stands: the season it took over from, and whether with no amount noted.
+    struct Overname {
+        std::optional<int> van;
+        bool leeg = false;
+    };
+    // The same for an account of season `naar` the caller read in this scope as it stands (`was`).
+    void VoorOvergang(int naar, int van, bool leeg, const Overname& was);
     // No account takes over from season `jaar` any more: called with that write.
     void OvergangenUitVergeten(int jaar);
 

@@ -176,26 +176,36 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
         std::vector<qint64> nummers;
         for (const auto& [r, d] : slot)
             nummers.push_back(r);
+        // Each account as it stands: its amounts, and what it took over from where (for the pen's counts).
         struct Hier {
             db::Currency startbedrag, overgedragen;
+            Boekenpen::Overname was;
         };
         std::map<qint64, Hier> hier;
         {
-            db::Query q = db.query(Ov("SELECT Rekeningnummer, Startbedrag, OvergedragenVan, Overgedragen FROM Rekening "
+            db::Query q = db.query(Ov("SELECT Rekeningnummer, Startbedrag, OvergedragenVan, Overgedragen, Overgedragen IS NULL FROM Rekening "
                                      "WHERE Jaar = :naar AND Rekeningnummer IN (SELECT value FROM json_each(:nummers))"));
             q.bind(Ov("naar"), naar).bind(Ov("nummers"), JsonLijst(nummers));
-            for (const db::Row& r : q.all())
-                hier[r.getInt64(0)] = {r.getCurrency(1), r.getInt(2) == van ? r.getCurrency(3) : db::Currency()};
+            for (const db::Row& r : q.all()) {
+                Boekenpen::Overname was;
+                if (!r.value(2).isNull())
+                    was = {r.getInt(2), r.getInt(4) != 0};
+                hier[r.getInt64(0)] = {r.getCurrency(1), r.getInt(2) == van ? r.getCurrency(3) : db::Currency(), was};
+            }
         }
+        // The accounts the season holds move in one statement, each found by its number (a unary plus keeps the index
+        // by season from being chosen): [number, opening, taken over] in units.
+        QString verschoven;
+        std::vector<std::pair<qint64, db::Currency>> genoteerd;
         std::optional<std::map<qint64, db::Currency>> nu;
         for (const auto& [r, d] : slot) {
             if (const auto h = hier.find(r); h != hier.end()) {
-                pen.VoorOvergang(naar, r, van, false);
-                db.updateRows(Ov("Rekening"), {{Ov("Rekeningnummer"), r}, {Ov("Jaar"), naar}},
-                              {{Ov("Startbedrag"), QVariant::fromValue(h->second.startbedrag + d)},
-                               {Ov("OvergedragenVan"), van},
-                               {Ov("Overgedragen"), QVariant::fromValue(h->second.overgedragen + d)}});
-                pen.Startbedrag(naar, r, d);
+                pen.VoorOvergang(naar, van, false, h->second.was);
+                verschoven += verschoven.isEmpty() ? QLatin1Char('[') : QLatin1Char(',');
+                verschoven += QLatin1Char('[') + QString::number(r)
+                    + QLatin1Char(',') + QString::number((h->second.startbedrag + d).units) + QLatin1Char(',')
+                    + QString::number((h->second.overgedragen + d).units) + QLatin1Char(']');
+                genoteerd.emplace_back(r, d);
                 gewijzigd = true;
                 continue;
             }
@@ -211,6 +221,15 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
             VoegRekeningToe(pen, naar, k);
             MarkeerOvergedragen(pen, naar, r, van, n->second);
             gewijzigd = true;
+        }
+        if (!verschoven.isEmpty()) {
+            db.exec(Ov("UPDATE Rekening SET Startbedrag = d.Startbedrag, OvergedragenVan = :van, Overgedragen = d.Overgedragen FROM "
+                       "(SELECT json_extract(value, '$[0]') AS Rekeningnummer, json_extract(value, '$[1]') AS Startbedrag, "
+                       "json_extract(value, '$[2]') AS Overgedragen FROM json_each(:lijst)) AS d "
+                       "WHERE Rekening.Rekeningnummer = d.Rekeningnummer AND +Rekening.Jaar = :naar"),
+                    {{Ov("van"), van}, {Ov("naar"), naar}, {Ov("lijst"), verschoven + QLatin1Char(']')}});
+            for (const auto& [r, d] : genoteerd)
+                pen.Startbedrag(naar, r, d);
         }
     }
 

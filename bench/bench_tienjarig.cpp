@@ -318,6 +318,22 @@ void TienjarigFinancieelImport(benchmark::State& state)
 }
 BENCHMARK(TienjarigFinancieelImport)->Unit(benchmark::kMillisecond)->Iterations(12);
 
+// The reading alone of the document the import takes in (the current season's of ten, in the tag form): its
+// text decoded, read into records and checked whole, nothing applied.
+void TienjarigFinancieelLezen(benchmark::State& state)
+{
+    Werkkopie w(ClubVan(10), QStringLiteral("lezen.sqlite"));
+    const QByteArray bestand = FinancieelBestand(w);
+    const Omgeving o = Omgeving::Van(w.p);
+    for (auto _ : state) {
+        const std::optional<GelezenFinancieelBestand> gelezen = LeesFinancieelBestand(o, bestand);
+        Eis(gelezen.has_value() && gelezen->tagVorm, "the financial document was refused");
+        benchmark::DoNotOptimize(gelezen->document.boekingen.size());
+    }
+    state.SetBytesProcessed(state.iterations() * bestand.size());
+}
+BENCHMARK(TienjarigFinancieelLezen)->Unit(benchmark::kMillisecond);
+
 // "Make new season data" from the current season. The floor: the current season's rows that a new
 // season takes over read (its bookings by account), and the rows the job changed written.
 void TienjarigNieuwSeizoen(benchmark::State& state)

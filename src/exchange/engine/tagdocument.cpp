@@ -338,9 +338,14 @@ QString DecodeerTagWaarde(QStringView waarde)
     return uit;
 }
 
-QString LeesItem(QStringView regel, int& index)
+namespace {
+
+// LeesItem, the value left where it stands in the line when it holds nothing to decode; else decoded into
+// `uit`, and `gecodeerd` set.
+QStringView LeesItemIn(QStringView regel, int& index, QString& uit, bool& gecodeerd)
 {
     const int lengte = int(regel.size());
+    gecodeerd = false;
     // Nearly every value holds no reference and no control character: it is taken in one piece.
     const int begin = index + 1;
     int eind = begin;
@@ -352,9 +357,10 @@ QString LeesItem(QStringView regel, int& index)
     }
     if (eind >= lengte || regel[eind - 1] == u'<') {
         index = std::min(eind, lengte);
-        return eind > begin ? regel.mid(begin - 1, eind - begin).toString() : QString();
+        return eind > begin ? regel.mid(begin - 1, eind - begin) : QStringView();
     }
-    QString uit;
+    gecodeerd = true;
+    uit.clear();
     uit.reserve(lengte - begin);
     ++index;
     while (index < lengte && regel[index - 1] != u'<') {
@@ -371,6 +377,18 @@ QString LeesItem(QStringView regel, int& index)
     if (index > lengte)
         index = lengte;
     return uit;
+}
+
+} // namespace
+
+QString LeesItem(QStringView regel, int& index)
+{
+    QString uit;
+    bool gecodeerd = false;
+    const QStringView waarde = LeesItemIn(regel, index, uit, gecodeerd);
+    if (gecodeerd)
+        return uit;
+    return waarde.isEmpty() ? QString() : waarde.toString();
 }
 
 namespace {
@@ -440,7 +458,7 @@ struct SluitTag {
     bool op(QStringView tekst, qsizetype i) const
     {
         return i >= 0 && i + lengte() <= tekst.size() && tekst[i] == u'<' && tekst[i + 1] == u'/' &&
-               tekst.mid(i + 2, naam.size()) == naam && tekst[i + 2 + naam.size()] == u'>';
+               std::equal(naam.begin(), naam.end(), tekst.begin() + i + 2) && tekst[i + 2 + naam.size()] == u'>';
     }
     bool begint(QStringView tekst) const { return op(tekst, 0); }
     bool eindigt(QStringView tekst) const { return op(tekst, tekst.size() - lengte()); }
@@ -456,25 +474,49 @@ TagLezer::TagLezer(QString tekst)
 
 void TagLezer::ControleerTussentekst() const
 {
+    // Nearly always the next tag follows at once.
+    if (vrij_ <= int(regel_.size()) && regel_[vrij_ - 1] == u'<')
+        return;
     // Between tags, inside the document, stands nothing but white space (and control characters, which
     // are no text): a text there is no field's value and would be lost.
     const int lengte = int(regel_.size());
     for (int i = vrij_; i <= lengte && regel_[i - 1] != u'<'; ++i)
         if (!IsWit(regel_[i - 1]) && !isFieldControl(regel_[i - 1].unicode()))
-            throw LeesFout(LeesReden::OnbekendeRegel, regels_.Nummer(), tagNaam_, regel_.mid(vrij_ - 1).toString());
+            throw LeesFout(LeesReden::OnbekendeRegel, regels_.Nummer(), tagNaam_.toString(), regel_.mid(vrij_ - 1).toString());
 }
 
 bool TagLezer::Volgende(Tag& tag)
 {
+    TagZicht gelezen;
+    if (!Volgende(gelezen))
+        return false;
+    tag.naam = Naam(gelezen.naam);
+    tag.sluitend = gelezen.sluitend;
+    tag.diep = gelezen.diep;
+    tag.regel = gelezen.regel;
+    return true;
+}
+
+bool TagLezer::Volgende(TagZicht& tag)
+{
     nieuweRegel_ = false;
     while (heeftRegel_) {
-        if (binnen_ && vrij_ > 0)
-            ControleerTussentekst();
         bool gevonden = false;
         const int diepVoor = diep_;
-        const QStringView gelezen = LeesTagIn(regel_, index_, diep_, gevonden);
-        // Made before the reader moves to the next line.
-        QString naam = gevonden ? Naam(gelezen) : QString();
+        // Where it stands in the text, which the reader holds whatever line it moves to.
+        QStringView naam;
+        if (sluitLengte_ >= 0) {
+            // The field's closing tag, which the value's reading found at the end of the line (the index on its "<").
+            naam = regel_.sliced(index_ + 1, sluitLengte_);
+            sluitLengte_ = -1;
+            --diep_;
+            index_ = int(regel_.size());
+            gevonden = true;
+        } else {
+            if (binnen_ && vrij_ > 0)
+                ControleerTussentekst();
+            naam = LeesTagIn(regel_, index_, diep_, gevonden);
+        }
         const int regelNr = regels_.Nummer();
         // At the line's last character, the next line (when more than white space remains).
         const bool regelOp = index_ >= int(regel_.size());
@@ -495,7 +537,7 @@ bool TagLezer::Volgende(Tag& tag)
         if (gevonden) {
             tagNaam_ = naam;
             tagRegel_ = regelNr;
-            tag.naam = std::move(naam);
+            tag.naam = naam;
             tag.sluitend = diep_ < diepVoor;
             tag.diep = diep_;
             tag.regel = regelNr;
@@ -539,15 +581,49 @@ QString TagLezer::Naam(QStringView naam)
 
 QString TagLezer::Item()
 {
+    const QStringView waarde = ItemZicht();
+    if (waarde.data() == waarde_.constData() && !waarde_.isNull())
+        return waarde_;
+    return waarde.isEmpty() ? QString() : waarde.toString();
+}
+
+QStringView TagLezer::ItemZicht()
+{
+    waarde_ = QString();
+    sluitLengte_ = -1;
     // The opening tag ended its line (or the file): a tag of its own (a sub-section) holds no value. A
     // value on the next line is text between tags there, which Volgende refuses.
     if (nieuweRegel_ || !heeftRegel_)
         return {};
     const SluitTag sluit{tagNaam_};
+    const int open = index_; // on the ">" of the opening tag, counted from 1
+    const int lengte = int(regel_.size());
+    // Nearly every field's line is "<tag>value</tag>" with nothing to decode: the value runs to the first "<",
+    // which begins the field's own closing tag, and only white space follows that tag. That value is the one
+    // both readings below give, and stands in the line as it is.
+    {
+        int eind = open; // from 0: the first character of the value
+        while (eind < lengte - 1) {
+            const char16_t c = regel_[eind].unicode();
+            if (c == u'<' || c == u'&' || isFieldControl(c))
+                break;
+            ++eind;
+        }
+        if (eind < lengte - 1 && regel_[eind] == u'<' && sluit.op(regel_, eind)) {
+            const QStringView na = regel_.sliced(eind + sluit.lengte());
+            if (std::all_of(na.begin(), na.end(), [](QChar c) { return c.isSpace(); })) {
+                index_ = eind + 1; // on the "<" of the closing tag
+                vrij_ = index_;
+                // A closing tag that ends the line is the next tag, read as it was found here.
+                if (na.isEmpty())
+                    sluitLengte_ = int(tagNaam_.size());
+                return regel_.sliced(open, eind - open);
+            }
+        }
+    }
     // A field's line ends with its own closing tag: everything between the two tags is the value, a "<"
     // in it included (a text written by a program that did not code it, "Bos & <b>Zonen</b>"), and the
     // tags in it count for nothing.
-    const int open = index_; // on the ">" of the opening tag, counted from 1
     QStringView rest = regel_.mid(open);
     while (!rest.isEmpty() && rest.back().isSpace())
         rest.chop(1);
@@ -556,15 +632,19 @@ QString TagLezer::Item()
         if (waarde.contains(u'<')) {
             index_ = open + int(waarde.size()) + 1; // on the "<" of the closing tag
             vrij_ = index_;
-            return DecodeerTagWaarde(waarde);
+            waarde_ = DecodeerTagWaarde(waarde);
+            return waarde_;
         }
     }
-    QString waarde = LeesItem(regel_, index_);
+    bool gecodeerd = false;
+    const QStringView waarde = LeesItemIn(regel_, index_, waarde_, gecodeerd);
     // The value must end where its closing tag begins: one that runs to the end of the line, or into
     // another tag, is not whole.
     if (!sluit.begint(regel_.mid(index_ - 1)))
-        throw LeesFout(LeesReden::OpenVeld, tagRegel_, tagNaam_, waarde);
+        throw LeesFout(LeesReden::OpenVeld, tagRegel_, tagNaam_.toString(), waarde.toString());
     vrij_ = index_;
+    if (!gecodeerd)
+        waarde_ = QString();
     return waarde;
 }
 
@@ -577,16 +657,16 @@ bool TagLezer::ZoekMarkering(Soort soort, int* regel)
     // would be refused far from the fault (at its last line); it is refused at the tag's own line.
     binnen_ = false;
     const QString markering = Markering(soort);
-    std::vector<Tag> open;
-    Tag tag;
+    std::vector<TagZicht> open;
+    TagZicht tag;
     while (Volgende(tag)) {
         if (tag.sluitend) {
             if (open.empty())
-                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, {}, QStringLiteral("</") + tag.naam + u'>');
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, {}, QStringLiteral("</") + tag.naam.toString() + u'>');
             open.pop_back();
         } else if (tag.naam == markering) {
             if (!open.empty())
-                throw LeesFout(LeesReden::OnbekendeRegel, open.front().regel, {}, u'<' + open.front().naam + u'>');
+                throw LeesFout(LeesReden::OnbekendeRegel, open.front().regel, {}, u'<' + open.front().naam.toString() + u'>');
             if (regel)
                 *regel = tag.regel;
             binnen_ = true;

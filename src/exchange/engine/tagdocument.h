@@ -105,6 +105,15 @@ struct Tag {
     int regel = 0; // the file's line number
 };
 
+// The same tag with its name where it stands in the document's text: valid while the reader is, and made
+// for no tag (what a reader that converts its fields as they stand takes).
+struct TagZicht {
+    QStringView naam;
+    bool sluitend = false;
+    int diep = 0;
+    int regel = 0;
+};
+
 // The reading step over a whole tag document: tag after tag, over the lines, with the depth kept.
 class TagLezer {
 public:
@@ -114,6 +123,8 @@ public:
     // its marker) a text between tags that is no field's value (after a closing tag, or before a line's
     // first tag) throws LeesFout(OnbekendeRegel) with its line.
     bool Volgende(Tag& tag);
+    // The same, the name left where it stands.
+    bool Volgende(TagZicht& tag);
     // The value of the field whose opening tag was just read (empty when that tag ended its line). A
     // field stands on one line: its value ends there with the field's own closing tag; one that does not
     // (a value broken over two lines, a closing tag missing or of another name) throws LeesFout(OpenVeld)
@@ -121,6 +132,9 @@ public:
     // with the closing tag the value is everything between the two tags, so that a text holding markup
     // ("<b>") is read whole and its tags do not count.
     QString Item();
+    // The same value where it stands in the line (nearly every value: one without "&#n;", control characters or
+    // markup), else decoded into the reader's own text; valid up to the reader's next step.
+    QStringView ItemZicht();
 
     // Reads tags up to the marker of `soort` (its line in `regel`); false when the file ends first. What
     // stands before the marker closes every tag it opens: a tag left open before it (an XML declaration)
@@ -140,7 +154,7 @@ private:
     int diep_ = 0;
     bool heeftRegel_ = false;
     bool nieuweRegel_ = false;
-    QString tagNaam_; // the tag just read, and its line
+    QStringView tagNaam_; // the tag just read, where it stands in the text, and its line
     int tagRegel_ = 0;
     // The names met, each with the one met after it last time (an index into namen_, -1 for none): a document's
     // records name their fields in the same order, so the next name is nearly always the one that followed before.
@@ -151,6 +165,9 @@ private:
     std::vector<BekendeNaam> namen_;
     QHash<QStringView, int> plaatsen_; // where each name stands in namen_, keyed by its own text
     int vorige_ = -1;                  // the name of the tag just read in namen_ (-1: none kept)
+
+    QString waarde_; // the value just read where it had to be decoded
+    int sluitLengte_ = -1; // the length of the name of the closing tag that ends the line after the value just read (-1: none)
 
     bool binnen_ = false; // inside the document: text between its tags is checked
     int vrij_ = 0;        // the position from which the line must hold no text up to its next tag (0: none)

@@ -15,7 +15,7 @@ QString GetalTekst(qint64 waarde) { return QString::number(waarde); }
 
 std::optional<int> LeesGetal(QStringView tekst)
 {
-    const QStringView t = tekst.trimmed();
+    const QStringView t = Bijgesneden(tekst);
     if (t.isEmpty())
         return std::nullopt;
     // Only decimal digits after an optional sign: no "0x", no exponent, no grouping.
@@ -40,7 +40,7 @@ std::optional<int> LeesGetal(QStringView tekst)
 
 QString JaNee(bool waarde) { return waarde ? QStringLiteral("J") : QStringLiteral("N"); }
 
-bool LeesJaNee(QStringView tekst) { return tekst.trimmed() == u"J"; }
+bool LeesJaNee(QStringView tekst) { return Bijgesneden(tekst) == u"J"; }
 
 QString DatumTekst(const QDate& datum)
 {
@@ -54,7 +54,7 @@ QString DatumTekst(const QDate& datum)
 
 GelezenDatum LeesDatum(QStringView tekst)
 {
-    const QStringView t = tekst.trimmed();
+    const QStringView t = Bijgesneden(tekst);
     if (t.isEmpty())
         return {};
     GelezenDatum uit;
@@ -160,7 +160,7 @@ QString PuntenTekst(double punten, int breedte)
 std::optional<double> LeesPunten(QStringView tekst)
 {
     // Digits with at most one "." (no exponent, no grouping), read as the nearest value to that decimal.
-    const QStringView t = tekst.trimmed();
+    const QStringView t = Bijgesneden(tekst);
     qsizetype i = (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+')) ? 1 : 0;
     std::string getal = i == 1 && t[0] == u'-' ? std::string("-") : std::string();
     bool punt = false, cijfer = false;
@@ -192,9 +192,9 @@ QString BedragTekst(db::Currency bedrag) { return club::BedragTekst(bedrag, QLat
 std::optional<db::Currency> LeesBedrag(QStringView tekst)
 {
     // No writer groups thousands; a "," in an amount is a damaged value, not a separator.
-    if (tekst.contains(u','))
+    if (std::find(tekst.begin(), tekst.end(), u',') != tekst.end())
         return std::nullopt;
-    return club::LeesBedrag(tekst.trimmed(), QLatin1Char('.'), QLatin1Char(','));
+    return club::LeesBedrag(Bijgesneden(tekst), QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace club::uitwisseling

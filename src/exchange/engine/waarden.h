@@ -12,6 +12,15 @@
 
 namespace club::uitwisseling {
 
+// The value without the white space around it (QStringView::trimmed), with no call for a value that has none, as
+// nearly every value of a document.
+inline QStringView Bijgesneden(QStringView tekst)
+{
+    if (!tekst.isEmpty() && !tekst.front().isSpace() && !tekst.back().isSpace())
+        return tekst;
+    return tekst.trimmed();
+}
+
 QString GetalTekst(qint64 waarde);
 // Blanks around the value and a sign allowed; nothing for an empty text or one that is no whole number
 // in the range of int (what then happens is each field's own rule).

@@ -400,6 +400,61 @@ TEST(Tagdocument, EenRegelMetAllesEnEenAfgebrokenBestand)
     EXPECT_FALSE(zonder.ZoekMarkering(Soort::Leden));
 }
 
+// The reading through views gives each field's value where it stands or decoded, and the tags after it, at the
+// borders of a field's line: blanks after its closing tag, a second field on the line, text after the closing
+// tag, markup and references in the value, an empty value and an empty name, the file's end after the tag.
+TEST(Tagdocument, DeWaardeZoalsZeInDeRegelStaat)
+{
+    struct Geval {
+        const char* regels;
+        const char* verwacht;
+    };
+    const Geval gevallen[] = {
+        {"<A>x</A>\r\n<B>y</B>\r\n", "A2@2=x /A1@2 B2@3=y /B1@3 /Tesmar Leden0@4"},
+        {"<A>x</A>  \r\n<B>y</B>\t\r\n", "A2@2=x /A1@2 B2@3=y /B1@3 /Tesmar Leden0@4"},
+        {"<A>x</A><B>y</B>\r\n", "A2@2=x /A1@2 B2@2=y /B1@2 /Tesmar Leden0@3"},
+        {"<A>x</A>z\r\n", "A2@2=x /A1@2 !OnbekendeRegel@2"},
+        {"<A>x</A> z\r\n", "A2@2=x /A1@2 !OnbekendeRegel@2"},
+        {"<A>a<b</A>\r\n", "A2@2=a<b /A1@2 /Tesmar Leden0@3"},
+        {"<A>a</A>b</A>\r\n", "A2@2=a</A>b /A1@2 /Tesmar Leden0@3"},
+        {"<A>&#86;x&amp;</A>\r\n", "A2@2=Vx&amp; /A1@2 /Tesmar Leden0@3"},
+        {"<A>x\ty</A>\r\n", "A2@2=xy /A1@2 /Tesmar Leden0@3"},
+        {"<A></A>\r\n<></>\r\n", "A2@2= /A1@2 2@3= /1@3 /Tesmar Leden0@4"},
+        {"<A>x</B>\r\n", "A2@2=!OpenVeld@2"},
+        {"<A>x</A", "A2@2=!OpenVeld@2"},
+        {"<A>x</A>", "A2@2=x /A1@2"},
+    };
+    for (const Geval& g : gevallen) {
+        QString tekst = QStringLiteral("<Tesmar Leden>\r\n") + QString::fromLatin1(g.regels);
+        if (tekst.endsWith(u'\n'))
+            tekst += QStringLiteral("</Tesmar Leden>\r\n");
+        TagLezer lezer(tekst);
+        ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+        QStringList gezien;
+        try {
+            TagZicht tag;
+            while (lezer.Volgende(tag)) {
+                QString t = (tag.sluitend ? QStringLiteral("/") : QString()) + tag.naam.toString() + QString::number(tag.diep) + u'@' +
+                            QString::number(tag.regel);
+                if (!tag.sluitend && tag.diep == 2) {
+                    t += u'=';
+                    gezien << t;
+                    gezien.last() += lezer.ItemZicht();
+                } else {
+                    gezien << t;
+                }
+            }
+        } catch (const LeesFout& f) {
+            const QString fout = (f.reden == LeesReden::OpenVeld ? QStringLiteral("!OpenVeld@") : f.reden == LeesReden::OnbekendeRegel ? QStringLiteral("!OnbekendeRegel@") : QStringLiteral("!?@")) + QString::number(f.regel);
+            if (!gezien.isEmpty() && gezien.last().endsWith(u'='))
+                gezien.last() += fout;
+            else
+                gezien << fout;
+        }
+        EXPECT_EQ(gezien.join(u' '), QString::fromLatin1(g.verwacht)) << g.regels;
+    }
+}
+
 // Each tag gives its own name, whatever the names before it: fields in another order than the record before,
 // names that begin with another, an empty name, and more names than the reader keeps.
 TEST(Tagdocument, ElkeTagGeeftZijnEigenNaam)

@@ -349,6 +349,9 @@ TEST(FinancieelDocument, EenDocumentDatZichzelfOfHetSeizoenTegensprekt)
     const Geval gevallen[] = {
         {"rekening twee keer", [](Document& d) { d.rekeningen.push_back({1000, 1, QStringLiteral("Bank")}); }, LeesReden::DubbeleSleutel,
          "Rekening", 3, "Rekeningnummer", "1000"},
+        // Of two keys given twice, the one whose second record comes first in the file.
+        {"twee rekeningen twee keer", [](Document& d) { d.rekeningen.push_back({8000, 1, QStringLiteral("Bank")}); d.rekeningen.push_back({1000, 1, QStringLiteral("Kas")}); },
+         LeesReden::DubbeleSleutel, "Rekening", 3, "Rekeningnummer", "8000"},
         {"boekingsregel twee keer", [](Document& d) { d.boekingen.push_back(d.boekingen[2]); }, LeesReden::DubbeleSleutel, "Boeking", 4,
          "Regelnummer", "-1"},
         {"relatie twee keer", [](Document& d) { d.relaties.push_back(d.relaties[1]); }, LeesReden::DubbeleSleutel, "Relatie", 3,

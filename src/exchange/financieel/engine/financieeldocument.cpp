@@ -74,12 +74,21 @@ struct Sectie {
     // A new record (for a section of one record, that record) read from line `regel`, whose fields are
     // set after it.
     virtual void Nieuw(Document& d, int regel) const = 0;
-    // Sets field `veld` of the newest record; false for a field the record does not have.
-    virtual bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const = 0;
+    // The place of field `veld` among the record's fields; -1 for a field the record does not have.
+    virtual int Veldnummer(QStringView veld) const = 0;
+    // Sets field `i` (its place) of the newest record.
+    virtual void Zet(Document& d, int i, QStringView waarde, int regel) const = 0;
     virtual void LeesVast(Document& d, QStringView regel, int nummer) const = 0;
 };
 
 QString Tekst(const char* s) { return QString::fromLatin1(s); }
+
+// Whether the name read, where it stands, is `naam`: compared letter by letter, as the names are short.
+inline bool IsNaam(QStringView gelezen, QLatin1StringView naam)
+{
+    return gelezen.size() == naam.size() &&
+           std::equal(gelezen.begin(), gelezen.end(), naam.begin(), [](QChar a, char b) { return a.unicode() == char16_t(uchar(b)); });
+}
 
 // A value read into its member; throws LeesFout naming the line and the field.
 template <class T>
@@ -89,7 +98,7 @@ void LeesWaarde(T& rij, const Veld<T>& v, QStringView waarde, int regel)
         [&](auto lid) {
             using M = std::remove_reference_t<decltype(rij.*lid)>;
             M& doel = rij.*lid;
-            const QStringView w = waarde.trimmed();
+            const QStringView w = Bijgesneden(waarde);
             if constexpr (std::is_same_v<M, int> || std::is_same_v<M, qint64>) {
                 const std::optional<int> g = LeesGetal(w);
                 if (w.isEmpty())
@@ -234,23 +243,25 @@ struct SectieVan : Sectie {
         rij.bron.regel = regel;
         rij.bron.ontbrekend = (std::uint32_t(1) << velden.size()) - 1;
     }
-    bool Zet(Document& d, QStringView veld, QStringView waarde, int regel) const override
+    int Veldnummer(QStringView veld) const override
     {
         // A record names its fields in their order: each is looked for first after the one before it.
         // (Only a hint, shared by every reader: a wrong one costs a longer search.)
         const size_t n = velden.size(), begin = volgend_.load(std::memory_order_relaxed);
-        for (size_t k = 0; k < n; ++k) {
-            const size_t i = (begin + k) % n;
-            if (veld != namen_[i])
+        for (size_t k = 0, i = begin < n ? begin : 0; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
+            if (!IsNaam(veld, namen_[i]))
                 continue;
-            volgend_.store((i + 1) % n, std::memory_order_relaxed);
-            T& rij = laatste(d);
-            LeesWaarde(rij, velden[i], waarde, regel);
-            if (!velden[i].later || !waarde.trimmed().isEmpty())
-                rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
-            return true;
+            volgend_.store(i + 1 < n ? i + 1 : 0, std::memory_order_relaxed);
+            return int(i);
         }
-        return false;
+        return -1;
+    }
+    void Zet(Document& d, int i, QStringView waarde, int regel) const override
+    {
+        T& rij = laatste(d);
+        LeesWaarde(rij, velden[size_t(i)], waarde, regel);
+        if (!velden[size_t(i)].later || !Bijgesneden(waarde).isEmpty())
+            rij.bron.ontbrekend &= ~(std::uint32_t(1) << i);
     }
     void LeesVast(Document& d, QStringView regel, int nummer) const override
     {
@@ -648,21 +659,36 @@ Document LeesTag(const QString& bestand, QStringList* secties)
         throw LeesFout(LeesReden::GeenMarkering, 0);
     const QString markering = Markering(Soort::Financieel);
     Document d;
-    QString sectie;
+    // The names and values stand where the document's text holds them: a value is converted there, and only a
+    // text is made (the one its record keeps).
+    QStringView sectie;
     const Sectie* huidig = nullptr;
     bool jaarGezien = false;
-    // The fields of the record being read: one given twice would lose one of its values. A record has a few, so
-    // they are sought one by one in a list that keeps its room from record to record.
-    std::vector<QString> gezien;
-    const auto eenmaal = [&gezien](const Tag& t, const QString& waarde) {
-        if (std::find(gezien.begin(), gezien.end(), t.naam) != gezien.end())
-            throw LeesFout(LeesReden::DubbelVeld, t.regel, t.naam, waarde);
-        gezien.push_back(t.naam);
+    // The fields of the record being read: one given twice would lose one of its values. A record's fields by
+    // their place; those of the version and general blocks, which no section describes, by name.
+    std::uint32_t gezien = 0;
+    std::vector<QStringView> gezienNamen;
+    const auto dubbel = [](const TagZicht& t, QStringView waarde) {
+        return LeesFout(LeesReden::DubbelVeld, t.regel, t.naam.toString(), waarde.toString());
     };
-    Tag tag;
+    const auto onbekend = [](const TagZicht& t, QStringView waarde) {
+        return LeesFout(LeesReden::OnbekendeRegel, t.regel, t.naam.toString(), waarde.toString());
+    };
+    // A field of the section `huidig` describes, read into its newest record.
+    const auto veld = [&](const TagZicht& t, QStringView waarde) {
+        const int i = huidig->Veldnummer(t.naam);
+        if (i < 0)
+            throw onbekend(t, waarde);
+        const std::uint32_t bit = std::uint32_t(1) << i;
+        if (gezien & bit)
+            throw dubbel(t, waarde);
+        gezien |= bit;
+        huidig->Zet(d, i, waarde, t.regel);
+    };
+    TagZicht tag;
     while (lezer.Volgende(tag)) {
         if (tag.sluitend) {
-            if (tag.naam == markering && tag.diep == 0) {
+            if (tag.diep == 0 && tag.naam == markering) {
                 if (!jaarGezien)
                     throw LeesFout(LeesReden::OnleesbaarJaar, tag.regel, QStringLiteral("Jaar"));
                 return d;
@@ -670,45 +696,46 @@ Document LeesTag(const QString& bestand, QStringList* secties)
             continue;
         }
         if (tag.diep == 2) {
-            gezien.clear();
+            gezien = 0;
+            gezienNamen.clear();
             sectie = tag.naam;
             huidig = SectieMetNaam(sectie);
             const bool algemeen = sectie == QLatin1String("Algemeen"); // not a table
             if (!huidig && sectie != QLatin1String("Versie") && !algemeen)
-                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam.toString());
             if (huidig && secties)
                 secties->append(huidig->naam);
             if (huidig && huidig->record.isEmpty())
                 huidig->Nieuw(d, tag.regel);
-        } else if (tag.diep == 3 && (!huidig || huidig->record.isEmpty())) {
-            // A field of the section itself: the version, the general block or the season settings.
-            const QString waarde = lezer.Item();
-            eenmaal(tag, waarde);
+        } else if (tag.diep == 3 && !huidig) {
+            // A field of the version or the general block.
+            const QStringView waarde = lezer.ItemZicht();
+            if (std::find(gezienNamen.begin(), gezienNamen.end(), tag.naam) != gezienNamen.end())
+                throw dubbel(tag, waarde);
+            gezienNamen.push_back(tag.naam);
             if (sectie == QLatin1String("Algemeen")) { // not a table
                 const std::optional<int> getal = LeesGetal(waarde);
                 if (tag.naam == QLatin1String("Jaar")) {
                     if (!getal)
-                        throw LeesFout(LeesReden::OnleesbaarJaar, tag.regel, tag.naam, waarde);
+                        throw LeesFout(LeesReden::OnleesbaarJaar, tag.regel, tag.naam.toString(), waarde.toString());
                     d.jaar = *getal;
                     jaarGezien = true;
                 } else if (tag.naam == QLatin1String("Taal")) {
                     d.taal = getal.value_or(0);
                 }
-            } else if (huidig && !huidig->Zet(d, tag.naam, waarde, tag.regel)) {
-                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam, waarde);
             }
+        } else if (tag.diep == 3 && huidig->record.isEmpty()) {
+            // A field of the section itself: the season settings.
+            veld(tag, lezer.ItemZicht());
         } else if (tag.diep == 3) {
             if (tag.naam != huidig->record)
-                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
+                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam.toString());
             huidig->Nieuw(d, tag.regel);
-            gezien.clear();
+            gezien = 0;
         } else if (tag.diep == 4 && huidig && !huidig->record.isEmpty()) {
-            const QString waarde = lezer.Item();
-            eenmaal(tag, waarde);
-            if (!huidig->Zet(d, tag.naam, waarde, tag.regel))
-                throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam, waarde);
+            veld(tag, lezer.ItemZicht());
         } else {
-            throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
+            throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam.toString());
         }
     }
     throw LeesFout(LeesReden::AfgebrokenDocument, lezer.Regel());
@@ -776,10 +803,19 @@ namespace {
 template <class T, class S, class W>
 void Eenmaal(const std::vector<T>& rijen, S sleutel, const char* veld, W waarde)
 {
-    std::set<std::invoke_result_t<S, const T&>> gezien;
-    for (const T& r : rijen)
-        if (!gezien.insert(sleutel(r)).second)
-            throw LeesFout(LeesReden::DubbeleSleutel, r.bron.regel, Tekst(veld), GetalTekst(waarde(r)));
+    // The keys with their places, in order: of records with the same key all but the first in the file are
+    // refused, so the one named is the first of those in the file.
+    std::vector<std::pair<std::invoke_result_t<S, const T&>, size_t>> sleutels;
+    sleutels.reserve(rijen.size());
+    for (size_t i = 0; i < rijen.size(); ++i)
+        sleutels.emplace_back(sleutel(rijen[i]), i);
+    std::sort(sleutels.begin(), sleutels.end());
+    size_t later = rijen.size();
+    for (size_t k = 1; k < sleutels.size(); ++k)
+        if (sleutels[k].first == sleutels[k - 1].first)
+            later = std::min(later, sleutels[k].second);
+    if (later < rijen.size())
+        throw LeesFout(LeesReden::DubbeleSleutel, rijen[later].bron.regel, Tekst(veld), GetalTekst(waarde(rijen[later])));
 }
 
 } // namespace

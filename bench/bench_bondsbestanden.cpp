@@ -294,6 +294,20 @@ BENCHMARK(BM_KeizerImportRegels)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)-
 
 // ---- The pick ------------------------------------------------------------------------------------
 
+// The federation's member list of `aantal` members read into `sessie`; the places of all of them in the file.
+std::vector<int> LeesLedenlijst(bondsbestand::LedenImportSessie& sessie, int aantal)
+{
+    QString tekst = QStringLiteral("Relatienummer;Volledige naam;KNSB-rating\n");
+    for (int i = 1; i <= aantal; ++i)
+        tekst += QStringLiteral("%1;Naam%2, A.B. (Jan);%3\n").arg(9000000 + i).arg(i).arg(1200 + i % 900);
+    if (sessie.LeesBestand(QStringLiteral("LEDENLIJST.csv"), tekst))
+        throw std::runtime_error("the member list was refused");
+    std::vector<int> allen(static_cast<size_t>(aantal));
+    for (int i = 0; i < aantal; ++i)
+        allen[size_t(i)] = i;
+    return allen;
+}
+
 // The federation's member list of `aantal` members read, then all of them picked to import at once (the list
 // emptied outside the time measured): whether a name is picked already is one look-up, so 20,000 cost within
 // 12 times 2,000.
@@ -302,15 +316,8 @@ void BM_BondsledenKiezen(benchmark::State& state)
     const int aantal = int(state.range(0));
     // An empty club with the program's texts: the pick reads nothing of the register.
     static const std::unique_ptr<Bondsclub> c = std::make_unique<Bondsclub>(QStringLiteral("kiezen.sqlite"));
-    QString tekst = QStringLiteral("Relatienummer;Volledige naam;KNSB-rating\n");
-    for (int i = 1; i <= aantal; ++i)
-        tekst += QStringLiteral("%1;Naam%2, A.B. (Jan);%3\n").arg(9000000 + i).arg(i).arg(1200 + i % 900);
     bondsbestand::LedenImportSessie sessie(c->om());
-    if (sessie.LeesBestand(QStringLiteral("LEDENLIJST.csv"), tekst))
-        throw std::runtime_error("the member list was refused");
-    std::vector<int> allen(static_cast<size_t>(aantal));
-    for (int i = 0; i < aantal; ++i)
-        allen[size_t(i)] = i;
+    const std::vector<int> allen = LeesLedenlijst(sessie, aantal);
     for (auto _ : state) {
         sessie.Kies(allen);
         benchmark::DoNotOptimize(sessie.Lijst().size());
@@ -322,5 +329,32 @@ void BM_BondsledenKiezen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BondsledenKiezen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A whole member list of `aantal` picked (outside the time measured), then every other player on it taken out
+// of it at once, the first and the last among them: one pass over the list, so 20,000 cost within 12 times 2,000.
+void BM_BondsledenVerwijderen(benchmark::State& state)
+{
+    const int aantal = int(state.range(0));
+    static const std::unique_ptr<Bondsclub> c = std::make_unique<Bondsclub>(QStringLiteral("verwijderen.sqlite"));
+    bondsbestand::LedenImportSessie sessie(c->om());
+    const std::vector<int> allen = LeesLedenlijst(sessie, aantal);
+    std::vector<int> weg;
+    for (const int i : allen)
+        if (i % 2 == 0 || i == aantal - 1)
+            weg.push_back(i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        sessie.Annuleer();
+        sessie.Kies(allen);
+        state.ResumeTiming();
+        sessie.Verwijder(weg);
+        benchmark::DoNotOptimize(sessie.Lijst().size());
+        state.PauseTiming();
+        if (sessie.Lijst().size() != allen.size() - weg.size())
+            throw std::runtime_error("not every player picked out was taken out");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BondsledenVerwijderen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 // The program implements it with message boxes and the status bar; tests script the answers.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -27,7 +28,8 @@ public:
     // A long job's bar (through ProgressScope): begun with the step under way, moved to `position` out of
     // `maximum` (a maximum of 0: a busy bar), ended. A job begun Stoppable::Yes asks on every move
     // whether the user wants it stopped: progress() then returns false. Bars nest: the outermost one
-    // shows, an inner one gives it its step and moves it.
+    // shows, an inner one gives it its step (an empty step keeps the one shown) and fills the part of the
+    // bar from the outer one's position to its next, so that the bar never goes back within a job.
     virtual void progressBegin(const QString& step, Stoppable stoppable) { (void)step, (void)stoppable; }
     virtual bool progress(int position, int maximum) { (void)position, (void)maximum; return true; }
     virtual void progressEnd() {}
@@ -92,6 +94,36 @@ public:
 private:
     UserInterface& ui_;
     Stoppable stoppable_;
+};
+
+// The bar of a loop over many rows inside one step of a long job (a step that writes thousands of rows, a
+// table copied): a bar nested in the job's, so that the job's bar fills the step as the loop goes and its
+// window stays drawn. The loop moves it on every row; the interface hears of it at most every MoveEveryMs,
+// so that a loop of a few quick rows costs nothing of it. A stop follows the job's rule (ProgressScope). It ends
+// before the job's bar moves again: a move while it lives is taken for its own.
+class StepProgress {
+public:
+    static constexpr qint64 MoveEveryMs = 50;
+
+    StepProgress(UserInterface& ui, int maximum, Stoppable stoppable = Stoppable::No)
+        : scope_(ui, QString(), stoppable), maximum_(maximum)
+    {
+        moved_.start();
+    }
+
+    // Row `position` of the loop's `maximum` under way.
+    void operator()(int position)
+    {
+        if (moved_.elapsed() < MoveEveryMs)
+            return;
+        scope_(position, maximum_);
+        moved_.restart();
+    }
+
+private:
+    ProgressScope scope_;
+    int maximum_;
+    QElapsedTimer moved_;
 };
 
 } // namespace club

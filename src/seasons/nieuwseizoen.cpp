@@ -80,7 +80,10 @@ struct Run {
         LidnummerReeks nummers(db(), s.algemeen.Ledenregistratie);
         int relatieNr = financien::HoogsteRelatienummer(db());
         std::vector<int> volgnummer(s.jaar.AantalGroepen + 1, 0);
-        for (const LidRij& lid : BlijvendeLeden(db(), oud)) {
+        const std::vector<LidRij> leden = BlijvendeLeden(db(), oud);
+        StepProgress voortgang(s.kern.ui, int(leden.size()));
+        for (const LidRij& lid : leden) {
+            voortgang(int(&lid - leden.data()));
             const int oudNr = lid.LidNummer;
             const std::optional<ToegekendLidnummer> volgende = nummers.Volgende();
             if (!volgende)

@@ -70,9 +70,14 @@ bool ScriptedUi::progress(int position, int maximum)
         return true;
     }
     balken[stapel_.back()].standen.emplace_back(position, maximum);
+    // A stop asked stays asked until the job's bar ends, as in the program's window: a bar nested in a step
+    // that may not stop its job leaves it to the job's next move.
+    if (gestopt_)
+        return false;
     if (stopBij <= 0 || ++zetten_ < stopBij)
         return true;
     stopBij = 0;
+    gestopt_ = true;
     if (balken[stapel_.front()].stoppable != Stoppable::Yes)
         ADD_FAILURE() << "A stop scripted for a job that may not be stopped: " << balken[stapel_.front()].stap.toStdString();
     return false;
@@ -85,8 +90,10 @@ void ScriptedUi::progressEnd()
         return;
     }
     stapel_.pop_back();
-    if (--open_ == 0)
+    if (--open_ == 0) {
         zetten_ = 0;
+        gestopt_ = false;
+    }
 }
 
 ScriptedUi::~ScriptedUi()

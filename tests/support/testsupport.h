@@ -53,7 +53,8 @@ public:
     };
     std::vector<Balk> balken;
     // A scripted stop: the user stops the job at its bar's move number `stopBij` (counted from 1 over every
-    // move of the outermost bar). A stop left unused, or asked of a job that may not be stopped, fails the test.
+    // move of the outermost bar and the bars nested in it); every later move of the job hears it too. A stop
+    // left unused, or asked of a job that may not be stopped, fails the test.
     int stopBij = 0;
     void progressBegin(const QString& step, Stoppable stoppable) override;
     bool progress(int position, int maximum) override;
@@ -64,6 +65,7 @@ public:
 private:
     int open_ = 0;
     int zetten_ = 0;
+    bool gestopt_ = false;
     std::vector<size_t> stapel_; // the open bars, by their place in `balken`
 };
 

@@ -336,10 +336,20 @@ void LedenImportSessie::Kies(const std::vector<int>& posities)
 
 void LedenImportSessie::Verwijder(const std::vector<int>& posities)
 {
-    for (auto i = posities.rbegin(); i != posities.rend(); ++i) {
-        Vergeet(lijst_[size_t(*i)]);
-        lijst_.erase(lijst_.begin() + *i);
+    // One pass over the list: the players taken out marked, the others moved up once (an erase a player
+    // would move the rest of a list of 20,000 for each).
+    std::vector<bool> weg(lijst_.size(), false);
+    for (const int i : posities)
+        if (i >= 0 && size_t(i) < lijst_.size())
+            weg[size_t(i)] = true;
+    size_t blijft = 0;
+    for (size_t i = 0; i < lijst_.size(); ++i) {
+        if (weg[i])
+            Vergeet(lijst_[i]);
+        else if (blijft++ != i)
+            lijst_[blijft - 1] = std::move(lijst_[i]);
     }
+    lijst_.resize(blijft);
 }
 
 void LedenImportSessie::Filter(const std::vector<QString>& nummers)
@@ -444,8 +454,13 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                 // The season's members, read once: a query per rated person would cost more than the rating's write.
                 const std::unordered_map<int, int> leden = geldig ? LidnummersVanPersonen(o.kern.db, jaar, TypeLid::Clublid) : std::unordered_map<int, int>{};
                 gewijzigd.clear();
-                if (geldig)
+                if (geldig) {
+                    // The persons are walked as they are read, their number not known first: a busy bar in the step,
+                    // ended before the job's bar moves on. A stop asked meanwhile is taken at that move.
+                    StepProgress personen(o.kern.ui, 0);
+                    int gelezen = 0;
                     VoorRatingsMetBondsnummer(o.kern.db, [&](int speler, QByteArrayView nummer, std::optional<int> was) {
+                        personen(gelezen++);
                         const std::optional<int>* gevonden = zoek(nummer);
                         if (!gevonden)
                             return;
@@ -462,6 +477,7 @@ std::optional<RatingUitkomstDb> ImporteerRatings(BondsOmgeving& o, const std::ve
                             if (WijzigDeelnemerRij(o.kern.db, lid->second, g, {{QStringLiteral("StartRating"), rating}}) > 0)
                                 uit.teSorteren.insert(g);
                     });
+                }
                 voortgang(2, Stappen);
                 if (bewaakt)
                     ZetBondsRatings(o.kern.db, gewijzigd);

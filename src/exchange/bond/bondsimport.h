@@ -92,7 +92,7 @@ public:
     // same name as a player picked already only when the user says so. The bar shows how far it is; a
     // stop leaves the list as it was.
     void Kies(const std::vector<int>& posities);
-    // Takes the players at `posities` (of the list, ascending) out of it.
+    // Takes the players at `posities` (of the list) out of it, in one pass however many they are.
     void Verwijder(const std::vector<int>& posities);
     // The list becomes the file's members that the filter file's numbers name (Gefilterd).
     void Filter(const std::vector<QString>& nummers);

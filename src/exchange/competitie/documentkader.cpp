@@ -420,11 +420,16 @@ DeelRijen TeSchrijven(const ImportDeel& deel, std::vector<db::Row> oud, bool tag
 // that says something else writes that over the stored row (another game on a board: the row goes and comes again
 // as the record has it), one of a new key adds its row; the stored rows no record names go where their scope goes.
 // A new row written over a row of another season refuses the file (a LeesFout thrown).
-void SchrijfDeel(const ImportDeel& deel, const DeelRijen& te, int jaar, bool tagVorm, int versie)
+void SchrijfDeel(const ImportDeel& deel, const DeelRijen& te, int jaar, bool tagVorm, int versie, UserInterface* ui)
 {
     const Sectie& s = deel.sectie;
     const std::optional<int> seizoen = deel.seizoen ? std::optional<int>(jaar) : std::nullopt;
+    std::optional<StepProgress> rijen;
+    if (ui)
+        rijen.emplace(*ui, int(te.records.size()));
     for (size_t i = 0; i < te.records.size(); ++i) {
+        if (rijen)
+            (*rijen)(int(i));
         const DeelRijen::Record& rec = te.records[i];
         const Rij& r = deel.rijen.rijen[i];
         if (!rec.mag || (rec.stond && rec.verschil.empty()))
@@ -447,14 +452,14 @@ void SchrijfDeel(const ImportDeel& deel, const DeelRijen& te, int jaar, bool tag
 } // namespace
 
 std::set<int> SchrijfDelen(const std::vector<ImportDeel>& delen, int jaar, bool tagVorm, int versie,
-                           const std::function<void(int deel)>& geschreven)
+                           const std::function<void(int deel)>& geschreven, UserInterface* ui)
 {
     std::set<int> veranderd;
     for (size_t i = 0; i < delen.size(); ++i) {
         const ImportDeel& deel = delen[i];
         if (deel.rijen.aanwezig) {
             const DeelRijen te = TeSchrijven(deel, deel.opgeslagen(), tagVorm);
-            SchrijfDeel(deel, te, jaar, tagVorm, versie);
+            SchrijfDeel(deel, te, jaar, tagVorm, versie, ui);
             veranderd.insert(te.veranderd.begin(), te.veranderd.end());
         }
         if (geschreven)
@@ -493,7 +498,7 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
                 uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
                 uit.leden = std::move(lu);
             }
-            import.schrijf(SchrijfDelen(delen, d.jaar, d.tagVorm, d.versie, [&](int deel) { (*voortgang)(deel + 1, stappen); }));
+            import.schrijf(SchrijfDelen(delen, d.jaar, d.tagVorm, d.versie, [&](int deel) { (*voortgang)(deel + 1, stappen); }, &k.ui));
             // The competitions whose players the member document changed owe their recalculation too, those
             // the document does not carry among them: the context's record takes their marks as stored.
             if (leden)

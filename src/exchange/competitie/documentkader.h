@@ -256,9 +256,10 @@ struct ImportDeel {
 
 // The writes of a document's parts by the rule (above), in the caller's transaction: the scopes whose rows they changed.
 // A new row that would write over a row of another season throws LeesFout (AnderSeizoensNummer). `geschreven` (when
-// given) hears each part's place once it is written.
+// given) hears each part's place once it is written; the bar of `ui` (when given) moves within a part as its rows are
+// written (StepProgress), so that a part of thousands of rows keeps the job's window drawn.
 std::set<int> SchrijfDelen(const std::vector<ImportDeel>& delen, int jaar, bool tagVorm, int versie,
-                           const std::function<void(int deel)>& geschreven = {});
+                           const std::function<void(int deel)>& geschreven = {}, UserInterface* ui = nullptr);
 
 // The parts of each document: the internal document's sections (the stored rows of the competitions it may write; a
 // stored row no record names goes where its competition is one the file replaces, `vervangen`) and its list layouts,

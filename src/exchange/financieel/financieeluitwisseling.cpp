@@ -787,6 +787,10 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
         // The writes, which may run twice (NieuweSchendingen): the season's closings and items are read before the
         // first of them, and what the second run writes again is in what they are after it.
         const auto schrijf = [&] {
+            // The bar fills the step table by table: the members and their contributions, then the books' seven.
+            constexpr int Tabellen = 9;
+            StepProgress tabellen(k.ui, Tabellen);
+            int tabelStap = 0;
             if (!o.algemeen.Ledenregistratie) {
                 uitwisseling::LedenImportUitkomst u = ledenGecontroleerd;
                 uitwisseling::PasLedenToe(leden, ld, jaar, ledenOpties, u);
@@ -803,6 +807,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             // Those settings alone: the season's other settings stay as they are stored.
             if (!seizoensKolommen.isEmpty())
                 seizoen.WriteChanges(k.db, k.sel, o.jaar);
+            tabellen(++tabelStap);
             if (heeft("Leden")) // not a table
                 SchrijfKontributies(k.db, jaar, d.leden, b.tagVorm);
             // Each table the file carries is written over where the file says otherwise than it holds: what the
@@ -811,6 +816,7 @@ bool PasFinancieelToe(FinancieleUitwisselingOmgeving& o, const GelezenFinancieel
             const auto vervang = [&]<class T>(const char* sectie, SeizoensTabel tabel, const std::vector<T>& rijen, T (*uit)(const db::Row&),
                                               std::initializer_list<const char*> sleutel, const db::Values& nieuw = {},
                                               SnelleLezer<T> snel = {}) {
+                tabellen(++tabelStap);
                 if (heeft(sectie))
                     Vervang(k.db, t, tabel, jaar, rijen, uit, sleutel, b.tagVorm, nieuw, snel);
             };

@@ -362,6 +362,14 @@ TEST_F(Import, KiezenVraagtBijDezelfdeNaamEnEenStopLaatDeLijst)
     EXPECT_EQ(nummers(), QStringLiteral("8000063"));
     EXPECT_FALSE(s.AlGekozen(s.Bestand()->leden[0]));
     EXPECT_FALSE(ui.balkOpen());
+
+    // Several taken out at once, the first and the last: the others keep their order, a name stays taken by the
+    // one of its two left, the last one's is free.
+    s.Filter({QStringLiteral("8000060"), QStringLiteral("8000061"), QStringLiteral("8000062"), QStringLiteral("8000063")});
+    s.Verwijder({0, 3});
+    EXPECT_EQ(nummers(), QStringLiteral("8000061 8000062"));
+    EXPECT_TRUE(s.AlGekozen(s.Bestand()->leden[0]));
+    EXPECT_FALSE(s.AlGekozen(s.Bestand()->leden[3]));
 }
 
 // The member file's import and the rating list's may be stopped while they run: the user's stop rolls the
@@ -377,7 +385,9 @@ TEST_F(Import, EenGestopteImportLaatAllesZoalsHetWas)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(p.Competitiegegevens.Gegevens[1].Sorteren);
     EXPECT_EQ(Bytes(), voor);
-    ASSERT_EQ(ui.balken.size(), 2u);
+    // The rating list's walk over the persons moves a bar of its own within its step, which keeps the step shown.
+    ASSERT_EQ(ui.balken.size(), 3u);
     EXPECT_EQ(ui.balken[0].stap, p.Statustekst(tekst::ImportKNSBLeden::Toevoegen));
     EXPECT_EQ(ui.balken[1].stap, p.Statustekst(tekst::ImportKNSBRating::Opslaan));
+    EXPECT_EQ(ui.balken[2].stap, QString());
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 
 namespace club {
 
@@ -110,6 +111,7 @@ void MessageBoxUi::busy(bool on)
 
 void MessageBoxUi::progressBegin(const QString& step, Stoppable stoppable)
 {
+    standen_.push_back(std::nullopt);
     if (balken_++ > 0) {
         if (!step.isEmpty())
             stap_ = step;
@@ -122,12 +124,39 @@ void MessageBoxUi::progressBegin(const QString& step, Stoppable stoppable)
     begonnen_.start();
 }
 
+std::pair<int, int> MessageBoxUi::Getoond() const
+{
+    // The bars that moved, from the outermost in: each narrows the part of the bar that the next one fills to
+    // its position's step. One that moved alone shows as it moved.
+    std::vector<std::pair<int, int>> bewogen;
+    for (const std::optional<std::pair<int, int>>& s : standen_)
+        if (s)
+            bewogen.push_back(*s);
+    if (bewogen.empty())
+        return {0, 0};
+    if (bewogen.size() == 1 || bewogen.front().second <= 0)
+        return bewogen.front().second <= 0 ? std::pair(0, 0) : bewogen.front();
+    double van = 0, breed = 1;
+    for (const auto& [positie, maximum] : bewogen) {
+        if (maximum <= 0)
+            break; // a busy inner bar: the part stays where the outer ones put it
+        const int p = std::clamp(positie, 0, maximum);
+        van += breed * p / maximum;
+        breed = p < maximum ? breed / maximum : 0;
+    }
+    constexpr int DelenPerStap = 100;
+    const int maximum = bewogen.front().second * DelenPerStap;
+    return {std::min(maximum, int(van * maximum + 1e-6)), maximum};
+}
+
 bool MessageBoxUi::progress(int position, int maximum)
 {
     if (balken_ == 0)
         return true;
+    standen_.back() = std::pair(position, maximum);
+    const auto [getoond, eind] = Getoond();
     if (eigenBalk_) {
-        eigenBalk_->Zet(position, maximum);
+        eigenBalk_->Zet(getoond, eind);
         return true;
     }
     if (!venster2_ && begonnen_.elapsed() >= toonNa_) {
@@ -138,12 +167,15 @@ bool MessageBoxUi::progress(int position, int maximum)
         venster2_ = w;
         w->show();
     }
-    return !venster2_ || venster2_->Zet(position, maximum);
+    return !venster2_ || venster2_->Zet(getoond, eind);
 }
 
 void MessageBoxUi::progressEnd()
 {
-    if (balken_ == 0 || --balken_ > 0)
+    if (balken_ == 0)
+        return;
+    standen_.pop_back();
+    if (--balken_ > 0)
         return;
     delete venster2_.data();
 }

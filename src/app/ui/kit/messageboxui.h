@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -62,8 +65,13 @@ private:
     QString titel_;
     std::function<void(const QString&)> statusDoel_;
     int bezig_ = 0;
-    // The job's bar: how many are open (they nest), the outermost one's step and stop, its window.
+    // Where the bars open now put the window's bar (Getoond), position out of maximum.
+    std::pair<int, int> Getoond() const;
+
+    // The job's bar: how many are open (they nest), each one's last move (none yet: nothing), the outermost
+    // one's step and stop, its window.
     int balken_ = 0;
+    std::vector<std::optional<std::pair<int, int>>> standen_;
     QString stap_;
     Stoppable stoppable_ = Stoppable::No;
     QElapsedTimer begonnen_;

@@ -944,12 +944,23 @@ TEST(VoortgangVenster, DeBalkVanEenTaakEnZijnStopKnop)
                 EXPECT_EQ(w->StopKnop->isVisible(), stoppable == Stoppable::Yes);
                 EXPECT_EQ(w->StopKnop->text(), QStringLiteral("&Stoppen"));
                 {
-                    // An inner bar gives the window its step and moves the same bar.
+                    // An inner bar gives the window its step and fills the outer one's step: a quarter of the
+                    // fourth tenth, and in a bar of its own within that, half of the next quarter. The bar
+                    // never goes back.
                     ProgressScope binnen(ui, QStringLiteral("Toevoegen"));
                     binnen(1, 4);
                     EXPECT_EQ(w->Stap->text(), QStringLiteral("Toevoegen"));
-                    EXPECT_EQ(w->Balk->maximum(), 4);
+                    EXPECT_EQ(std::pair(w->Balk->value(), w->Balk->maximum()), std::pair(325, 1000));
+                    {
+                        ProgressScope dieper(ui, QString());
+                        dieper(1, 2);
+                        EXPECT_EQ(w->Stap->text(), QStringLiteral("Toevoegen"));
+                        EXPECT_EQ(w->Balk->value(), 337);
+                    }
+                    binnen(4, 4);
+                    EXPECT_EQ(w->Balk->value(), 400);
                 }
+                EXPECT_EQ(std::pair(w->Balk->value(), w->Balk->maximum()), std::pair(400, 1000));
                 EXPECT_EQ(ui.Voortgangsvenster(), w) << "the window stays until the outermost bar ends";
                 // Escape and the close box end no window; they stop a job that may be stopped, as the button.
                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

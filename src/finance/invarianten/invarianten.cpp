@@ -407,7 +407,10 @@ TotalenBreuken LeesTotalenBreuken(const Voorcontrole& v)
     std::optional<db::Values> geraakt = GeraakteTotalen(v);
     // The relations found by their numbers: a unary plus keeps the indexes by season from being chosen.
     const QString relaties = geraakt ? L(" And +r.Jaar = :Jaar And r.Relatienummer In g") : L(" And r.Jaar = :Jaar");
-    const QString regels = geraakt ? L(" And b.Relatienummer In g And +b.Rekeningnummer In ") : L(" And b.Rekeningnummer In ");
+    // The lines found by their relations' numbers, of those lines that have one: a line of no relation (a bank line on
+    // a costs account) would have the search walk every such line of the season.
+    const QString regels = geraakt ? L(" And b.Relatienummer In (Select Relatienummer From g Where Relatienummer > 0) And +b.Rekeningnummer In ")
+                                   : L(" And b.Rekeningnummer In ");
     const QString sql = (geraakt ? L("With g(Relatienummer) As (Select b.Relatienummer From Boeking b Where b.rowid In "
                                      "(Select value From json_each(:Regels)) Union Select r.Relatienummer From Relaties r Where r.rowid In "
                                      "(Select value From json_each(:Relaties)) Union Select c.Relatienummer From DebCredt c Where c.rowid In "

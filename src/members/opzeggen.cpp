@@ -11,6 +11,7 @@
 #include "finance/jaarovergang/boekentransactie.h"
 #include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
+#include "members/tabellen/leden.h"
 #include "competition/standings/competitiewaarden.h"
 #include "platform/db/database.h"
 

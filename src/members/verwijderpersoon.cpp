@@ -10,6 +10,7 @@
 #include "finance/jaarovergang/boekentransactie.h"
 #include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/relaties.h"
+#include "members/tabellen/leden.h"
 #include "members/spelerbewerken.h"
 #include "members/tabellen/bondspersonen.h"
 #include "platform/db/database.h"

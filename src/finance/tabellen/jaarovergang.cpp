@@ -292,8 +292,9 @@ bool DraagLangsKeten(Boekenpen& pen, int van, const std::map<qint64, db::Currenc
                      std::set<int>& gedaan, std::vector<int>& uit)
 {
     db::Database& db = Pentoegang::db(pen);
-    pen.LeesAlleVolgers();
-    // The seasons down the chain, each the only follower of the one before and taking over from it alone.
+    // The seasons down the chain, each the only follower of the one before. A season carried from here takes over
+    // from the one before alone (the followers of every season read for it), as does the one it carries into: no
+    // other season's carry, later in the order of the years, reaches them.
     std::vector<int> keten;
     for (int jaar = van;;) {
         const std::vector<Boekenpen::Volger> volgers = pen.Volgers(jaar);
@@ -301,8 +302,14 @@ bool DraagLangsKeten(Boekenpen& pen, int van, const std::map<qint64, db::Currenc
             break;
         const Boekenpen::Volger& v = volgers.front();
         if (v.gekoppeld || gedaan.count(v.jaar) || v.jaar == van || std::find(keten.begin(), keten.end(), v.jaar) != keten.end()
-            || pen.Onverwerkt(v.jaar) || pen.Bronnen(v.jaar) != 1)
+            || pen.Onverwerkt(v.jaar))
             break;
+        if (!keten.empty()) {
+            if (keten.size() == 1)
+                pen.LeesAlleVolgers();
+            if (pen.Bronnen(jaar) != 1 || pen.Bronnen(v.jaar) != 1)
+                break;
+        }
         keten.push_back(v.jaar);
         jaar = v.jaar;
     }

@@ -262,10 +262,10 @@ namespace {
 std::vector<int> VoorlopigeLedenVanSeizoen(const LedenOmgeving& o, int jaar, bool& ledenAanwezig)
 {
     std::vector<int> voorlopig;
-    for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
+    for (const int lid : LidnummersVanSeizoenOpVolgorde(o.db, jaar)) {
         ledenAanwezig = true;
-        if (l.getInt(u"LidNummer") < 0)
-            voorlopig.push_back(l.getInt(u"LidNummer"));
+        if (lid < 0)
+            voorlopig.push_back(lid);
     }
     return voorlopig;
 }

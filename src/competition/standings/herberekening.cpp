@@ -170,12 +170,6 @@ std::optional<int> GeldigeHoogsteWaarde(const StandOmgeving& o, int groep, int a
     return nieuw.HoogsteWaarde;
 }
 
-bool SlaHoogsteWaardeOp(StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in)
-{
-    const std::optional<int> waarde = GeldigeHoogsteWaarde(o, groep, aantalSpelers, in);
-    return waarde && ZetHoogsteWaarde(o, groep, *waarde);
-}
-
 bool MaakStartWaarden(StandOmgeving& o, int groep, int code)
 {
     const BusyCursor bezig(o.kern.ui);

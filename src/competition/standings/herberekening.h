@@ -68,12 +68,10 @@ bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde);
 // number its field holds is refused with GeenGetal.
 Invoerregels HoogsteWaardeRegels(const StandOmgeving& o);
 // The new highest value of competition `groep` from the dialog's box (the field HoogsteWaarde of
-// `in`, whether typed or proposed), stored when it is a whole number the field holds that gives
-// every one of `aantalSpelers` playing members a value above 0. An empty box is refused without a
-// word; what does not read with GeenGetal; too low a value with TeLaag and the least value.
-// False: nothing was stored.
-bool SlaHoogsteWaardeOp(StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in);
-// The value that would store, checked and told the same way, without storing it.
+// `in`, whether typed or proposed), when it is a whole number the field holds that gives every one of
+// `aantalSpelers` playing members a value above 0; the dialog stores it (ZetHoogsteWaarde) or gives it
+// back. An empty box is refused without a word; what does not read with GeenGetal; too low a value
+// with TeLaag and the least value. None: refused.
 std::optional<int> GeldigeHoogsteWaarde(const StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in);
 
 // The competition value commands of competition `groep` by order `code` (below 0: the first). True

@@ -1077,3 +1077,74 @@ TEST_F(DataLayer, ColumnWatchingTracesSeeEveryChangeOfAWatchedColumn)
               (ColumnsRead{{QStringLiteral("spelers"), {QStringLiteral("naam"), QStringLiteral("spelernummer")}},
                            {QStringLiteral("ander"), {QString()}}}));
 }
+
+// A trace keeps, of the rows that stood before it, what the columns it keeps held before its first update of them:
+// the first value of a row updated twice, the value of a row given the value it held, none of a row it inserted and
+// then updated, and none of a column the table lacks.
+TEST_F(DataLayer, WriteTracesKeepWhatTheRowsUpdatedHeldBefore)
+{
+    db.exec(QStringLiteral("Create Table Ander (Sleutel Integer, Waarde Integer, Jaar Integer)"));
+    db.exec(QStringLiteral("Insert Into Ander Values (1, 10, 2020), (2, 20, 2020), (3, 30, 2020)"));
+    const ColumnsRead watched{{QStringLiteral("ander"), {QStringLiteral("waarde"), QStringLiteral("jaar")}}};
+    const ColumnsRead kept{{QStringLiteral("ander"), {QStringLiteral("waarde"), QStringLiteral("geen")}}};
+    Transaction t(db); // undone
+    WriteTrace spoor(db, watched, kept);
+    db.exec(QStringLiteral("Update Ander Set Waarde = 11 Where Sleutel = 1"));
+    db.exec(QStringLiteral("Update Ander Set Waarde = 12 Where Sleutel = 1"));
+    db.exec(QStringLiteral("Update Ander Set Waarde = 20 Where Sleutel = 2"));
+    db.exec(QStringLiteral("Update Ander Set Jaar = 2021 Where Sleutel = 3")); // a column it does not keep
+    db.exec(QStringLiteral("Insert Into Ander Values (4, 40, 2020)"));
+    db.exec(QStringLiteral("Update Ander Set Waarde = 41 Where Sleutel = 4"));
+    const std::optional<WriteTrace::Rows> r = spoor.rows(QStringLiteral("ander"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->keptColumns, std::vector<QString>{QStringLiteral("waarde")});
+    const std::vector<std::pair<long long, std::vector<QVariant>>> voor{
+        {1, {QVariant(10LL)}}, {2, {QVariant(20LL)}}, {3, {QVariant(30LL)}}};
+    EXPECT_EQ(r->before, voor);
+    // A row that went leaves the trace unable to tell the rows apart: none are given.
+    db.exec(QStringLiteral("Delete From Ander Where Sleutel = 2"));
+    EXPECT_FALSE(spoor.rows(QStringLiteral("ander")));
+}
+
+// The tables' layouts, which the traces read once per catalogue, follow each file's own: two files whose tables of
+// one name hold their columns in another order, one of them changed while a connection holds it, and a file whose
+// catalogue reads as another's, each traced by its own positions.
+TEST_F(DataLayer, WriteTracesReadEachFilesOwnLayout)
+{
+    QTemporaryDir dir;
+    const auto maak = [&](const QString& naam, const char* tabel) {
+        Database d;
+        d.open(dir.filePath(naam));
+        d.exec(QString::fromLatin1(tabel));
+        d.exec(QStringLiteral("Insert Into Plaats (Sleutel, Jaar, Groep) Values (1, 2020, 1)"));
+        d.close();
+    };
+    maak(QStringLiteral("a.sqlite"), "Create Table Plaats (Sleutel Integer, Jaar Integer, Groep Integer)");
+    maak(QStringLiteral("b.sqlite"), "Create Table Plaats (Groep Integer, Sleutel Integer, Jaar Integer)");
+    maak(QStringLiteral("c.sqlite"), "Create Table Plaats (Sleutel Integer, Jaar Integer, Groep Integer)");
+    const auto spoor = [&](Database& d, const char* sql) {
+        const WriteTrace t(d);
+        d.exec(QString::fromLatin1(sql));
+        return std::pair{t.seasons(), t.groups()};
+    };
+    using Uit = std::pair<std::set<int>, std::set<int>>;
+    for (const char* naam : {"a.sqlite", "b.sqlite", "c.sqlite"}) {
+        SCOPED_TRACE(naam);
+        Database d;
+        d.open(dir.filePath(QString::fromLatin1(naam)));
+        EXPECT_EQ(spoor(d, "Update Plaats Set Jaar = 2021, Groep = 2 Where Sleutel = 1"), (Uit{{2020, 2021}, {1, 2}}));
+        EXPECT_EQ(spoor(d, "Insert Into Plaats (Sleutel, Jaar, Groep) Values (2, 2022, 3)"), (Uit{{2022}, {3}}));
+    }
+    // The table made anew under a connection that traced it: the columns at their new places.
+    Database d;
+    d.open(dir.filePath(QStringLiteral("a.sqlite")));
+    EXPECT_EQ(spoor(d, "Update Plaats Set Jaar = 2023 Where Sleutel = 1"), (Uit{{2021, 2023}, {2}}));
+    d.exec(QStringLiteral("Drop Table Plaats"));
+    d.exec(QStringLiteral("Create Table Plaats (Jaar Integer, Groep Integer, Sleutel Integer)"));
+    d.exec(QStringLiteral("Insert Into Plaats Values (2024, 4, 1)"));
+    EXPECT_EQ(spoor(d, "Update Plaats Set Jaar = 2025, Groep = 5 Where Sleutel = 1"), (Uit{{2024, 2025}, {4, 5}}));
+    // And another connection of the changed file.
+    Database e;
+    e.open(dir.filePath(QStringLiteral("a.sqlite")));
+    EXPECT_EQ(spoor(e, "Update Plaats Set Jaar = 2026 Where Sleutel = 1"), (Uit{{2025, 2026}, {5}}));
+}

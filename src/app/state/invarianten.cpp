@@ -225,7 +225,12 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
         {
             // Every column a rule reads watched: a change of none of them leaves the rules as they were.
             const std::shared_ptr<const Gelezen> gelezen = GelezenVan(db, regels);
-            const db::WriteTrace spoor(db, gelezen->alle);
+            db::ColumnsRead vooraf;
+            for (const Invariant* r : regels)
+                for (const char* k : r->vooraf)
+                    if (const char* punt = std::strchr(k, '.'))
+                        vooraf[QString::fromLatin1(k, punt - k)].insert(QString::fromLatin1(punt + 1));
+            const db::WriteTrace spoor(db, gelezen->alle, vooraf);
             schrijf();
             // Each column the rules read asked once, of the tables the writes wrote: the rules share most of them.
             db::ColumnsRead veranderd;
@@ -250,7 +255,7 @@ std::vector<Schending> NieuweSchendingen(db::Database& db, const Regels& regels,
                     continue;
                 std::optional<Aanwas::Rijen>& rijen = aanwas.tabellen[t.key()];
                 if (std::optional<db::WriteTrace::Rows> r = spoor.rows(t.key()))
-                    rijen = Aanwas::Rijen{std::move(r->inserted), std::move(r->updated)};
+                    rijen = Aanwas::Rijen{std::move(r->inserted), std::move(r->updated), std::move(r->keptColumns), std::move(r->before)};
             }
             aanwas.kolommen = veranderd;
         }

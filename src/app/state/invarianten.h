@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <deque>
 #include <functional>
@@ -20,6 +21,7 @@
 #include <span>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace club::db {
@@ -62,6 +64,9 @@ struct Invariant {
     // The stored column of the first row its origin names in which the breach lies, where one column holds it: an
     // import tells that field of the document's record beside its line.
     const char* veld = nullptr;
+    // The columns ("table.column", in lower case) whose values before a change its quick proof compares with those
+    // after it (Aanwas::Rijen::voor).
+    std::span<const char* const> vooraf = {};
 };
 
 // What a change wrote of the tables its rules read, row by row (NieuweSchendingen): of each table it wrote, by its name
@@ -70,6 +75,10 @@ struct Invariant {
 struct Aanwas {
     struct Rijen {
         std::vector<long long> ingevoegd, bijgewerkt; // by row id, each once, in order
+        // Of the columns the rules ask before a change (Invariant::vooraf) that the table holds, by name: the values
+        // the rows that stood before the change held there, by row id (db::WriteTrace::Rows::before).
+        std::vector<QString> kolommenVoor;
+        std::vector<std::pair<long long, std::vector<QVariant>>> voor;
     };
     QHash<QString, std::optional<Rijen>> tabellen;
     QHash<QString, QSet<QString>> kolommen;

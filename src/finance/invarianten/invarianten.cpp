@@ -9,6 +9,11 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+
 namespace club::invariant {
 
 namespace {
@@ -366,9 +371,18 @@ const char* const CreditWijktAf = "t.Totalen Is Not Null And t.Credit <> t.Nodig
 // rows, without a row going, a relation or totals row taking another number or season, or a day book changing which
 // accounts hold the items: the lists of the rows it wrote of them (bound as :Regels, :Relaties and :Totalen), whose
 // relations alone may have come to break the rules of the totals. Where it wrote more rows than `VeleRijen` (a run
-// over all members), the season's relations are read whole: reading them in one pass costs less than finding each.
+// over all members), the season's relations are read whole: reading them in one pass costs less than finding each;
+// but not where the totals rows it updated stood before it with what they held then (`voor`): those are proved by what
+// moved (LeesTotalenBreuken), and the others found by their numbers.
 constexpr size_t VeleRijen = 100;
-std::optional<db::Values> GeraakteTotalen(const Voorcontrole& v)
+constexpr const char* TotalenVooraf[] = {"debcredt.debet", "debcredt.credit"};
+struct GeraakteRijen {
+    db::Values w;
+    const Aanwas::Rijen* voor = nullptr;   // the totals rows, where those updated hold what they held before
+    std::vector<long long> nieuweRelaties; // and the relations the change inserted
+};
+
+std::optional<GeraakteRijen> GeraakteTotalen(const Voorcontrole& v)
 {
     if (!v.aanwas)
         return std::nullopt;
@@ -378,7 +392,7 @@ std::optional<db::Values> GeraakteTotalen(const Voorcontrole& v)
     if (!regels || (dagboeken != a.tabellen.cend() && (!*dagboeken || !(*dagboeken)->ingevoegd.empty() || !(*dagboeken)->bijgewerkt.empty())))
         return std::nullopt;
     size_t geschreven = regels->size();
-    db::Values w{{L("Regels"), Lijst(*regels)}};
+    GeraakteRijen g{{{L("Regels"), Lijst(*regels)}}};
     for (const auto& [tabel, naam] : {std::pair{"relaties", "Relaties"}, std::pair{"debcredt", "Totalen"}}) {
         std::vector<long long> rijen;
         if (const auto t = a.tabellen.constFind(L(tabel)); t != a.tabellen.cend()) {
@@ -387,24 +401,107 @@ std::optional<db::Values> GeraakteTotalen(const Voorcontrole& v)
                 return std::nullopt;
             rijen = (*t)->ingevoegd;
             rijen.insert(rijen.end(), (*t)->bijgewerkt.begin(), (*t)->bijgewerkt.end());
+            const std::vector<QString>& k = (*t)->kolommenVoor;
+            if (naam == std::string_view("Relaties"))
+                g.nieuweRelaties = (*t)->ingevoegd;
+            else if (!(*t)->voor.empty() && std::count(k.begin(), k.end(), L("debet")) && std::count(k.begin(), k.end(), L("credit")))
+                g.voor = &**t;
         }
         geschreven += rijen.size();
-        w.emplace_back(L(naam), Lijst(rijen));
+        g.w.emplace_back(L(naam), Lijst(rijen));
     }
-    if (geschreven > VeleRijen)
+    // What a relation took over moves what its totals need without a line: those moved are read whole.
+    if (a.kolommen.value(L("relaties")).contains(L("beginsaldo")))
+        g.voor = nullptr;
+    if (!g.voor && geschreven > VeleRijen)
         return std::nullopt;
-    return w;
+    return g;
+}
+
+// Of the totals rows a change updated that stood before it (GeraakteRijen::voor), on a relation row that stood: the
+// relations whose totals moved by what the lines it inserted on the accounts of the items add to them, each amount a
+// whole number. The rules find them after the change as they found them before: what their lines and item need moved
+// by as much (no more was written of their lines, nor of the item they took over), so that their old lines need not
+// be read. None where one moved by another amount: the proof then fails.
+std::optional<std::vector<long long>> TotalenZoalsBewogen(const Voorcontrole& v, const GeraakteRijen& g)
+{
+    const Aanwas::Rijen& t = *g.voor;
+    const auto plek = [&](const char* k) { return size_t(std::find(t.kolommenVoor.begin(), t.kolommenVoor.end(), L(k)) - t.kolommenVoor.begin()); };
+    const size_t debetVoor = plek("debet"), creditVoor = plek("credit");
+    // What the lines inserted add, by relation.
+    std::map<long long, std::pair<qint64, qint64>> bij;
+    {
+        db::Query q = v.db.query(L("Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)), Sum(Coalesce(b.Credit, 0)) From Boeking b Where b.rowid In "
+                                   "(Select value From json_each(:Regels)) And +b.Jaar = :Jaar And b.Relatienummer > 0 And +b.Rekeningnummer In ")
+                                 + Postrekeningen(L(":Jaar")) + L(" Group By b.Relatienummer"));
+        q.bind(L("Jaar"), v.jaar).bind(L("Regels"), g.w.front().second);
+        q.exec();
+        while (q.next()) {
+            const std::optional<qint64> r = q.storedInteger(0), d = q.storedInteger(1), c = q.storedInteger(2);
+            if (!r || !d || !c)
+                return std::nullopt;
+            bij[*r] = {*d, *c};
+        }
+    }
+    std::set<long long> nieuw;
+    if (!g.nieuweRelaties.empty()) {
+        db::Query q = v.db.query(L("Select Relatienummer From Relaties Where rowid In (Select value From json_each(:Rijen))"));
+        q.bind(L("Rijen"), Lijst(g.nieuweRelaties));
+        q.exec();
+        while (q.next())
+            nieuw.insert(q.integer(0));
+    }
+    std::vector<long long> rijen;
+    for (const auto& [rij, waarden] : t.voor)
+        rijen.push_back(rij);
+    // An amount: a whole number, none for an empty one.
+    const auto bedrag = [](const std::optional<qint64>& n, bool leeg) -> std::optional<qint64> { return leeg ? 0 : n; };
+    std::vector<long long> bewogen;
+    db::Query q = v.db.query(L("Select c.rowid, c.Relatienummer, c.Jaar, c.Debet, c.Credit From DebCredt c Where c.rowid In "
+                               "(Select value From json_each(:Rijen)) Order By c.rowid"));
+    q.bind(L("Rijen"), Lijst(rijen));
+    q.exec();
+    auto voor = t.voor.begin();
+    while (q.next()) {
+        const long long rij = q.integer(0);
+        while (voor != t.voor.end() && voor->first < rij)
+            ++voor;
+        const std::optional<qint64> relatie = q.storedInteger(1);
+        if (voor == t.voor.end() || voor->first != rij || !relatie || q.integer(2) != v.jaar || q.kind(2) != db::Query::Kind::Integer
+            || nieuw.count(*relatie))
+            continue; // of another season, or read whole
+        const QVariant& d0 = voor->second[debetVoor];
+        const QVariant& c0 = voor->second[creditVoor];
+        const std::optional<qint64> d1 = bedrag(q.storedInteger(3), q.isNull(3)), c1 = bedrag(q.storedInteger(4), q.isNull(4));
+        const auto heel = [](const QVariant& w) { return w.isNull() || w.typeId() == QMetaType::LongLong; };
+        if (!d1 || !c1 || !heel(d0) || !heel(c0))
+            continue;
+        const auto b = bij.find(*relatie);
+        const std::pair<qint64, qint64> erbij = b == bij.end() ? std::pair<qint64, qint64>{0, 0} : b->second;
+        if (*d1 - d0.toLongLong() != erbij.first || *c1 - c0.toLongLong() != erbij.second)
+            return std::nullopt;
+        bewogen.push_back(*relatie);
+    }
+    return bewogen;
 }
 
 // Whether some relation of the season breaks each rule of the totals: the three read in one pass over the season's
-// relations (over those GeraakteTotalen names, where it names them), with the sums of their lines on the accounts of
-// the items made in one pass over those lines (Totalen() makes them relation by relation, for the breaches' arguments).
+// relations (over those GeraakteTotalen names, where it names them, but for those TotalenZoalsBewogen proves), with
+// the sums of their lines on the accounts of the items made in one pass over those lines (Totalen() makes them
+// relation by relation, for the breaches' arguments).
 struct TotalenBreuken {
     bool zonder = true, debet = true, credit = true;
 };
 TotalenBreuken LeesTotalenBreuken(const Voorcontrole& v)
 {
-    std::optional<db::Values> geraakt = GeraakteTotalen(v);
+    std::optional<GeraakteRijen> geraakt = GeraakteTotalen(v);
+    QString bewogen = L("[]");
+    if (geraakt && geraakt->voor) {
+        const std::optional<std::vector<long long>> b = TotalenZoalsBewogen(v, *geraakt);
+        if (!b)
+            return {};
+        bewogen = Lijst(*b);
+    }
     // The relations found by their numbers: a unary plus keeps the indexes by season from being chosen.
     const QString relaties = geraakt ? L(" And +r.Jaar = :Jaar And r.Relatienummer In g") : L(" And r.Jaar = :Jaar");
     // The lines found by their relations' numbers, of those lines that have one: a line of no relation (a bank line on
@@ -414,7 +511,7 @@ TotalenBreuken LeesTotalenBreuken(const Voorcontrole& v)
     const QString sql = (geraakt ? L("With g(Relatienummer) As (Select b.Relatienummer From Boeking b Where b.rowid In "
                                      "(Select value From json_each(:Regels)) Union Select r.Relatienummer From Relaties r Where r.rowid In "
                                      "(Select value From json_each(:Relaties)) Union Select c.Relatienummer From DebCredt c Where c.rowid In "
-                                     "(Select value From json_each(:Totalen))) ")
+                                     "(Select value From json_each(:Totalen)) Except Select value From json_each(:Bewogen)) ")
                                  : QString())
         + L("Select Coalesce(Max(") + L(ZonderTotalen) + L("), 0), Coalesce(Max(") + L(DebetWijktAf) + L("), 0), Coalesce(Max(")
         + L(CreditWijktAf)
@@ -427,9 +524,11 @@ TotalenBreuken LeesTotalenBreuken(const Voorcontrole& v)
         + L(") t");
     db::Query q = v.db.query(sql);
     q.bind(L("Jaar"), v.jaar);
-    if (geraakt)
-        for (const auto& [naam, waarde] : *geraakt)
+    if (geraakt) {
+        for (const auto& [naam, waarde] : geraakt->w)
             q.bind(naam, waarde);
+        q.bind(L("Bewogen"), bewogen);
+    }
     TotalenBreuken b;
     if (q.next()) {
         const db::Row r = q.row();
@@ -453,15 +552,15 @@ const Regels& Overgangsregels()
         static Regelboek b;
         const QString relatie = L(TM_RELATIE("t"));
         // A relation with items and lines has its totals; the totals of a relation equal its items and lines.
-        b.Voeg({"RelatieZonderTotalen", regel::RelatieZonderTotalen, nullptr, 1, {}, &MetTotalen, &TotalenZoalsNodig},
+        b.Voeg({"RelatieZonderTotalen", regel::RelatieZonderTotalen, nullptr, 1, {}, &MetTotalen, &TotalenZoalsNodig, nullptr, TotalenVooraf},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.NodigDebet")) + L(", ") + Bedrag(L("t.NodigCredit"))
                    + L(", 'Relatie:' || t.Relatienummer As Regelbron From ") + Totalen()
                    + L(" t Where ") + L(ZonderTotalen) + L(" Order By t.Relatienummer"));
-        b.Voeg({"RelatieDebetWijktAf", regel::RelatieDebetWijktAf, nullptr, 1, {}, &DebetZoalsNodig, &TotalenZoalsNodig, "Debet"},
+        b.Voeg({"RelatieDebetWijktAf", regel::RelatieDebetWijktAf, nullptr, 1, {}, &DebetZoalsNodig, &TotalenZoalsNodig, "Debet", TotalenVooraf},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Debet")) + L(", ") + Bedrag(L("t.NodigDebet"))
                    + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
                    + L(" t Where ") + L(DebetWijktAf) + L(" Order By t.Relatienummer"));
-        b.Voeg({"RelatieCreditWijktAf", regel::RelatieCreditWijktAf, nullptr, 1, {}, &CreditZoalsNodig, &TotalenZoalsNodig, "Credit"},
+        b.Voeg({"RelatieCreditWijktAf", regel::RelatieCreditWijktAf, nullptr, 1, {}, &CreditZoalsNodig, &TotalenZoalsNodig, "Credit", TotalenVooraf},
                L("Select t.Relatienummer, ") + relatie + L(", ") + Bedrag(L("t.Credit")) + L(", ") + Bedrag(L("t.NodigCredit"))
                    + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
                    + L(" t Where ") + L(CreditWijktAf) + L(" Order By t.Relatienummer"));

@@ -6,6 +6,7 @@
 #include "writetrace.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace club::db {
 
@@ -111,6 +112,36 @@ std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
     Connection& c = *conn_;
     if (c.layouts && c.layoutsSchema == schema)
         return c.layouts;
+    // The layouts follow from the catalogue's text alone (each table's and index's statement): a connection whose
+    // catalogue reads as one read before, of this file or another, takes the layouts made of it. SQLite's schema
+    // version tells a change on this connection alone; a fresh one reads the text.
+    QByteArray catalogue;
+    {
+        Query m = query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN ('table', 'index') "
+                                       "ORDER BY type, name"));
+        while (m.next())
+            for (int i = 0; i < 4; ++i) {
+                const QByteArrayView v = m.bytes(i);
+                catalogue += QByteArray::number(v.size());
+                catalogue += ':';
+                catalogue += v;
+            }
+    }
+    static std::mutex slot;
+    static std::vector<std::pair<QByteArray, std::shared_ptr<const TableLayouts>>> known;
+    const auto keep = [&](std::shared_ptr<const TableLayouts> layouts) {
+        c.layouts = std::move(layouts);
+        c.layoutsSchema = schema;
+        c.hookTables.clear();
+        c.hookLast = nullptr;
+        return c.layouts;
+    };
+    {
+        const std::lock_guard<std::mutex> l(slot);
+        for (const auto& [text, layouts] : known)
+            if (text == catalogue)
+                return keep(layouts);
+    }
     auto layouts = std::make_shared<TableLayouts>();
     Query q = query(QStringLiteral("SELECT m.name, p.cid, p.name, p.hidden, p.pk FROM sqlite_master m JOIN pragma_table_xinfo(m.name) p "
                                    "WHERE m.type = 'table' ORDER BY m.name, p.cid"));
@@ -144,11 +175,14 @@ std::shared_ptr<const TableLayouts> Database::tableLayouts(int& schema)
         if (kolom != t.columns.end())
             t.key = int(kolom - t.columns.begin());
     }
-    c.layouts = layouts;
-    c.layoutsSchema = schema;
-    c.hookTables.clear();
-    c.hookLast = nullptr;
-    return c.layouts;
+    {
+        const std::lock_guard<std::mutex> l(slot);
+        // A few catalogues at a time: the program's own schema, and those of the files a conversion reads.
+        if (known.size() >= 8)
+            known.erase(known.begin());
+        known.emplace_back(std::move(catalogue), layouts);
+    }
+    return keep(std::move(layouts));
 }
 
 } // namespace club::db

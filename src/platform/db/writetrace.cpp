@@ -14,9 +14,9 @@ WriteTrace::WriteTrace(Database& db) : db_(db), all_(true)
     begin(nullptr);
 }
 
-WriteTrace::WriteTrace(Database& db, const ColumnsRead& watched) : db_(db), all_(false)
+WriteTrace::WriteTrace(Database& db, const ColumnsRead& watched, const ColumnsRead& kept) : db_(db), all_(false)
 {
-    begin(&watched);
+    begin(&watched, &kept);
 }
 
 namespace {
@@ -48,9 +48,22 @@ bool SameValue(sqlite3_value* a, sqlite3_value* b)
     }
 }
 
+// A value as the hook reads it, of its stored kind.
+QVariant StoredValue(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    case SQLITE_BLOB: return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default: return QVariant();
+    }
+}
+
 } // namespace
 
-void WriteTrace::begin(const ColumnsRead* watched)
+void WriteTrace::begin(const ColumnsRead* watched, const ColumnsRead* kept)
 {
     static const ColumnsRead none;
     db_.requireOpen();
@@ -82,6 +95,17 @@ void WriteTrace::begin(const ColumnsRead* watched)
             }
         }
         w.changed.assign(w.names.size(), 0);
+        // The kept columns it holds, in the order of their names.
+        const auto keep = kept ? kept->constFind(columns.key()) : ColumnsRead::const_iterator();
+        if (!kept || keep == kept->cend())
+            continue;
+        std::vector<QString> names(keep->begin(), keep->end());
+        std::sort(names.begin(), names.end());
+        for (const QString& c : names)
+            if (const auto at = std::find(t.columns.begin(), t.columns.end(), c); at != t.columns.end()) {
+                w.keptPositions.push_back(int(at - t.columns.begin()));
+                w.changedRows.keptColumns.push_back(c);
+            }
     }
     if (!all_)
         db_.countWatching(1);
@@ -180,6 +204,16 @@ void WriteTrace::note(const char* table, RowWrite& row)
         }
         noteKeys(row);
         return;
+    }
+    // The kept columns of a row that stood, as they were before its first update.
+    if (!w->keptPositions.empty() && !w->kept.contains(row.before)) {
+        std::vector<QVariant> values;
+        values.reserve(w->keptPositions.size());
+        for (const int column : w->keptPositions) {
+            sqlite3_value* oud = nullptr;
+            values.push_back(sqlite3_preupdate_old(row.handle, column, &oud) == SQLITE_OK ? StoredValue(oud) : QVariant());
+        }
+        w->kept.emplace(row.before, std::move(values));
     }
     // Of the watched columns, those the running statement's updates of this table set (every one where that is not
     // known): only they may hold another value.
@@ -356,6 +390,11 @@ std::optional<WriteTrace::Rows> WriteTrace::rows(const QString& table) const
         std::sort(ids->begin(), ids->end());
         ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
     }
+    // A row inserted and then updated held nothing before the writes.
+    for (const auto& [id, values] : w.kept)
+        if (!std::binary_search(r.inserted.begin(), r.inserted.end(), id))
+            r.before.emplace_back(id, values);
+    std::sort(r.before.begin(), r.before.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return r;
 }
 

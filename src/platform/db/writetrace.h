@@ -7,9 +7,12 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace club::db {
@@ -31,10 +34,16 @@ public:
     // value, by their row ids (each once, in order).
     struct Rows {
         std::vector<long long> inserted, updated;
+        // Of the columns the trace keeps (`kept`, those of them the table holds, by name): the values the rows that
+        // stood before the trace held there before its first write of them, by row id (each once, in order). A row
+        // the writes inserted has none.
+        std::vector<QString> keptColumns;
+        std::vector<std::pair<long long, std::vector<QVariant>>> before;
     };
     // Every write counts.
     explicit WriteTrace(Database& db);
-    WriteTrace(Database& db, const ColumnsRead& watched);
+    // With `kept`, columns of watched tables whose values before an update the trace keeps (Rows::before).
+    WriteTrace(Database& db, const ColumnsRead& watched, const ColumnsRead& kept = {});
     ~WriteTrace();
     WriteTrace(const WriteTrace&) = delete;
     WriteTrace& operator=(const WriteTrace&) = delete;
@@ -87,13 +96,17 @@ private:
         bool written = false;
         bool gone = false;          // a row went or took another row id
         Rows changedRows;           // the rows inserted and updated, by row id (unsorted)
+        // The kept columns by their position in the row, and the values the rows updated held there before their
+        // first update, by row id.
+        std::vector<int> keptPositions;
+        std::unordered_map<long long, std::vector<QVariant>> kept;
         // Which of the watched columns the running statement's updates set (indexes into `names`), for its list of
         // what they set (held, so that no other list takes its address).
         std::shared_ptr<const ColumnsRead> maskSet;
         bool maskKnown = false;
         std::vector<int> mask;
     };
-    void begin(const ColumnsRead* watched);
+    void begin(const ColumnsRead* watched, const ColumnsRead* kept = nullptr);
     void note(const char* table, RowWrite& row);
     // Notes the seasons and groups of a row whose write counts; whether they were all noted before.
     bool noteKeys(RowWrite& row, bool count = true);

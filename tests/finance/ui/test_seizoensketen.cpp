@@ -240,7 +240,9 @@ TEST_F(Seizoensketen, EenPersoonWiensVolgerGeboektIsBlijft)
 // removed, an item taken over without a predecessor, a debtor made to follow a creditor; and the lines and documents
 // a write inserts, which alone are read where it does no more: one that does not balance (also an old one a line is
 // added to), a line on an account or of a relation the season lacks or without its document's head, a document in a
-// day book the season lacks, a relation's line on the debtors' account that its totals do not hold.
+// day book the season lacks, a relation's line on the debtors' account that its totals do not hold; and of a relation
+// whose totals stood: totals moved without a line, or by another amount than the line inserted, and lines changed or
+// removed under totals kept.
 TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
 {
     const int j2 = j1 + 1, j3 = j1 + 2;
@@ -261,6 +263,11 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
         std::function<void(Boekenpen&)> schrijf;
         QString noemt; // what the refusal names
     };
+    // Bert's totals stand before each write: an invoice of the first season.
+    ASSERT_NO_FATAL_FAILURE(Huidig(j1));
+    const int factuur = BoekFactuur(Om(), Bert, 30, Opbrengst);
+    ASSERT_EQ(Aantal(L("SELECT COUNT(*) FROM DebCredt WHERE Relatienummer = %1 AND Debet <> 0").arg(Bert)), 1);
+    ASSERT_NO_FATAL_FAILURE(Huidig(j2));
     const int nieuw = HoogsteRelatienummer(db) + 1;
     const int afschrift = BoekAfschrift(Om(), 25, Opbrengst);
     o.ui.messages.clear();
@@ -271,6 +278,11 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
         db.insertRow(L("Boeking"), {{L("Dagboeknummer"), dagboek}, {L("Jaar"), j1}, {L("Boekstuknummer"), stuk}, {L("Regelnummer"), nr},
                                     {L("Rekeningnummer"), rekening}, {L("Relatienummer"), relatie},
                                     {L("Debet"), QVariant::fromValue(Euro(debet))}, {L("Credit"), QVariant::fromValue(Euro(credit))}});
+    };
+    // A relation's debit totals moved by `euro`, as a write that forgets its lines would.
+    const auto totalenBij = [&](int relatie, qint64 euro) {
+        db.exec(L("UPDATE DebCredt SET Debet = COALESCE(Debet, 0) + :Bij WHERE Relatienummer = :R"),
+                {{L("Bij"), QVariant::fromValue(Euro(euro))}, {L("R"), relatie}});
     };
     const auto stuk = [&](int dagboek, int nr, qint64 rekening, int relatie, qint64 debet) {
         kop(dagboek, nr);
@@ -291,6 +303,29 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
         {"a document in a day book the season lacks", j1, [&](Boekenpen&) { stuk(9, 905, Kosten, 0, 10); }, QStringLiteral("905")},
         {"a relation's line on the debtors' account without its totals", j1, [&](Boekenpen&) { stuk(Verkoopboek, 906, Debiteuren, Anna, 10); },
          QString::number(Anna)},
+        // Bert's totals row stood before the write: where no more was written of his lines than some inserted, the
+        // totals are proved by what moved, and must have moved by what the lines add.
+        {"a relation's totals moved without a line", j1, [&](Boekenpen&) { totalenBij(Bert, 1); }, QString::number(Bert)},
+        {"a relation's line inserted and its totals moved by another amount", j1, [&](Boekenpen&) {
+             kop(Verkoopboek, 907);
+             regel(Verkoopboek, 907, 1, Debiteuren, Bert, 10, 0);
+             regel(Verkoopboek, 907, 2, Opbrengst, 0, 0, 10);
+             totalenBij(Bert, 9);
+         },
+         QString::number(Bert)},
+        {"a relation's lines changed, its totals kept", j1, [&](Boekenpen&) {
+             db.exec(L("UPDATE Boeking SET Debet = Debet + 10000 WHERE Jaar = :J AND Dagboeknummer = :D AND Boekstuknummer = :B "
+                       "AND COALESCE(Debet, 0) <> 0"), {{L("J"), j1}, {L("D"), Verkoopboek}, {L("B"), factuur}});
+             db.exec(L("UPDATE Boeking SET Credit = Credit + 10000 WHERE Jaar = :J AND Dagboeknummer = :D AND Boekstuknummer = :B "
+                       "AND COALESCE(Credit, 0) <> 0"), {{L("J"), j1}, {L("D"), Verkoopboek}, {L("B"), factuur}});
+         },
+         QString::number(Bert)},
+        {"a relation's document removed, its totals kept", j1, [&](Boekenpen&) {
+             for (const char* tabel : {"Boeking", "Boekstuk"})
+                 db.exec(QStringLiteral("DELETE FROM %1 WHERE Jaar = :J AND Dagboeknummer = :D AND Boekstuknummer = :B").arg(L(tabel)),
+                         {{L("J"), j1}, {L("D"), Verkoopboek}, {L("B"), factuur}});
+         },
+         QString::number(Bert)},
         {"a followed relation removed", j2, [&](Boekenpen& pen) { VerwijderRelatie(pen, g2); }, QStringLiteral("volgt relatie %1").arg(g2)},
         {"an item without a predecessor", j3, [&](Boekenpen& pen) { VoegVolgendeLidRelatieToe(pen, nieuw, 1, j3, 0, Euro(9)); },
          QString::number(nieuw)},

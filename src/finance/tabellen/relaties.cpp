@@ -305,12 +305,17 @@ std::optional<Opgeteld> TotalenUitDeRegels(db::Database& db, const std::vector<i
         o.rijen = true;
         return !__builtin_add_overflow(o.debet, debet, &o.debet) && !__builtin_add_overflow(o.credit, credit, &o.credit);
     };
-    db::Query regels = db.query(QStringLiteral("SELECT b.Relatienummer, b.Debet, b.Credit FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 "
-                                               "AND b.Rekeningnummer IN ")
-                                + PostrekeningenSql(QStringLiteral("jaar")));
-    for (const auto& [naam, waarde] : w)
-        regels.bind(naam, waarde);
-    regels.exec();
+    // A read with the season, the day and the list bound.
+    const auto lees = [&](const QString& sql) {
+        db::Query q = db.query(sql);
+        for (const auto& [naam, waarde] : w)
+            q.bind(naam, waarde);
+        q.exec();
+        return q;
+    };
+    db::Query regels = lees(QStringLiteral("SELECT b.Relatienummer, b.Debet, b.Credit FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 "
+                                           "AND b.Rekeningnummer IN ")
+                            + PostrekeningenSql(QStringLiteral("jaar")));
     while (regels.next()) {
         qint64 relatie = 0, debet = 0, credit = 0;
         if (!Geheel(regels, 0, relatie, false) || !Geheel(regels, 1, debet, true) || !Geheel(regels, 2, credit, true))
@@ -322,11 +327,8 @@ std::optional<Opgeteld> TotalenUitDeRegels(db::Database& db, const std::vector<i
             return std::nullopt;
     }
     // An item taken over counts as a debit where it is negative and as a credit where it is positive.
-    db::Query posten = db.query(QStringLiteral("SELECT r.Relatienummer, r.Beginsaldo FROM Relaties r WHERE +r.Jaar = :jaar "
-                                               "AND COALESCE(r.Beginsaldo, 0) <> 0 AND r.Relatienummer IN (SELECT value FROM json_each(:relaties))"));
-    for (const auto& [naam, waarde] : w)
-        posten.bind(naam, waarde);
-    posten.exec();
+    db::Query posten = lees(QStringLiteral("SELECT r.Relatienummer, r.Beginsaldo FROM Relaties r WHERE +r.Jaar = :jaar "
+                                           "AND COALESCE(r.Beginsaldo, 0) <> 0 AND r.Relatienummer IN (SELECT value FROM json_each(:relaties))"));
     while (posten.next()) {
         qint64 relatie = 0, post = 0;
         if (!Geheel(posten, 0, relatie, false) || !Geheel(posten, 1, post, false) || post == std::numeric_limits<qint64>::min()
@@ -335,11 +337,8 @@ std::optional<Opgeteld> TotalenUitDeRegels(db::Database& db, const std::vector<i
         if (!tel(op[int(relatie)], std::max<qint64>(0, -post), std::max<qint64>(0, post)))
             return std::nullopt;
     }
-    db::Query laatste = db.query(QStringLiteral("SELECT o.rowid, o.Relatienummer, o.Invoerdatum, o.Dagboeknummer, o.Boekstuknummer FROM Boeking o "
-                                                "WHERE o.Relatienummer IN (SELECT value FROM json_each(:relaties)) AND o.Jaar = :jaar AND o.Regelnummer = -1"));
-    for (const auto& [naam, waarde] : w)
-        laatste.bind(naam, waarde);
-    laatste.exec();
+    db::Query laatste = lees(QStringLiteral("SELECT o.rowid, o.Relatienummer, o.Invoerdatum, o.Dagboeknummer, o.Boekstuknummer FROM Boeking o "
+                                            "WHERE o.Relatienummer IN (SELECT value FROM json_each(:relaties)) AND o.Jaar = :jaar AND o.Regelnummer = -1"));
     while (laatste.next()) {
         qint64 plaats = 0, relatie = 0;
         Volgorde v;

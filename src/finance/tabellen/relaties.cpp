@@ -220,15 +220,17 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
 namespace {
 
 // The relations' rows written from what their totals are made of (`bron`, a query giving per relation its number,
-// debit, credit and description, "FROM ..." on): a row in place, and only where a value differs.
-QString TotalenSchrijven(const QString& bron)
+// season, date, debit, credit and description; `voor` what it takes before the write, a WITH clause), with `w`
+// bound: a row in place, and only where a value differs.
+void TotalenSchrijven(Boekenpen& pen, const QString& voor, const QString& bron, const db::Values& w)
 {
-    return QStringLiteral("INSERT INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) ") + bron
+    Pentoegang::db(pen).exec(voor + QStringLiteral("INSERT INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) ") + bron
         + QStringLiteral(" ON CONFLICT(Relatienummer) DO UPDATE SET Jaar = excluded.Jaar, Invoerdatum = excluded.Invoerdatum, "
                          "Debet = excluded.Debet, Credit = excluded.Credit, Omschrijving = excluded.Omschrijving "
                          "WHERE DebCredt.Jaar IS NOT excluded.Jaar OR DebCredt.Invoerdatum IS NOT excluded.Invoerdatum "
                          "OR DebCredt.Debet IS NOT excluded.Debet OR DebCredt.Credit IS NOT excluded.Credit "
-                         "OR DebCredt.Omschrijving IS NOT excluded.Omschrijving");
+                         "OR DebCredt.Omschrijving IS NOT excluded.Omschrijving"),
+        w);
 }
 
 // Where a relation's latest line -1 stands in the order the totals take it by: its date, day book and document,
@@ -421,25 +423,27 @@ void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
                 w);
     if (opgeteld) {
         w.emplace_back(QStringLiteral("totalen"), opgeteld->totalen);
-        db.exec(TotalenSchrijven(QStringLiteral("SELECT json_extract(t.value, '$[0]'), :jaar, :vandaag, json_extract(t.value, '$[1]'), "
-                                                "json_extract(t.value, '$[2]'), (SELECT o.Omschrijving FROM Boeking o WHERE o.rowid = json_extract(t.value, '$[3]')) "
-                                                "FROM json_each(:totalen) t WHERE true ORDER BY t.key")),
-                w);
+        TotalenSchrijven(pen, QString(),
+                         QStringLiteral("SELECT json_extract(t.value, '$[0]'), :jaar, :vandaag, json_extract(t.value, '$[1]'), "
+                                        "json_extract(t.value, '$[2]'), (SELECT o.Omschrijving FROM Boeking o WHERE o.rowid = json_extract(t.value, '$[3]')) "
+                                        "FROM json_each(:totalen) t WHERE true ORDER BY t.key"),
+                         w);
         return;
     }
-    db.exec(QStringLiteral("WITH x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
-                           "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND %1 IN ")
-                    .arg(perRelatie("b.Rekeningnummer"))
-                + PostrekeningenSql(QStringLiteral("jaar")) + waar("b.Relatienummer")
-                + QStringLiteral(" UNION ALL SELECT r.Relatienummer, MAX(0, -r.Beginsaldo), MAX(0, r.Beginsaldo) FROM Relaties r "
-                                 "WHERE %1 = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")
-                      .arg(perRelatie("r.Jaar"))
-                + waar("r.Relatienummer") + QStringLiteral(") ")
-                + TotalenSchrijven(QStringLiteral("SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), "
-                                                  "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = x.Relatienummer AND o.Jaar = :jaar "
-                                                  "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
-                                                  "FROM x WHERE true GROUP BY x.Relatienummer")),
-            w);
+    TotalenSchrijven(pen,
+                     QStringLiteral("WITH x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
+                                    "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND %1 IN ")
+                             .arg(perRelatie("b.Rekeningnummer"))
+                         + PostrekeningenSql(QStringLiteral("jaar")) + waar("b.Relatienummer")
+                         + QStringLiteral(" UNION ALL SELECT r.Relatienummer, MAX(0, -r.Beginsaldo), MAX(0, r.Beginsaldo) FROM Relaties r "
+                                          "WHERE %1 = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")
+                               .arg(perRelatie("r.Jaar"))
+                         + waar("r.Relatienummer") + QStringLiteral(") "),
+                     QStringLiteral("SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), "
+                                    "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = x.Relatienummer AND o.Jaar = :jaar "
+                                    "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
+                                    "FROM x WHERE true GROUP BY x.Relatienummer"),
+                     w);
 }
 
 } // namespace

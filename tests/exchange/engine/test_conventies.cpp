@@ -455,6 +455,31 @@ TEST(Tagdocument, DeWaardeZoalsZeInDeRegelStaat)
     }
 }
 
+// A value read whole, whatever stands where in it: each character that ends or changes a value (a tag's "<", a
+// reference, the control characters, among them those beyond ASCII) and each one taken as it stands (letters beyond
+// ASCII, from the top of the character range too) at every place of a long value, under names long and short.
+TEST(Tagdocument, EenTekenOpElkePlaatsVanEenLangeWaarde)
+{
+    const QString tekens[] = {QStringLiteral("<b>"), QStringLiteral("&#86;"), QStringLiteral("\t"), QStringLiteral("\x01"),
+                              QStringLiteral("\u0085"), QStringLiteral("\u2028"), QStringLiteral("\u007f"), QStringLiteral("\u00e9"),
+                              QStringLiteral("\u20ac"), QStringLiteral("\ufffd"), QStringLiteral("~")};
+    for (const QString& teken : tekens)
+        for (int plaats = 0; plaats <= 19; ++plaats)
+            for (const int lengte : {1, 7, 8, 9, 17}) {
+                const QString naam = QString(lengte, u'N');
+                const QString waarde = QString(plaats, u'a') + teken + QString(19 - plaats, u'z');
+                TagLezer lezer(QStringLiteral("<Tesmar Leden>\r\n<") + naam + u'>' + waarde + QStringLiteral("</") + naam +
+                               QStringLiteral(">\r\n</Tesmar Leden>\r\n"));
+                ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+                TagZicht tag;
+                ASSERT_TRUE(lezer.Volgende(tag));
+                EXPECT_EQ(tag.naam, naam);
+                EXPECT_EQ(lezer.ItemZicht(), DecodeerTagWaarde(waarde)) << plaats << ' ' << lengte << ' ' << teken.toStdString();
+                ASSERT_TRUE(lezer.Volgende(tag));
+                EXPECT_TRUE(tag.sluitend && tag.naam == naam && tag.regel == 2) << plaats << ' ' << lengte;
+            }
+}
+
 // Each tag gives its own name, whatever the names before it: fields in another order than the record before,
 // names that begin with another, an empty name, and more names than the reader keeps.
 TEST(Tagdocument, ElkeTagGeeftZijnEigenNaam)

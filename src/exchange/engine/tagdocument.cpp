@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -524,7 +525,8 @@ struct SluitTag {
     bool op(QStringView tekst, qsizetype i) const
     {
         return i >= 0 && i + lengte() <= tekst.size() && tekst[i] == u'<' && tekst[i + 1] == u'/' &&
-               std::equal(naam.begin(), naam.end(), tekst.begin() + i + 2) && tekst[i + 2 + naam.size()] == u'>';
+               (naam.isEmpty() || std::memcmp(naam.utf16(), tekst.utf16() + i + 2, size_t(naam.size()) * sizeof(char16_t)) == 0) &&
+               tekst[i + 2 + naam.size()] == u'>';
     }
     bool begint(QStringView tekst) const { return op(tekst, 0); }
     bool eindigt(QStringView tekst) const { return op(tekst, tekst.size() - lengte()); }

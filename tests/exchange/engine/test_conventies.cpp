@@ -629,6 +629,16 @@ TEST(Codepagina, Windows1252ZonderBom)
     // A file of ASCII alone keeps every byte in its place, control characters and NULs (a UTF-16 file) too.
     const QByteArray ascii("<\0A\0>\0\t\x1b\x7f\r\n", 11);
     EXPECT_EQ(UitBestand(ascii), QString::fromUtf16(u"<\0A\0>\0\t\x1b\x7f\r\n", 11));
+    // Every ASCII byte, and a longer file with one byte of the code page at any place, first and last among them.
+    QByteArray alle;
+    for (int c = 0; c < 0x80; ++c)
+        alle += char(c);
+    EXPECT_EQ(UitBestand(alle), QString::fromLatin1(alle));
+    for (int plaats = 0; plaats < 40; ++plaats) {
+        QByteArray b(40, 'a');
+        b[plaats] = '\x80';
+        EXPECT_EQ(UitBestand(b), QString(40, u'a').replace(plaats, 1, QStringLiteral("\u20ac"))) << plaats;
+    }
 }
 
 // Texts whose bytes in the code page happen to be UTF-8 ("\u00ef\u00bb\u00bf" is UTF-8's byte-order mark,

@@ -418,6 +418,13 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
     a.TekstVersieEN = RijTekst(*rij, "TekstVersieEN");
     a.Taal = rij->getInt(QStringLiteral("Taal"));
     p.sel.HuidigeTaal = a.Taal;
+    // A database that stores no language of its own (an older version may leave the field empty) takes the
+    // language the start-up speaks: its texts cannot be read in, nor shown, in a language 0.
+    const bool zonderTaal = a.Taal != TaalNederlands && a.Taal != TaalEngels;
+    if (zonderTaal) {
+        p.sel.HuidigeTaal = 0;
+        a.Taal = OpstartTaal(p);
+    }
 
     p.sel.HuidigJaar = p.Vandaag.year();
     p.sel.BeginMaand = a.Maand;
@@ -453,6 +460,8 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         VoegLatereKolommenToe(p.db);
         MaakIndexen(p);
         a.Read(p.db);
+        if (zonderTaal)
+            a.Taal = v.Taal; // kept when the start writes the settings back
     } else {
         p.sel.HuidigeTaal = a.Taal;
         if (v.D < VereisteDatabaseVersie)
@@ -468,6 +477,8 @@ bool OpenDataBaseStappen(Programma& p, Diensten& d)
         if (!d.ImporteerTekstenDialoog())
             return false;
         a.Read(p.db);
+        if (zonderTaal)
+            a.Taal = v.Taal; // stored with the versions below
         const QString versie = QString::number(ProgrammaTekstVersie);
         a.TekstVersie = versie;
         if (a.Taal == TaalNederlands)

@@ -212,6 +212,39 @@ TEST(UpToDate, StoredVersionsDecideTheReImport)
     }
 }
 
+// An older database that stores no language: the start speaks the language of the start-up's own words (the
+// settings file's, else Dutch), reads the texts in in it and stores it, rather than asking for texts of language 0.
+TEST(UpToDate, ADatabaseWithoutALanguageTakesTheStartUpsLanguage)
+{
+    for (const int instelling : {0, 2}) {
+        SCOPED_TRACE(instelling);
+        Bestaand i(QStringLiteral("118"), QStringLiteral("5550"), QString(), QString(), 0);
+        QTemporaryDir map;
+        if (instelling) {
+            i.p->instellingen = std::make_unique<SettingsFile>(map.filePath(QStringLiteral("Tesmar.ini")));
+            i.p->instellingen->setValue(SettingsFile::Taal, QString::number(instelling));
+        }
+        const int verwacht = instelling ? instelling : 1;
+        int taalBijImport = -1;
+        i.d.bijAanroep = [&](const QString& naam) {
+            if (naam == QLatin1String("ImporteerTeksten"))
+                taalBijImport = i.p->sel.HuidigeTaal;
+        };
+        ASSERT_TRUE(OpenDataBase(*i.p, i.d));
+        EXPECT_EQ(taalBijImport, verwacht);
+        EXPECT_EQ(i.p->sel.HuidigeTaal, verwacht);
+        const QVariantMap rij = Rij(i.db(), Algemeen);
+        EXPECT_EQ(rij[QStringLiteral("Taal")].toInt(), verwacht);
+        EXPECT_EQ(rij[instelling == 2 ? QStringLiteral("TekstVersieEN") : QStringLiteral("TekstVersieNL")].toString(), QStringLiteral("5560"));
+    }
+    // Current in every other respect: no texts read in again, and the start-up's language is the one it keeps.
+    Bestaand i(QStringLiteral("118"), QStringLiteral("5560"), QStringLiteral("5560"), QString(), 0);
+    ASSERT_TRUE(OpenDataBase(*i.p, i.d));
+    EXPECT_EQ(i.d.aantal(QStringLiteral("ImporteerTeksten")), 0);
+    EXPECT_EQ(i.p->sel.HuidigeTaal, 1);
+    EXPECT_EQ(Rij(i.db(), Algemeen)[QStringLiteral("Taal")].toInt(), 1);
+}
+
 TEST(UpToDate, AFailedImportEndsTheStartAndRecordsNothing)
 {
     for (const bool lijstenMislukt : {true, false}) {

@@ -30,6 +30,41 @@ const std::vector<Boekenpen::Volger>& Boekenpen::Volgers(int jaar)
     return uit;
 }
 
+void Boekenpen::LeesAlleVolgers()
+{
+    db::Query q = db_.query(QStringLiteral("SELECT OvergedragenVan, Jaar, COUNT(*), SUM(Overgedragen IS NULL) FROM Rekening "
+                                           "WHERE OvergedragenVan IS NOT NULL AND Jaar <> OvergedragenVan GROUP BY OvergedragenVan, Jaar "
+                                           "ORDER BY OvergedragenVan, Jaar"));
+    q.exec();
+    std::map<int, std::vector<Volger>> gelezen;
+    std::map<std::pair<int, int>, Telling> tellingen;
+    std::set<int> seizoenen;
+    while (q.next()) {
+        const int van = int(q.integer(0)), naar = int(q.integer(1));
+        tellingen[{van, naar}] = Telling{int(q.integer(2)), int(q.integer(3))};
+        gelezen[van].push_back({naar, q.integer(3) != 0});
+        seizoenen.insert(naar);
+    }
+    // A season that only took over has no followers: it is read as well.
+    for (const int jaar : seizoenen)
+        gelezen[jaar];
+    for (auto& [van, volgers] : gelezen) {
+        if (volgers_.count(van))
+            continue;
+        for (auto t = tellingen.lower_bound({van, std::numeric_limits<int>::min()}); t != tellingen.end() && t->first.first == van; ++t)
+            tellingen_[t->first] = t->second;
+        volgers_[van] = std::move(volgers);
+    }
+}
+
+int Boekenpen::Bronnen(int naar) const
+{
+    int uit = 0;
+    for (const auto& [sleutel, t] : tellingen_)
+        uit += sleutel.second == naar && t.rijen > 0 ? 1 : 0;
+    return uit;
+}
+
 void Boekenpen::VolgersUitTellingen(int van)
 {
     std::vector<Volger>& v = volgers_[van];

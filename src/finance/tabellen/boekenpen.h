@@ -102,6 +102,10 @@ public:
         bool gekoppeld = false;
     };
     const std::vector<Volger>& Volgers(int jaar);
+    // The followers of every season read at once, for a carry down a chain of seasons that would ask each in turn;
+    // a season read before keeps what it holds. Beside them, how many seasons season `naar` takes over from.
+    void LeesAlleVolgers();
+    int Bronnen(int naar) const;
     // Whether season `jaar` holds a difference not carried yet.
     bool Onverwerkt(int jaar) const
     {

@@ -280,6 +280,167 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
     return gewijzigd;
 }
 
+// A carry down a chain of seasons, each made from the one before alone and the only season made from it, in a few
+// statements for the whole chain where season by season (DraagVerschilOver) would take several per season: what a
+// season hands on moves each following season's openings and its followers' items by the same amounts, and so what
+// that season hands on in turn. The chain goes as far as each season takes the difference as DraagVerschilOver would
+// without reading more: every account moved is there (and, to hand it on, a balance account), every relation whose
+// item moved has a follower, no season was linked at start, holds a difference of its own or was carried from. The
+// last season's difference is noted on the pen, as DraagVerschilOver notes it, for the seasons made from it; the
+// others are carried here and join `gedaan`. Whether it carried (false: not one season qualified, nothing written).
+bool DraagLangsKeten(Boekenpen& pen, int van, const std::map<qint64, db::Currency>& slot, const std::map<int, db::Currency>& posten,
+                     std::set<int>& gedaan, std::vector<int>& uit)
+{
+    db::Database& db = Pentoegang::db(pen);
+    // The seasons down the chain, each the only follower of the one before. A season carried from here takes over
+    // from the one before alone (the followers of every season read for it), as does the one it carries into: no
+    // other season's carry, later in the order of the years, reaches them.
+    std::vector<int> keten;
+    for (int jaar = van;;) {
+        const std::vector<Boekenpen::Volger> volgers = pen.Volgers(jaar);
+        if (volgers.size() != 1)
+            break;
+        const Boekenpen::Volger& v = volgers.front();
+        if (v.gekoppeld || gedaan.count(v.jaar) || v.jaar == van || std::find(keten.begin(), keten.end(), v.jaar) != keten.end()
+            || pen.Onverwerkt(v.jaar))
+            break;
+        if (!keten.empty()) {
+            if (keten.size() == 1)
+                pen.LeesAlleVolgers();
+            if (pen.Bronnen(jaar) != 1 || pen.Bronnen(v.jaar) != 1)
+                break;
+        }
+        keten.push_back(v.jaar);
+        jaar = v.jaar;
+    }
+    if (keten.empty())
+        return false;
+
+    // The accounts moved as they stand in the seasons of the chain, and the relations down from those whose item moved.
+    struct Hier {
+        db::Currency startbedrag, overgedragen;
+        Boekenpen::Overname was;
+        bool balans = false;
+    };
+    std::map<std::pair<int, qint64>, Hier> rekeningen;
+    if (!slot.empty()) {
+        std::vector<qint64> nummers;
+        for (const auto& [r, d] : slot)
+            nummers.push_back(r);
+        db::Query q = db.query(Ov("SELECT Jaar, Rekeningnummer, Startbedrag, OvergedragenVan, Overgedragen, Overgedragen IS NULL, "
+                                 "COALESCE(Soort, 0) = :balans FROM Rekening WHERE Rekeningnummer IN (SELECT value FROM json_each(:nummers)) "
+                                 "AND Jaar IN (SELECT value FROM json_each(:jaren))"));
+        q.bind(Ov("balans"), int(SoortRekening::Balans)).bind(Ov("nummers"), JsonLijst(nummers)).bind(Ov("jaren"), JsonLijst(keten));
+        for (const db::Row& r : q.all()) {
+            Hier h{r.getCurrency(2), r.getCurrency(4), {}, r.getInt(6) != 0};
+            if (!r.value(3).isNull())
+                h.was = {r.getInt(3), r.getInt(5) != 0};
+            rekeningen[{r.getInt(0), r.getInt64(1)}] = h;
+        }
+    }
+    std::map<std::pair<int, int>, Volger> volgers; // (season, predecessor) -> its follower there, the first by number
+    if (!posten.empty()) {
+        std::vector<int> vorigen;
+        for (const auto& [r, d] : posten)
+            vorigen.push_back(r);
+        db::Query q = db.query(Ov("WITH RECURSIVE k(Relatienummer, VorigeRelatie, Beginsaldo, Jaar) AS ("
+                                 "SELECT Relatienummer, VorigeRelatie, Beginsaldo, Jaar FROM Relaties WHERE VorigeRelatie IN "
+                                 "(SELECT value FROM json_each(:vorigen)) AND +Jaar IN (SELECT value FROM json_each(:jaren)) "
+                                 "UNION SELECT r.Relatienummer, r.VorigeRelatie, r.Beginsaldo, r.Jaar FROM k JOIN Relaties r ON "
+                                 "r.VorigeRelatie = k.Relatienummer WHERE +r.Jaar IN (SELECT value FROM json_each(:jaren))) "
+                                 "SELECT Relatienummer, VorigeRelatie, Beginsaldo, Jaar FROM k ORDER BY Relatienummer"));
+        q.bind(Ov("vorigen"), JsonLijst(vorigen)).bind(Ov("jaren"), JsonLijst(keten));
+        for (const db::Row& r : q.all())
+            volgers.emplace(std::pair{r.getInt(3), r.getInt(1)}, Volger{r.getInt(0), r.getCurrency(2)});
+    }
+
+    // Season by season, what it takes over; the chain ends before a season that would need more.
+    struct Stap {
+        int jaar = 0;
+        std::vector<std::pair<qint64, db::Currency>> rekeningen; // what each opening moved
+        std::vector<PostVerschuiving> gezet;
+        std::vector<int> herbouw;
+        std::vector<PostVerschuiving> verschoven;
+    };
+    std::vector<Stap> stappen;
+    QString rekeninglijst, saldolijst;
+    std::map<qint64, db::Currency> d = slot;
+    std::map<int, db::Currency> e = posten;
+    int vorig = van;
+    for (const int naar : keten) {
+        if (d.empty() && e.empty())
+            break;
+        const bool heel = std::all_of(d.begin(), d.end(), [&](const auto& p) { return rekeningen.count({naar, p.first}) != 0; })
+            && std::all_of(e.begin(), e.end(), [&](const auto& p) { return volgers.count({naar, p.first}) != 0; });
+        if (!heel)
+            break;
+        Stap stap{naar, {}, {}, {}, {}};
+        std::map<qint64, db::Currency> dVolgend;
+        for (const auto& [r, verschil] : d) {
+            const Hier& h = rekeningen.at({naar, r});
+            pen.VoorOvergang(naar, vorig, false, h.was);
+            const db::Currency overgedragen = h.was.van == vorig ? h.overgedragen : db::Currency();
+            rekeninglijst += rekeninglijst.isEmpty() ? QLatin1Char('[') : QLatin1Char(',');
+            rekeninglijst += QLatin1Char('[') + QString::number(naar) + QLatin1Char(',') + QString::number(r) + QLatin1Char(',')
+                + QString::number((h.startbedrag + verschil).units) + QLatin1Char(',') + QString::number((overgedragen + verschil).units)
+                + QLatin1Char(',') + QString::number(vorig) + QLatin1Char(']');
+            stap.rekeningen.emplace_back(r, verschil);
+            if (h.balans)
+                dVolgend[r] = verschil;
+        }
+        std::map<int, db::Currency> eVolgend;
+        for (const auto& [r, verschil] : e) {
+            const Volger& v = volgers.at({naar, r});
+            const db::Currency oud = v.beginsaldo, nieuw = oud + verschil;
+            stap.gezet.push_back({v.relatie, oud, nieuw});
+            saldolijst += saldolijst.isEmpty() ? QLatin1Char('[') : QLatin1Char(',');
+            saldolijst += QLatin1Char('[') + QString::number(v.relatie) + QLatin1Char(',')
+                + (nieuw == db::Currency() ? Ov("null") : QString::number(nieuw.units)) + QLatin1Char(',') + QString::number(naar) + QLatin1Char(']');
+            if (oud == db::Currency() || nieuw == db::Currency())
+                stap.herbouw.push_back(v.relatie);
+            else
+                stap.verschoven.push_back({v.relatie, oud, nieuw});
+            eVolgend[v.relatie] = verschil;
+        }
+        stappen.push_back(std::move(stap));
+        d = std::move(dVolgend);
+        e = std::move(eVolgend);
+        vorig = naar;
+    }
+    if (stappen.empty())
+        return false;
+
+    if (!rekeninglijst.isEmpty())
+        db.exec(Ov("UPDATE Rekening SET Startbedrag = d.Startbedrag, OvergedragenVan = d.Van, Overgedragen = d.Overgedragen FROM "
+                   "(SELECT json_extract(value, '$[0]') AS Jaar, json_extract(value, '$[1]') AS Rekeningnummer, json_extract(value, '$[2]') "
+                   "AS Startbedrag, json_extract(value, '$[3]') AS Overgedragen, json_extract(value, '$[4]') AS Van FROM json_each(:lijst)) AS d "
+                   "WHERE Rekening.Rekeningnummer = d.Rekeningnummer AND Rekening.Jaar = d.Jaar"),
+                {{Ov("lijst"), rekeninglijst + QLatin1Char(']')}});
+    if (!saldolijst.isEmpty())
+        db.exec(Ov("UPDATE Relaties SET Beginsaldo = d.Beginsaldo FROM (SELECT json_extract(value, '$[0]') AS Relatienummer, "
+                   "json_extract(value, '$[1]') AS Beginsaldo, json_extract(value, '$[2]') AS Jaar FROM json_each(:lijst)) AS d "
+                   "WHERE Relaties.Relatienummer = d.Relatienummer AND +Relaties.Jaar = d.Jaar"),
+                {{Ov("lijst"), saldolijst + QLatin1Char(']')}});
+    std::map<int, std::vector<PostVerschuiving>> verschoven;
+    for (const Stap& stap : stappen) {
+        HerbouwRelatieTotalen(pen, stap.jaar, stap.herbouw);
+        if (!stap.verschoven.empty())
+            verschoven[stap.jaar] = stap.verschoven;
+        if (std::find(uit.begin(), uit.end(), stap.jaar) == uit.end())
+            uit.push_back(stap.jaar);
+    }
+    VerschuifRelatieTotalen(pen, verschoven);
+    // The seasons before the last were carried from here; the last hands its difference on as the pen notes it.
+    for (size_t i = 0; i + 1 < stappen.size(); ++i)
+        gedaan.insert(stappen[i].jaar);
+    const Stap& laatste = stappen.back();
+    for (const auto& [r, verschil] : laatste.rekeningen)
+        pen.Startbedrag(laatste.jaar, r, verschil);
+    for (const PostVerschuiving& g : laatste.gezet)
+        pen.Beginsaldo(laatste.jaar, g.relatie, g.nieuw - g.oud);
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -592,6 +753,8 @@ std::vector<int> DraagDoor(Boekenpen& pen, const LedenOvergang& leden)
         gedaan.insert(*van);
         const auto [slot, posten] = pen.NeemVerschil(*van);
         if (slot.empty() && posten.empty())
+            continue;
+        if (DraagLangsKeten(pen, *van, slot, posten, gedaan, uit))
             continue;
         // A copy: the carry's own marks may make the pen read them again.
         const std::vector<Boekenpen::Volger> volgers = pen.Volgers(*van);

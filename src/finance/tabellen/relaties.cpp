@@ -281,31 +281,36 @@ void HerbouwRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<int>& rel
 
 void VerschuifRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& verschuivingen)
 {
-    if (verschuivingen.empty())
-        return;
+    if (!verschuivingen.empty())
+        VerschuifRelatieTotalen(pen, {{jaar, verschuivingen}});
+}
+
+void VerschuifRelatieTotalen(Boekenpen& pen, const std::map<int, std::vector<PostVerschuiving>>& perSeizoen)
+{
     // An item counts as a debit when it is negative and as a credit when it is positive (HerbouwTotalen). Each
     // row is found by its relation's number: a unary plus keeps the index by season from being chosen.
     const auto debet = [](db::Currency c) { return std::max<qint64>(0, -c.units); };
     const auto credit = [](db::Currency c) { return std::max<qint64>(0, c.units); };
     QString lijst;
-    lijst.reserve(int(verschuivingen.size()) * 24 + 2);
     lijst += QLatin1Char('[');
-    for (const PostVerschuiving& v : verschuivingen) {
-        if (v.oud == db::Currency() || v.nieuw == db::Currency())
-            throw std::logic_error("a relation's totals are moved only between two items");
-        if (lijst.size() > 1)
-            lijst += QLatin1Char(',');
-        lijst += QLatin1Char('[') + QString::number(v.relatie) + QLatin1Char(',') + QString::number(debet(v.nieuw) - debet(v.oud)) + QLatin1Char(',')
-            + QString::number(credit(v.nieuw) - credit(v.oud)) + QLatin1Char(']');
-    }
+    for (const auto& [jaar, verschuivingen] : perSeizoen)
+        for (const PostVerschuiving& v : verschuivingen) {
+            if (v.oud == db::Currency() || v.nieuw == db::Currency())
+                throw std::logic_error("a relation's totals are moved only between two items");
+            if (lijst.size() > 1)
+                lijst += QLatin1Char(',');
+            lijst += QLatin1Char('[') + QString::number(v.relatie) + QLatin1Char(',') + QString::number(debet(v.nieuw) - debet(v.oud))
+                + QLatin1Char(',') + QString::number(credit(v.nieuw) - credit(v.oud)) + QLatin1Char(',') + QString::number(jaar)
+                + QLatin1Char(']');
+        }
+    if (lijst.size() == 1)
+        return;
     lijst += QLatin1Char(']');
     Pentoegang::db(pen).exec(QStringLiteral("UPDATE DebCredt SET Debet = DebCredt.Debet + d.Debet, Credit = DebCredt.Credit + d.Credit, Invoerdatum = :vandaag FROM "
                                  "(SELECT json_extract(value, '$[0]') AS Relatienummer, json_extract(value, '$[1]') AS Debet, "
-                                 "json_extract(value, '$[2]') AS Credit FROM json_each(:lijst)) AS d "
-                                 "WHERE DebCredt.Relatienummer = d.Relatienummer AND +DebCredt.Jaar = :jaar"),
-                  {{QStringLiteral("jaar"), jaar},
-                   {QStringLiteral("vandaag"), pen.vandaag()},
-                   {QStringLiteral("lijst"), lijst}});
+                                 "json_extract(value, '$[2]') AS Credit, json_extract(value, '$[3]') AS Jaar FROM json_each(:lijst)) AS d "
+                                 "WHERE DebCredt.Relatienummer = d.Relatienummer AND +DebCredt.Jaar = d.Jaar"),
+                  {{QStringLiteral("vandaag"), pen.vandaag()}, {QStringLiteral("lijst"), lijst}});
 }
 
 } // namespace club::financien

@@ -99,5 +99,7 @@ struct PostVerschuiving {
     db::Currency oud, nieuw;
 };
 void VerschuifRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& verschuivingen);
+// The same for the relations of several seasons in one statement, by season.
+void VerschuifRelatieTotalen(Boekenpen& pen, const std::map<int, std::vector<PostVerschuiving>>& perSeizoen);
 
 } // namespace club::financien

@@ -368,7 +368,7 @@ QStringList Doorgedragen(db::Database& db)
     return uit;
 }
 
-// A write of season `w` (the first or the middle one of two or three seasons) carried by what it changed gives the
+// A write of season `w` (the first or the middle one of two, three or four seasons) carried by what it changed gives the
 // seasons made from it exactly what carrying everything whole gives them: the same openings and amounts taken over,
 // the same items and totals, the same followers under the same numbers. The whole carry is made on the seasons as
 // they stood before the write (copied back from the database as it was then), from the written season as the write
@@ -470,7 +470,7 @@ TEST(Doordragen, EenWijzigingDraagtDoorWatEenHeleOvergangDoordraagt)
          [](Jaarwissel& w, int jaar) { w.Afschrift(jaar, 30); }},
     };
     for (const Geval& g : gevallen)
-        for (const auto& [seizoenen, midden] : {std::pair{2, false}, {3, false}, {3, true}}) {
+        for (const auto& [seizoenen, midden] : {std::pair{2, false}, {3, false}, {3, true}, {4, false}}) {
             SCOPED_TRACE(QStringLiteral("%1, %2 seasons%3").arg(QLatin1String(g.naam)).arg(seizoenen).arg(midden ? QStringLiteral(", the middle one") : QString()).toStdString());
             Jaarwissel w;
             const int j1 = w.j1, j2 = j1 + 1, j3 = j1 + 2;
@@ -482,11 +482,18 @@ TEST(Doordragen, EenWijzigingDraagtDoorWatEenHeleOvergangDoordraagt)
             w.Factuur(j2, w.Volger(Jaarwissel::Anna, j2), 12);
             w.Factuur(j2, w.Volger(Jaarwissel::Drukkerij, j2), 9, true);
             w.Afschrift(j2, 8);
-            if (seizoenen == 3) {
+            if (seizoenen >= 3) {
                 ASSERT_NO_FATAL_FAILURE(w.Huidig(j2));
                 ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j3));
-                ASSERT_NO_FATAL_FAILURE(w.Huidig(j1));
             }
+            if (seizoenen == 4) {
+                // A chain of three seasons after the first: a debtor's item taken over, and one whose item comes first here.
+                w.Factuur(j3, w.Volger(w.Volger(Jaarwissel::Bert, j2), j3), 11);
+                ASSERT_NO_FATAL_FAILURE(w.Huidig(j3));
+                ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j1 + 3));
+            }
+            if (seizoenen >= 3)
+                ASSERT_NO_FATAL_FAILURE(w.Huidig(j1));
             const int jaar = midden ? j2 : j1;
             if (g.voor)
                 ASSERT_NO_FATAL_FAILURE(g.voor(w, jaar));

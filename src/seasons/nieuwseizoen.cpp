@@ -10,6 +10,7 @@
 #include "app/state/diensten.h"
 #include "seasons/seizoen.h"
 #include "competition/standings/competitiewaarden.h"
+#include "competition/standings/herberekening.h"
 #include "members/tabellen/nummering.h"
 #include "competition/standings/tabellen/afgelint.h"
 #include "members/tabellen/boekenovergang.h"
@@ -21,6 +22,7 @@
 #include "tekst/seasons.h"
 
 #include <map>
+#include <set>
 
 namespace club {
 
@@ -42,10 +44,53 @@ struct SeizoenTerug {
     }
 };
 
+// The members who will play in each Keizer competition of the new season (its Keizer competitions are
+// those of the loaded season): the continuing members who play in it now, with any playing rows the
+// new year holds already.
+std::map<int, int> SpelersInNieuweKeizer(const SeizoenOmgeving& s, int oud, int nieuw, int aantal)
+{
+    std::map<int, int> uit;
+    std::optional<std::vector<LidRij>> leden; // read for the first Keizer competition
+    for (int g = 1; g <= aantal; ++g) {
+        if (s.competities.Gegevens[g].PuntenSysteem != PuntenSysteem::Keizer)
+            continue;
+        if (!leden)
+            leden = BlijvendeLeden(s.kern.db, oud);
+        std::set<int> spelend;
+        for (const auto& [lid, speelt] : DeelnemersSpelend(s.kern.db, oud, g))
+            if (speelt)
+                spelend.insert(lid);
+        int spelers = TelSpelendeDeelnemers(s.kern.db, nieuw, g);
+        for (const LidRij& lid : *leden)
+            spelers += lid.SpeeltIntern && spelend.count(lid.LidNummer);
+        uit[g] = spelers;
+    }
+    return uit;
+}
+
+// The highest-value test of each competition of the new season, put before the job writes anything: no
+// transaction waits for the user's answer. The selection shows the new season and the competition, as it
+// does when its start values are made; the values the user gave, by competition.
+std::map<int, int> VraagHoogsteWaarden(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int oud, int nieuw, int aantal)
+{
+    std::map<int, int> uit;
+    sel.HuidigJaar = nieuw;
+    for (const auto& [g, spelers] : SpelersInNieuweKeizer(s, oud, nieuw, aantal)) {
+        sel.HuidigeGroep = g;
+        sel.HuidigeRonde = 0;
+        Omgeving kern = s.kern;
+        kern.sel = sel;
+        const int groep = g;
+        if (const std::optional<int> w = VraagHoogsteWaardeVooraf(kern, s.competities.Gegevens[g], g, spelers,
+                                                                  [&](int n) { return d.VraagHoogsteWaarde(groep, n); }))
+            uit[g] = *w;
+    }
+    return uit;
+}
+
 struct Run {
     const SeizoenOmgeving& s;
-    Selectie& sel; // the program's: the new season's while the competitions are tested
-    Diensten& d;
+    Selectie& sel; // the program's: the new season's while the competitions' values are made
     financien::Boekenpen& pen; // the books of the new season, written through the run's scope
     int oud, nieuw;
     std::map<int, int> nieuwLid;       // old member number -> new
@@ -53,6 +98,7 @@ struct Run {
     std::map<int, int> relatie;        // old creditor or other debtor -> new relation
     financien::Overdracht overdracht;  // what the old season hands on, read once
     std::vector<int> metPost;          // the members' debtors that took over an item
+    std::map<int, int> hoogsteWaarde;  // competition -> the highest value the user gave before the run
 
     db::Database& db() { return s.kern.db; }
 
@@ -215,10 +261,10 @@ struct Run {
         return n == relatie.end() ? std::nullopt : std::optional<int>(n->second);
     }
 
-    // Each competition of the new season, loaded as the current season's records: the test of its
-    // highest value (which may ask the user for a new one), then its start values, barrier points
-    // and sub-groups by its own settings; the standings follow when the season is loaded (every
-    // competition is marked for it).
+    // Each competition of the new season, loaded as the current season's records: the highest value
+    // the user gave before the run, when its test still fails with the players now written, then its
+    // start values, barrier points and sub-groups by its own settings; the standings follow when the
+    // season is loaded (every competition is marked for it).
     void Competitiewaarden()
     {
         const int aantal = std::min(s.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen);
@@ -227,8 +273,10 @@ struct Run {
         for (int g = 1; g <= aantal; ++g) {
             sel.HuidigeGroep = g;
             sel.HuidigeRonde = 0;
-            d.TestHoogsteWaarde(g);
             TCompetitiegeg& comps = s.competities;
+            const auto gegeven = hoogsteWaarde.find(g);
+            if (gegeven != hoogsteWaarde.end() && standings::HoogsteWaardeTeLaag(comps.Gegevens[g], TelSpelendeDeelnemers(db(), nieuw, g)))
+                standings::KenHoogsteWaardeToe(db(), sel, comps, s.jaar.AantalGroepen, g, gegeven->second);
             const int systeem = comps.Gegevens[g].PuntenSysteem;
             const bool keizer = systeem == PuntenSysteem::Keizer, alkmaar = systeem == PuntenSysteem::Alkmaar,
                        zwitsers = systeem == PuntenSysteem::Zwitsers;
@@ -317,9 +365,13 @@ void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int 
     ProgressScope voortgang(s.kern.ui, s.kern.Statustekst(tekst::Hoofdvenster::Bezig));
     constexpr int Stappen = 10;
     voortgang(0, Stappen);
+    const int oud = sel.HuidigJaar;
+    std::map<int, int> hoogsteWaarde =
+        VraagHoogsteWaarden(s, sel, d, oud, jaar, std::min(s.jaar.AantalGroepen, TCompetitiegeg::MaxGroepen));
     // Nothing is made from the new season yet: its scope carries nothing on.
     financien::BoekenTransactie t(s.kern);
-    Run run{s, sel, d, t, sel.HuidigJaar, jaar, {}, {}, {}};
+    Run run{s, sel, t, oud, jaar, {}, {}, {}};
+    run.hoogsteWaarde = std::move(hoogsteWaarde);
     sel.HuidigJaar = jaar;
     Omgeving nieuw = s.kern;
     nieuw.sel = sel;

@@ -42,13 +42,15 @@ int StandaardStartRating(const Omgeving& o);
 // Makes season `jaar` (checked with ControleerNieuwSeizoen first) from the loaded season, all in
 // one transaction: a database error propagates and leaves the database as it was. The members who
 // continue are numbered by the member register's numbering (LidnummerReeks). The current season,
-// its records and the selection are the same afterwards, whatever happened. Each competition of
-// the new season then has its highest value tested (Diensten::TestHoogsteWaarde, with the new
-// season as the current one), and the start values carried from the final standings are made
-// again by its own order (Keizer, Alkmaar), with the barrier points (Swiss, Alkmaar) and
-// sub-groups (Alkmaar); every competition of the new season is marked for recalculation when it
-// is loaded. `s` holds the program's records and `sel` is the program's selection: the test of the
-// highest value looks at the new season through them while it runs.
+// its records and the selection are the same afterwards, whatever happened. Before the transaction
+// opens, the highest value of each Keizer competition is tested for the players the new season will
+// give it, and the user is asked for a new one where it leaves no room (Diensten::VraagHoogsteWaarde,
+// with the new season as the current one): no question waits inside the transaction. In it, each
+// competition of the new season takes the value given, and the start values carried from the final
+// standings are made again by its own order (Keizer, Alkmaar), with the barrier points (Swiss,
+// Alkmaar) and sub-groups (Alkmaar); every competition of the new season is marked for
+// recalculation when it is loaded. `s` holds the program's records and `sel` is the program's
+// selection: the question looks at the new season through them.
 void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int jaar);
 
 // ---- At the edge of a dialog ----------------------------------------------------------------------

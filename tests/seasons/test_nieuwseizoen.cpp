@@ -5,6 +5,7 @@
 #include "clubbouwer.h"
 #include "program/shell/seizoenstart.h"
 
+#include "competition/standings/competitiewaarden.h"
 #include "seasons/nieuwseizoen.h"
 #include "seasons/seizoenbeheer.h"
 #include "seizoentest.h"
@@ -273,47 +274,97 @@ TEST_F(NieuwSeizoen, WithoutTheRegisterMembersGetProvisionalNumbersNeverAReason)
     }
 }
 
-// The main window's test of a competition's highest value, recorded; for competition 1 it answers
-// as a user who sets a new highest value.
+// The main window's question of a competition's highest value, recorded with the season it shows and
+// whether a transaction was open while the user was asked; it answers `waarde` (none: closed).
 class HoogsteWaardeDiensten : public AlgemeenDiensten {
 public:
     Programma* p = nullptr;
-    int nieuweWaarde = 0;
-    QStringList getest;
+    std::optional<int> waarde;
+    QStringList gevraagd;
+    std::optional<int> VraagHoogsteWaarde(int groep, int aantalSpelers) override
+    {
+        gevraagd << QStringLiteral("%1/%2: %3 players%4")
+                        .arg(p->sel.HuidigJaar)
+                        .arg(groep)
+                        .arg(aantalSpelers)
+                        .arg(p->db.inTransaction() ? L(", in a transaction") : QString());
+        return waarde;
+    }
+    // The test that stores its answer at once would wait inside the new season's transaction.
     bool TestHoogsteWaarde(int groep) override
     {
-        const TGroepgegRij& g = p->Competitiegegevens.Gegevens[groep];
-        getest << QStringLiteral("%1/%2 ronde %3").arg(p->sel.HuidigJaar).arg(groep).arg(g.LaatstIngevoerdeRonde);
-        if (groep != 1)
-            return false;
-        p->Competitiegegevens.Gegevens[1].HoogsteWaarde = nieuweWaarde;
-        EXPECT_TRUE(p->Competitiegegevens.Write(p->db, p->sel, p->Jaargegevens.AantalGroepen, 1));
-        return true;
+        ADD_FAILURE() << "highest value of competition " << groep << " tested while the new season is written";
+        return false;
     }
 };
 
-TEST_F(NieuwSeizoen, EachCompetitionOfTheNewSeasonHasItsHighestValueTested)
-{
-    TGroepgegRij& keizer = p.Competitiegegevens.Gegevens[1];
-    keizer.PuntenSysteem = 1;
-    keizer.StartWaardeOp = 0;
-    keizer.LaatstIngevoerdeRonde = 7;
-    const TCompetitiegeg comps = p.Competitiegegevens;
-    const auto hoogste = [&](int jaar) {
-        return Rij("Groepgeg", {{L("Jaar"), jaar}, {L("Groep"), 1}}).getInt(L("HoogsteWaarde"));
-    };
-    const int hoogsteOud = hoogste(oud);
+// Competition 1 a Keizer competition whose highest value 2 leaves no room for its 2 players (steps of 2),
+// competition 2 a Keizer competition without a step between its values.
+struct NieuwSeizoenKeizer : NieuwSeizoen {
     HoogsteWaardeDiensten d;
-    d.p = &p;
-    d.nieuweWaarde = 150;
-    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, d, nieuw);
-    // Every competition, with the new season and its own records current (no round entered yet).
-    EXPECT_EQ(d.getest, QStringList({QStringLiteral("%1/1 ronde 0").arg(nieuw), QStringLiteral("%1/2 ronde 0").arg(nieuw)}));
-    // The start values follow the new highest value; the current season is untouched.
-    EXPECT_EQ(hoogste(nieuw), 150);
-    EXPECT_EQ(Rij("LedenGrp", {{L("LidNummer"), 8}, {L("Groep"), 1}}).getInt(L("StartWaarde")), 150);
-    EXPECT_EQ(hoogste(oud), hoogsteOud);
-    EXPECT_EQ(p.sel.HuidigJaar, oud);
+    TCompetitiegeg comps;
+
+    NieuwSeizoenKeizer()
+    {
+        TGroepgegRij& keizer = p.Competitiegegevens.Gegevens[1];
+        keizer.PuntenSysteem = int(PuntenSysteem::Keizer);
+        keizer.HoogsteWaarde = 2;
+        keizer.StartWaardeOp = standings::OpStartwaarde;
+        keizer.LaatstIngevoerdeRonde = 7;
+        TGroepgegRij& rapid = p.Competitiegegevens.Gegevens[2];
+        rapid.PuntenSysteem = int(PuntenSysteem::Keizer);
+        rapid.WaardeVerschil = 0;
+        comps = p.Competitiegegevens;
+        d.p = &p;
+    }
+
+    // The new season made with the question answered `waarde`: asked once, for competition 1, with the
+    // new season current and no transaction open; competition 2 is warned of. The current season is
+    // untouched.
+    void Maak(std::optional<int> waarde)
+    {
+        const auto oudeRijen = [&] { return Inhoud(db, L("Groepgeg")).filter(QStringLiteral("%1|").arg(oud)); };
+        const QStringList oudeGroepen = oudeRijen();
+        d.waarde = waarde;
+        MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, d, nieuw);
+        EXPECT_EQ(d.gevraagd, QStringList{QStringLiteral("%1/1: 2 players").arg(nieuw)});
+        ASSERT_EQ(o.ui.messages.size(), 1u);
+        EXPECT_EQ(o.ui.messages[0].second, p.Bericht(tekst::Hoofdvenster::HoogsteWaardeTeLaag) + L(" 2"));
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_EQ(oudeRijen(), oudeGroepen);
+        EXPECT_EQ(p.sel.HuidigJaar, oud);
+        EXPECT_EQ(p.Competitiegegevens, comps);
+    }
+    int Hoogste() { return Rij("Groepgeg", {{L("Jaar"), nieuw}, {L("Groep"), 1}}).getInt(L("HoogsteWaarde")); }
+    // The start value of the winner of competition 1, carried as new member 8.
+    int StartWaardeWinnaar() { return Rij("LedenGrp", {{L("LidNummer"), 8}, {L("Groep"), 1}}).getInt(L("StartWaarde")); }
+};
+
+// The value given is stored in the new season's run, which makes the start values from it.
+TEST_F(NieuwSeizoenKeizer, TheHighestValueIsAskedBeforeTheRunAndItsAnswerStored)
+{
+    Maak(10);
+    EXPECT_EQ(Hoogste(), 10);
+    EXPECT_EQ(StartWaardeWinnaar(), 10);
+}
+
+// Closed without a value, the run goes on with the highest value it had.
+TEST_F(NieuwSeizoenKeizer, AHighestValueNotGivenLeavesTheCompetitionAsItWas)
+{
+    Maak(std::nullopt);
+    EXPECT_EQ(Hoogste(), 2);
+    EXPECT_EQ(StartWaardeWinnaar(), 2);
+}
+
+// A failure after the question leaves the database as it was, the value given too.
+TEST_F(NieuwSeizoenKeizer, AFailureAfterTheAnswerStoresNothing)
+{
+    db.exec(L("CREATE TRIGGER storing BEFORE INSERT ON Betalingsagenda BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    const auto voor = AlleInhoud(db);
+    d.waarde = 10;
+    EXPECT_THROW(MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, d, nieuw), db::DbError);
+    EXPECT_EQ(d.gevraagd.size(), 1);
+    EXPECT_EQ(AlleInhoud(db), voor);
     EXPECT_EQ(p.Competitiegegevens, comps);
 }
 
@@ -391,3 +442,4 @@ TEST_F(NieuwSeizoen, AFailureInTheLastStepLeavesTheDatabaseAsItWas)
 }
 
 } // namespace club::test
+

@@ -106,6 +106,11 @@ public:
     // the start values were recomputed and the competition must be recalculated. Without a window
     // (a test's services): false.
     virtual bool TestHoogsteWaarde(int Groep) { return false; }
+    // The dialog of that test for a job that asks before its transaction and stores the answer itself
+    // (VraagHoogsteWaardeVooraf, the standings' core): competition Groep as the program's records hold
+    // it, with `aantalSpelers` playing members. It stores nothing: the new highest value the user gave;
+    // none when he gave none. Without a window: none.
+    virtual std::optional<int> VraagHoogsteWaarde(int Groep, int aantalSpelers) { return std::nullopt; }
     // The upgrade of a database of version D below the program's (the upgrade steps, with their
     // progress dialog): true when the database was upgraded and now has the program's version.
     // Without a window (a test's services): false, and the database stays as it is.

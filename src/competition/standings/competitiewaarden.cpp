@@ -93,6 +93,13 @@ void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& c
     sorteren.Opgeslagen();
 }
 
+void KenHoogsteWaardeToe(db::Database& db, const Selectie& sel, TCompetitiegeg& comp, int aantalGroepen, int groep, int waarde)
+{
+    comp.Gegevens[groep].HoogsteWaarde = waarde;
+    comp.Write(db, sel, aantalGroepen, groep);
+    BepaalStartWaarden(db, sel, comp, aantalGroepen, groep, OpStartwaarde);
+}
+
 int AantalSpelendeLeden(db::Database& db, const Selectie& sel, int groep)
 {
     return TelSpelendeDeelnemers(db, sel.HuidigJaar, groep);

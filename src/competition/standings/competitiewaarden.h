@@ -30,6 +30,12 @@ enum SubgroepSoort : int { OpRanglijst = 0, OpRatinglijst = 1, OpTPRlijst = 2, O
 void BepaalStartWaarden(db::Database& db, const Selectie& sel, TCompetitiegeg& comp, int aantalGroepen, int groep,
                         int sortering);
 
+// A highest value `waarde` the user gave for competition `groep` (the highest-value check's question, put
+// ahead by a job that makes the competition's players): stored in `comp` and in the competition's row,
+// then the start values are made again by start value, as the check does after its question. In the
+// caller's transaction.
+void KenHoogsteWaardeToe(db::Database& db, const Selectie& sel, TCompetitiegeg& comp, int aantalGroepen, int groep, int waarde);
+
 // The participants of a competition marked as playing.
 int AantalSpelendeLeden(db::Database& db, const Selectie& sel, int groep);
 // A Keizer competition's highest value leaves no room for every playing member: the last would

@@ -93,6 +93,15 @@ FoutMelding Melding(StandOmgeving& o, int groep)
     return FoutMelding{o.kern.ui, o.kern.Bericht(tekst::SorterenIntern::NietOpgeslagen).arg(groep)};
 }
 
+// The check of Keizer competition Groep with `aantal` playing members: a competition without a step
+// between the values is warned of; true when the highest value leaves no room for them all.
+bool HoogsteWaardeMoetOmhoog(const Omgeving& kern, const TGroepgegRij& g, int Groep, int aantal)
+{
+    if (g.WaardeVerschil == 0)
+        kern.ui.message(MessageKind::Warning, kern.Bericht(tekst::Hoofdvenster::HoogsteWaardeTeLaag) + QLatin1Char(' ') + QString::number(Groep));
+    return standings::HoogsteWaardeTeLaag(g, aantal);
+}
+
 } // namespace
 
 bool TestHoogsteWaardeKern(StandOmgeving& o, int Groep, const std::function<Answer(int)>& vraag)
@@ -105,9 +114,7 @@ bool TestHoogsteWaardeKern(StandOmgeving& o, int Groep, const std::function<Answ
     bool gedaan = false;
     Melding(o, Groep).Voer([&] {
         const int aantal = standings::AantalSpelendeLeden(o.kern.db, o.kern.sel, Groep);
-        if (g.WaardeVerschil == 0)
-            o.kern.ui.message(MessageKind::Warning, o.kern.Bericht(tekst::Hoofdvenster::HoogsteWaardeTeLaag) + QLatin1Char(' ') + QString::number(Groep));
-        if (!standings::HoogsteWaardeTeLaag(g, aantal))
+        if (!HoogsteWaardeMoetOmhoog(o.kern, g, Groep, aantal))
             return;
         const Answer antwoord = vraag(aantal);
         if (antwoord != Answer::Yes)
@@ -117,6 +124,14 @@ bool TestHoogsteWaardeKern(StandOmgeving& o, int Groep, const std::function<Answ
         gedaan = true;
     });
     return gedaan;
+}
+
+std::optional<int> VraagHoogsteWaardeVooraf(const Omgeving& kern, const TGroepgegRij& g, int Groep, int aantalSpelers,
+                                            const std::function<std::optional<int>(int)>& vraag)
+{
+    if (g.PuntenSysteem != PuntenSysteem::Keizer || !HoogsteWaardeMoetOmhoog(kern, g, Groep, aantalSpelers))
+        return std::nullopt;
+    return vraag(aantalSpelers);
 }
 
 bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde)
@@ -138,21 +153,21 @@ Invoerregels HoogsteWaardeRegels(const StandOmgeving& o)
                         &o.kern.ui};
 }
 
-bool SlaHoogsteWaardeOp(StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in)
+std::optional<int> GeldigeHoogsteWaarde(const StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in)
 {
     const Field<TGroepgegRij>& veld = fieldOf<&TGroepgegRij::HoogsteWaarde>();
     if (in.Tekst(veld).tekst.trimmed().isEmpty())
-        return false;
+        return std::nullopt;
     TGroepgegRij nieuw = o.competities.Gegevens[groep];
     if (NeemOver(in, nieuw, HoogsteWaardeRegels(o), true))
-        return false;
+        return std::nullopt;
     // The value must leave every playing member a value above 0, or the check fails again.
     const int minimum = std::max(aantalSpelers, standings::MinimaleHoogsteWaarde(nieuw, aantalSpelers));
     if (nieuw.HoogsteWaarde < minimum) {
         o.kern.ui.message(MessageKind::Information, o.kern.Bericht(tekst::HoogsteWaardeToekennen::TeLaag) + QLatin1Char(' ') + QString::number(minimum));
-        return false;
+        return std::nullopt;
     }
-    return ZetHoogsteWaarde(o, groep, nieuw.HoogsteWaarde);
+    return nieuw.HoogsteWaarde;
 }
 
 bool MaakStartWaarden(StandOmgeving& o, int groep, int code)

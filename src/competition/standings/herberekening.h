@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QtGlobal>
 
 namespace club {
@@ -52,6 +53,14 @@ inline bool TestHoogsteWaardeKern(StandOmgeving&& o, int Groep, const std::funct
     return TestHoogsteWaardeKern(o, Groep, vraag);
 }
 
+// The same check put ahead of a job that makes the competition's players and stores the answer itself (a
+// new season): `g` the settings competition Groep will have, `aantalSpelers` the members who will play in
+// it. Warns and asks as TestHoogsteWaardeKern, but `vraag` gives the value the user typed and nothing is
+// written: the new highest value (for standings::KenHoogsteWaardeToe), or none when the highest value
+// leaves room or the user gave none.
+std::optional<int> VraagHoogsteWaardeVooraf(const Omgeving& kern, const TGroepgegRij& g, int Groep, int aantalSpelers,
+                                            const std::function<std::optional<int>(int aantalSpelers)>& vraag);
+
 // Stores `waarde` as the highest value of competition `groep`; false (told) when refused.
 bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde);
 
@@ -59,11 +68,11 @@ bool ZetHoogsteWaarde(StandOmgeving& o, int groep, int waarde);
 // number its field holds is refused with GeenGetal.
 Invoerregels HoogsteWaardeRegels(const StandOmgeving& o);
 // The new highest value of competition `groep` from the dialog's box (the field HoogsteWaarde of
-// `in`, whether typed or proposed), stored when it is a whole number the field holds that gives
-// every one of `aantalSpelers` playing members a value above 0. An empty box is refused without a
-// word; what does not read with GeenGetal; too low a value with TeLaag and the least value.
-// False: nothing was stored.
-bool SlaHoogsteWaardeOp(StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in);
+// `in`, whether typed or proposed), when it is a whole number the field holds that gives every one of
+// `aantalSpelers` playing members a value above 0; the dialog stores it (ZetHoogsteWaarde) or gives it
+// back. An empty box is refused without a word; what does not read with GeenGetal; too low a value
+// with TeLaag and the least value. None: refused.
+std::optional<int> GeldigeHoogsteWaarde(const StandOmgeving& o, int groep, int aantalSpelers, const VeldInvoer<TGroepgegRij>& in);
 
 // The competition value commands of competition `groep` by order `code` (below 0: the first). True
 // when the values were made; the caller then has the competition recalculated where it needs to.

@@ -135,6 +135,9 @@ public:
     // The same value where it stands in the line (nearly every value: one without "&#n;", control characters or
     // markup), else decoded into the reader's own text; valid up to the reader's next step.
     QStringView ItemZicht();
+    // Whether the value ItemZicht gave last stands in the document's text (valid while the reader is) rather than in
+    // the reader's own decoded copy.
+    bool ItemInTekst() const { return waarde_.isNull(); }
 
     // Reads tags up to the marker of `soort` (its line in `regel`); false when the file ends first. What
     // stands before the marker closes every tag it opens: a tag left open before it (an XML declaration)

@@ -262,10 +262,10 @@ namespace {
 std::vector<int> VoorlopigeLedenVanSeizoen(const LedenOmgeving& o, int jaar, bool& ledenAanwezig)
 {
     std::vector<int> voorlopig;
-    for (const db::Row& l : LedenVanSeizoen(o.db, jaar)) {
+    for (const int lid : LidnummersVanSeizoenOpVolgorde(o.db, jaar)) {
         ledenAanwezig = true;
-        if (l.getInt(u"LidNummer") < 0)
-            voorlopig.push_back(l.getInt(u"LidNummer"));
+        if (lid < 0)
+            voorlopig.push_back(lid);
     }
     return voorlopig;
 }
@@ -642,12 +642,14 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
         periodeSpelers.push_back(l.Spelernummer);
     BestaandeRijen b;
     for (db::Row& l : LedenRijen(o.db, lidnummers)) {
-        b.leden.insert(l.getInt(u"LidNummer"));
-        b.ledenRijen.insert(l.getInt(u"LidNummer"), std::move(l));
+        const int lid = l.getInt(u"LidNummer");
+        b.leden.insert(lid);
+        b.ledenRijen.emplace(lid, std::move(l));
     }
     for (db::Row& p : PersonenRijen(o.db, spelers)) {
-        b.personen.insert(p.getInt(u"Spelernummer"));
-        b.personenRijen.insert(p.getInt(u"Spelernummer"), std::move(p));
+        const int speler = p.getInt(u"Spelernummer");
+        b.personen.insert(speler);
+        b.personenRijen.emplace(speler, std::move(p));
     }
     // A period is keyed by its day as the document's is (a begin with a time part, as old data holds one, by its date;
     // one without a begin date as PeriodeBegin of no date). Of two stored periods of one day (old data) the one the

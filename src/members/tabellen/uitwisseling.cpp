@@ -20,6 +20,16 @@ QSet<int> LidnummersVanSeizoen(db::Database& db, int jaar)
     return leden;
 }
 
+std::vector<int> LidnummersVanSeizoenOpVolgorde(db::Database& db, int jaar)
+{
+    std::vector<int> leden;
+    db::Query q = db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE Jaar = :j ORDER BY rowid"));
+    q.bind(QStringLiteral("j"), jaar);
+    while (q.next())
+        leden.push_back(int(q.integer(0)));
+    return leden;
+}
+
 std::optional<db::Row> PersoonRij(db::Database& db, int speler)
 {
     return db.findRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), speler}});

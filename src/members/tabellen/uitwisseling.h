@@ -17,6 +17,8 @@ namespace club {
 std::vector<db::Row> LedenVanSeizoen(db::Database& db, int jaar);
 // The member numbers of the season's member rows.
 QSet<int> LidnummersVanSeizoen(db::Database& db, int jaar);
+// The same, in stored order.
+std::vector<int> LidnummersVanSeizoenOpVolgorde(db::Database& db, int jaar);
 // The person (Spelers) of a number, every column.
 std::optional<db::Row> PersoonRij(db::Database& db, int speler);
 // The persons of the season's member rows (Spelers whose number a member row of `jaar` names), every

@@ -708,20 +708,36 @@ void THoofdform::SorterenIntern(Rangschikking wie)
         p.sel.HuidigeRonde = p.Competitiegegevens.Gegevens[p.sel.HuidigeGroep].LaatstIngevoerdeRonde;
 }
 
+namespace {
+
+// The highest-value dialog shown modally: asked in the middle of a long job (a new season), it still
+// gets the normal pointer.
+Answer VraagModaal(TTestHoogsteWaardeForm& dlg)
+{
+    const bool bezig = QApplication::overrideCursor() != nullptr;
+    if (bezig)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    dlg.exec();
+    if (bezig)
+        QApplication::restoreOverrideCursor();
+    return dlg.Antwoord();
+}
+
+} // namespace
+
 bool THoofdform::TestHoogsteWaarde(int Groep)
 {
     StandOmgeving o = StandOmgevingVan(*programma_);
     return TestHoogsteWaardeKern(o, Groep, [this, Groep](int aantalSpelers) {
         TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this, Groep);
-        // Asked in the middle of a long job (a new season), the dialog still gets the normal pointer.
-        const bool bezig = QApplication::overrideCursor() != nullptr;
-        if (bezig)
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
-        dlg.exec();
-        if (bezig)
-            QApplication::restoreOverrideCursor();
-        return dlg.Antwoord();
+        return VraagModaal(dlg);
     });
+}
+
+std::optional<int> THoofdform::VraagHoogsteWaarde(int Groep, int aantalSpelers)
+{
+    TTestHoogsteWaardeForm dlg(*programma_, *this, aantalSpelers, this, Groep, HoogsteWaardeOpslag::Teruggeven);
+    return VraagModaal(dlg) == Answer::Yes ? dlg.Waarde() : std::nullopt;
 }
 
 DatabaseAntwoord THoofdform::DatabaseOnbereikbaar(const DatabaseVraag& vraag)

@@ -74,6 +74,7 @@ public:
     void ToonHelp(const QString& onderwerp) override;
     void SorterenIntern(Rangschikking wie) override;
     bool TestHoogsteWaarde(int Groep) override;
+    std::optional<int> VraagHoogsteWaarde(int Groep, int aantalSpelers) override;
     DatabaseAntwoord DatabaseOnbereikbaar(const DatabaseVraag& vraag) override;
     bool HeeftDialoog(const QString& klasse) const override;
     std::optional<int> ToonDialoog(const QString& klasse, QWidget* eigenaar, int Tag, StapLijst* lijst = nullptr,

@@ -120,14 +120,20 @@ TEST(SeasonsUiNieuw, TheYearIsCheckedAndTheSeasonMadeOnlyAfterOk)
     EXPECT_TRUE(o.ui.messages.empty());
 }
 
-// The main window, recording which competitions' highest values it was asked to test.
+// The main window, recording which competitions' highest values it was asked for, and whether a
+// transaction was open then; it gives none.
 class HoogsteWaardeDiensten : public AlgemeenDiensten {
 public:
     Programma* p = nullptr;
-    QStringList getest;
+    QStringList gevraagd;
+    std::optional<int> VraagHoogsteWaarde(int groep, int aantalSpelers) override
+    {
+        gevraagd << QStringLiteral("%1/%2: %3%4").arg(p->sel.HuidigJaar).arg(groep).arg(aantalSpelers).arg(p->db.inTransaction() ? " in a transaction" : "");
+        return std::nullopt;
+    }
     bool TestHoogsteWaarde(int groep) override
     {
-        getest << QStringLiteral("%1/%2").arg(p->sel.HuidigJaar).arg(groep);
+        ADD_FAILURE() << "highest value of competition " << groep << " tested while the new season is written";
         return false;
     }
 };
@@ -138,11 +144,16 @@ TEST(SeasonsUiNieuw, MadeWithoutTheRegisterItNumbersByTheRegisterTestsTheHighest
     Programma& p = *o.p;
     o.zetAlgemeen([](TAlgemeen& a) { a.Ledenregistratie = false; });
     const int jaar = p.sel.HuidigJaar;
-    // Two provisional members; the first played an external game valued per team and board.
+    // Two provisional members who play in competition 1; the first played an external game valued per
+    // team and board.
     ClubBouwer club(p.db, jaar);
     for (int lid : {-1, -2})
-        club.lid({.lidnr = lid, .spelernummer = -lid});
+        club.lid({.lidnr = lid, .spelernummer = -lid, .speeltIntern = true}).deelnemer({.lidnr = lid, .speelt = true});
     club.uitslag({.lidnr = -1, .ronde = 1, .soort = WedstrijdType::Extern, .tegenstander = TegenstanderVanReden(TeamBordRedenNr(1, 4))});
+    // A Keizer competition whose highest value leaves no room for its two players.
+    p.Competitiegegevens.Gegevens[1].PuntenSysteem = int(PuntenSysteem::Keizer);
+    p.Competitiegegevens.Gegevens[1].HoogsteWaarde = 1;
+    p.Competitiegegevens.Gegevens[1].WaardeVerschil = 2;
     HoogsteWaardeDiensten d;
     d.p = &p;
     TJaarnieuwForm f(p, d);
@@ -151,7 +162,7 @@ TEST(SeasonsUiNieuw, MadeWithoutTheRegisterItNumbersByTheRegisterTestsTheHighest
     f.maakKnop->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(d.getest, QStringList{QStringLiteral("%1/1").arg(jaar + 1)});
+    EXPECT_EQ(d.gevraagd, QStringList{QStringLiteral("%1/1: 2").arg(jaar + 1)});
     QList<int> nummers;
     for (const db::Row& r : p.db.query(QStringLiteral("SELECT LidNummer FROM Leden WHERE Jaar = %1 ORDER BY Spelernummer")
                                            .arg(jaar + 1))

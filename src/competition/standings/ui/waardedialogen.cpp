@@ -276,12 +276,16 @@ void TVolgnrVolgordeForm::Voer(int code)
 
 // ---------------------------------------------------------------------------------------------
 
-TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent, int groep)
-    : TSessieDialoog(parent), p_(p), d_(d), groep_(groep > 0 ? groep : p.sel.HuidigeGroep), aantal_(aantalSpelers),
+TTestHoogsteWaardeForm::TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent, int groep,
+                                               HoogsteWaardeOpslag opslag)
+    : TSessieDialoog(parent), p_(p), d_(d), groep_(groep > 0 ? groep : p.sel.HuidigeGroep), aantal_(aantalSpelers), opslag_(opslag),
       sessie_({},
               [this](const VeldInvoer<TGroepgegRij>& in) {
                   StandOmgeving o = StandOmgevingVan(p_);
-                  return SlaHoogsteWaardeOp(o, groep_, aantal_, in);
+                  waarde_ = GeldigeHoogsteWaarde(o, groep_, aantal_, in);
+                  if (waarde_ && opslag_ == HoogsteWaardeOpslag::Opslaan && !ZetHoogsteWaarde(o, groep_, *waarde_))
+                      waarde_.reset();
+                  return waarde_.has_value();
               }),
       sluiter_(*this, p.ui, sessie_, p.Bericht(tekst::HoogsteWaardeToekennen::VraagToekennen))
 {

@@ -131,14 +131,19 @@ protected:
     void Voer(int code) override;
 };
 
+// What the highest-value dialog does with a value the user gave: stores it, or only gives it back
+// (Waarde) to a job that stores it in its own transaction.
+enum class HoogsteWaardeOpslag { Opslaan, Teruggeven };
+
 // The new highest value of competition `groep` (0: HuidigeGroep), which has `aantalSpelers` playing
 // members. Its one box edits the competition's HoogsteWaarde by the field's description, in a one-row
-// session the standings' core stores; closing it otherwise than by its confirm button asks before a
-// typed value goes.
+// session the standings' core stores (or, with HoogsteWaardeOpslag::Teruggeven, checks and keeps);
+// closing it otherwise than by its confirm button asks before a typed value goes.
 class TTestHoogsteWaardeForm : public TSessieDialoog {
     Q_OBJECT
 public:
-    TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent = nullptr, int groep = 0);
+    TTestHoogsteWaardeForm(Programma& p, Diensten& d, int aantalSpelers, QWidget* parent = nullptr, int groep = 0,
+                           HoogsteWaardeOpslag opslag = HoogsteWaardeOpslag::Opslaan);
     ~TTestHoogsteWaardeForm() override;
 
     // The controls, named for what they do; each keeps the form's component name as its object name.
@@ -154,8 +159,10 @@ public:
     void KenToe();
     // Stores the value in the box when it gives every playing member a value above 0.
     bool BepaalWaardePunten();
-    // Yes: stored; No: not stored; Cancel: closed.
+    // Yes: stored (kept); No: not stored; Cancel: closed.
     Answer Antwoord() const { return antwoord_; }
+    // The value stored or kept; none before the answer Yes.
+    std::optional<int> Waarde() const { return waarde_; }
     // Which control edits which field.
     const Veldbesturing<TGroepgegRij>& Velden() const { return *velden_; }
 
@@ -167,7 +174,9 @@ private:
     Diensten& d_;
     int groep_;
     int aantal_;
+    HoogsteWaardeOpslag opslag_;
     Answer antwoord_ = Answer::Cancel;
+    std::optional<int> waarde_;
     RijSessie<TGroepgegRij> sessie_; // opened with the proposal
     SessieSluiter sluiter_;
     std::unique_ptr<Veldbesturing<TGroepgegRij>> velden_;

@@ -371,39 +371,39 @@ TypeLid TypeLidVanNummer(int lid)
     return IsTeamNummer(lid) ? TypeLid::Team : lid > HoogsteClubLidnummer ? TypeLid::Toernooispeler : TypeLid::Clublid;
 }
 
-int Getal(const QString& waarde, int regel, const QString& veld)
+int Getal(QStringView waarde, int regel, const QString& veld)
 {
     const std::optional<int> v = LeesGetal(waarde);
     if (!v || *v < KleinsteGetal || *v > GrootsteGetal)
-        throw LeesFout(LeesReden::OngeldigGetal, regel, veld, waarde);
+        throw LeesFout(LeesReden::OngeldigGetal, regel, veld, waarde.toString());
     return *v;
 }
 
 // A whole number where an empty value counts as 0.
-int GetalOfNul(const QString& waarde, int regel, const QString& veld)
+int GetalOfNul(QStringView waarde, int regel, const QString& veld)
 {
     return waarde.trimmed().isEmpty() ? 0 : Getal(waarde, regel, veld);
 }
 
-std::optional<QDate> DatumRegel(const QString& waarde, int regel, const QString& veld)
+std::optional<QDate> DatumRegel(QStringView waarde, int regel, const QString& veld)
 {
     const GelezenDatum d = LeesDatum(waarde);
     if (d.staat == GelezenDatum::Ongeldig)
-        throw LeesFout(LeesReden::OngeldigeDatum, regel, veld, waarde);
+        throw LeesFout(LeesReden::OngeldigeDatum, regel, veld, waarde.toString());
     return d.staat == GelezenDatum::Genomen ? std::optional<QDate>(d.datum) : std::nullopt;
 }
 
-QDate VolleDatum(const QString& waarde, int regel, const QString& veld)
+QDate VolleDatum(QStringView waarde, int regel, const QString& veld)
 {
     const std::optional<QDate> d = DatumRegel(waarde, regel, veld);
     if (!d)
-        throw LeesFout(LeesReden::OngeldigeDatum, regel, veld, waarde);
+        throw LeesFout(LeesReden::OngeldigeDatum, regel, veld, waarde.toString());
     return *d;
 }
 
 // The leading digits of a value, 0 when it has none (how the fixed form reads a kind of member and the
 // layout keys).
-int VoorsteCijfers(const QString& waarde)
+int VoorsteCijfers(QStringView waarde)
 {
     // Digits that would leave the 16-bit range of the stored columns are not taken.
     int v = 0;
@@ -418,7 +418,7 @@ int VoorsteCijfers(const QString& waarde)
 // Field `v` of record `r` read from `waarde` on line `regel`: `gegeven` false where the record gives no value (a tag
 // record without the field), `vast` of a fixed-column line; `lid` the member number of a member's record.
 template <class R>
-void LeesWaarde(R& r, const Veld<R>& v, const QString& waarde, bool gegeven, int regel, bool vast, int lid)
+void LeesWaarde(R& r, const Veld<R>& v, QStringView waarde, bool gegeven, int regel, bool vast, int lid)
 {
     const auto getal = [&] {
         if (vast && v.Is(Ruim))
@@ -432,7 +432,7 @@ void LeesWaarde(R& r, const Veld<R>& v, const QString& waarde, bool gegeven, int
             if constexpr (std::is_same_v<M, int>)
                 doel = getal();
             else if constexpr (std::is_same_v<M, QString>)
-                doel = waarde;
+                doel = waarde.toString();
             else if constexpr (std::is_same_v<M, bool>)
                 doel = LeesJaNee(waarde);
             else if constexpr (std::is_same_v<M, std::optional<QDate>>)
@@ -446,7 +446,7 @@ void LeesWaarde(R& r, const Veld<R>& v, const QString& waarde, bool gegeven, int
             else if constexpr (std::is_same_v<M, std::optional<Soort2Lid>>)
                 doel = gegeven ? std::optional<Soort2Lid>(AlsSoort2Lid(getal())) : std::nullopt;
             else if constexpr (std::is_same_v<M, std::optional<QString>>)
-                doel = gegeven ? std::optional<QString>(waarde.left(v.snede).trimmed()) : std::nullopt;
+                doel = gegeven ? std::optional<QString>(waarde.left(v.snede).trimmed().toString()) : std::nullopt;
         },
         v.lid);
 }
@@ -468,10 +468,15 @@ void ControleerBreedtes(const R& r, const Beschrijving<R>& velden, RegelVan rege
 // The fields of one record of the tag form in the order of the file, each with its name and the line it stood on.
 // A record holds some thirty fields at most, asked for by name mostly in the order the file gives them: a search
 // that starts after the field found last finds nearly every one at its first look, without a table of its own.
+// A field's name and value stand where the reader found them in the document's text, which outlives the record;
+// a value the reader had to decode, or one made here, is held by the field itself.
 struct GelezenVeld {
-    QString naam;
-    QString waarde;
+    QStringView naam;
+    QStringView zicht; // the value in the document's text, where `eigen` holds none
+    QString eigen;
+    bool heeftEigen = false;
     int regel = 0;
+    QStringView waarde() const { return heeftEigen ? QStringView(eigen) : zicht; }
 };
 class Velden {
 public:
@@ -482,14 +487,17 @@ public:
         sleutels_.reserve(32);
     }
     // A field named twice is refused: each new name is held against every name before it, by its hash first.
-    void Zet(const QString& naam, QString waarde, int regel)
+    // `naam` and `waarde` where they stand, valid as long as the record is.
+    void Zet(QStringView naam, QStringView waarde, int regel)
     {
-        const size_t sleutel = qHash(naam);
-        for (size_t i = 0; i < velden_.size(); ++i)
-            if (sleutels_[i] == sleutel && velden_[i].naam == naam)
-                throw LeesFout(LeesReden::DubbelVeld, regel, naam, waarde);
-        velden_.push_back(GelezenVeld{naam, std::move(waarde), regel});
-        sleutels_.push_back(sleutel);
+        Nieuw(naam, regel, [&] { return waarde.toString(); });
+        velden_.push_back(GelezenVeld{naam, waarde, {}, false, regel});
+    }
+    // The same, the value held by the record.
+    void Zet(QStringView naam, QString waarde, int regel)
+    {
+        Nieuw(naam, regel, [&] { return waarde; });
+        velden_.push_back(GelezenVeld{naam, {}, std::move(waarde), true, regel});
     }
     // Every field of the record is one of `bekend`: a field the reader does not know (another spelling,
     // an attribute in its tag) would be passed over and its value lost, so it refuses the file where
@@ -497,8 +505,8 @@ public:
     void AlleenBekend(std::initializer_list<QStringView> bekend) const
     {
         for (const GelezenVeld& v : velden_)
-            if (std::find(bekend.begin(), bekend.end(), QStringView(v.naam)) == bekend.end())
-                throw LeesFout(LeesReden::OnbekendeRegel, v.regel, v.naam);
+            if (std::find(bekend.begin(), bekend.end(), v.naam) == bekend.end())
+                throw LeesFout(LeesReden::OnbekendeRegel, v.regel, v.naam.toString());
     }
     const GelezenVeld* Zoek(QStringView naam) const
     {
@@ -506,7 +514,7 @@ public:
         for (std::size_t k = 0, i = volgende_; k < n; ++k, ++i) {
             if (i >= n)
                 i = 0;
-            if (QStringView(velden_[i].naam) == naam) {
+            if (velden_[i].naam == naam) {
                 volgende_ = i + 1;
                 return &velden_[i];
             }
@@ -517,7 +525,7 @@ public:
     QString Tekst(const QString& naam) const
     {
         const GelezenVeld* v = Zoek(naam);
-        return v ? v->waarde : QString();
+        return v ? v->waarde().toString() : QString();
     }
     int Regel(const QString& naam) const
     {
@@ -527,12 +535,21 @@ public:
     int GetalOfNul(const QString& naam) const
     {
         const GelezenVeld* v = Zoek(naam);
-        return v ? leden::GetalOfNul(v->waarde, v->regel, naam) : 0;
+        return v ? leden::GetalOfNul(v->waarde(), v->regel, naam) : 0;
     }
     const std::vector<GelezenVeld>& Alle() const { return velden_; }
     int regel() const { return regel_; }
 
 private:
+    template <class Waarde>
+    void Nieuw(QStringView naam, int regel, Waarde&& waarde)
+    {
+        const size_t sleutel = qHash(naam);
+        for (size_t i = 0; i < velden_.size(); ++i)
+            if (sleutels_[i] == sleutel && velden_[i].naam == naam)
+                throw LeesFout(LeesReden::DubbelVeld, regel, naam.toString(), waarde());
+        sleutels_.push_back(sleutel);
+    }
     std::vector<GelezenVeld> velden_;
     std::vector<size_t> sleutels_; // the hash of each field's name
     mutable std::size_t volgende_ = 0; // where the next search starts
@@ -554,14 +571,14 @@ R UitVelden(const Velden& v, const Beschrijving<R>& velden, int lid = 0)
     if (bekend < v.Alle().size())
         for (const GelezenVeld& g : v.Alle())
             if (std::none_of(velden.begin(), velden.end(), [&g](const Veld<R>& b) { return b.InTag() && b.naam == g.naam; }))
-                throw LeesFout(LeesReden::OnbekendeRegel, g.regel, g.naam);
+                throw LeesFout(LeesReden::OnbekendeRegel, g.regel, g.naam.toString());
     R r;
     r.regel = v.regel();
     for (size_t i = 0; i < velden.size(); ++i) {
         if (!velden[i].InTag())
             continue;
         const GelezenVeld* g = gevonden[i];
-        LeesWaarde(r, velden[i], g ? g->waarde : QString(), g != nullptr, g ? g->regel : v.regel(), false, lid);
+        LeesWaarde(r, velden[i], g ? g->waarde() : QStringView(), g != nullptr, g ? g->regel : v.regel(), false, lid);
         if constexpr (MetOntbrekend<R>)
             if (!g && !velden[i].Is(NooitGeschreven))
                 r.ontbrekend |= std::uint32_t(1) << i;
@@ -661,16 +678,31 @@ Tag Volgende(TagLezer& lezer)
     return tag;
 }
 
-// The fields at depth `veldDiep` up to the closing tag that brings the depth back to `eindDiep`.
+// The same, the name where it stands in the document's text.
+TagZicht VolgendeZicht(TagLezer& lezer)
+{
+    TagZicht tag;
+    if (!lezer.Volgende(tag))
+        throw LeesFout(LeesReden::AfgebrokenDocument, lezer.Regel());
+    return tag;
+}
+
+// The fields at depth `veldDiep` up to the closing tag that brings the depth back to `eindDiep`, valid while the
+// reader is: names and values where they stand in its text, a value it decoded copied.
 Velden LeesVelden(TagLezer& lezer, int veldDiep, int eindDiep, int regel)
 {
     Velden v(regel);
     for (;;) {
-        const Tag tag = Volgende(lezer);
+        const TagZicht tag = VolgendeZicht(lezer);
         if (tag.sluitend && tag.diep <= eindDiep)
             return v;
-        if (!tag.sluitend && tag.diep == veldDiep)
-            v.Zet(tag.naam, lezer.Item(), tag.regel);
+        if (tag.sluitend || tag.diep != veldDiep)
+            continue;
+        const QStringView waarde = lezer.ItemZicht();
+        if (lezer.ItemInTekst())
+            v.Zet(tag.naam, waarde, tag.regel);
+        else
+            v.Zet(tag.naam, waarde.toString(), tag.regel);
     }
 }
 
@@ -679,7 +711,7 @@ template <class F>
 void LeesSectie(TagLezer& lezer, F&& opRecord)
 {
     for (;;) {
-        const Tag tag = Volgende(lezer);
+        const TagZicht tag = VolgendeZicht(lezer);
         if (tag.sluitend && tag.diep <= 1)
             return;
         if (!tag.sluitend && tag.diep == 3)
@@ -691,9 +723,9 @@ void LeesSectie(TagLezer& lezer, F&& opRecord)
 template <class R>
 void LeesRecords(TagLezer& lezer, const QString& element, const Beschrijving<R>& velden, std::vector<R>& rijen)
 {
-    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
+    LeesSectie(lezer, [&](QStringView naam, const Velden& v) {
         if (naam != element)
-            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
+            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam.toString());
         rijen.push_back(UitVelden(v, velden));
     });
 }
@@ -702,11 +734,11 @@ void LeesSpelers(TagLezer& lezer, LedenDocument& d)
 {
     const Veld<S>& lidnummer = SpelerBeschrijving().front();
     const QString& spelernummer = SpelerBeschrijving()[1].naam;
-    LeesSectie(lezer, [&](const QString& naam, const Velden& v) {
+    LeesSectie(lezer, [&](QStringView naam, const Velden& v) {
         if (naam != SpelerRecordNaam)
-            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam);
+            throw LeesFout(LeesReden::OnbekendeRegel, v.regel(), naam.toString());
         const GelezenVeld* g = v.Zoek(lidnummer.naam);
-        const int lid = Getal(g ? g->waarde : QString(), g ? g->regel : v.regel(), lidnummer.naam);
+        const int lid = Getal(g ? g->waarde() : QStringView(), g ? g->regel : v.regel(), lidnummer.naam);
         if (v.Heeft(spelernummer)) {
             d.spelers.push_back(UitVelden(v, SpelerBeschrijving(), lid));
             return;
@@ -858,7 +890,7 @@ LedenDocument LeesTagDocument(TagLezer& lezer, const LeesOpties& opties, int mar
             LeesRecords(lezer, ItemRecordNaam, LijstItemBeschrijving(), d.lijsten);
         } else if (tag.naam == LijstenSectie) {
             // Another document's member part takes no list layouts.
-            LeesSectie(lezer, [](const QString&, const Velden&) {});
+            LeesSectie(lezer, [](QStringView, const Velden&) {});
         } else {
             throw LeesFout(LeesReden::OnbekendeRegel, tag.regel, tag.naam);
         }

@@ -203,6 +203,35 @@ TEST(WaardeDialogen, HoogsteWaarde)
     EXPECT_EQ(gevraagd, 1);
 }
 
+// For a job that stores the value in its own transaction the dialog checks it as it would store it,
+// gives it back and writes nothing.
+TEST(WaardeDialogen, HoogsteWaardeTeruggegeven)
+{
+    AlgemeenOmgeving o;
+    TGroepgegRij& g = KeizerMetTeLageWaarde(*o.p);
+    const auto opgeslagen = [&] {
+        return o.p->db.scalar(QStringLiteral("SELECT group_concat(Jaar || '/' || Groep || ' ' || HoogsteWaarde) FROM Groepgeg")).toString();
+    };
+    const QString voor = opgeslagen();
+    struct Geval {
+        const char* tekst;
+        Answer antwoord;
+        std::optional<int> waarde;
+    };
+    for (const Geval& c : {Geval{"39", Answer::No, std::nullopt}, Geval{"80", Answer::Yes, 80}}) {
+        SCOPED_TRACE(c.tekst);
+        TTestHoogsteWaardeForm f(*o.p, o.d, 20, nullptr, 1, HoogsteWaardeOpslag::Teruggeven);
+        f.NieuweWaarde->setText(QString::fromLatin1(c.tekst));
+        f.KenToe();
+        EXPECT_EQ(f.Antwoord(), c.antwoord);
+        EXPECT_EQ(f.Waarde(), c.waarde);
+    }
+    EXPECT_EQ(o.ui.messages.size(), 1u); // too low: 40 at least
+    EXPECT_EQ(g.HoogsteWaarde, 40);
+    EXPECT_EQ(opgeslagen(), voor);
+    EXPECT_FALSE(o.p->db.inTransaction());
+}
+
 // Closing the highest-value dialog otherwise than by its confirm button: the proposal alone goes
 // without a word; a value typed is asked about (Cancel stays, No closes and stores nothing, Yes
 // stores it and closes with Yes).

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace club::financien {
@@ -216,54 +219,231 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden)
 
 namespace {
 
+// The relations' rows written from what their totals are made of (`bron`, a query giving per relation its number,
+// season, date, debit, credit and description; `voor` what it takes before the write, a WITH clause), with `w`
+// bound: a row in place, and only where a value differs.
+void TotalenSchrijven(Boekenpen& pen, const QString& voor, const QString& bron, const db::Values& w)
+{
+    Pentoegang::db(pen).exec(voor + QStringLiteral("INSERT INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) ") + bron
+        + QStringLiteral(" ON CONFLICT(Relatienummer) DO UPDATE SET Jaar = excluded.Jaar, Invoerdatum = excluded.Invoerdatum, "
+                         "Debet = excluded.Debet, Credit = excluded.Credit, Omschrijving = excluded.Omschrijving "
+                         "WHERE DebCredt.Jaar IS NOT excluded.Jaar OR DebCredt.Invoerdatum IS NOT excluded.Invoerdatum "
+                         "OR DebCredt.Debet IS NOT excluded.Debet OR DebCredt.Credit IS NOT excluded.Credit "
+                         "OR DebCredt.Omschrijving IS NOT excluded.Omschrijving"),
+        w);
+}
+
+// Where a relation's latest line -1 stands in the order the totals take it by: its date, day book and document,
+// each latest first. A field as SQLite orders it: nothing before a number, a number before a text (of which
+// the date's is compared byte by byte).
+struct Volgorde {
+    struct Veld {
+        bool leeg = true;
+        qint64 getal = 0;
+        QByteArray tekst;
+    };
+    Veld datum, dagboek, boekstuk;
+};
+
+int Vergelijk(const Volgorde::Veld& a, const Volgorde::Veld& b, bool tekst)
+{
+    if (a.leeg || b.leeg)
+        return int(!a.leeg) - int(!b.leeg);
+    if (!tekst)
+        return a.getal < b.getal ? -1 : a.getal > b.getal ? 1 : 0;
+    const int n = std::memcmp(a.tekst.constData(), b.tekst.constData(), size_t(std::min(a.tekst.size(), b.tekst.size())));
+    return n != 0 ? n : a.tekst.size() < b.tekst.size() ? -1 : a.tekst.size() > b.tekst.size() ? 1 : 0;
+}
+
+int Vergelijk(const Volgorde& a, const Volgorde& b)
+{
+    if (const int d = Vergelijk(a.datum, b.datum, true))
+        return d;
+    if (const int d = Vergelijk(a.dagboek, b.dagboek, false))
+        return d;
+    return Vergelijk(a.boekstuk, b.boekstuk, false);
+}
+
+// What a relation's totals are made of: the sums of its lines on the accounts of the items with its item taken over,
+// and its latest line -1 (its place in the file, 0 for none).
+struct Opbouw {
+    qint64 debet = 0, credit = 0;
+    bool rijen = false;
+    qint64 regel = 0;
+    Volgorde volgorde;
+};
+
+// An integer field as SQLite stores it; none for any other kind, and for nothing unless `leegMag`.
+bool Geheel(const db::Query& q, int kolom, qint64& uit, bool leegMag)
+{
+    if (const std::optional<qint64> v = q.storedInteger(kolom)) {
+        uit = *v;
+        return true;
+    }
+    uit = 0;
+    return leegMag && q.isNull(kolom);
+}
+
+// The totals of relations `alleen` (bound as a list with `w`) summed in the program from one walk over the season's
+// lines on the accounts of the items, as the statement of HerbouwTotalen sums them: for a list of many of the season's
+// relations, whose lines are most of those lines, a walk through the index by season in the order of the file costs
+// less than the lines of each relation looked up in turn. Gives their rows, as the upsert takes them (a JSON list of
+// [relation, debit, credit, place of the latest line -1]) with the relations left with none (a list of their numbers), or
+// none where a value is not as the program writes it (a
+// number stored as a real or a text, a sum beyond 64 bits, two latest lines -1 in the same place): there the
+// statement sums them.
+struct Opgeteld {
+    QString totalen, zonder;
+};
+std::optional<Opgeteld> TotalenUitDeRegels(db::Database& db, const std::vector<int>& alleen, const db::Values& w)
+{
+    std::map<int, Opbouw> op;
+    for (const int r : alleen) {
+        if (r <= 0)
+            return std::nullopt;
+        op.emplace(r, Opbouw{});
+    }
+    const auto tel = [](Opbouw& o, qint64 debet, qint64 credit) {
+        o.rijen = true;
+        return !__builtin_add_overflow(o.debet, debet, &o.debet) && !__builtin_add_overflow(o.credit, credit, &o.credit);
+    };
+    // A read with the season, the day and the list bound.
+    const auto lees = [&](const QString& sql) {
+        db::Query q = db.query(sql);
+        for (const auto& [naam, waarde] : w)
+            q.bind(naam, waarde);
+        q.exec();
+        return q;
+    };
+    db::Query regels = lees(QStringLiteral("SELECT b.Relatienummer, b.Debet, b.Credit FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 "
+                                           "AND b.Rekeningnummer IN ")
+                            + PostrekeningenSql(QStringLiteral("jaar")));
+    while (regels.next()) {
+        qint64 relatie = 0, debet = 0, credit = 0;
+        if (!Geheel(regels, 0, relatie, false) || !Geheel(regels, 1, debet, true) || !Geheel(regels, 2, credit, true))
+            return std::nullopt;
+        const auto o = op.find(int(relatie));
+        if (o == op.end() || o->first != relatie)
+            continue;
+        if (!tel(o->second, debet, credit))
+            return std::nullopt;
+    }
+    // An item taken over counts as a debit where it is negative and as a credit where it is positive.
+    db::Query posten = lees(QStringLiteral("SELECT r.Relatienummer, r.Beginsaldo FROM Relaties r WHERE +r.Jaar = :jaar "
+                                           "AND COALESCE(r.Beginsaldo, 0) <> 0 AND r.Relatienummer IN (SELECT value FROM json_each(:relaties))"));
+    while (posten.next()) {
+        qint64 relatie = 0, post = 0;
+        if (!Geheel(posten, 0, relatie, false) || !Geheel(posten, 1, post, false) || post == std::numeric_limits<qint64>::min()
+            || !op.count(int(relatie)))
+            return std::nullopt;
+        if (!tel(op[int(relatie)], std::max<qint64>(0, -post), std::max<qint64>(0, post)))
+            return std::nullopt;
+    }
+    db::Query laatste = lees(QStringLiteral("SELECT o.rowid, o.Relatienummer, o.Invoerdatum, o.Dagboeknummer, o.Boekstuknummer FROM Boeking o "
+                                            "WHERE o.Relatienummer IN (SELECT value FROM json_each(:relaties)) AND o.Jaar = :jaar AND o.Regelnummer = -1"));
+    while (laatste.next()) {
+        qint64 plaats = 0, relatie = 0;
+        Volgorde v;
+        if (!Geheel(laatste, 0, plaats, false) || !Geheel(laatste, 1, relatie, false) || !op.count(int(relatie)))
+            return std::nullopt;
+        if (!laatste.isNull(2)) {
+            if (laatste.kind(2) != db::Query::Kind::Text)
+                return std::nullopt;
+            v.datum.leeg = false;
+            v.datum.tekst = laatste.bytes(2).toByteArray();
+        }
+        v.dagboek.leeg = laatste.isNull(3);
+        v.boekstuk.leeg = laatste.isNull(4);
+        if (!Geheel(laatste, 3, v.dagboek.getal, true) || !Geheel(laatste, 4, v.boekstuk.getal, true))
+            return std::nullopt;
+        Opbouw& o = op[int(relatie)];
+        const int d = o.regel ? Vergelijk(v, o.volgorde) : 1;
+        if (d == 0)
+            return std::nullopt;
+        if (d > 0) {
+            o.regel = plaats;
+            o.volgorde = std::move(v);
+        }
+    }
+    QString lijst;
+    QStringList zonder;
+    lijst.reserve(int(op.size()) * 32 + 2);
+    lijst += QLatin1Char('[');
+    for (const auto& [relatie, o] : op) {
+        if (!o.rijen) {
+            zonder << QString::number(relatie);
+            continue;
+        }
+        if (lijst.size() > 1)
+            lijst += QLatin1Char(',');
+        lijst += QLatin1Char('[') + QString::number(relatie) + QLatin1Char(',') + QString::number(o.debet) + QLatin1Char(',') + QString::number(o.credit)
+            + QLatin1Char(',') + (o.regel ? QString::number(o.regel) : QStringLiteral("null")) + QLatin1Char(']');
+    }
+    lijst += QLatin1Char(']');
+    return Opgeteld{lijst, QLatin1Char('[') + zonder.join(QLatin1Char(',')) + QLatin1Char(']')};
+}
+
 // The totals of the relations of season `jaar` (of the relations `alleen` alone when given, bound as a list)
 // in one pass over the season's lines: per relation the sums of its lines on the accounts of the items with
 // the item it took over from the season before, and the description of its latest line -1. The relations of a
 // list are found by their numbers (the season's lines on the accounts of the items, or its relations, are
-// many more), and each relation's latest line -1 by its own lines alone. A row is written in place, and only
-// where a value differs; the row of a relation left with no line on those accounts and no item taken over
-// goes.
+// many more), and each relation's latest line -1 by its own lines alone; a list of a good part of the season's
+// relations is summed in the program from the season's lines on those accounts (TotalenUitDeRegels). A row is
+// written in place, and only where a value differs; the row of a relation left with no line on those accounts
+// and no item taken over goes.
 void HerbouwTotalen(Boekenpen& pen, int jaar, const std::vector<int>* alleen)
 {
     db::Database& db = Pentoegang::db(pen);
     db::Values w{{QStringLiteral("jaar"), jaar}, {QStringLiteral("vandaag"), pen.vandaag()}};
+    std::optional<Opgeteld> opgeteld;
     if (alleen) {
         QStringList nummers;
         for (const int r : *alleen)
             nummers << QString::number(r);
         w.emplace_back(QStringLiteral("relaties"), QLatin1Char('[') + nummers.join(QLatin1Char(',')) + QLatin1Char(']'));
+        // A quarter of the season's relations or more.
+        if (alleen->size() * 4 >= size_t(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Relaties WHERE Jaar = :jaar"), {w[0]}).toLongLong()))
+            opgeteld = TotalenUitDeRegels(db, *alleen, w);
     }
     const auto waar = [alleen](const char* kolom) {
         return alleen ? QStringLiteral(" AND %1 IN (SELECT value FROM json_each(:relaties))").arg(QLatin1String(kolom)) : QString();
     };
     // A unary plus keeps an index on the column from being chosen.
     const auto perRelatie = [alleen](const char* kolom) { return (alleen ? QStringLiteral("+") : QString()) + QLatin1String(kolom); };
-    db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + waar("Relatienummer")
-                + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Boeking b WHERE b.Relatienummer = DebCredt.Relatienummer AND b.Jaar = :jaar "
-                                 "AND b.Relatienummer > 0 AND +b.Rekeningnummer IN ")
-                + PostrekeningenSql(QStringLiteral("jaar"))
-                + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM Relaties r WHERE r.Relatienummer = DebCredt.Relatienummer AND +r.Jaar = :jaar "
-                                 "AND COALESCE(r.Beginsaldo, 0) <> 0)"),
-            w);
-    db.exec(QStringLiteral("WITH x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
-                           "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND %1 IN ")
-                    .arg(perRelatie("b.Rekeningnummer"))
-                + PostrekeningenSql(QStringLiteral("jaar")) + waar("b.Relatienummer")
-                + QStringLiteral(" UNION ALL SELECT r.Relatienummer, MAX(0, -r.Beginsaldo), MAX(0, r.Beginsaldo) FROM Relaties r "
-                                 "WHERE %1 = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")
-                      .arg(perRelatie("r.Jaar"))
-                + waar("r.Relatienummer")
-                + QStringLiteral(") INSERT INTO DebCredt (Relatienummer, Jaar, Invoerdatum, Debet, Credit, Omschrijving) "
-                                 "SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), "
-                                 "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = x.Relatienummer AND o.Jaar = :jaar "
-                                 "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
-                                 "FROM x WHERE true GROUP BY x.Relatienummer "
-                                 "ON CONFLICT(Relatienummer) DO UPDATE SET Jaar = excluded.Jaar, Invoerdatum = excluded.Invoerdatum, "
-                                 "Debet = excluded.Debet, Credit = excluded.Credit, Omschrijving = excluded.Omschrijving "
-                                 "WHERE DebCredt.Jaar IS NOT excluded.Jaar OR DebCredt.Invoerdatum IS NOT excluded.Invoerdatum "
-                                 "OR DebCredt.Debet IS NOT excluded.Debet OR DebCredt.Credit IS NOT excluded.Credit "
-                                 "OR DebCredt.Omschrijving IS NOT excluded.Omschrijving"),
-            w);
+    // Summed in the program, the relations left with nothing are known: only theirs can go.
+    if (opgeteld && opgeteld->zonder.size() > 2)
+        w[2].second = opgeteld->zonder;
+    if (!opgeteld || opgeteld->zonder.size() > 2)
+        db.exec(QStringLiteral("DELETE FROM DebCredt WHERE Jaar = :jaar") + waar("Relatienummer")
+                    + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Boeking b WHERE b.Relatienummer = DebCredt.Relatienummer AND b.Jaar = :jaar "
+                                     "AND b.Relatienummer > 0 AND +b.Rekeningnummer IN ")
+                    + PostrekeningenSql(QStringLiteral("jaar"))
+                    + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM Relaties r WHERE r.Relatienummer = DebCredt.Relatienummer AND +r.Jaar = :jaar "
+                                     "AND COALESCE(r.Beginsaldo, 0) <> 0)"),
+                w);
+    if (opgeteld) {
+        w.emplace_back(QStringLiteral("totalen"), opgeteld->totalen);
+        TotalenSchrijven(pen, QString(),
+                         QStringLiteral("SELECT json_extract(t.value, '$[0]'), :jaar, :vandaag, json_extract(t.value, '$[1]'), "
+                                        "json_extract(t.value, '$[2]'), (SELECT o.Omschrijving FROM Boeking o WHERE o.rowid = json_extract(t.value, '$[3]')) "
+                                        "FROM json_each(:totalen) t WHERE true ORDER BY t.key"),
+                         w);
+        return;
+    }
+    TotalenSchrijven(pen,
+                     QStringLiteral("WITH x AS (SELECT b.Relatienummer, COALESCE(b.Debet, 0) AS Debet, COALESCE(b.Credit, 0) AS Credit "
+                                    "FROM Boeking b WHERE b.Jaar = :jaar AND b.Relatienummer > 0 AND %1 IN ")
+                             .arg(perRelatie("b.Rekeningnummer"))
+                         + PostrekeningenSql(QStringLiteral("jaar")) + waar("b.Relatienummer")
+                         + QStringLiteral(" UNION ALL SELECT r.Relatienummer, MAX(0, -r.Beginsaldo), MAX(0, r.Beginsaldo) FROM Relaties r "
+                                          "WHERE %1 = :jaar AND COALESCE(r.Beginsaldo, 0) <> 0")
+                               .arg(perRelatie("r.Jaar"))
+                         + waar("r.Relatienummer") + QStringLiteral(") "),
+                     QStringLiteral("SELECT x.Relatienummer, :jaar, :vandaag, SUM(x.Debet), SUM(x.Credit), "
+                                    "(SELECT o.Omschrijving FROM Boeking o WHERE o.Relatienummer = x.Relatienummer AND o.Jaar = :jaar "
+                                    "AND o.Regelnummer = -1 ORDER BY o.Invoerdatum DESC, o.Dagboeknummer DESC, o.Boekstuknummer DESC LIMIT 1) "
+                                    "FROM x WHERE true GROUP BY x.Relatienummer"),
+                     w);
 }
 
 } // namespace

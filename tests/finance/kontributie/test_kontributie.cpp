@@ -606,6 +606,75 @@ TEST_F(Kontributies, TotalenWordenOpHunPlekGeschreven)
     EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM DebCredt WHERE Relatienummer = 500 AND Jaar = 2023 AND Debet = 70000")), 1);
 }
 
+// The totals of a list of many of the season's relations, summed in the program from the season's lines, are the
+// rows the statement over the whole season makes, value for value and of the same kinds, in the same places: with an
+// item taken over, a line on an account of no items, the latest line -1 found by its date, day book and document, a
+// relation left with nothing. Where a value is not as the program writes it (an amount stored as a real, two latest
+// lines -1 in the same place) the statement sums them.
+TEST_F(Kontributies, TotalenVanVeleRelatiesZoalsDeHeleSeizoensopbouw)
+{
+    ASSERT_TRUE(Prolongeer(om));
+    const int r1 = *RelatieVanLid(t.db, 1, 2024), r3 = *RelatieVanLid(t.db, 3, 2024), r5 = *RelatieVanLid(t.db, 5, 2024);
+    const QString regel = QStringLiteral("INSERT INTO Boeking (Dagboeknummer, Jaar, Boekstuknummer, Regelnummer, Rekeningnummer, Invoerdatum, "
+                                         "Relatienummer, Debet, Omschrijving) VALUES (%1, 2024, %2, %3, %4, %5, %6, %7, '%8')");
+    const auto totalen = [&] {
+        QStringList uit;
+        db::Query q = t.db.query(QStringLiteral("SELECT rowid, Relatienummer, Jaar, Invoerdatum, typeof(Debet), Debet, typeof(Credit), Credit, "
+                                                "quote(Omschrijving) FROM DebCredt ORDER BY rowid"));
+        for (const db::Row& r : q.all()) {
+            QStringList v;
+            for (int i = 0; i < 9; ++i)
+                v << r.value(i).toString();
+            uit << v.join(QLatin1Char('|'));
+        }
+        return uit;
+    };
+    struct Geval {
+        const char* wat;
+        QStringList wijziging;
+    };
+    const std::vector<Geval> gevallen{
+        {"as the run left them", {}},
+        {"an item taken over, a line on an account of no items",
+         {QStringLiteral("UPDATE Relaties SET Beginsaldo = -2500 WHERE Relatienummer = %1").arg(r1),
+          regel.arg(4).arg(5).arg(1).arg(1100).arg(QStringLiteral("'2024-10-01'")).arg(r1).arg(700).arg(QStringLiteral("Kas"))}},
+        {"the latest line -1 by date, day book and document",
+         {regel.arg(4).arg(7).arg(-1).arg(1100).arg(QStringLiteral("'2024-10-15'")).arg(r3).arg(0).arg(QStringLiteral("Later dagboek")),
+          regel.arg(4).arg(6).arg(-1).arg(1100).arg(QStringLiteral("'2024-10-15'")).arg(r3).arg(0).arg(QStringLiteral("Lager stuk")),
+          regel.arg(4).arg(8).arg(-1).arg(1100).arg(QStringLiteral("NULL")).arg(r1).arg(0).arg(QStringLiteral("Zonder datum")),
+          regel.arg(4).arg(9).arg(-1).arg(1100).arg(QStringLiteral("'2024-10-16'")).arg(r5).arg(0).arg(QStringLiteral("Later"))}},
+        {"a relation left with nothing", {QStringLiteral("DELETE FROM Boeking WHERE Relatienummer = %1 AND Rekeningnummer = 1200").arg(r5)}},
+        {"an amount stored as a real", {QStringLiteral("UPDATE Boeking SET Debet = 1234.5 WHERE Relatienummer = %1 AND Regelnummer = -1").arg(r3)}},
+        {"two latest lines -1 in the same place",
+         {regel.arg(4).arg(QStringLiteral("NULL")).arg(-1).arg(1100).arg(QStringLiteral("'2030-01-01'")).arg(r1).arg(0).arg(QStringLiteral("Een")),
+          regel.arg(4).arg(QStringLiteral("NULL")).arg(-1).arg(1100).arg(QStringLiteral("'2030-01-01'")).arg(r1).arg(0).arg(QStringLiteral("Twee"))}},
+    };
+    for (const Geval& g : gevallen) {
+        db::Transaction geval(t.db);
+        for (const QString& w : g.wijziging)
+            t.db.exec(w);
+        // Every relation the season's totals could hold.
+        std::vector<int> alle;
+        for (const db::Row& r : t.db.query(QStringLiteral("SELECT Relatienummer FROM Relaties WHERE Jaar = 2024 UNION SELECT Relatienummer FROM DebCredt "
+                                                          "WHERE Jaar = 2024 UNION SELECT Relatienummer FROM Boeking WHERE Jaar = 2024 AND Relatienummer > 0"))
+                                     .all())
+            alle.push_back(r.getInt(0));
+        QStringList lijst, seizoen;
+        {
+            db::Transaction proef(t.db);
+            HerbouwRelatieTotalen(test::Pen(t.db, QDate(2024, 11, 1)), 2024, alle);
+            lijst = totalen();
+        }
+        {
+            db::Transaction proef(t.db);
+            HerbouwRelatieTotalen(test::Pen(t.db, QDate(2024, 11, 1)), 2024);
+            seizoen = totalen();
+        }
+        EXPECT_EQ(lijst.join(QLatin1Char('\n')).toStdString(), seizoen.join(QLatin1Char('\n')).toStdString()) << g.wat;
+        EXPECT_NE(seizoen, totalen()) << "the rebuild changes something: " << g.wat;
+    }
+}
+
 // The statements of the contribution run, the relations' totals (of a season and of some relations), the
 // closing of a season and a new member number find their rows through the index that serves them: none reads the
 // rows of every season (a SCAN in its query plan) to find those of one season, or the whole season to find those of
@@ -618,6 +687,10 @@ TEST_F(Kontributies, ElkeOpzoekingVindtZijnRijenDoorEenIndex)
     const int relatie = *RelatieVanLid(t.db, 1, 2024);
     HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024);
     HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024, {relatie});
+    std::vector<int> alle;
+    for (const db::Row& r : t.db.query(QStringLiteral("SELECT Relatienummer FROM Relaties WHERE Jaar = 2024")).all())
+        alle.push_back(r.getInt(0));
+    HerbouwRelatieTotalen(test::Pen(t.db, om.kern.vandaag), 2024, alle);
     EXPECT_FALSE(Slotsaldi(t.db, 2024).empty());
     EXPECT_FALSE(Relatiesaldi(t.db, 2024).empty());
     EXPECT_TRUE(RelatieGeboekt(t.db, relatie, 2024));

@@ -4,7 +4,12 @@
 #include "platform/codec.h"
 
 #include <algorithm>
+#include <optional>
 #include <QStringDecoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace club::uitwisseling {
 
@@ -76,6 +81,33 @@ bool IsAscii(QByteArrayView bestand)
     for (const char c : bestand)
         hoog |= static_cast<unsigned char>(c);
     return hoog < 0x80;
+}
+
+// A file of ASCII alone as its text, made in the one pass that finds it ASCII (sixteen bytes at a time where the
+// processor can); nothing for a file with another byte, seen at the first such byte.
+std::optional<QString> AlsAscii(const QByteArray& bestand)
+{
+    const qsizetype n = bestand.size();
+    QString tekst(n, Qt::Uninitialized);
+    const auto* van = reinterpret_cast<const unsigned char*>(bestand.constData());
+    auto* naar = reinterpret_cast<char16_t*>(tekst.data());
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i zestien = _mm_loadu_si128(reinterpret_cast<const __m128i*>(van + i));
+        if (_mm_movemask_epi8(zestien) != 0)
+            return std::nullopt;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(naar + i), _mm_unpacklo_epi8(zestien, nul));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(naar + i + 8), _mm_unpackhi_epi8(zestien, nul));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (van[i] >= 0x80)
+            return std::nullopt;
+        naar[i] = van[i];
+    }
+    return tekst;
 }
 
 } // namespace
@@ -278,8 +310,10 @@ QString UitBestand(const QByteArray& bestand)
     // in another encoding (UTF-16, with a NUL in every other byte) does not read as a document; the
     // readers leave them out of every value they take (LeesItem, LeesKolom).
     // A file of ASCII alone (as nearly every document is) is its bytes as they stand, in either encoding.
-    if (IsAscii(bestand))
+    if (bestand.isEmpty())
         return QString::fromLatin1(bestand);
+    if (std::optional<QString> ascii = AlsAscii(bestand))
+        return std::move(*ascii);
     if (IsUtf8(bestand))
         return Utf8MetCodepagina(MetBom(bestand) ? QByteArrayView(bestand).sliced(3) : QByteArrayView(bestand));
     return decodeCp1252(bestand);

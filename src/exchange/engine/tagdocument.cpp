@@ -7,8 +7,67 @@
 #include "platform/controlchars.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace club::uitwisseling {
+
+namespace {
+
+// The first place from `i` (counted from 0) before `n` where `p` holds `c`; `n` when there is none. A tag's name and
+// a field's value are short but stand in every line: eight characters are compared at a time where the processor
+// can.
+qsizetype TotTeken(const char16_t* p, qsizetype i, qsizetype n, char16_t c)
+{
+#if defined(__SSE2__)
+    const __m128i gezocht = _mm_set1_epi16(short(c));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i acht = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (const unsigned raak = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(acht, gezocht))))
+            return i + std::countr_zero(raak) / 2;
+    }
+#endif
+    while (i < n && p[i] != c)
+        ++i;
+    return i;
+}
+
+// Whether a field's value ends at the character, or must be decoded from it: the "<" of a tag, the "&" of a
+// reference, a control character.
+constexpr bool WaardeStopt(char16_t c) { return c == u'<' || c == u'&' || isFieldControl(c); }
+
+// The first place from `i` before `n` where WaardeStopt holds; `n` when there is none.
+qsizetype TotWaardeStop(const char16_t* p, qsizetype i, qsizetype n)
+{
+#if defined(__SSE2__)
+    // Eight at a time, those that may stop it: "<", "&", and every character below the blank or past the ASCII
+    // letters (compared with sign, so those from U+8000 count below the blank); each such one is then asked itself.
+    const __m128i kleiner = _mm_set1_epi16(u'<'), en = _mm_set1_epi16(u'&'), blank = _mm_set1_epi16(0x20), tilde = _mm_set1_epi16(0x7E);
+    while (i + 8 <= n) {
+        const __m128i acht = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i kan = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(acht, kleiner), _mm_cmpeq_epi16(acht, en)),
+                                         _mm_or_si128(_mm_cmplt_epi16(acht, blank), _mm_cmpgt_epi16(acht, tilde)));
+        const unsigned raak = unsigned(_mm_movemask_epi8(kan));
+        if (!raak) {
+            i += 8;
+            continue;
+        }
+        const qsizetype k = i + std::countr_zero(raak) / 2;
+        if (WaardeStopt(p[k]))
+            return k;
+        i = k + 1; // a letter beyond ASCII, which a value holds as it stands
+    }
+#endif
+    while (i < n && !WaardeStopt(p[i]))
+        ++i;
+    return i;
+}
+
+} // namespace
 
 namespace {
 
@@ -231,24 +290,27 @@ namespace {
 QStringView LeesTagIn(QStringView regel, int& index, int& diep, bool& gevonden)
 {
     const int lengte = int(regel.size());
-    if (index < 1)
-        index = 1;
-    while (index <= lengte && regel[index - 1] != u'<')
-        ++index;
-    gevonden = index < lengte;
-    if (!gevonden)
+    const char16_t* p = regel.utf16();
+    // Counted in a local while it moves (from 0 here), and given back at the end.
+    qsizetype i = std::max(index, 1) - 1;
+    while (i < lengte && p[i] != u'<')
+        ++i;
+    gevonden = i < lengte - 1;
+    if (!gevonden) {
+        index = int(i) + 1;
         return {};
-    ++index;
-    if (regel[index - 1] == u'/') {
+    }
+    ++i;
+    if (p[i] == u'/') {
         --diep;
-        ++index;
+        ++i;
     } else {
         ++diep;
     }
-    const int begin = index;
-    while (index <= lengte && regel[index - 1] != u'>')
-        ++index;
-    return regel.mid(begin - 1, index - begin);
+    const qsizetype begin = std::min<qsizetype>(i, lengte);
+    i = TotTeken(p, begin, lengte, u'>');
+    index = int(i) + 1;
+    return regel.sliced(begin, i - begin);
 }
 
 } // namespace
@@ -411,23 +473,28 @@ bool Regels::Volgende(QStringView& regel)
         if (tekst.isEmpty())
             return false;
     } else {
-        while (pos_ < tekst.size() && IsWit(tekst[pos_])) {
-            if (tekst[pos_] == u'\n')
-                ++lijnEinden_;
-            ++pos_;
+        // Kept in a local while it moves: the text's characters then cannot be taken for the position.
+        qsizetype pos = pos_;
+        int lijnEinden = lijnEinden_;
+        while (pos < tekst.size() && IsWit(tekst[pos])) {
+            if (tekst[pos] == u'\n')
+                ++lijnEinden;
+            ++pos;
         }
-        if (pos_ >= tekst.size())
+        pos_ = pos;
+        lijnEinden_ = lijnEinden;
+        if (pos >= tekst.size())
             return false;
     }
     nummer_ = lijnEinden_ + 1;
-    qsizetype eind = tekst.indexOf(u'\n', pos_);
-    if (eind < 0)
-        eind = tekst.size();
+    // The line's end found by the library's search of one character, without the steps of a general search.
+    const QStringView rest = tekst.sliced(pos_);
+    const qsizetype eind = pos_ + (QtPrivate::qustrchr(rest, u'\n') - rest.utf16());
     qsizetype stop = eind;
     if (stop > pos_ && tekst[stop - 1] == u'\r')
         --stop;
     // The line where it stands in the file's text: nothing of it is copied.
-    regel = tekst.mid(pos_, stop - pos_);
+    regel = tekst.sliced(pos_, stop - pos_);
     pos_ = eind;
     return true;
 }
@@ -458,7 +525,8 @@ struct SluitTag {
     bool op(QStringView tekst, qsizetype i) const
     {
         return i >= 0 && i + lengte() <= tekst.size() && tekst[i] == u'<' && tekst[i + 1] == u'/' &&
-               std::equal(naam.begin(), naam.end(), tekst.begin() + i + 2) && tekst[i + 2 + naam.size()] == u'>';
+               (naam.isEmpty() || std::memcmp(naam.utf16(), tekst.utf16() + i + 2, size_t(naam.size()) * sizeof(char16_t)) == 0) &&
+               tekst[i + 2 + naam.size()] == u'>';
     }
     bool begint(QStringView tekst) const { return op(tekst, 0); }
     bool eindigt(QStringView tekst) const { return op(tekst, tekst.size() - lengte()); }
@@ -602,13 +670,7 @@ QStringView TagLezer::ItemZicht()
     // which begins the field's own closing tag, and only white space follows that tag. That value is the one
     // both readings below give, and stands in the line as it is.
     {
-        int eind = open; // from 0: the first character of the value
-        while (eind < lengte - 1) {
-            const char16_t c = regel_[eind].unicode();
-            if (c == u'<' || c == u'&' || isFieldControl(c))
-                break;
-            ++eind;
-        }
+        const int eind = int(TotWaardeStop(regel_.utf16(), std::min(open, lengte), lengte - 1)); // from 0: the value's end
         if (eind < lengte - 1 && regel_[eind] == u'<' && sluit.op(regel_, eind)) {
             const QStringView na = regel_.sliced(eind + sluit.lengte());
             if (std::all_of(na.begin(), na.end(), [](QChar c) { return c.isSpace(); })) {

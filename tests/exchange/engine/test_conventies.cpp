@@ -455,6 +455,31 @@ TEST(Tagdocument, DeWaardeZoalsZeInDeRegelStaat)
     }
 }
 
+// A value read whole, whatever stands where in it: each character that ends or changes a value (a tag's "<", a
+// reference, the control characters, among them those beyond ASCII) and each one taken as it stands (letters beyond
+// ASCII, from the top of the character range too) at every place of a long value, under names long and short.
+TEST(Tagdocument, EenTekenOpElkePlaatsVanEenLangeWaarde)
+{
+    const QString tekens[] = {QStringLiteral("<b>"), QStringLiteral("&#86;"), QStringLiteral("\t"), QStringLiteral("\x01"),
+                              QStringLiteral("\u0085"), QStringLiteral("\u2028"), QStringLiteral("\u007f"), QStringLiteral("\u00e9"),
+                              QStringLiteral("\u20ac"), QStringLiteral("\ufffd"), QStringLiteral("~")};
+    for (const QString& teken : tekens)
+        for (int plaats = 0; plaats <= 19; ++plaats)
+            for (const int lengte : {1, 7, 8, 9, 17}) {
+                const QString naam = QString(lengte, u'N');
+                const QString waarde = QString(plaats, u'a') + teken + QString(19 - plaats, u'z');
+                TagLezer lezer(QStringLiteral("<Tesmar Leden>\r\n<") + naam + u'>' + waarde + QStringLiteral("</") + naam +
+                               QStringLiteral(">\r\n</Tesmar Leden>\r\n"));
+                ASSERT_TRUE(lezer.ZoekMarkering(Soort::Leden));
+                TagZicht tag;
+                ASSERT_TRUE(lezer.Volgende(tag));
+                EXPECT_EQ(tag.naam, naam);
+                EXPECT_EQ(lezer.ItemZicht(), DecodeerTagWaarde(waarde)) << plaats << ' ' << lengte << ' ' << teken.toStdString();
+                ASSERT_TRUE(lezer.Volgende(tag));
+                EXPECT_TRUE(tag.sluitend && tag.naam == naam && tag.regel == 2) << plaats << ' ' << lengte;
+            }
+}
+
 // Each tag gives its own name, whatever the names before it: fields in another order than the record before,
 // names that begin with another, an empty name, and more names than the reader keeps.
 TEST(Tagdocument, ElkeTagGeeftZijnEigenNaam)
@@ -604,6 +629,16 @@ TEST(Codepagina, Windows1252ZonderBom)
     // A file of ASCII alone keeps every byte in its place, control characters and NULs (a UTF-16 file) too.
     const QByteArray ascii("<\0A\0>\0\t\x1b\x7f\r\n", 11);
     EXPECT_EQ(UitBestand(ascii), QString::fromUtf16(u"<\0A\0>\0\t\x1b\x7f\r\n", 11));
+    // Every ASCII byte, and a longer file with one byte of the code page at any place, first and last among them.
+    QByteArray alle;
+    for (int c = 0; c < 0x80; ++c)
+        alle += char(c);
+    EXPECT_EQ(UitBestand(alle), QString::fromLatin1(alle));
+    for (int plaats = 0; plaats < 40; ++plaats) {
+        QByteArray b(40, 'a');
+        b[plaats] = '\x80';
+        EXPECT_EQ(UitBestand(b), QString(40, u'a').replace(plaats, 1, QStringLiteral("\u20ac"))) << plaats;
+    }
 }
 
 // Texts whose bytes in the code page happen to be UTF-8 ("\u00ef\u00bb\u00bf" is UTF-8's byte-order mark,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 #include <map>
 #include <memory>
@@ -83,11 +84,11 @@ struct Sectie {
 
 QString Tekst(const char* s) { return QString::fromLatin1(s); }
 
-// Whether the name read, where it stands, is `naam`: compared letter by letter, as the names are short.
-inline bool IsNaam(QStringView gelezen, QLatin1StringView naam)
+// Whether the name read, where it stands, is `naam` (a field's name in the characters of a text): compared as
+// memory, as the names are short.
+inline bool IsNaam(QStringView gelezen, const QString& naam)
 {
-    return gelezen.size() == naam.size() &&
-           std::equal(gelezen.begin(), gelezen.end(), naam.begin(), [](QChar a, char b) { return a.unicode() == char16_t(uchar(b)); });
+    return gelezen.size() == naam.size() && (naam.isEmpty() || std::memcmp(gelezen.utf16(), naam.utf16(), size_t(naam.size()) * sizeof(char16_t)) == 0);
 }
 
 // A value read into its member; throws LeesFout naming the line and the field.
@@ -171,7 +172,7 @@ struct SectieVan : Sectie {
     T& (*laatste)(Document&); // the newest record, which the fields read go to
     std::vector<Veld<T>> velden;
     // The fields' tag names, and the field after the one read last.
-    std::vector<QLatin1StringView> namen_;
+    std::vector<QString> namen_;
     mutable std::atomic<size_t> volgend_ = 0;
 
     // `vastTot`: the field an older writer's line ends with, where it ends before the last.
@@ -183,7 +184,7 @@ struct SectieVan : Sectie {
         record = Tekst(r);
         commentaar = Tekst(c);
         for (const Veld<T>& v : velden)
-            namen_.emplace_back(v.naam);
+            namen_.push_back(Tekst(v.naam));
         lengte = Regellengte(velden);
         vast = lengte;
         if (vastTot) {

@@ -1,6 +1,7 @@
 #include "dagboeken.h"
 
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
 #include "tekst/finance.h"
@@ -45,7 +46,7 @@ bool SchrijfDagboek(const FinancieOmgeving& om, tekst::Bericht mislukt, F schrij
 {
     return FoutMelding{om.kern.ui, om.Bericht(mislukt)}.Voer([&] {
         BoekenTransactie t(om.kern);
-        schrijf(t);
+        SchrijfBinnenRegels(t, om.kern, om.Jaar(), [&] { schrijf(t); });
         t.commit();
     });
 }

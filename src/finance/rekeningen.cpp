@@ -1,6 +1,7 @@
 #include "rekeningen.h"
 
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "app/listkit/filenames.h"
 #include "platform/db/foutmelding.h"
 #include "platform/format.h"
@@ -115,7 +116,7 @@ bool SchrijfRekening(const FinancieOmgeving& om, tekst::Bericht mislukt, F schri
 {
     return FoutMelding{om.kern.ui, om.Bericht(mislukt)}.Voer([&] {
         BoekenTransactie t(om.kern);
-        schrijf(t);
+        SchrijfBinnenRegels(t, om.kern, om.Jaar(), [&] { schrijf(t); });
         t.commit();
     });
 }

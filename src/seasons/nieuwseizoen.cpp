@@ -3,6 +3,7 @@
 #include "competition/participants/tabellen/ledengrp.h"
 #include "app/records/competitiecodes.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/jaarovergang.h"
 #include "finance/tabellen/relaties.h"
@@ -382,17 +383,25 @@ void MaakNieuwSeizoen(const SeizoenOmgeving& s, Selectie& sel, Diensten& d, int 
     voortgang(2, Stappen);
     run.SluitOpgezegd();
     voortgang(3, Stappen);
-    run.LedenDoor();
-    voortgang(4, Stappen);
-    run.Dagboeken();
-    voortgang(5, Stappen);
-    run.Rekeningen();
-    voortgang(6, Stappen);
-    run.Relaties();
-    voortgang(7, Stappen);
-    run.Boeken();
-    voortgang(8, Stappen);
-    run.Agenda();
+    // The new season's books are held to their rules: a breach is told and nothing of the run is written. The
+    // members' and books' steps start from nothing should the check run them again.
+    financien::SchrijfBinnenRegels(t, s.kern, jaar, [&] {
+        run.nieuwLid.clear();
+        run.ledenRelatie.clear();
+        run.relatie.clear();
+        run.metPost.clear();
+        run.LedenDoor();
+        voortgang(4, Stappen);
+        run.Dagboeken();
+        voortgang(5, Stappen);
+        run.Rekeningen();
+        voortgang(6, Stappen);
+        run.Relaties();
+        voortgang(7, Stappen);
+        run.Boeken();
+        voortgang(8, Stappen);
+        run.Agenda();
+    });
     voortgang(9, Stappen);
     run.Competitiewaarden();
     s.kern.db.exec(L("UPDATE Groepgeg SET Sorteren = 1 WHERE Jaar = :nieuw"), {{L("nieuw"), jaar}});

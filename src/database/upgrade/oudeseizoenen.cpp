@@ -53,6 +53,7 @@ OudeSeizoenen KoppelOudeSeizoenen(Omgeving& o)
     {
         // The linking is the carry of each season as if it were made today: told once, below, as the linking.
         std::vector<int> doorgedragen;
+        // Not held to the books' rules: old seasons linked as older versions left them, before the rules can hold.
         financien::BoekenTransactie t(o, doorgedragen);
         const financien::LedenOvergang leden = BoekenLedenOvergang(o.db);
         // By year: a season takes over the items of the season before as the linking of that one left them.

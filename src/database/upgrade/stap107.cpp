@@ -30,6 +30,7 @@ void NummerToernooispelersOm(Stap& s)
         const std::optional<ToegekendLidnummer> nieuw = NieuwToernooinummer(s.db);
         if (!nieuw)
             throw db::DbError(db::ErrorKind::Value, QStringLiteral("No tournament player number is left for member %1").arg(nr));
+        // Not held to the books' rules: an upgrade step renumbering what older versions left, before the rules can hold.
         financien::BoekenTransactie boeken(s.o);
         if (!HernummerLid(s.db, boeken, nr, *nieuw))
             throw db::DbError(db::ErrorKind::KeyViolation, QStringLiteral("Member %1 cannot be renumbered to %2").arg(nr).arg(*nieuw));

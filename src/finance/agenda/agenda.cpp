@@ -2,6 +2,7 @@
 
 #include "finance/agenda/inboeken.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/relatienaam.h"
 #include "finance/tabellen/agenda.h"
 #include "platform/db/foutmelding.h"
@@ -68,6 +69,7 @@ void HerstelReeksen(AgendaOmgeving& o)
     if (los.empty())
         return;
     const std::set<int> losSet(los.begin(), los.end());
+    // Not held to the books' rules: a repair, as the agenda is read, of series older versions left broken.
     financien::BoekenTransactie t(o.kern);
     for (AgendaRij& a : alle)
         if (losSet.contains(a.Volgnummer)) {
@@ -209,8 +211,10 @@ bool VerwijderRijen(AgendaOmgeving& o, const std::vector<Rijsleutel>& rijen)
     return FoutMelding{o.kern.ui, o.Bericht(ab::Mislukt)}
         .Voer([&] {
             financien::BoekenTransactie t(o.kern);
-            for (int v : weg)
-                VerwijderBetaling(t, jaar, v);
+            financien::SchrijfBinnenRegels(t, o.kern, jaar, [&] {
+                for (int v : weg)
+                    VerwijderBetaling(t, jaar, v);
+            });
             t.commit();
             return true;
         })

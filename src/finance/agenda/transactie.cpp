@@ -5,6 +5,7 @@
 #include "finance/boekstuksessie.h"
 #include "finance/financieomgeving.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/agenda.h"
 #include "members/tabellen/leden.h"
 #include "platform/db/foutmelding.h"
@@ -255,14 +256,17 @@ bool TransactieSessie::VoegToe()
     const std::optional<int> erbij =
         FoutMelding{o_.kern.ui, o_.Bericht(tekst::BetalingsagendaToevoegen::Mislukt)}.Voer([&] {
             financien::BoekenTransactie t(o_.kern);
-            const int n = HoogsteVolgnummer(db, o_.Jaar()) + 1;
-            AgendaRij eerste = Vul(AgendaRij{}, *g);
-            eerste.Volgnummer = n;
-            eerste.OorsprongVolgnr = IsReeks(invoer.frequentie) ? n : 0;
-            eerste.Dagboeknummer = dagboek_;
-            eerste.Boekstuknummer = boekstuk_;
-            VoegBetalingToe(t, eerste);
-            const int herhalingen = SchrijfHerhalingen(t, *g, n, n);
+            int herhalingen = 0;
+            financien::SchrijfBinnenRegels(t, o_.kern, o_.Jaar(), [&] {
+                const int n = HoogsteVolgnummer(db, o_.Jaar()) + 1;
+                AgendaRij eerste = Vul(AgendaRij{}, *g);
+                eerste.Volgnummer = n;
+                eerste.OorsprongVolgnr = IsReeks(invoer.frequentie) ? n : 0;
+                eerste.Dagboeknummer = dagboek_;
+                eerste.Boekstuknummer = boekstuk_;
+                VoegBetalingToe(t, eerste);
+                herhalingen = SchrijfHerhalingen(t, *g, n, n);
+            });
             t.commit();
             return herhalingen + 1;
         });
@@ -303,21 +307,23 @@ bool TransactieSessie::Opslaan()
         FoutMelding{o_.kern.ui, o_.Bericht(tekst::BetalingsagendaWijzigen::Mislukt)}
             .Voer([&] {
                 financien::BoekenTransactie t(o_.kern);
-                AgendaRij nieuw = Vul(*rij_, *g);
-                if (nieuweFrequentie) {
-                    if (IsReeks(bijOpenen_.frequentie))
-                        for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr))
-                            VerwijderBetaling(t, jaar, h.Volgnummer);
-                    nieuw.OorsprongVolgnr = IsReeks(invoer.frequentie) ? nr : 0;
-                    SchrijfHerhalingen(t, *g, HoogsteVolgnummer(db, jaar), nr);
-                }
-                WijzigBetaling(t, nieuw);
-                if (herhalingenOok)
-                    for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr)) {
-                        Gelezen eigen = *g;
-                        eigen.datum = h.Invoerdatum;
-                        WijzigBetaling(t, Vul(h, eigen));
+                financien::SchrijfBinnenRegels(t, o_.kern, jaar, [&] {
+                    AgendaRij nieuw = Vul(*rij_, *g);
+                    if (nieuweFrequentie) {
+                        if (IsReeks(bijOpenen_.frequentie))
+                            for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr))
+                                VerwijderBetaling(t, jaar, h.Volgnummer);
+                        nieuw.OorsprongVolgnr = IsReeks(invoer.frequentie) ? nr : 0;
+                        SchrijfHerhalingen(t, *g, HoogsteVolgnummer(db, jaar), nr);
                     }
+                    WijzigBetaling(t, nieuw);
+                    if (herhalingenOok)
+                        for (const AgendaRij& h : ReeksHerhalingen(db, jaar, nr)) {
+                            Gelezen eigen = *g;
+                            eigen.datum = h.Invoerdatum;
+                            WijzigBetaling(t, Vul(h, eigen));
+                        }
+                });
                 t.commit();
                 return true;
             })

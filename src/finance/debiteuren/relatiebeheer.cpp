@@ -281,7 +281,7 @@ std::optional<int> VoegRelatieToe(const FinancieOmgeving& om, Smnu smnu, const V
     return FoutMelding{om.kern.ui, om.Bericht(teksten.mislukt)}.Voer([&] {
         BoekenTransactie t(om.kern);
         r.Relatienummer = HoogsteRelatienummer(om.kern.db) + 1;
-        SchrijfRelatiegegevens(t, r);
+        SchrijfBinnenRegels(t, om.kern, r.Jaar, [&] { SchrijfRelatiegegevens(t, r); });
         t.commit();
         return r.Relatienummer;
     });
@@ -320,7 +320,7 @@ RelatieOpslag WijzigRelatie(const FinancieOmgeving& om, Smnu smnu, int relatie, 
     const bool gelukt = FoutMelding{om.kern.ui, om.Bericht(teksten.mislukt)}
                             .Voer([&] {
                                 BoekenTransactie t(om.kern);
-                                SchrijfRelatiegegevens(t, r);
+                                SchrijfBinnenRegels(t, om.kern, r.Jaar, [&] { SchrijfRelatiegegevens(t, r); });
                                 t.commit();
                                 return true;
                             })

@@ -1,6 +1,7 @@
 #include "kontributie.h"
 
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/kontributie.h"
 #include "finance/tabellen/relaties.h"
@@ -125,12 +126,14 @@ KontributieAfloop KontributieSessie::Schrijf()
     const FoutMelding fout{om_.kern.ui, om_.Bericht(eb::Mislukt)};
     const bool gelukt = fout.Voer([&] {
         BoekenTransactie t(om_.kern);
-        ZetKontributie(db, nummer_, rij.SoortKontributie, rij.Kontributie);
-        if (herboekt) {
-            VerwijderBoekstuk(t, jaar, herboekt->Dagboeknummer, herboekt->Boekstuknummer);
-            SchrijfBoekstuk(t, jaar, *herboekt);
-            HerbouwRelatieTotalen(t, jaar, {*relatie});
-        }
+        SchrijfBinnenRegels(t, om_.kern, jaar, [&] {
+            ZetKontributie(db, nummer_, rij.SoortKontributie, rij.Kontributie);
+            if (herboekt) {
+                VerwijderBoekstuk(t, jaar, herboekt->Dagboeknummer, herboekt->Boekstuknummer);
+                SchrijfBoekstuk(t, jaar, *herboekt);
+                HerbouwRelatieTotalen(t, jaar, {*relatie});
+            }
+        });
         t.commit();
     });
     if (!gelukt)

@@ -2,6 +2,7 @@
 
 #include "finance/kontributie/kontributie.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "finance/tabellen/kontributie.h"
 #include "platform/db/foutmelding.h"
 
@@ -17,7 +18,8 @@ std::optional<std::vector<int>> HerbouwTotalen(const FinancieOmgeving& om)
     om.kern.ui.status(om.kern.Statustekst(tb::StatusBezig));
     const std::optional<std::vector<int>> weg = FoutMelding{om.kern.ui, om.Bericht(tb::Mislukt)}.Voer([&] {
         BoekenTransactie t(om.kern);
-        std::vector<int> v = HerbouwSeizoenTotalen(t, om.Jaar());
+        std::vector<int> v;
+        SchrijfBinnenRegels(t, om.kern, om.Jaar(), [&] { v = HerbouwSeizoenTotalen(t, om.Jaar()); });
         t.commit();
         return v;
     });

@@ -503,7 +503,8 @@ private:
             p.ui.message(MessageKind::Warning, p.Bericht(algemeentekst::SeizoenTerugVerplaatst));
         try {
             TeSorteren sorteren(p.db, p.sel, comps, n);
-            // The members renumbered and the season moved take their relations and books along.
+            // Not held to the books' rules: the members renumbered and the season moved take their relations and
+            // books along as they stand.
             financien::BoekenTransactie t(Omgeving::Van(p));
             if (spelersHernummeren)
                 HernummerSpelers();

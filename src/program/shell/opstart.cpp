@@ -248,6 +248,7 @@ int NummerToernooispelersOm(Programma& p)
             p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::GeenVrijToernooinummer).arg(nr));
             break;
         }
+        // Not held to the books' rules: a member's number moves, and his relations follow it as they stand.
         financien::BoekenTransactie boeken(Omgeving::Van(p));
         if (HernummerLid(p.db, boeken, nr, *nieuw))
             ++omgenummerd;

@@ -439,8 +439,9 @@ TEST(Doordragen, EenWijzigingDraagtDoorWatEenHeleOvergangDoordraagt)
                        RekeningVeld::Geen);
          },
          [&](Jaarwissel& w, int jaar) {
+             // Refused: the season made from this one took its opening over, and its account would follow none.
              w.o.ui.answers = {Answer::Ok};
-             EXPECT_TRUE(VerwijderRekeningNa(om(w, jaar), 1300));
+             EXPECT_FALSE(VerwijderRekeningNa(om(w, jaar), 1300));
          }},
         {"the season's financial document read back",
          [&](Jaarwissel& w, int jaar) {

@@ -1,15 +1,17 @@
 // The links between seasons kept whole by the program's own writes, over a started program. A relation of an earlier
 // season that a later season's relation follows stays: cancelling its member keeps it as one with bookings is kept,
-// deleting it from the debtors' or creditors' list is refused naming the season and the relation that follows it,
-// and removing its person is refused as for one with bookings; a late document of the first season then goes to the
-// member's own followers down the chain; a write that would break one of the books' rules is refused at its end,
-// inside its scope, with nothing written. Then a seeded random walk of what the dialogs do (members added, changed,
-// cancelled and removed; contribution runs; documents stored, changed and deleted; planned payments booked; relations
-// deleted; new seasons; the financial document written and read back) over at least four seasons, with the books'
-// rules held after every step against a model of its own: every relation followed is there, of the same kind and in
-// the season its follower's season was made from, and hands over what its follower took over; every item has its
-// follower; every opening is the closing before it; the control accounts open at their items; the relations' totals
-// are their items and lines; and the rules the imports hold find nothing.
+// deleting it from the debtors' or creditors' list is refused naming the season and the relation that follows it, and
+// removing its person is refused as for one with bookings; a late document of the first season then goes to the
+// member's own followers down the chain; a write that would break one of the books' rules is refused at its end, inside
+// its scope, with nothing written, and so are the program's own writes (an account removed whose opening a later season
+// took over, a day book removed under a planned payment, a new season made from a planned payment on an account its
+// season lacks). Then a seeded random walk of what the dialogs do (members added, changed, cancelled and removed;
+// contribution runs; documents stored, changed and deleted; planned payments booked; relations deleted; new seasons;
+// the financial document written and read back) over at least four seasons, with the books' rules held after every step
+// against a model of its own: every relation followed is there, of the same kind and in the season its follower's
+// season was made from, and hands over what its follower took over; every item has its follower; every opening is the
+// closing before it; the control accounts open at their items; the relations' totals are their items and lines; and the
+// rules the imports hold find nothing.
 #include "algemeenhulp.h"
 #include "boekjaarhulp.h"
 #include "clubbouwer.h"
@@ -24,6 +26,8 @@
 #include "finance/debiteuren/relatiebeheer.h"
 #include "finance/jaarovergang/regelwacht.h"
 #include "finance/kontributie/prolongeren.h"
+#include "finance/dagboeken.h"
+#include "finance/rekeningen.h"
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "finance/tabellen/jaarovergang.h"
@@ -346,6 +350,79 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
         EXPECT_EQ(relaties(), voor) << "nothing is written";
     }
     EXPECT_TRUE(o.ui.messages.empty()) << "the refusal is the edge's to tell";
+}
+
+// The program's own writes of the books are held to the rules at their end: an account removed that the next season
+// follows, and "Make new season data" over a season whose day book points at an account it lacks (old data, which
+// the new season would take over as its own breach), are each refused with the error told and nothing written.
+TEST(Regelwacht, DeEigenSchrijfactiesHoudenDeRegels)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(Keten&)> voor; // the state the write starts from
+        std::deque<Answer> antwoorden;
+        std::function<void(Keten&)> schrijf;
+    };
+    // A yearly planned payment of the first season on `rekening`, in day book `dagboek`.
+    const auto betaling = [](Keten& k, qint64 rekening, int dagboek) {
+        k.db.insertRow(L("Betalingsagenda"), {{L("Jaar"), k.j1}, {L("Volgnummer"), 1}, {L("Rekeningnummer"), rekening},
+                                              {L("Invoerdatum"), QDate(k.j1, 10, 1)}, {L("Relatienummer"), 0},
+                                              {L("TotaalBedrag"), QVariant::fromValue(Euro(15))}, {L("Omschrijving"), L("Zaalhuur")},
+                                              {L("Frequentie"), int(Frequentie::Jaarlijks)}, {L("Dagboeknummer"), dagboek},
+                                              {L("Boekstuknummer"), 0}, {L("OorsprongVolgnr"), 0}});
+    };
+    const std::vector<Geval> gevallen = {
+        {"an account removed whose opening the next season took over",
+         [](Keten& k) {
+             ASSERT_EQ(VoegRekeningToe(k.Om(), {L("1300"), L("Spaarrekening"), SoortRekening::Balans, Verdichting::VlottendeActiva, false,
+                                                L("-50,00")}),
+                       RekeningVeld::Geen);
+             ASSERT_NO_FATAL_FAILURE(k.MaakSeizoen(k.j1 + 1));
+             ASSERT_NO_FATAL_FAILURE(k.Huidig(k.j1));
+         },
+         {Answer::Ok}, [](Keten& k) {
+             EXPECT_FALSE(VerwijderRekeningNa(k.Om(), 1300));
+             ASSERT_EQ(k.o.ui.messages.size(), 1u);
+             EXPECT_TRUE(k.o.ui.messages[0].second.contains(L("1300")));
+         }},
+        {"a day book removed that a planned payment is booked into",
+         [&](Keten& k) { betaling(k, Keten::Kosten, Keten::Inkoopboek); },
+         {Answer::Ok}, [](Keten& k) {
+             EXPECT_FALSE(VerwijderDagboekNa(k.Om(), Keten::Inkoopboek));
+             ASSERT_EQ(k.o.ui.messages.size(), 1u);
+             EXPECT_EQ(k.o.ui.messages[0].first, MessageKind::Error);
+         }},
+        {"a new season made from a planned payment on an account the season lacks",
+         [&](Keten& k) {
+             betaling(k, 9999, 0);
+             ASSERT_EQ(ControleerNieuwSeizoen(SeizoenOmgevingVan(k.p), k.j1 + 1), NieuwSeizoenKeuze::Goed);
+         },
+         {}, [](Keten& k) {
+             try {
+                 MaakNieuwSeizoen(SeizoenOmgevingVan(k.p), k.p.sel, k.o.d, k.j1 + 1);
+                 ADD_FAILURE() << "the season was made";
+             } catch (const db::DbError& e) {
+                 EXPECT_TRUE(e.message().contains(L("9999"))) << e.message().toStdString();
+             }
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Keten k;
+        const auto inhoud = [&] {
+            QStringList uit;
+            for (const char* tabel : {"Rekening", "Dagboek", "Relaties", "Boeking", "Boekstuk", "Betalingsagenda", "Leden"})
+                uit << QStringLiteral("%1 %2").arg(L(tabel)).arg(k.Aantal(QStringLiteral("SELECT COUNT(*) FROM %1").arg(L(tabel))));
+            return uit;
+        };
+        ASSERT_NO_FATAL_FAILURE(g.voor(k));
+        const QStringList voor = inhoud();
+        k.o.ui.messages.clear();
+        k.o.ui.answers = g.antwoorden;
+        g.schrijf(k);
+        EXPECT_EQ(inhoud(), voor) << "nothing is written";
+        EXPECT_TRUE(k.o.ui.answers.empty()) << "every answer was asked for";
+    }
 }
 
 // ---- The random walk ------------------------------------------------------------------------------------------

@@ -280,6 +280,11 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
     return gewijzigd;
 }
 
+// The most relations whose items a carry down a chain moves: with more (a contribution run charging every member)
+// the statements for the whole chain, each walking every season's followers at once, cost more than the carry season
+// by season, which finds them by predecessor in one season at a time.
+constexpr size_t KetenRelatiesTenHoogste = 64;
+
 // A carry down a chain of seasons, each made from the one before alone and the only season made from it, in a few
 // statements for the whole chain where season by season (DraagVerschilOver) would take several per season: what a
 // season hands on moves each following season's openings and its followers' items by the same amounts, and so what
@@ -287,10 +292,13 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
 // without reading more: every account moved is there (and, to hand it on, a balance account), every relation whose
 // item moved has a follower, no season was linked at start, holds a difference of its own or was carried from. The
 // last season's difference is noted on the pen, as DraagVerschilOver notes it, for the seasons made from it; the
-// others are carried here and join `gedaan`. Whether it carried (false: not one season qualified, nothing written).
+// others are carried here and join `gedaan`. Whether it carried (false: not one season qualified, or
+// more relations moved than KetenRelatiesTenHoogste; nothing written).
 bool DraagLangsKeten(Boekenpen& pen, int van, const std::map<qint64, db::Currency>& slot, const std::map<int, db::Currency>& posten,
                      std::set<int>& gedaan, std::vector<int>& uit)
 {
+    if (posten.size() > KetenRelatiesTenHoogste)
+        return false;
     db::Database& db = Pentoegang::db(pen);
     // The seasons down the chain, each the only follower of the one before. A season carried from here takes over
     // from the one before alone (the followers of every season read for it), as does the one it carries into: no
@@ -754,7 +762,7 @@ std::vector<int> DraagDoor(Boekenpen& pen, const LedenOvergang& leden)
         const auto [slot, posten] = pen.NeemVerschil(*van);
         if (slot.empty() && posten.empty())
             continue;
-        if (DraagLangsKeten(pen, *van, slot, posten, gedaan, uit))
+        if (qEnvironmentVariableIsSet("GEEN_KETEN") ? false : DraagLangsKeten(pen, *van, slot, posten, gedaan, uit))
             continue;
         // A copy: the carry's own marks may make the pen read them again.
         const std::vector<Boekenpen::Volger> volgers = pen.Volgers(*van);

@@ -79,7 +79,10 @@ int Columns::find(QStringView name, bool& exact) const
 
 int Columns::indexOf(QStringView name) const
 {
-    Gevraagd& g = gevraagd_[(reinterpret_cast<quintptr>(name.data()) >> 1) % gevraagd_.size()];
+    // The place's bits mixed, so that names lying at even steps apart (strings of one size allocated one after
+    // another) spread over the slots instead of taking turns in a few.
+    const quint64 plek = quint64(reinterpret_cast<quintptr>(name.data())) * 0x9E3779B97F4A7C15ull;
+    Gevraagd& g = gevraagd_[(plek >> 58) % gevraagd_.size()];
     if (g.plek == name.data() && g.lengte == name.size() && zelfdeNaam(name, names_[g.index]))
         return g.index;
     bool exact = false;

@@ -448,6 +448,9 @@ TEST(Ledendocument, BeschadigdeBestandenGevenRegelEnVeld)
         {"onbekend record", vreemdRecord, LeesReden::OnbekendeRegel, 0, "Ploeg"},
         {"tekst na een veld", metNaam("<Naam>Vries</Naam>sen"), LeesReden::OnbekendeRegel, 18, "Naam"},
         {"veld twee keer", metNaam("<Naam>Vries</Naam>\r\n      <Naam>Berg</Naam>"), LeesReden::DubbelVeld, 19, "Naam"},
+        // Two names alike in length and in their first and last characters are two fields; one of them twice is refused.
+        {"veld twee keer naast een gelijkend", metNaam("<Naam>Vries</Naam>\r\n      <SpeeltExtern>Nee</SpeeltExtern>"),
+         LeesReden::DubbelVeld, 0, "SpeeltExtern"},
         {"regel zonder tags", metNaam("<Naam>Vries</Naam>\r\n      Jansen"), LeesReden::OnbekendeRegel, 19, "Naam"},
         {"datum die geen datum is", kortDatum, LeesReden::OngeldigeDatum, 28, "Geboortedatum"},
         {"leeg", QByteArray(), LeesReden::LeegBestand, 0, ""},

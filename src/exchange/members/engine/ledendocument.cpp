@@ -486,7 +486,8 @@ public:
         velden_.reserve(32);
         sleutels_.reserve(32);
     }
-    // A field named twice is refused: each new name is held against every name before it, by its hash first.
+    // A field named twice is refused: each new name is held against every name before it, by its length and its
+    // first and last characters first.
     // `naam` and `waarde` where they stand, valid as long as the record is.
     void Zet(QStringView naam, QStringView waarde, int regel)
     {
@@ -544,14 +545,20 @@ private:
     template <class Waarde>
     void Nieuw(QStringView naam, int regel, Waarde&& waarde)
     {
-        const size_t sleutel = qHash(naam);
+        const size_t sleutel = Sleutel(naam);
         for (size_t i = 0; i < velden_.size(); ++i)
             if (sleutels_[i] == sleutel && velden_[i].naam == naam)
                 throw LeesFout(LeesReden::DubbelVeld, regel, naam.toString(), waarde());
         sleutels_.push_back(sleutel);
     }
     std::vector<GelezenVeld> velden_;
-    std::vector<size_t> sleutels_; // the hash of each field's name
+    // Two names alike in length and in their first and last characters: all a name is held against before the names
+    // themselves are compared, and cheaper to take than a hash of the whole name.
+    static size_t Sleutel(QStringView naam)
+    {
+        return naam.isEmpty() ? 0 : (size_t(naam.size()) << 32) | (size_t(naam.front().unicode()) << 16) | naam.back().unicode();
+    }
+    std::vector<size_t> sleutels_; // the key of each field's name (Sleutel)
     mutable std::size_t volgende_ = 0; // where the next search starts
     int regel_;
 };

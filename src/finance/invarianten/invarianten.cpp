@@ -107,9 +107,9 @@ bool ZonderTegenrekening(db::Database& db, int jaar, const Schending& s)
 #define TM_NIET_IN_EVENWICHT                                                                                               \
     "Sum(Coalesce(b.Debet, 0)) <> Sum(Coalesce(b.Credit, 0)) "                                                             \
     "And Abs(Sum(Coalesce(b.Debet, 0)) - Sum(Coalesce(b.Credit, 0))) >= 50 * Count(*)"
-// The rows of table r of season :Jaar a change inserted, bound as :Rijen (a JSON list of row ids): found by their row
-// ids (a unary plus keeps the index by season, which walks the whole season, from being chosen).
-#define TM_INGEVOEGD(r) r ".rowid In (Select value From json_each(:Rijen)) And +" r ".Jaar = :Jaar"
+// Of the rows of table r of season :Jaar a change inserted (Ingevoegd): those of its season (a unary plus keeps the
+// index by season, which walks the whole season, from being chosen).
+#define TM_VAN_SEIZOEN(r) " And +" r ".Jaar = :Jaar"
 
 // Row ids as a JSON list.
 QString Lijst(const std::vector<long long>& rijen)
@@ -126,10 +126,30 @@ QString Lijst(const std::vector<long long>& rijen)
     return lijst;
 }
 
-// Whether query `sql` of season :Jaar finds no row among `rijen`, bound as :Rijen.
-bool Geen(const Voorcontrole& v, const char* sql, const std::vector<long long>& rijen)
+// The rows `rijen` (by row id) of the table of alias `r`, as a condition on its rows, whose values it adds to `w` under
+// `naam`. Rows inserted one after another take the row ids after the last: where the list is one run of row ids, each
+// one more than the one before, it is bound as its first and last (:<naam>Van, :<naam>Tot), a range that SQLite reads
+// in the table's order; any other list as JSON (:<naam>), each row found by its row id.
+QString Ingevoegd(const char* r, const std::vector<long long>& rijen, db::Values& w, const QString& naam = QStringLiteral("Rijen"))
 {
-    return rijen.empty() || !v.db.scalar(QString::fromLatin1(sql), {{QStringLiteral("Jaar"), v.jaar}, {QStringLiteral("Rijen"), Lijst(rijen)}}).isValid();
+    const auto gat = std::adjacent_find(rijen.begin(), rijen.end(), [](long long a, long long b) { return b != a + 1; });
+    if (!rijen.empty() && gat == rijen.end()) {
+        w.emplace_back(naam + QLatin1String("Van"), rijen.front());
+        w.emplace_back(naam + QLatin1String("Tot"), rijen.back());
+        return QStringLiteral("%1.rowid Between :%2Van And :%2Tot").arg(QLatin1String(r), naam);
+    }
+    w.emplace_back(naam, Lijst(rijen));
+    return QStringLiteral("%1.rowid In (Select value From json_each(:%2))").arg(QLatin1String(r), naam);
+}
+
+// Whether query `voor` + the rows `rijen` of alias `r` + `na` of season :Jaar finds no row.
+bool Geen(const Voorcontrole& v, const char* voor, const char* r, const std::vector<long long>& rijen, const char* na)
+{
+    if (rijen.empty())
+        return true;
+    db::Values w{{QStringLiteral("Jaar"), v.jaar}};
+    const QString rij = Ingevoegd(r, rijen, w);
+    return !v.db.scalar(QLatin1String(voor) + rij + QLatin1String(na), w).isValid();
 }
 
 // The quick proofs of a check of what a change brought in (Voorcontrole::aanwas): where the change did no more than
@@ -141,7 +161,7 @@ bool DocumentenInDagboek(Voorcontrole& v)
 {
     const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boekstuk")) : nullptr;
     return nieuw && v.aanwas->HooguitIngevoegd(QStringLiteral("dagboek"))
-        && Geen(v, "Select 1 From Boekstuk k Where " TM_INGEVOEGD("k") " And " TM_GEEN_DAGBOEK " Limit 1", *nieuw);
+        && Geen(v, "Select 1 From Boekstuk k Where ", "k", *nieuw, TM_VAN_SEIZOEN("k") " And " TM_GEEN_DAGBOEK " Limit 1");
 }
 
 // Of the lines inserted: each of a document that exists, on an account and of a relation of its season. What they
@@ -156,9 +176,13 @@ NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
         return {};
     if (nieuw->empty())
         return {false, false, false};
+    db::Values w{{QStringLiteral("Jaar"), v.jaar}};
+    const QString rijen = Ingevoegd("b", *nieuw, w);
     db::Query q = v.db.query(QStringLiteral("Select Coalesce(Max(" TM_GEEN_BOEKSTUK "), 0), Coalesce(Max(" TM_GEEN_REKENING "), 0), "
-                                            "Coalesce(Max(" TM_GEEN_RELATIE "), 0) From Boeking b Where " TM_INGEVOEGD("b")));
-    q.bind(QStringLiteral("Jaar"), v.jaar).bind(QStringLiteral("Rijen"), Lijst(*nieuw));
+                                            "Coalesce(Max(" TM_GEEN_RELATIE "), 0) From Boeking b Where ")
+                             + rijen + QLatin1String(TM_VAN_SEIZOEN("b")));
+    for (const auto& [naam, waarde] : w)
+        q.bind(naam, waarde);
     NieuweRegelsZonder z;
     if (q.next()) {
         const db::Row r = q.row();
@@ -182,9 +206,9 @@ bool NieuweInEvenwicht(Voorcontrole& v)
     return nieuw
         && Geen(v,
                 "Select 1 From Boeking b Where b.Jaar = :Jaar And (b.Dagboeknummer, b.Boekstuknummer) In "
-                "(Select n.Dagboeknummer, n.Boekstuknummer From Boeking n Where " TM_INGEVOEGD("n") ") "
-                "Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " Limit 1",
-                *nieuw);
+                "(Select n.Dagboeknummer, n.Boekstuknummer From Boeking n Where ",
+                "n", *nieuw,
+                TM_VAN_SEIZOEN("n") ") Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " Limit 1");
 }
 
 // Every document is in a day book of its season.
@@ -378,6 +402,7 @@ constexpr size_t VeleRijen = 100;
 constexpr const char* TotalenVooraf[] = {"debcredt.debet", "debcredt.credit"};
 struct GeraakteRijen {
     db::Values w;
+    QString regels, relaties, totalen; // the rows written, as conditions on the rows b, r and c (Ingevoegd)
     const Aanwas::Rijen* voor = nullptr;   // the totals rows, where those updated hold what they held before
     std::vector<long long> nieuweRelaties; // and the relations the change inserted
 };
@@ -392,7 +417,8 @@ std::optional<GeraakteRijen> GeraakteTotalen(const Voorcontrole& v)
     if (!regels || (dagboeken != a.tabellen.cend() && (!*dagboeken || !(*dagboeken)->ingevoegd.empty() || !(*dagboeken)->bijgewerkt.empty())))
         return std::nullopt;
     size_t geschreven = regels->size();
-    GeraakteRijen g{{{L("Regels"), Lijst(*regels)}}};
+    GeraakteRijen g;
+    g.regels = Ingevoegd("b", *regels, g.w, L("Regels"));
     for (const auto& [tabel, naam] : {std::pair{"relaties", "Relaties"}, std::pair{"debcredt", "Totalen"}}) {
         std::vector<long long> rijen;
         if (const auto t = a.tabellen.constFind(L(tabel)); t != a.tabellen.cend()) {
@@ -408,7 +434,7 @@ std::optional<GeraakteRijen> GeraakteTotalen(const Voorcontrole& v)
                 g.voor = &**t;
         }
         geschreven += rijen.size();
-        g.w.emplace_back(L(naam), Lijst(rijen));
+        (naam == std::string_view("Relaties") ? g.relaties : g.totalen) = Ingevoegd(naam == std::string_view("Relaties") ? "r" : "c", rijen, g.w, L(naam));
     }
     // What a relation took over moves what its totals need without a line: those moved are read whole.
     if (a.kolommen.value(L("relaties")).contains(L("beginsaldo")))
@@ -431,10 +457,12 @@ std::optional<std::vector<long long>> TotalenZoalsBewogen(const Voorcontrole& v,
     // What the lines inserted add, by relation.
     std::map<long long, std::pair<qint64, qint64>> bij;
     {
-        db::Query q = v.db.query(L("Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)), Sum(Coalesce(b.Credit, 0)) From Boeking b Where b.rowid In "
-                                   "(Select value From json_each(:Regels)) And +b.Jaar = :Jaar And b.Relatienummer > 0 And +b.Rekeningnummer In ")
-                                 + Postrekeningen(L(":Jaar")) + L(" Group By b.Relatienummer"));
-        q.bind(L("Jaar"), v.jaar).bind(L("Regels"), g.w.front().second);
+        db::Query q = v.db.query(L("Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)), Sum(Coalesce(b.Credit, 0)) From Boeking b Where ") + g.regels
+                                 + L(" And +b.Jaar = :Jaar And b.Relatienummer > 0 And +b.Rekeningnummer In ") + Postrekeningen(L(":Jaar"))
+                                 + L(" Group By b.Relatienummer"));
+        q.bind(L("Jaar"), v.jaar);
+        for (const auto& [naam, waarde] : g.w)
+            q.bind(naam, waarde);
         q.exec();
         while (q.next()) {
             const std::optional<qint64> r = q.storedInteger(0), d = q.storedInteger(1), c = q.storedInteger(2);
@@ -445,8 +473,10 @@ std::optional<std::vector<long long>> TotalenZoalsBewogen(const Voorcontrole& v,
     }
     std::set<long long> nieuw;
     if (!g.nieuweRelaties.empty()) {
-        db::Query q = v.db.query(L("Select Relatienummer From Relaties Where rowid In (Select value From json_each(:Rijen))"));
-        q.bind(L("Rijen"), Lijst(g.nieuweRelaties));
+        db::Values w;
+        db::Query q = v.db.query(L("Select r.Relatienummer From Relaties r Where ") + Ingevoegd("r", g.nieuweRelaties, w));
+        for (const auto& [naam, waarde] : w)
+            q.bind(naam, waarde);
         q.exec();
         while (q.next())
             nieuw.insert(q.integer(0));
@@ -508,10 +538,10 @@ TotalenBreuken LeesTotalenBreuken(const Voorcontrole& v)
     // a costs account) would have the search walk every such line of the season.
     const QString regels = geraakt ? L(" And b.Relatienummer In (Select Relatienummer From g Where Relatienummer > 0) And +b.Rekeningnummer In ")
                                    : L(" And b.Rekeningnummer In ");
-    const QString sql = (geraakt ? L("With g(Relatienummer) As (Select b.Relatienummer From Boeking b Where b.rowid In "
-                                     "(Select value From json_each(:Regels)) Union Select r.Relatienummer From Relaties r Where r.rowid In "
-                                     "(Select value From json_each(:Relaties)) Union Select c.Relatienummer From DebCredt c Where c.rowid In "
-                                     "(Select value From json_each(:Totalen)) Except Select value From json_each(:Bewogen)) ")
+    const QString sql = (geraakt ? L("With g(Relatienummer) As (Select b.Relatienummer From Boeking b Where ") + geraakt->regels
+                                     + L(" Union Select r.Relatienummer From Relaties r Where ") + geraakt->relaties
+                                     + L(" Union Select c.Relatienummer From DebCredt c Where ") + geraakt->totalen
+                                     + L(" Except Select value From json_each(:Bewogen)) ")
                                  : QString())
         + L("Select Coalesce(Max(") + L(ZonderTotalen) + L("), 0), Coalesce(Max(") + L(DebetWijktAf) + L("), 0), Coalesce(Max(")
         + L(CreditWijktAf)
@@ -609,7 +639,7 @@ const Regels& Overgangsregels()
 #undef TM_GEEN_REKENING
 #undef TM_GEEN_RELATIE
 #undef TM_NIET_IN_EVENWICHT
-#undef TM_INGEVOEGD
+#undef TM_VAN_SEIZOEN
 
 } // namespace
 

@@ -113,6 +113,13 @@ struct Stand {
     friend bool operator==(const Stand& a, const Stand& b) { return a.zelfde(b); }
 };
 
+// A case of a save over books: what it adds to them, and whether the save writes.
+struct Boekengeval {
+    const char* naam;
+    std::function<void(db::Database&)> zet;
+    bool geschreven;
+};
+
 } // namespace
 
 TEST(GeneralSettingsNumbers, TheNumberRuleReadsAsTheEditBoxesDo)
@@ -537,12 +544,7 @@ TEST(GeneralSettingsSeason, MovingBackToAYearWithoutDataMovesTheSeasonAfterMessa
 // before move with it.
 TEST(GeneralSettingsSeason, TheSeasonMovedTakesItsBooksAlongWithinTheirRules)
 {
-    struct Geval {
-        const char* naam;
-        std::function<void(db::Database&)> zet;
-        bool verplaatst;
-    };
-    const Geval gevallen[] = {
+    const Boekengeval gevallen[] = {
         {"books that keep their rules", [](db::Database&) {}, true},
         // A document of one line, which does not balance: old data.
         {"an old breach",
@@ -561,7 +563,7 @@ TEST(GeneralSettingsSeason, TheSeasonMovedTakesItsBooksAlongWithinTheirRules)
          },
          false},
     };
-    for (const Geval& g : gevallen) {
+    for (const Boekengeval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Instellingen i;
         i.beginMaand(9); // October 2025 lies in season 2025
@@ -576,12 +578,12 @@ TEST(GeneralSettingsSeason, TheSeasonMovedTakesItsBooksAlongWithinTheirRules)
         AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
         in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("11"));
         const AlgemeenOpslag r = i.sla(in);
-        const int jaar = g.verplaatst ? 2024 : 2025;
-        EXPECT_EQ(r.Sluiten, g.verplaatst);
+        const int jaar = g.geschreven ? 2024 : 2025;
+        EXPECT_EQ(r.Sluiten, g.geschreven);
         EXPECT_EQ(i.p->sel.HuidigJaar, jaar);
-        EXPECT_EQ(i.opgeslagen().Maand, g.verplaatst ? 11 : 9);
+        EXPECT_EQ(i.opgeslagen().Maand, g.geschreven ? 11 : 9);
         EXPECT_TRUE(i.seizoen(jaar));
-        EXPECT_FALSE(i.seizoen(g.verplaatst ? 2025 : 2024));
+        EXPECT_FALSE(i.seizoen(g.geschreven ? 2025 : 2024));
         // The rows as they stood, but for their year.
         const auto inJaar = [&](QStringList rijen) {
             for (QString& rij : rijen)
@@ -592,7 +594,7 @@ TEST(GeneralSettingsSeason, TheSeasonMovedTakesItsBooksAlongWithinTheirRules)
         EXPECT_EQ(Rijen(i.db(), QStringLiteral("Boeking"), jaar), inJaar(boekingen));
         EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 3}, {QStringLiteral("Jaar"), jaar}}));
         EXPECT_EQ(BoekenBreuken(*i.p, jaar), breuken);
-        if (!g.verplaatst) {
+        if (!g.geschreven) {
             EXPECT_EQ(r.Bericht, tekst::Algemeen::OpslaanMislukt);
             EXPECT_EQ(i.meldingen().value(1),
                       MetWaarde(i.bericht(tekst::Algemeen::OpslaanMislukt),
@@ -788,12 +790,7 @@ TEST(GeneralSettingsModules, ProvisionalPersonsGetRealNumbersThatTheirMembersFol
 // the books held before, among his own rows, does not bar the save.
 TEST(GeneralSettingsModules, MembersMadeDefinitiveTakeTheirBooksAlongWithinTheirRules)
 {
-    struct Geval {
-        const char* naam;
-        std::function<void(db::Database&)> zet;
-        bool opgeslagen;
-    };
-    const Geval gevallen[] = {
+    const Boekengeval gevallen[] = {
         {"books that keep their rules", [](db::Database&) {}, true},
         // His relation of a season he is no member of: old data, which moves with him as it stands.
         {"an old breach among his rows",
@@ -809,7 +806,7 @@ TEST(GeneralSettingsModules, MembersMadeDefinitiveTakeTheirBooksAlongWithinTheir
          },
          false},
     };
-    for (const Geval& g : gevallen) {
+    for (const Boekengeval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Instellingen i;
         i.zetAlgemeen(QStringLiteral("Ledenregistratie"), false);
@@ -829,10 +826,10 @@ TEST(GeneralSettingsModules, MembersMadeDefinitiveTakeTheirBooksAlongWithinTheir
         const AlgemeenOpslag r = i.sla(in);
         EXPECT_EQ(Rijen(i.db(), QStringLiteral("Boeking"), 2025), boekingen);
         EXPECT_EQ(Rijen(i.db(), QStringLiteral("DebCredt"), 2025), totalen);
-        const int lid = g.opgeslagen ? 1 : -4; // the first club number
+        const int lid = g.geschreven ? 1 : -4; // the first club number
         EXPECT_EQ(i.db().findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 101}})->getInt(QStringLiteral("Lidnummer")), lid);
         EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Jaar"), 2025}}));
-        if (g.opgeslagen) {
+        if (g.geschreven) {
             EXPECT_TRUE(r.Sluiten);
             EXPECT_TRUE(i.opgeslagen().Ledenregistratie);
             EXPECT_FALSE(i.db().exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), -4}}));

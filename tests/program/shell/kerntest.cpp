@@ -149,6 +149,13 @@ QStringList BoekenBreuken(Programma& p, int jaar)
     return uit;
 }
 
+void VerliesLidBij(db::Database& db, const QString& tabel, const QString& kolom, const QString& waar, const QString& lid)
+{
+    db.exec(QStringLiteral("CREATE TEMP TRIGGER LidWeg AFTER UPDATE OF %2 ON %1 WHEN %3 "
+                           "BEGIN DELETE FROM Leden WHERE LidNummer = NEW.%4; END")
+                .arg(tabel, kolom, waar, lid));
+}
+
 QStringList Rijen(db::Database& db, const QString& tabel, int jaar)
 {
     QStringList uit;

@@ -558,8 +558,8 @@ TEST(GeneralSettingsSeason, TheSeasonMovedTakesItsBooksAlongWithinTheirRules)
         // A move that loses the member of the relation moved.
         {"a move that loses a member",
          [](db::Database& db) {
-             db.exec(QStringLiteral("CREATE TEMP TRIGGER LidWeg AFTER UPDATE OF Jaar ON Relaties WHEN NEW.Relatienummer = 101 "
-                                    "BEGIN DELETE FROM Leden WHERE LidNummer = NEW.Lidnummer; END"));
+             VerliesLidBij(db, QStringLiteral("Relaties"), QStringLiteral("Jaar"), QStringLiteral("NEW.Relatienummer = 101"),
+                           QStringLiteral("Lidnummer"));
          },
          false},
     };
@@ -801,8 +801,8 @@ TEST(GeneralSettingsModules, MembersMadeDefinitiveTakeTheirBooksAlongWithinTheir
         // A move that loses his member row: his relation would name a member who is not there.
         {"a move that loses his member row",
          [](db::Database& db) {
-             db.exec(QStringLiteral("CREATE TEMP TRIGGER LidWeg AFTER UPDATE OF LidNummer ON Leden WHEN OLD.LidNummer = -4 "
-                                    "BEGIN DELETE FROM Leden WHERE LidNummer = NEW.LidNummer; END"));
+             VerliesLidBij(db, QStringLiteral("Leden"), QStringLiteral("LidNummer"), QStringLiteral("OLD.LidNummer = -4"),
+                           QStringLiteral("LidNummer"));
          },
          false},
     };

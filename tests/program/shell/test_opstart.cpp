@@ -464,8 +464,8 @@ TEST(TournamentNumbers, TheBooksFollowTheNumberWithinTheirRules)
             i.db().insertRow(QStringLiteral("Leden"), {{"LidNummer", nr}, {"Jaar", 2025}, {"TypeLid", 1}});
         BoekenVanLid(i.db(), 37, 2025);
         if (fout)
-            i.db().exec(QStringLiteral("CREATE TEMP TRIGGER LidWeg AFTER UPDATE OF LidNummer ON Leden WHEN OLD.LidNummer = 37 "
-                                       "BEGIN DELETE FROM Leden WHERE LidNummer = NEW.LidNummer; END"));
+            VerliesLidBij(i.db(), QStringLiteral("Leden"), QStringLiteral("LidNummer"), QStringLiteral("OLD.LidNummer = 37"),
+                          QStringLiteral("LidNummer"));
         const QStringList boekingen = Rijen(i.db(), QStringLiteral("Boeking"), 2025);
         EXPECT_EQ(NummerToernooispelersOm(*i.p), fout ? 1 : 2);
         EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{"LidNummer", 10001}}));

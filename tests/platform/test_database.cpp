@@ -327,6 +327,28 @@ TEST(DatabaseDescribe, EachTableHasItsOwnIndexesInCreationOrderWithThePrimaryFir
     EXPECT_EQ(db.count(QStringLiteral("LEEG"), {{QStringLiteral("naam"), QStringLiteral("Bos")}}), 1);
 }
 
+// A description asked again holds what the schema holds then: a change made by a statement of the caller's own or
+// by another connection to the file is seen, as is the same table under another connection.
+TEST_F(DataLayer, DescribeFollowsEveryChangeOfTheSchema)
+{
+    ASSERT_EQ(db.describe(QStringLiteral("Spelers")).fields.size(), sample().fields.size());
+    db.exec(QStringLiteral("ALTER TABLE Spelers ADD COLUMN Extra SMALLINT"));
+    const TableDef na = db.describe(QStringLiteral("spelers"));
+    ASSERT_EQ(na.fields.size(), sample().fields.size() + 1);
+    EXPECT_EQ(na.fields.back().name, QStringLiteral("Extra"));
+    {
+        Database ander;
+        ander.open(db.path());
+        ander.exec(QStringLiteral("CREATE INDEX Spelers_ExtraIndex ON Spelers (Extra)"));
+    }
+    const TableDef d = db.describe(QStringLiteral("SPELERS"));
+    ASSERT_EQ(d.indexes.size(), 4u);
+    EXPECT_EQ(d.indexes.back().name, QStringLiteral("ExtraIndex"));
+    db.exec(QStringLiteral("DROP INDEX Spelers_NaamIndex"));
+    EXPECT_EQ(db.indexes(QStringLiteral("Spelers")),
+              (QStringList{QStringLiteral("Primary"), QStringLiteral("DatumIndex"), QStringLiteral("ExtraIndex")}));
+}
+
 TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
 {
     db.insertRow(QStringLiteral("spelers"), {{QStringLiteral("SPELERNUMMER"), 7},

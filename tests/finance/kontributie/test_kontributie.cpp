@@ -691,7 +691,7 @@ TEST_F(Kontributies, TotalenVanVeleRelatiesZoalsDeHeleSeizoensopbouw)
           regel.arg(1).arg(40).arg(-1).arg(1100).arg(dag).arg(r5).arg(0).arg(QStringLiteral("Lager dagboek"))}},
         {"a relation without a row", {QStringLiteral("DELETE FROM DebCredt WHERE Relatienummer = %1").arg(r3)}},
         {"a row of another season", {QStringLiteral("UPDATE DebCredt SET Jaar = 2023 WHERE Relatienummer = %1").arg(r1)}},
-        {"a row stored as a real", {QStringLiteral("UPDATE DebCredt SET Credit = 0.5 WHERE Relatienummer = %1").arg(r5)}},
+        {"a row stored as a real", {QStringLiteral("UPDATE DebCredt SET Debet = 10000.5 WHERE Relatienummer = %1").arg(r5)}},
         {"a sum beyond 64 bits", {QStringLiteral("UPDATE DebCredt SET Debet = 9223372036854775000 WHERE Relatienummer = %1").arg(r3)}},
         {"a later line -1 by its date",
          {regel.arg(4).arg(32).arg(-1).arg(1100).arg(QStringLiteral("'2024-12-01'")).arg(r1).arg(0).arg(QStringLiteral("Later"))}},

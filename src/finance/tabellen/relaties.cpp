@@ -469,6 +469,8 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
         qint64 debet = 0, credit = 0;
         bool opPost = false, zeker = true, rij = false;
         const Boekingsregel* laatste = nullptr;
+        qint64 plaats = 0; // where the latest line -1 written stands in the file
+        Volgorde volgorde; // and where it stands in the order of the lines -1
     };
     std::map<int, Bij> bij;
     std::vector<qint64> posten;
@@ -524,6 +526,9 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
         relaties += QString::number(relatie);
         if (!vroegste.isValid() || b.laatste->Invoerdatum < vroegste)
             vroegste = b.laatste->Invoerdatum;
+        b.volgorde.datum = {false, 0, b.laatste->Invoerdatum.toString(Qt::ISODate).toLatin1()};
+        b.volgorde.dagboek = {false, b.laatste->Dagboeknummer, {}};
+        b.volgorde.boekstuk = {false, b.laatste->Boekstuknummer, {}};
     }
     relaties += QLatin1Char(']');
     if (relaties.size() > 2) {
@@ -549,8 +554,8 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
         // A line -1 of its own that stands later than the one written keeps its description: the statement sums. A
         // field as SQLite orders it (Volgorde): nothing and a number before a text, so that a line -1 dated before the
         // earliest written, or not dated by a text, is never later. The one written is the only line -1 in its place
-        // (a document has one), so later is strictly later.
-        db::Query eigen = db.query(QStringLiteral("SELECT o.Relatienummer, o.Invoerdatum, o.Dagboeknummer, o.Boekstuknummer FROM Boeking o "
+        // (a document has one), so later is strictly later; its place in the file is where the description is read.
+        db::Query eigen = db.query(QStringLiteral("SELECT o.Relatienummer, o.Invoerdatum, o.Dagboeknummer, o.Boekstuknummer, o.rowid FROM Boeking o "
                                                   "WHERE o.Relatienummer IN (SELECT value FROM json_each(:relaties)) AND o.Jaar = :jaar "
                                                   "AND o.Regelnummer = -1 AND o.Invoerdatum >= :vroegste"));
         eigen.bind(QStringLiteral("relaties"), relaties).bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("vroegste"), vroegste);
@@ -572,12 +577,9 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
             v.datum.tekst = eigen.bytes(1).toByteArray();
             v.dagboek.leeg = eigen.isNull(2);
             v.boekstuk.leeg = eigen.isNull(3);
-            Volgorde geschreven;
-            geschreven.datum.leeg = geschreven.dagboek.leeg = geschreven.boekstuk.leeg = false;
-            geschreven.datum.tekst = o.laatste->Invoerdatum.toString(Qt::ISODate).toLatin1();
-            geschreven.dagboek.getal = o.laatste->Dagboeknummer;
-            geschreven.boekstuk.getal = o.laatste->Boekstuknummer;
-            if (Vergelijk(v, geschreven) > 0)
+            if (const int d = Vergelijk(v, o.volgorde); d > 0 || (d == 0 && o.plaats))
+                o.zeker = false;
+            else if (d == 0 && !Geheel(eigen, 4, o.plaats, false))
                 o.zeker = false;
         }
     }
@@ -585,27 +587,25 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
     std::vector<int> opnieuw;
     totalen += QLatin1Char('[');
     for (const auto& [relatie, b] : bij) {
-        if (!b.zeker || !b.rij) {
+        if (!b.zeker || !b.rij || !b.plaats) {
             opnieuw.push_back(relatie);
             continue;
         }
         if (totalen.size() > 1)
             totalen += QLatin1Char(',');
         totalen += QLatin1Char('[') + QString::number(relatie) + QLatin1Char(',') + QString::number(b.debet) + QLatin1Char(',')
-            + QString::number(b.credit) + QLatin1Char(',') + QString::number(b.laatste->Dagboeknummer) + QLatin1Char(',')
-            + QString::number(b.laatste->Boekstuknummer) + QLatin1Char(']');
+            + QString::number(b.credit) + QLatin1Char(',') + QString::number(b.plaats) + QLatin1Char(']');
     }
     totalen += QLatin1Char(']');
     if (totalen.size() > 2)
-        // Each row in its place, and only where a value differs; its latest line -1 found by its key.
+        // Each row in its place, and only where a value differs.
         db.exec(QStringLiteral("UPDATE DebCredt SET Invoerdatum = n.Invoerdatum, Debet = n.Debet, Credit = n.Credit, Omschrijving = n.Omschrijving "
                                "FROM (SELECT json_extract(t.value, '$[0]') AS Relatienummer, :vandaag AS Invoerdatum, json_extract(t.value, '$[1]') AS Debet, "
-                               "json_extract(t.value, '$[2]') AS Credit, (SELECT o.Omschrijving FROM Boeking o WHERE o.Dagboeknummer = json_extract(t.value, '$[3]') "
-                               "AND o.Jaar = :jaar AND o.Boekstuknummer = json_extract(t.value, '$[4]') AND o.Regelnummer = -1) AS Omschrijving "
+                               "json_extract(t.value, '$[2]') AS Credit, (SELECT o.Omschrijving FROM Boeking o WHERE o.rowid = json_extract(t.value, '$[3]')) AS Omschrijving "
                                "FROM json_each(:totalen) t) AS n WHERE DebCredt.Relatienummer = n.Relatienummer "
                                "AND (DebCredt.Invoerdatum IS NOT n.Invoerdatum OR DebCredt.Debet IS NOT n.Debet OR DebCredt.Credit IS NOT n.Credit "
                                "OR DebCredt.Omschrijving IS NOT n.Omschrijving)"),
-                {{QStringLiteral("vandaag"), pen.vandaag()}, {QStringLiteral("jaar"), jaar}, {QStringLiteral("totalen"), totalen}});
+                {{QStringLiteral("vandaag"), pen.vandaag()}, {QStringLiteral("totalen"), totalen}});
     HerbouwRelatieTotalen(pen, jaar, opnieuw);
 }
 

@@ -515,6 +515,9 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
     QString relaties;
     // The earliest date of the lines -1 written: no line -1 dated before it can stand later than one of them.
     QDate vroegste;
+    // The run's lines -1 share a day: its text made once for each day in turn.
+    QDate dag;
+    QByteArray dagtekst;
     relaties += QLatin1Char('[');
     for (auto& [relatie, b] : bij) {
         if (!b.opPost || !b.laatste)
@@ -526,7 +529,11 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
         relaties += QString::number(relatie);
         if (!vroegste.isValid() || b.laatste->Invoerdatum < vroegste)
             vroegste = b.laatste->Invoerdatum;
-        b.volgorde.datum = {false, 0, b.laatste->Invoerdatum.toString(Qt::ISODate).toLatin1()};
+        if (b.laatste->Invoerdatum != dag) {
+            dag = b.laatste->Invoerdatum;
+            dagtekst = dag.toString(Qt::ISODate).toLatin1();
+        }
+        b.volgorde.datum = {false, 0, dagtekst};
         b.volgorde.dagboek = {false, b.laatste->Dagboeknummer, {}};
         b.volgorde.boekstuk = {false, b.laatste->Boekstuknummer, {}};
     }

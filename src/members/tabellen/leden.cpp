@@ -333,14 +333,43 @@ KontributieLid KontributieLidUitRij(const db::Row& r)
     return k;
 }
 
+// The same read from the fields of the query's current row where each is stored as the row reads it (a number as
+// an integer, a text as a text); none otherwise, and the row reads it.
+std::optional<KontributieLid> KontributieLidUitVelden(const db::Query& q)
+{
+    const std::optional<qint64> nummer = q.plainInteger(0), type = q.plainInteger(2), soort = q.plainInteger(3), soort2 = q.plainInteger(4),
+                                soortKontributie = q.plainInteger(10), bedrag = q.plainInteger(11);
+    std::optional<QString> voornaam = q.plainText(6), voorvoegsel = q.plainText(7), naam = q.plainText(8);
+    if (!nummer || !type || !soort || !soort2 || !soortKontributie || !bedrag || !voornaam || !voorvoegsel || !naam)
+        return std::nullopt;
+    KontributieLid k;
+    k.Lidnummer = int(*nummer);
+    k.lid = !q.isNull(1);
+    k.TypeLid = AlsTypeLid(int(*type));
+    k.SoortLid = AlsSoortLid(int(*soort));
+    k.Soort2Lid = AlsSoort2Lid(int(*soort2));
+    k.persoon = !q.isNull(5);
+    k.Voornaam = std::move(*voornaam);
+    k.Voorvoegsel = std::move(*voorvoegsel);
+    k.Naam = std::move(*naam);
+    k.kontributie = !q.isNull(9);
+    if (!q.isNull(10))
+        k.SoortKontributie = int(*soortKontributie);
+    k.Kontributie = db::Currency::fromUnits(*bedrag);
+    return k;
+}
+
 std::vector<KontributieLid> KontributieLeden(db::Database& db, const QString& sql, const db::Values& w)
 {
     db::Query q = db.query(sql);
     for (const auto& [naam, waarde] : w)
         q.bind(naam, waarde);
+    q.exec();
     std::vector<KontributieLid> uit;
-    for (const db::Row& r : q.all())
-        uit.push_back(KontributieLidUitRij(r));
+    while (q.next()) {
+        std::optional<KontributieLid> k = KontributieLidUitVelden(q);
+        uit.push_back(k ? std::move(*k) : KontributieLidUitRij(q.row()));
+    }
     return uit;
 }
 

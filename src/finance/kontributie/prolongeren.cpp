@@ -14,6 +14,8 @@
 #include "tekst/finance.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 namespace club::financien {
 
@@ -24,33 +26,57 @@ namespace {
 // The highest relation number there is room for (stored in 16 bits).
 constexpr int HoogsteRelatie = 32767;
 
+// What pass 1 leaves for pass 2: the members' relations of the season (RelatiesVanLeden) and its contributions with
+// their members (KontributiesVanSeizoen), those made in pass 1 among them.
+struct Seizoensleden {
+    std::map<int, int> relatieVan;
+    std::vector<KontributieLid> leden;
+};
+
 // Pass 1: a contribution for every club member of the season without one, and a relation for each of
 // them who has none in the season.
-void MaakKontributies(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p)
+Seizoensleden MaakKontributies(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p)
 {
     db::Database& db = om.kern.db;
     const KontributieBedragen bedragen = BedragenVan(om.jaar);
-    // The members' relations read once: each member comes once, and the relations made here are for others.
-    const std::map<int, int> relatieVan = RelatiesVanLeden(db, om.Jaar());
-    for (const KontributieLid& l : LedenZonderKontributie(db, om.Jaar())) {
+    // The members' relations and the season's contributions read once, before any is made: each member comes
+    // once, and the relations and contributions made here are for others (each, as stored, joins the read).
+    Seizoensleden uit{RelatiesVanLeden(db, om.Jaar()), KontributiesVanSeizoen(db, om.Jaar())};
+    std::vector<KontributieLid> gemaakt;
+    for (KontributieLid l : LedenZonderKontributie(db, om.Jaar())) {
         const int soort = int(KontributieVan(l.SoortLid, l.Soort2Lid));
-        VoegKontributieToe(db, l.Lidnummer, om.Jaar(), soort, KontributieBedrag(bedragen, soort));
+        l.kontributie = true;
+        l.SoortKontributie = soort;
+        l.Kontributie = KontributieBedrag(bedragen, soort);
+        VoegKontributieToe(db, l.Lidnummer, om.Jaar(), soort, l.Kontributie);
+        gemaakt.push_back(l);
         ++p.kontributies;
-        if (relatieVan.count(l.Lidnummer))
+        if (uit.relatieVan.count(l.Lidnummer))
             continue;
         const int relatie = HoogsteRelatienummer(db) + 1;
         if (relatie > HoogsteRelatie)
             throw db::DbError(db::ErrorKind::Value, om.Bericht(rb::TeVeelRelaties));
         VoegLidRelatieToe(pen, relatie, l.Lidnummer, om.Jaar());
+        uit.relatieVan.emplace(l.Lidnummer, relatie);
         ++p.relaties;
     }
+    // In the order of the member numbers, as the season's contributions are read.
+    std::vector<KontributieLid> samen;
+    samen.reserve(uit.leden.size() + gemaakt.size());
+    std::merge(std::make_move_iterator(uit.leden.begin()), std::make_move_iterator(uit.leden.end()), std::make_move_iterator(gemaakt.begin()),
+               std::make_move_iterator(gemaakt.end()), std::back_inserter(samen),
+               [](const KontributieLid& a, const KontributieLid& b) { return a.Lidnummer < b.Lidnummer; });
+    uit.leden = std::move(samen);
+    return uit;
 }
 
 // Pass 2: a sales document for every member with a contribution who has not been charged yet, in the
 // order of the member numbers, numbered on from the day book's counter (read once: the run's documents follow
-// each other) which is set once after the last; the totals of the relations charged made again.
-void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, const Progress& voortgang)
+// each other) which is set once after the last; the totals of the relations charged grown by their documents.
+void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, const Seizoensleden& seizoen, const Progress& voortgang)
 {
+    const std::map<int, int>& relatieVan = seizoen.relatieVan;
+    const std::vector<KontributieLid>& leden = seizoen.leden;
     db::Database& db = om.kern.db;
     const int jaar = om.Jaar();
     const std::optional<Dagboek> verkoop = DagboekVanSoort(db, jaar, int(SoortDagboek::Verkoop));
@@ -60,14 +86,12 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
         return;
     }
     const std::set<int> belast = RelatiesMetBoekstuk(db, jaar, verkoop->Dagboeknummer);
-    const std::vector<KontributieLid> leden = KontributiesVanSeizoen(db, jaar);
     // Written in the program's language at the time of the run, as every text the run writes.
     const QString regelomschrijving = MetWaarde(om.Bericht(tekst::Woorden::KontributieSeizoen), om.kern.Seizoen()).left(40);
     const QString omschrijving = om.Bericht(tekst::Woorden::KontributieMetNaam);
-    // The members' relations and the revenue accounts, each read once for the run.
-    const std::map<int, int> relatieVan = RelatiesVanLeden(db, jaar);
+    // The revenue accounts, each read once for the run.
     std::map<qint64, bool> rekeningBestaat;
-    std::vector<int> relaties;
+    std::vector<Boekingsregel> geschreven;
     int volgend = 0; // the number of the next document, once the first is known
     int gedaan = 0;
     for (const KontributieLid& l : leden) {
@@ -110,15 +134,18 @@ void BelastLeden(const FinancieOmgeving& om, Boekenpen& pen, Prolongatie& p, con
         k.valuta = om.jaar.Valuta;
         k.omschrijving = MetLidnaam(omschrijving, l);
         k.regelomschrijving = l.persoon ? regelomschrijving : QString();
-        SchrijfBoekstuk(pen, jaar, Kontributiestuk(k));
-        relaties.push_back(*relatie);
+        const Boekstuk stuk = Kontributiestuk(k);
+        SchrijfBoekstuk(pen, jaar, stuk);
+        const std::vector<Boekingsregel> regels = Vorm(stuk).Regels;
+        geschreven.insert(geschreven.end(), regels.begin(), regels.end());
         ++p.boekstukken;
     }
     if (voortgang)
         voortgang(gedaan, int(leden.size()));
     if (volgend)
         ZetTellers(pen, jaar, verkoop->Dagboeknummer, volgend - 1);
-    HerbouwRelatieTotalen(pen, jaar, relaties);
+    // Totals that were right before, grown by the run's own lines (each relation charged once, by a new document).
+    TelRegelsBijTotalen(pen, jaar, geschreven);
 }
 
 // "Anna Berg (12), Cor de Vries (15), 20": the members left out by their names, each with his number,
@@ -146,9 +173,9 @@ std::optional<Prolongatie> Prolongeer(const FinancieOmgeving& om, const Progress
         BoekenTransactie t(om.kern, doorgedragen);
         SchrijfBinnenRegels(t, om.kern, om.Jaar(), [&] {
             p = Prolongatie{};
-            MaakKontributies(om, t, p);
+            const Seizoensleden seizoen = MaakKontributies(om, t, p);
             om.kern.ui.status(om.kern.Statustekst(rb::StatusBoekstukken));
-            BelastLeden(om, t, p, voortgang);
+            BelastLeden(om, t, p, seizoen, voortgang);
         });
         t.commit();
         return p;

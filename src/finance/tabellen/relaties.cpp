@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace club::financien {
 
@@ -457,6 +458,155 @@ void HerbouwRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<int>& rel
 {
     if (!relaties.empty())
         HerbouwTotalen(pen, jaar, &relaties);
+}
+
+void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsregel>& regels)
+{
+    db::Database& db = Pentoegang::db(pen);
+    // What the lines bring each relation they name: their debit and credit on the accounts of the items, and the
+    // latest of its lines -1 among them (by date, day book and document, as HerbouwTotalen orders them).
+    struct Bij {
+        qint64 debet = 0, credit = 0;
+        bool opPost = false, zeker = true, rij = false;
+        const Boekingsregel* laatste = nullptr;
+        qint64 plaats = 0; // where the latest line -1 written stands in the file
+        Volgorde volgorde; // and where it stands in the order of the lines -1
+    };
+    std::map<int, Bij> bij;
+    std::vector<qint64> posten;
+    // An account stored otherwise than as a whole number is matched as SQLite compares it: there the statement sums.
+    bool postenZeker = true;
+    {
+        db::Query q = db.query(QStringLiteral("SELECT * FROM ") + PostrekeningenSql(QStringLiteral("jaar")));
+        q.bind(QStringLiteral("jaar"), jaar);
+        q.exec();
+        while (q.next()) {
+            if (const std::optional<qint64> rekening = q.storedInteger(0))
+                posten.push_back(*rekening);
+            else if (!q.isNull(0))
+                postenZeker = false;
+        }
+    }
+    const auto laterDan = [](const Boekingsregel& a, const Boekingsregel& b) {
+        return std::tie(a.Invoerdatum, a.Dagboeknummer, a.Boekstuknummer) > std::tie(b.Invoerdatum, b.Dagboeknummer, b.Boekstuknummer);
+    };
+    for (const Boekingsregel& r : regels) {
+        if (r.Relatienummer <= 0)
+            continue;
+        Bij& b = bij[r.Relatienummer];
+        b.zeker = b.zeker && postenZeker;
+        if (std::find(posten.begin(), posten.end(), r.Rekeningnummer) != posten.end()) {
+            b.opPost = true;
+            if (__builtin_add_overflow(b.debet, r.Debet.units, &b.debet) || __builtin_add_overflow(b.credit, r.Credit.units, &b.credit))
+                b.zeker = false;
+        }
+        if (r.Regelnummer != -1)
+            continue;
+        // A date as the lines store it, "yyyy-mm-dd", compared as its text.
+        if (!r.Invoerdatum.isValid() || r.Invoerdatum.year() < 1 || r.Invoerdatum.year() > 9999)
+            b.zeker = false;
+        else if (!b.laatste || laterDan(r, *b.laatste))
+            b.laatste = &r;
+        else if (!laterDan(*b.laatste, r))
+            b.zeker = false; // two of them in the same place
+    }
+    if (bij.empty())
+        return;
+    QString relaties;
+    // The earliest date of the lines -1 written: no line -1 dated before it can stand later than one of them.
+    QDate vroegste;
+    relaties += QLatin1Char('[');
+    for (auto& [relatie, b] : bij) {
+        if (!b.opPost || !b.laatste)
+            b.zeker = false;
+        if (!b.zeker)
+            continue;
+        if (relaties.size() > 1)
+            relaties += QLatin1Char(',');
+        relaties += QString::number(relatie);
+        if (!vroegste.isValid() || b.laatste->Invoerdatum < vroegste)
+            vroegste = b.laatste->Invoerdatum;
+        b.volgorde.datum = {false, 0, b.laatste->Invoerdatum.toString(Qt::ISODate).toLatin1()};
+        b.volgorde.dagboek = {false, b.laatste->Dagboeknummer, {}};
+        b.volgorde.boekstuk = {false, b.laatste->Boekstuknummer, {}};
+    }
+    relaties += QLatin1Char(']');
+    if (relaties.size() > 2) {
+        // The rows as they stand: of the season, and each value a whole number.
+        db::Query rijen = db.query(QStringLiteral("SELECT c.Relatienummer, c.Jaar, c.Debet, c.Credit FROM DebCredt c "
+                                                  "WHERE c.Relatienummer IN (SELECT value FROM json_each(:relaties))"));
+        rijen.bind(QStringLiteral("relaties"), relaties);
+        rijen.exec();
+        while (rijen.next()) {
+            const std::optional<qint64> relatie = rijen.storedInteger(0), seizoen = rijen.storedInteger(1), debet = rijen.storedInteger(2),
+                                        credit = rijen.storedInteger(3);
+            if (!relatie)
+                continue;
+            const auto b = bij.find(int(*relatie));
+            if (b == bij.end() || b->first != *relatie)
+                continue;
+            Bij& o = b->second;
+            o.rij = true;
+            if (!seizoen || *seizoen != jaar || !debet || !credit || __builtin_add_overflow(o.debet, *debet, &o.debet)
+                || __builtin_add_overflow(o.credit, *credit, &o.credit))
+                o.zeker = false;
+        }
+        // A line -1 of its own that stands later than the one written keeps its description: the statement sums. A
+        // field as SQLite orders it (Volgorde): nothing and a number before a text, so that a line -1 dated before the
+        // earliest written, or not dated by a text, is never later. The one written is the only line -1 in its place
+        // (a document has one), so later is strictly later; its place in the file is where the description is read.
+        db::Query eigen = db.query(QStringLiteral("SELECT o.Relatienummer, o.Invoerdatum, o.Dagboeknummer, o.Boekstuknummer, o.rowid FROM Boeking o "
+                                                  "WHERE o.Relatienummer IN (SELECT value FROM json_each(:relaties)) AND o.Jaar = :jaar "
+                                                  "AND o.Regelnummer = -1 AND o.Invoerdatum >= :vroegste"));
+        eigen.bind(QStringLiteral("relaties"), relaties).bind(QStringLiteral("jaar"), jaar).bind(QStringLiteral("vroegste"), vroegste);
+        eigen.exec();
+        while (eigen.next()) {
+            qint64 relatie = 0;
+            if (!Geheel(eigen, 0, relatie, false))
+                continue;
+            const auto b = bij.find(int(relatie));
+            if (b == bij.end() || b->first != relatie)
+                continue;
+            Bij& o = b->second;
+            Volgorde v;
+            if (eigen.kind(1) != db::Query::Kind::Text || !Geheel(eigen, 2, v.dagboek.getal, true) || !Geheel(eigen, 3, v.boekstuk.getal, true)) {
+                o.zeker = false;
+                continue;
+            }
+            v.datum.leeg = false;
+            v.datum.tekst = eigen.bytes(1).toByteArray();
+            v.dagboek.leeg = eigen.isNull(2);
+            v.boekstuk.leeg = eigen.isNull(3);
+            if (const int d = Vergelijk(v, o.volgorde); d > 0 || (d == 0 && o.plaats))
+                o.zeker = false;
+            else if (d == 0 && !Geheel(eigen, 4, o.plaats, false))
+                o.zeker = false;
+        }
+    }
+    QString totalen;
+    std::vector<int> opnieuw;
+    totalen += QLatin1Char('[');
+    for (const auto& [relatie, b] : bij) {
+        if (!b.zeker || !b.rij || !b.plaats) {
+            opnieuw.push_back(relatie);
+            continue;
+        }
+        if (totalen.size() > 1)
+            totalen += QLatin1Char(',');
+        totalen += QLatin1Char('[') + QString::number(relatie) + QLatin1Char(',') + QString::number(b.debet) + QLatin1Char(',')
+            + QString::number(b.credit) + QLatin1Char(',') + QString::number(b.plaats) + QLatin1Char(']');
+    }
+    totalen += QLatin1Char(']');
+    if (totalen.size() > 2)
+        // Each row in its place, and only where a value differs.
+        db.exec(QStringLiteral("UPDATE DebCredt SET Invoerdatum = n.Invoerdatum, Debet = n.Debet, Credit = n.Credit, Omschrijving = n.Omschrijving "
+                               "FROM (SELECT json_extract(t.value, '$[0]') AS Relatienummer, :vandaag AS Invoerdatum, json_extract(t.value, '$[1]') AS Debet, "
+                               "json_extract(t.value, '$[2]') AS Credit, (SELECT o.Omschrijving FROM Boeking o WHERE o.rowid = json_extract(t.value, '$[3]')) AS Omschrijving "
+                               "FROM json_each(:totalen) t) AS n WHERE DebCredt.Relatienummer = n.Relatienummer "
+                               "AND (DebCredt.Invoerdatum IS NOT n.Invoerdatum OR DebCredt.Debet IS NOT n.Debet OR DebCredt.Credit IS NOT n.Credit "
+                               "OR DebCredt.Omschrijving IS NOT n.Omschrijving)"),
+                {{QStringLiteral("vandaag"), pen.vandaag()}, {QStringLiteral("totalen"), totalen}});
+    HerbouwRelatieTotalen(pen, jaar, opnieuw);
 }
 
 void VerschuifRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& verschuivingen)

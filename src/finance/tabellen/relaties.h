@@ -3,6 +3,7 @@
 // creditor details (DebCredt). Typed reads and writes for the members and the seasons.
 #pragma once
 
+#include "finance/engine/boekstuk.h"
 #include "finance/tabellen/boekenpen.h"
 #include "platform/db/database.h"
 
@@ -90,6 +91,14 @@ bool LedenGeboektOfGepland(db::Database& db, const std::vector<int>& leden);
 void HerbouwRelatieTotalen(Boekenpen& pen, int jaar);
 // The same for relations `relaties` alone (the relations of the documents just written or deleted).
 void HerbouwRelatieTotalen(Boekenpen& pen, int jaar, const std::vector<int>& relaties);
+// The same for the relations named by booking lines `regels` just written (as a document is stored: Vorm) where
+// nothing else changed of those relations' lines and items since their totals were last made (every write keeps
+// them right): each row grows by what the lines add on the accounts of the items and takes the description of
+// the latest of their lines -1, as HerbouwRelatieTotalen would make it, without reading the season's lines. A
+// relation this cannot be sure of (no row of the season, a value not stored as a whole number, a sum beyond 64
+// bits, no line of its own on those accounts or no line -1 among `regels`, two of those in the same place, a line
+// -1 of its own that stands later) is made again as HerbouwRelatieTotalen makes it.
+void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsregel>& regels);
 // The totals of relations of season `jaar` whose item taken over moved from one amount to another, neither
 // of them nothing, and nothing else: each relation's row moved by the difference (the debit by what the
 // item's debit part moved, the credit by its credit part) and dated today, as HerbouwRelatieTotalen would

@@ -610,7 +610,7 @@ TEST_F(Kontributies, TotalenWordenOpHunPlekGeschreven)
 // rows the statement over the whole season makes, value for value and of the same kinds, in the same places: with an
 // item taken over, a line on an account of no items, the latest line -1 found by its date, day book and document, a
 // relation left with nothing. Where a value is not as the program writes it (an amount stored as a real, two latest
-// lines -1 in the same place) the statement sums them.
+// lines -1 in the same place) the statement sums them. The same for the rows grown by documents just written.
 TEST_F(Kontributies, TotalenVanVeleRelatiesZoalsDeHeleSeizoensopbouw)
 {
     ASSERT_TRUE(Prolongeer(om));
@@ -673,6 +673,65 @@ TEST_F(Kontributies, TotalenVanVeleRelatiesZoalsDeHeleSeizoensopbouw)
         EXPECT_EQ(lijst.join(QLatin1Char('\n')).toStdString(), seizoen.join(QLatin1Char('\n')).toStdString()) << g.wat;
         EXPECT_NE(seizoen, totalen()) << "the rebuild changes something: " << g.wat;
     }
+
+    // Documents written for relations whose totals stood: the rows grown by their lines (TelRegelsBijTotalen) are
+    // those the rebuild of their relations makes (the whole season's, as above), and so where the rows cannot be grown (made again instead): no row, a row
+    // of another season or stored as a real, a sum beyond 64 bits, a line -1 of the relation's own that stands later
+    // than the one written by its date, its day book or its document.
+    const auto stuk = [&](int relatie, int nummer) {
+        Kontributieboeking k{.dagboek = 2, .boekstuk = nummer, .tegenrekening = 1200, .opbrengstrekening = 8000, .relatie = relatie,
+                             .datum = QDate(2024, 11, 1), .bedrag = Euro(25), .omschrijving = QStringLiteral("Stuk %1").arg(nummer)};
+        return Kontributiestuk(k);
+    };
+    const QString dag = QStringLiteral("'2024-11-01'");
+    const std::vector<Geval> bijgeboekt{
+        {"documents for relations whose totals stood, with lines -1 of their own before them or without a date",
+         {regel.arg(4).arg(30).arg(-1).arg(1100).arg(QStringLiteral("'2024-10-31'")).arg(r1).arg(0).arg(QStringLiteral("Eerder")),
+          regel.arg(4).arg(31).arg(-1).arg(1100).arg(QStringLiteral("NULL")).arg(r3).arg(0).arg(QStringLiteral("Zonder datum")),
+          regel.arg(1).arg(40).arg(-1).arg(1100).arg(dag).arg(r5).arg(0).arg(QStringLiteral("Lager dagboek"))}},
+        {"a relation without a row", {QStringLiteral("DELETE FROM DebCredt WHERE Relatienummer = %1").arg(r3)}},
+        {"a row of another season", {QStringLiteral("UPDATE DebCredt SET Jaar = 2023 WHERE Relatienummer = %1").arg(r1)}},
+        {"a row stored as a real", {QStringLiteral("UPDATE DebCredt SET Debet = 10000.5 WHERE Relatienummer = %1").arg(r5)}},
+        {"a sum beyond 64 bits", {QStringLiteral("UPDATE DebCredt SET Debet = 9223372036854775000 WHERE Relatienummer = %1").arg(r3)}},
+        {"a later line -1 by its date",
+         {regel.arg(4).arg(32).arg(-1).arg(1100).arg(QStringLiteral("'2024-12-01'")).arg(r1).arg(0).arg(QStringLiteral("Later"))}},
+        {"a later line -1 by its day book", {regel.arg(4).arg(33).arg(-1).arg(1100).arg(dag).arg(r3).arg(0).arg(QStringLiteral("Later dagboek"))}},
+        {"a later line -1 by its document", {regel.arg(2).arg(90).arg(-1).arg(1200).arg(dag).arg(r5).arg(0).arg(QStringLiteral("Later stuk"))}},
+    };
+    for (const Geval& g : bijgeboekt) {
+        db::Transaction geval(t.db);
+        for (const QString& w : g.wijziging)
+            t.db.exec(w);
+        std::vector<Boekingsregel> regels;
+        for (const auto& [relatie, nummer] : {std::pair{r1, 20}, std::pair{r3, 21}, std::pair{r5, 22}, std::pair{r3, 23}}) {
+            const Boekstuk b = stuk(relatie, nummer);
+            SchrijfBoekstuk(test::Pen(t.db), 2024, b);
+            for (const Boekingsregel& r : Vorm(b).Regels)
+                regels.push_back(r);
+        }
+        QStringList gegroeid, seizoen;
+        {
+            db::Transaction proef(t.db);
+            TelRegelsBijTotalen(test::Pen(t.db, QDate(2024, 11, 1)), 2024, regels);
+            gegroeid = totalen();
+        }
+        {
+            db::Transaction proef(t.db);
+            HerbouwRelatieTotalen(test::Pen(t.db, QDate(2024, 11, 1)), 2024, {r1, r3, r5});
+            seizoen = totalen();
+        }
+        EXPECT_EQ(gegroeid.join(QLatin1Char('\n')).toStdString(), seizoen.join(QLatin1Char('\n')).toStdString()) << g.wat;
+    }
+
+    // The rows grow from what they hold and read none of the relations' lines: a row a cent off before stays a cent off.
+    db::Transaction scheef(t.db);
+    t.db.exec(QStringLiteral("UPDATE DebCredt SET Debet = Debet + 1 WHERE Relatienummer = %1").arg(r1));
+    const Boekstuk b = stuk(r1, 20);
+    SchrijfBoekstuk(test::Pen(t.db), 2024, b);
+    TelRegelsBijTotalen(test::Pen(t.db, QDate(2024, 11, 1)), 2024, Vorm(b).Regels);
+    const qint64 gegroeid = t.db.scalar(QStringLiteral("SELECT Debet FROM DebCredt WHERE Relatienummer = %1").arg(r1)).toLongLong();
+    HerbouwRelatieTotalen(test::Pen(t.db, QDate(2024, 11, 1)), 2024);
+    EXPECT_EQ(gegroeid, t.db.scalar(QStringLiteral("SELECT Debet FROM DebCredt WHERE Relatienummer = %1").arg(r1)).toLongLong() + 1);
 }
 
 // The statements of the contribution run, the relations' totals (of a season and of some relations), the

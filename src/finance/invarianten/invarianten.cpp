@@ -192,7 +192,7 @@ bool NieuweUitEvenwicht(const Voorcontrole& v, const std::vector<long long>& nie
                  TM_VAN_SEIZOEN("n") ") Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " Limit 1");
 }
 
-// What the lack of the lines inserted asks of each, in one query over them (where the pass cannot weigh them).
+// What the lines inserted lack, asked of each line in one query over them (the balance left unproved).
 NieuweRegelsZonder NieuweRegelsPerRegel(const Voorcontrole& v, const std::vector<long long>& nieuw)
 {
     db::Values w{{QStringLiteral("Jaar"), v.jaar}};
@@ -207,7 +207,6 @@ NieuweRegelsZonder NieuweRegelsPerRegel(const Voorcontrole& v, const std::vector
         const db::Row r = q.row();
         z = {r.getInt(0) != 0, r.getInt(1) != 0, r.getInt(2) != 0, true};
     }
-    z.evenwicht = NieuweUitEvenwicht(v, nieuw);
     return z;
 }
 
@@ -254,12 +253,17 @@ NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
         while (q.next()) {
             const std::optional<qint64> dagboek = q.storedInteger(0), stuk = q.storedInteger(1), rekening = getal(2), relatie = getal(3),
                                         debet = getal(4), credit = getal(5);
+            const auto perRegel = [&] {
+                NieuweRegelsZonder z = NieuweRegelsPerRegel(v, *nieuw);
+                z.evenwicht = NieuweUitEvenwicht(v, *nieuw);
+                return z;
+            };
             if (!dagboek || !stuk || !rekening || !relatie || !debet || !credit)
-                return NieuweRegelsPerRegel(v, *nieuw);
+                return perRegel();
             Som& som = stukken[{*dagboek, *stuk}];
             // Sums beyond a whole number are the query's to tell (SQLite's Sum fails on them).
             if (__builtin_add_overflow(som.debet, *debet, &som.debet) || __builtin_add_overflow(som.credit, *credit, &som.credit))
-                return NieuweRegelsPerRegel(v, *nieuw);
+                return perRegel();
             ++som.regels;
             if (*rekening != 0)
                 rekeningen.insert(*rekening);

@@ -30,14 +30,7 @@ struct Toegestaan {
 
 const std::vector<Toegestaan>& ToegestanePlaatsen()
 {
-    static const std::vector<Toegestaan> plaatsen = {
-        {QStringLiteral("src/exchange/members/ledenuitwisseling.cpp"), QStringLiteral("PasLedenToe"),
-         "the member document's import reports to its caller and has no core to tell a breach in the program's words"},
-        {QStringLiteral("src/exchange/members/ledenuitwisseling.cpp"), QStringLiteral("RuimVoorlopigeLedenOp"),
-         "the member document's import reports to its caller and has no core to tell a breach in the program's words"},
-        {QStringLiteral("src/exchange/members/ledenuitwisseling.cpp"), QStringLiteral("KoppelVoorlopigLid"),
-         "the member document's import reports to its caller and has no core to tell a breach in the program's words"},
-    };
+    static const std::vector<Toegestaan> plaatsen = {};
     return plaatsen;
 }
 

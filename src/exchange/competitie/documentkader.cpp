@@ -495,7 +495,8 @@ ImportUitkomst PasDocumentToe(CompetitieDocumentOmgeving& o, const Document& d, 
             (*voortgang)(0, stappen);
             if (leden) {
                 uitwisseling::LedenImportUitkomst lu;
-                uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false}, lu);
+                // Held with this document's writes, below.
+                uitwisseling::PasLedenToe(LedenOmgevingVan(o), *leden, d.jaar, {false, false, false, false}, lu);
                 uit.leden = std::move(lu);
             }
             import.schrijf(SchrijfDelen(delen, d.jaar, d.tagVorm, d.versie, [&](int deel) { (*voortgang)(deel + 1, stappen); }, &k.ui));

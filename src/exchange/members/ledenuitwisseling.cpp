@@ -568,17 +568,8 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
     LedenImportUitkomst u = ControleerLeden(o, bestand, jaar, opties, &d);
     if (!u.Geslaagd())
         return u;
-    db::Transaction t(o.db);
-    // The writes may run twice (NieuweSchendingen): each time on the outcome of the check.
-    const LedenImportUitkomst gecontroleerd = u;
-    const std::vector<invariant::Schending> nieuw =
-        invariant::NieuweSchendingen(o.db, opties.bewaken ? invariant::SeizoensRegels() : invariant::Regels{}, jaar, [&] {
-            u = gecontroleerd;
-            PasLedenToe(o, d, jaar, opties, u);
-        });
-    if (!nieuw.empty())
-        return Weigering(d, nieuw.front(), u); // nothing is stored: the transaction goes back as it leaves the scope
-    t.commit();
+    // One transaction, held before its commit to what the stored data may never hold (as `opties` says).
+    PasLedenToe(o, d, jaar, opties, u);
     return u;
 }
 
@@ -962,13 +953,10 @@ void GeefNieuweClubledenHunRijen(const LedenOmgeving& o, int jaar, const std::ve
     }
 }
 
-} // namespace
-
-void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
+// The writes of PasLedenToe under its scope `t`, filling in `u`.
+void SchrijfLedenDocument(const LedenOmgeving& o, financien::BoekenTransactie& t, const LedenDocument& d, int jaar,
+                          const LedenImportOpties& opties, LedenImportUitkomst& u)
 {
-    // The books the members take along (a provisional member's relation joined) carry into the seasons made
-    // from this one; the caller tells which (u.doorgedragen).
-    financien::BoekenTransactie t(o.db, o.vandaag, u.doorgedragen);
     // What the document changes: a document that says what the season holds owes no recalculation.
     const db::WriteTrace veranderd(o.db);
     // The bar: a step for each of the import's parts, and the members one by one.
@@ -1012,10 +1000,8 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     // rows, names and numbers): owed from this commit until the recalculations that follow store them.
     // Under a competition document, which marks the competitions it replaces, only those whose participants
     // the members changed: a club's own competition the document does not carry among them.
-    if (veranderd.tables().isEmpty()) {
-        t.commit();
+    if (veranderd.tables().isEmpty())
         return;
-    }
     if (opties.competitiesMarkeren)
         recordtabellen::MarkeerCompetitiesVanSeizoen(o.db, jaar);
     else
@@ -1023,6 +1009,32 @@ void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const
     if (o.ExternDeel()) {
         recordtabellen::ZetBondsMarkering(o.db, jaar, recordtabellen::BondsMarkering::Spelers, true);
         u.bondsspelers = true;
+    }
+}
+
+} // namespace
+
+void PasLedenToe(const LedenOmgeving& o, const LedenDocument& d, int jaar, const LedenImportOpties& opties, LedenImportUitkomst& u)
+{
+    // The books the members take along (a provisional member's relation joined) carry into the seasons made
+    // from this one; the caller tells which (u.doorgedragen).
+    financien::BoekenTransactie t(o.db, o.vandaag, u.doorgedragen);
+    // The writes may run twice (HoudRegels): each time on the outcome of the check.
+    const LedenImportUitkomst gecontroleerd = u;
+    // Every rule of the season, the books' among them, in every season the writes reached. Under a document the
+    // member document heads (`bewaken` off), that document's import holds these writes with its own to the same rules
+    // at its end, in its transaction, which this one is part of: a rule held here, halfway, could refuse what the rest
+    // of that document sets right.
+    const std::vector<invariant::Schending> nieuw = t.HoudRegels(
+        jaar,
+        [&] {
+            u = gecontroleerd;
+            SchrijfLedenDocument(o, t, d, jaar, opties, u);
+        },
+        opties.bewaken ? invariant::SeizoensRegels() : invariant::Regels{});
+    if (!nieuw.empty()) {
+        u = Weigering(d, nieuw.front(), u); // nothing is stored: the scope goes back as it ends
+        return;
     }
     t.commit();
 }
@@ -1086,18 +1098,28 @@ void SpelenIntern(const LedenOmgeving& o, int jaar, const std::vector<int>& lede
     }
 }
 
-std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig)
+std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, int jaar, const std::vector<int>& voorlopig,
+                                       std::optional<invariant::Schending>* weigering)
 {
     std::vector<int> weg;
     // A member without history has nothing in the books to carry.
     std::vector<int> doorgedragen;
     financien::BoekenTransactie t(o.db, o.vandaag, doorgedragen);
-    for (const int v : voorlopig) {
-        // Linked by hand meanwhile (gone), or with history: it stays.
-        if (!LidBestaat(o.db, v) || GeschiedenisVanLid(o.db, v) != LidGeschiedenis::Geen)
-            continue;
-        VerwijderLidnummer(o.db, t, v);
-        weg.push_back(v);
+    // The relations go with their members, in whichever season they stand.
+    const std::vector<invariant::Schending> nieuw = t.HoudRegels(jaar, [&] {
+        weg.clear();
+        for (const int v : voorlopig) {
+            // Linked by hand meanwhile (gone), or with history: it stays.
+            if (!LidBestaat(o.db, v) || GeschiedenisVanLid(o.db, v) != LidGeschiedenis::Geen)
+                continue;
+            VerwijderLidnummer(o.db, t, v);
+            weg.push_back(v);
+        }
+    });
+    if (!nieuw.empty()) {
+        if (weigering)
+            *weigering = nieuw.front();
+        return {}; // nothing went: the scope goes back as it ends
     }
     t.commit();
     return weg;
@@ -1118,11 +1140,19 @@ KoppelRij KoppelRijVan(int lid, const SpelerRecord& persoon)
 
 } // namespace
 
-std::vector<int> KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen)
+std::vector<int> KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen,
+                                    std::optional<invariant::Schending>* weigering)
 {
     std::vector<int> doorgedragen;
     financien::BoekenTransactie t(o.db, o.vandaag, doorgedragen);
-    const bool teamleider = VervangVoorlopigeLeden(o.db, t, jaar, voorlopig, lid);
+    // The provisional member's relations join the member's in every season they stand in.
+    bool teamleider = false;
+    const std::vector<invariant::Schending> nieuw = t.HoudRegels(jaar, [&] { teamleider = VervangVoorlopigeLeden(o.db, t, jaar, voorlopig, lid); });
+    if (!nieuw.empty()) {
+        if (weigering)
+            *weigering = nieuw.front();
+        return {}; // nothing is joined: the scope goes back as it ends
+    }
     t.commit();
     if (teamleider && jaar == geladen.sel.HuidigJaar)
         geladen.teams.Read(o.db, geladen.sel, geladen.aantal);

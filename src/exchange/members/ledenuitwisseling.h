@@ -149,10 +149,13 @@ LedenImportUitkomst ImporteerLeden(const LedenOmgeving& o, const QByteArray& bes
 // the window recalculates what is owed. A database error propagates.
 void NeemCompetitieMarkeringenOver(const Omgeving& kern, TCompetitiegeg& competities);
 
-// After the import (and after the user linked what he wanted, each pair stored at once): the provisional
-// members of `voorlopig` left over who have no history (results, pairings, board results, bookings) go with
-// everything that hangs on them; their persons stay. One transaction; the members removed.
-std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, const std::vector<int>& voorlopig);
+// After the import into season `jaar` (and after the user linked what he wanted, each pair stored at once): the
+// provisional members of `voorlopig` left over who have no history (results, pairings, board results, bookings) go
+// with everything that hangs on them; their persons stay. One transaction, held to the books' rules in every season
+// it wrote (financien::BoekenTransactie::HoudRegels): where it would break one, none goes and `weigering` (when
+// given) receives the first breach. The members removed.
+std::vector<int> RuimVoorlopigeLedenOp(const LedenOmgeving& o, int jaar, const std::vector<int>& voorlopig,
+                                       std::optional<invariant::Schending>* weigering = nullptr);
 
 // The second pass, after RuimVoorlopigeLedenOp: the file's provisional members that waited
 // (`u.overgeslagen`) are taken as the import takes a member, with their membership periods, once season
@@ -171,10 +174,13 @@ struct GeladenClubteams {
     TClubTeamGeg& teams;
 };
 // Joins provisional member `voorlopig` of season `jaar` with the new member `lid` at once, in one
-// transaction (VervangVoorlopigeLeden: everything of the provisional member moves onto the new one). When
-// that changed a club team's leader in the loaded season, its club teams are read again. Gives the seasons made
-// from this one that followed the books it joined, for the caller to tell.
-std::vector<int> KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen);
+// transaction (VervangVoorlopigeLeden: everything of the provisional member moves onto the new one), held to the
+// books' rules in every season it wrote (financien::BoekenTransactie::HoudRegels): where the join would break one,
+// nothing is joined and `weigering` (when given) receives the first breach. When the join changed a club team's
+// leader in the loaded season, its club teams are read again. Gives the seasons made from this one that followed the
+// books it joined, for the caller to tell.
+std::vector<int> KoppelVoorlopigLid(const LedenOmgeving& o, int jaar, int voorlopig, int lid, GeladenClubteams geladen,
+                                    std::optional<invariant::Schending>* weigering = nullptr);
 
 // A row of the link dialog's lists: a member with his first name (at most 7 letters and a blank with at
 // most 4 letters of the prefix) and his surname.
@@ -190,7 +196,9 @@ std::vector<KoppelRij> VoorlopigeKoppelRijen(const LedenOmgeving& o, int jaar);
 std::vector<KoppelRij> NieuweKoppelRijen(const LedenOmgeving& o, const std::vector<int>& leden);
 
 // Applies a document that ControleerLeden passed, as ImporteerLeden does, filling in `u` (ControleerLeden's
-// outcome); one transaction, inside the caller's when there is one.
+// outcome); one transaction, inside the caller's when there is one. Held before its commit as `opties.bewaken` says:
+// a breach it brings in leaves `u` the refusal (`Onmogelijk`, as ImporteerLeden's) and nothing written; off, the
+// caller holds these writes with its own.
 void PasLedenToe(const LedenOmgeving& o, const leden::LedenDocument& d, int jaar, const LedenImportOpties& opties,
                  LedenImportUitkomst& u);
 

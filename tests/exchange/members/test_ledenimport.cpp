@@ -17,6 +17,8 @@
 #include "exchange/members/ledenuitwisseling.h"
 #include "database/schema.h"
 #include "exchange/engine/overschrijven.h"
+#include "finance/tabellen/relaties.h"
+#include "finance/woorden/financiecodes.h"
 #include "members/tabellen/nummering.h"
 #include "members/tabellen/leden.h"
 #include "members/tabellen/uitwisseling.h"
@@ -1366,10 +1368,13 @@ TEST(LedenImport, EenPeriodeZonderBegindatumGaatDoorDeRegel)
     leden::LedenDocument d = leden::Lees(ExporteerLeden(i.Omgeving(), Jaar, false));
     i.db.exec(QStringLiteral("INSERT INTO Lidmschp (Spelernummer, Begindatum, Einddatum) VALUES (1, NULL, '2000-06-30')"));
     d.lidmaatschappen.push_back({1, QDate(), QDate(2000, 6, 30)});
+    // As a document the member document heads applies it, under that document's watch: the writes alone.
+    LedenImportOpties opties;
+    opties.bewaken = false;
     const auto pas = [&] {
         return Schrijft(i.db, [&] {
             LedenImportUitkomst u;
-            PasLedenToe(i.Omgeving(), d, Jaar, {}, u);
+            PasLedenToe(i.Omgeving(), d, Jaar, opties, u);
         });
     };
     const auto einde = [&i](int speler) {
@@ -1454,7 +1459,7 @@ TEST(LedenImport, LedenBuitenHetBestandEnVoorlopigeLedenDieOverblijven)
     EXPECT_EQ(u.nieuwFinancieel, std::vector<int>{1});
 
     // Ida is paired, Uri has a result: they stay. Aad only announced an absence: he goes with it.
-    EXPECT_EQ(RuimVoorlopigeLedenOp(doel.Omgeving(), u.voorlopigOver), std::vector<int>{-4});
+    EXPECT_EQ(RuimVoorlopigeLedenOp(doel.Omgeving(), Jaar, u.voorlopigOver), std::vector<int>{-4});
     EXPECT_TRUE(LidBestaat(doel.db, -1));
     EXPECT_TRUE(LidBestaat(doel.db, -2));
     EXPECT_FALSE(LidBestaat(doel.db, -4));
@@ -1505,7 +1510,7 @@ TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
         EXPECT_EQ(perioden(hier.db, -3), 0);
         EXPECT_EQ(PersoonRij(hier.db, -3)->getString(u"Naam"), QStringLiteral("Ander"));
         EXPECT_EQ(perioden(hier.db, 1), 1);
-        EXPECT_TRUE(RuimVoorlopigeLedenOp(hier.Omgeving(tag), u.voorlopigOver).empty()); // -1 has a result
+        EXPECT_TRUE(RuimVoorlopigeLedenOp(hier.Omgeving(tag), Jaar, u.voorlopigOver).empty()); // -1 has a result
         EXPECT_TRUE(NeemOvergeslagenVoorlopigeLedenOver(hier.Omgeving(tag), Jaar, u).empty());
         EXPECT_FALSE(LidBestaat(hier.db, -3));
         EXPECT_EQ(perioden(hier.db, -3), 0);
@@ -1521,7 +1526,7 @@ TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
         EXPECT_EQ(ZoekLidRij(daar.db, -3)->getInt(u"Spelernummer"), -5);
         EXPECT_FALSE(PersoonRij(daar.db, -3).has_value());
         EXPECT_EQ(perioden(daar.db, -3), 0); // not a period of nobody
-        EXPECT_EQ(RuimVoorlopigeLedenOp(daar.Omgeving(tag), v.voorlopigOver), std::vector<int>{-3});
+        EXPECT_EQ(RuimVoorlopigeLedenOp(daar.Omgeving(tag), Jaar, v.voorlopigOver), std::vector<int>{-3});
         EXPECT_TRUE(WachtendeVoorlopigeLeden(daar.Omgeving(tag), leden::Lees(bestand), Jaar).empty());
         EXPECT_EQ(NeemOvergeslagenVoorlopigeLedenOver(daar.Omgeving(tag), Jaar, v), std::vector<int>{-3});
         EXPECT_EQ(ZoekLidRij(daar.db, -3)->getInt(u"Spelernummer"), -3);
@@ -1538,7 +1543,7 @@ TEST(LedenImport, VoorlopigeLedenVanHetBestandWachtenOpDeEigen)
         e.persoon({-5, QStringLiteral("Kees"), QStringLiteral("Eigen")}).lid(NieuwLid{-1, -5});
         const LedenImportUitkomst w = ImporteerLeden(elders.Omgeving(tag), bestand, Jaar);
         ASSERT_TRUE(w.Geslaagd());
-        EXPECT_EQ(RuimVoorlopigeLedenOp(elders.Omgeving(tag), w.voorlopigOver), std::vector<int>{-1});
+        EXPECT_EQ(RuimVoorlopigeLedenOp(elders.Omgeving(tag), Jaar, w.voorlopigOver), std::vector<int>{-1});
         LedenImportUitkomst weigering;
         EXPECT_TRUE(NeemOvergeslagenVoorlopigeLedenOver(elders.Omgeving(tag), Jaar, w, &weigering).empty());
         ASSERT_EQ(weigering.weigering, ImportWeigering::Onmogelijk);
@@ -1609,7 +1614,7 @@ TEST(LedenImport, VoorlopigLidDatHierAlDezelfdePersoonIs)
             if (g.eigenVanAnderNummer)
                 eigen.push_back(-4);
             EXPECT_EQ(u.voorlopigOver, eigen);
-            EXPECT_EQ(RuimVoorlopigeLedenOp(hier.Omgeving(tag), u.voorlopigOver), eigen);
+            EXPECT_EQ(RuimVoorlopigeLedenOp(hier.Omgeving(tag), Jaar, u.voorlopigOver), eigen);
             EXPECT_EQ(IsDeelnemer(hier.db, -1, 1), zelfde);
             // The second pass takes those who waited once the season's own are gone.
             const std::vector<int> genomen = NeemOvergeslagenVoorlopigeLedenOver(hier.Omgeving(tag), Jaar, u);
@@ -1621,6 +1626,105 @@ TEST(LedenImport, VoorlopigLidDatHierAlDezelfdePersoonIs)
 
 // The link dialog's rows: the season's provisional club members by name, the first name cut to seven
 // letters and the prefix to four; a new member without member row or person is passed over.
+// A write of the import or of what follows it that would leave the books what they may never hold is refused whole,
+// told in the program's words, and the database stays byte for byte as it was: the file's member who is a provisional
+// member's person, or a member the provisional one is linked with by hand, would take the two relations older data left
+// the provisional member (a member has one relation a season); a provisional member cleared away would leave totals of
+// no relation, in his own season or the one before (a trigger of the connection plants that fault in the removal; the
+// file holds nothing of it). Without the breach each goes through.
+TEST(LedenImport, EenSchrijfactieDieDeBoekenBreektVerandertNiets)
+{
+    Installatie bron; // the file: member 3, whose person is 7
+    ClubBouwer(bron.db, Jaar).seizoen().persoon({7, QStringLiteral("Sam"), QStringLiteral("Drie")}).lid(NieuwLid{3, 7});
+    const QByteArray bestand = ExporteerLeden(bron.Omgeving(), Jaar, false);
+
+    const auto weesTotalen = [](int jaar) {
+        return QStringLiteral("CREATE TEMP TRIGGER Wees AFTER DELETE ON main.Leden BEGIN "
+                              "INSERT INTO DebCredt (Relatienummer, Jaar, Debet, Credit) VALUES (99, %1, 0, 0); END")
+            .arg(jaar);
+    };
+    struct Geval {
+        const char* wat;
+        QString breuk, herstel; // the statement that plants the breach, and the one that takes it away
+        // The write, as the caller tells its refusal (empty: it went through); and what it did when it went through.
+        std::function<QString(Installatie&, const Omgeving&)> schrijf;
+        std::function<void(Installatie&)> gedaan;
+        const char* woorden; // what the message says
+    };
+    const auto lees = [](const Omgeving& kern) { return [&kern](tekst::Bericht t) { return kern.Bericht(t); }; };
+    const auto importeer = [&](Installatie& i, const Omgeving& kern) {
+        const LedenImportUitkomst u = ImporteerLeden(i.Omgeving(), bestand, Jaar);
+        if (u.Geslaagd())
+            return QString();
+        EXPECT_EQ(u.weigering, ImportWeigering::Onmogelijk);
+        return ImportMelding(u, lees(kern));
+    };
+    const auto koppel = [](Installatie& i, const Omgeving& kern) {
+        TClubTeamGeg teams;
+        Selectie ander;
+        ander.HuidigJaar = Jaar + 1;
+        std::optional<invariant::Schending> geweigerd;
+        const std::vector<int> doorgedragen = KoppelVoorlopigLid(i.Omgeving(), Jaar, -3, 10, {ander, 0, teams}, &geweigerd);
+        EXPECT_TRUE(doorgedragen.empty());
+        return geweigerd ? invariant::Melding(kern, *geweigerd) : QString();
+    };
+    const auto ruimOp = [](Installatie& i, const Omgeving& kern) {
+        std::optional<invariant::Schending> geweigerd;
+        const std::vector<int> weg = RuimVoorlopigeLedenOp(i.Omgeving(), Jaar, {-3}, &geweigerd);
+        EXPECT_EQ(weg, geweigerd ? std::vector<int>{} : std::vector<int>{-3});
+        return geweigerd ? invariant::Melding(kern, *geweigerd) : QString();
+    };
+    const QString tweede = QStringLiteral("DELETE FROM Relaties WHERE Relatienummer = 71");
+    const Geval gevallen[] = {
+        {"the file's member who is the provisional member's person", {}, tweede, importeer,
+         [](Installatie& i) {
+             EXPECT_FALSE(LidBestaat(i.db, -3));
+             EXPECT_EQ(financien::RelatieVanLid(i.db, 3, Jaar), 70);
+         },
+         "Lidnummer 3 heeft in dit seizoen twee relaties: 70 en 71"},
+        {"the provisional member linked by hand", {}, tweede, koppel,
+         [](Installatie& i) {
+             EXPECT_FALSE(LidBestaat(i.db, -3));
+             EXPECT_EQ(financien::RelatieVanLid(i.db, 10, Jaar), 70);
+         },
+         "Lidnummer 10 heeft in dit seizoen twee relaties: 70 en 71"},
+        {"the provisional member cleared away, totals left in his season", weesTotalen(Jaar), QStringLiteral("DROP TRIGGER temp.Wees"), ruimOp,
+         [](Installatie& i) { EXPECT_FALSE(LidBestaat(i.db, -3)); },
+         "De debiteuren en crediteuren hebben totalen van relatie 99, die in dit seizoen niet bestaat"},
+        {"the provisional member cleared away, totals left in the season before", weesTotalen(Jaar - 1),
+         QStringLiteral("DROP TRIGGER temp.Wees"), ruimOp, [](Installatie& i) { EXPECT_FALSE(LidBestaat(i.db, -3)); },
+         "In seizoen 2023: De debiteuren en crediteuren hebben totalen van relatie 99"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Installatie doel;
+        VulProgrammaTeksten(doel.db);
+        ClubBouwer b(doel.db, Jaar);
+        b.seizoen();
+        b.persoon({7, QStringLiteral("Sam"), QStringLiteral("Drie")}).lid(NieuwLid{-3, 7});
+        b.speler(10, QStringLiteral("Eva"), QStringLiteral("Eerste"));
+        for (const int relatie : {70, 71})
+            b.relatie({.Relatienummer = relatie, .SoortDebiteur = int(financien::SoortDebiteur::Lid), .Lidnummer = -3});
+        if (!g.breuk.isEmpty()) { // a provisional member with one relation, whose removal leaves totals of none
+            doel.db.exec(tweede);
+            doel.db.exec(g.breuk);
+        }
+        ScriptedUi ui;
+        TekstTabel teksten(doel.db);
+        Omgeving kern{doel.db, ui, teksten};
+        kern.sel.HuidigeTaal = 1;
+        const QByteArray voor = doel.Bytes();
+        const QString melding = g.schrijf(doel, kern);
+        EXPECT_TRUE(melding.contains(QString::fromUtf8(g.woorden))) << melding.toStdString();
+        EXPECT_EQ(doel.Bytes(), voor);
+        EXPECT_TRUE(LidBestaat(doel.db, -3));
+
+        doel.db.exec(g.herstel);
+        EXPECT_EQ(g.schrijf(doel, kern), QString());
+        g.gedaan(doel);
+    }
+}
+
 TEST(LedenImport, KoppelRijen)
 {
     Installatie doel;

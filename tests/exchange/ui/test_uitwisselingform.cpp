@@ -6,6 +6,7 @@
 #include "app/ui/kit/formteksten.h"
 #include "app/ui/kit/mycontrols.h"
 #include "clubbouwer.h"
+#include "finance/woorden/financiecodes.h"
 #include "exchange/members/ui/koppelledenform.h"
 #include "exchange/members/ui/ledenuitwisselingforms.h"
 #include "members/tabellen/leden.h"
@@ -380,6 +381,59 @@ TEST(KoppelLedenForm, LaatstePaarSluitZonderEditors)
     leeg.vervangKnop->click();
     EXPECT_TRUE(LidBestaat(p.db, -2));
     EXPECT_EQ(leeg.voorlopigeLijst->topLevelItemCount(), 1);
+}
+
+// A link, or a clearing away after the dialog, that would leave the books what they may never hold is told in the
+// user's language with the breach, and writes nothing: the provisional member stays in the dialog's list. Older data
+// left the provisional member two relations, which the member would take (a member has one a season); his removal
+// leaves totals of no relation (a fault a trigger of the connection plants; the file holds nothing of it).
+TEST(KoppelLedenForm, WatDeBoekenBreektWordtGemeldEnNietGeschreven)
+{
+    for (const int taal : {TaalNederlands, TaalEngels}) {
+        SCOPED_TRACE(taal);
+        AlgemeenOmgeving o(taal);
+        Programma& p = *o.p;
+        const int jaar = p.sel.HuidigJaar;
+        ClubBouwer b(p.db, jaar);
+        b.persoon({-5, QStringLiteral("Ad"), QStringLiteral("Voorlopig")}).lid(NieuwLid{-1, -5});
+        b.speler(10, QStringLiteral("Bo"), QStringLiteral("Nieuw"));
+        for (const int relatie : {70, 71})
+            b.relatie({.Relatienummer = relatie, .SoortDebiteur = int(financien::SoortDebiteur::Lid), .Lidnummer = -1});
+        const auto bytes = [&p] {
+            QFile f(p.db.path());
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            return f.readAll();
+        };
+        const QByteArray voor = bytes();
+        const bool nl = taal == TaalNederlands;
+
+        MetEditors d;
+        TKoppelLedenForm f(p, d, jaar, {10});
+        f.vervangKnop->click();
+        EXPECT_EQ(o.neemMeldingen(),
+                  QStringList{p.Bericht(tekst::KoppelLeden::NietVervangen)
+                                  .arg(nl ? QStringLiteral("Lidnummer 10 heeft in dit seizoen twee relaties: 70 en 71.")
+                                          : QStringLiteral("Member number 10 has two relations in this season: 70 and 71."))});
+        EXPECT_EQ(bytes(), voor);
+        EXPECT_TRUE(f.Gekoppeld().empty());
+        EXPECT_EQ(f.voorlopigeLijst->topLevelItemCount(), 1);
+        EXPECT_EQ(f.nieuweLijst->topLevelItemCount(), 1);
+
+        p.db.exec(QStringLiteral("DELETE FROM Relaties WHERE Relatienummer = 71"));
+        p.db.exec(QStringLiteral("CREATE TEMP TRIGGER Wees AFTER DELETE ON main.Leden BEGIN "
+                                 "INSERT INTO DebCredt (Relatienummer, Jaar, Debet, Credit) VALUES (99, %1, 0, 0); END")
+                      .arg(jaar));
+        const QByteArray zonderTweede = bytes();
+        uitwisseling::LedenImportUitkomst u;
+        u.voorlopigOver = {-1};
+        VerwerkVoorlopigeLeden(p, d, jaar, u);
+        EXPECT_EQ(o.neemMeldingen(),
+                  QStringList{p.Bericht(tekst::ImportLeden::VoorlopigeLedenBlijven)
+                                  .arg(nl ? QStringLiteral("De debiteuren en crediteuren hebben totalen van relatie 99, die in dit seizoen niet bestaat.")
+                                          : QStringLiteral("The debtors and creditors hold totals of relation 99, which does not exist in this season."))});
+        EXPECT_EQ(bytes(), zonderTweede);
+        EXPECT_TRUE(LidBestaat(p.db, -1));
+    }
 }
 
 } // namespace club::test

@@ -4,6 +4,7 @@
 #include "ledenuitwisselingforms.h"
 
 #include "app/state/diensten.h"
+#include "app/state/invarianten.h"
 #include "app/state/programma.h"
 #include "app/ui/kit/benoemd.h"
 #include "app/ui/kit/dialooghulp.h"
@@ -132,8 +133,16 @@ void TKoppelLedenForm::VervangLid()
     if (voorlopig && nieuw) {
         const int v = voorlopig->data(0, Qt::UserRole).toInt(), n = nieuw->data(0, Qt::UserRole).toInt();
         // A club team whose leader was the provisional person now has the new member's person.
-        financien::MeldDoorgedragen(Omgeving::Van(p_), uitwisseling::KoppelVoorlopigLid(LedenOmgevingVan(p_), jaar_, v, n,
-                                                                                        {p_.sel, p_.Jaargegevens.AantalTeams, p_.ClubTeamGegevens}));
+        std::optional<invariant::Schending> geweigerd;
+        const std::vector<int> doorgedragen = uitwisseling::KoppelVoorlopigLid(
+            LedenOmgevingVan(p_), jaar_, v, n, {p_.sel, p_.Jaargegevens.AantalTeams, p_.ClubTeamGegevens}, &geweigerd);
+        // A join the books' rules refuse leaves both in their lists.
+        if (geweigerd) {
+            p_.ui.message(MessageKind::Error, p_.Bericht(tekst::KoppelLeden::NietVervangen).arg(invariant::Melding(Omgeving::Van(p_), *geweigerd)));
+            KiesEerste();
+            return;
+        }
+        financien::MeldDoorgedragen(Omgeving::Van(p_), doorgedragen);
         gekoppeld_.push_back(n);
         delete voorlopig;
         delete nieuw;
@@ -171,7 +180,10 @@ void VerwerkVoorlopigeLeden(Programma& p, Diensten& d, int jaar, const uitwissel
         TKoppelLedenForm::Tonen ? TKoppelLedenForm::Tonen(f) : f.exec();
         gekoppeld = f.Gekoppeld();
     }
-    uitwisseling::RuimVoorlopigeLedenOp(o, u.voorlopigOver);
+    std::optional<invariant::Schending> blijven;
+    uitwisseling::RuimVoorlopigeLedenOp(o, jaar, u.voorlopigOver, &blijven);
+    if (blijven)
+        p.ui.message(MessageKind::Error, p.Bericht(tekst::ImportLeden::VoorlopigeLedenBlijven).arg(invariant::Melding(Omgeving::Van(p), *blijven)));
     // The file's provisional members that waited for the season's own: taken now that it has none left,
     // else named.
     uitwisseling::LedenImportUitkomst weigering;

@@ -180,6 +180,10 @@ bool DocumentenInDagboek(Voorcontrole& v)
 // bring in a breach of its own.
 struct NieuweRegelsZonder {
     bool boekstuk = true, rekening = true, relatie = true, evenwicht = true;
+    // Of the lines with a relation (a number above 0) and an account: their sums of debit and credit by relation and
+    // account, where the pass read them all (`perRelatie` true).
+    bool perRelatie = false;
+    std::map<std::pair<qint64, qint64>, std::pair<qint64, qint64>> opRekening;
 };
 
 // Whether a document that the lines inserted went into may not balance, every line of those documents read.
@@ -240,6 +244,7 @@ NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
     };
     std::map<std::pair<qint64, qint64>, Som> stukken;
     std::set<qint64> rekeningen, relaties;
+    std::map<std::pair<qint64, qint64>, std::pair<qint64, qint64>> opRekening;
     {
         db::Values w{{QStringLiteral("Jaar"), v.jaar}};
         db::Query q = v.db.query(QStringLiteral("Select b.Dagboeknummer, b.Boekstuknummer, b.Rekeningnummer, b.Relatienummer, b.Debet, "
@@ -265,13 +270,18 @@ NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
             if (__builtin_add_overflow(som.debet, *debet, &som.debet) || __builtin_add_overflow(som.credit, *credit, &som.credit))
                 return perRegel();
             ++som.regels;
+            if (*relatie > 0 && !q.isNull(2)) {
+                std::pair<qint64, qint64>& bij = opRekening[{*relatie, *rekening}];
+                if (__builtin_add_overflow(bij.first, *debet, &bij.first) || __builtin_add_overflow(bij.second, *credit, &bij.second))
+                    return perRegel();
+            }
             if (*rekening != 0)
                 rekeningen.insert(*rekening);
             if (*relatie != 0)
                 relaties.insert(*relatie);
         }
     }
-    NieuweRegelsZonder z{false, false, false, false};
+    NieuweRegelsZonder z{false, false, false, false, true, std::move(opRekening)};
     if (stukken.empty())
         return z;
     // The documents the change inserted (their heads) exist; a line of another document is asked of each line (a line
@@ -569,9 +579,34 @@ std::optional<std::vector<long long>> TotalenZoalsBewogen(const Voorcontrole& v,
     const Aanwas::Rijen& t = *g.voor;
     const auto plek = [&](const char* k) { return size_t(std::find(t.kolommenVoor.begin(), t.kolommenVoor.end(), L(k)) - t.kolommenVoor.begin()); };
     const size_t debetVoor = plek("debet"), creditVoor = plek("credit");
-    // What the lines inserted add, by relation.
+    // What the lines inserted add, by relation: from the pass over them where it read them, the accounts of the items
+    // asked here (each a whole number, as the query weighs them; an empty one holds no line); else by the query.
     std::map<long long, std::pair<qint64, qint64>> bij;
-    {
+    const NieuweRegelsZonder& gelezen = v.Gedeeld(&LeesNieuweRegels);
+    std::optional<std::set<qint64>> posten;
+    if (gelezen.perRelatie) {
+        posten.emplace();
+        db::Query q = v.db.query(L("Select * From ") + Postrekeningen(L(":Jaar")));
+        q.bind(L("Jaar"), v.jaar);
+        q.exec();
+        while (posten && q.next()) {
+            if (q.isNull(0))
+                continue;
+            if (const std::optional<qint64> p = q.storedInteger(0))
+                posten->insert(*p);
+            else
+                posten.reset();
+        }
+    }
+    if (posten) {
+        for (const auto& [sleutel, som] : gelezen.opRekening) {
+            if (!posten->count(sleutel.second))
+                continue;
+            std::pair<qint64, qint64>& b = bij[sleutel.first];
+            if (__builtin_add_overflow(b.first, som.first, &b.first) || __builtin_add_overflow(b.second, som.second, &b.second))
+                return std::nullopt;
+        }
+    } else {
         db::Query q = v.db.query(L("Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)), Sum(Coalesce(b.Credit, 0)) From Boeking b Where ") + g.regels
                                  + L(" And +b.Jaar = :Jaar And b.Relatienummer > 0 And +b.Rekeningnummer In ") + Postrekeningen(L(":Jaar"))
                                  + L(" Group By b.Relatienummer"));

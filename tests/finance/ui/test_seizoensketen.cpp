@@ -325,6 +325,13 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
              totalenBij(Bert, 9);
          },
          QString::number(Bert)},
+        {"a relation's line on another account than the items' and its totals moved by it", j1, [&](Boekenpen&) {
+             kop(Bankboek, 911);
+             regel(Bankboek, 911, 1, Bank, 0, 0, 10);
+             regel(Bankboek, 911, 2, Kosten, Bert, 10, 0);
+             totalenBij(Bert, 10);
+         },
+         QString::number(Bert)},
         {"a relation's lines changed, its totals kept", j1, [&](Boekenpen&) {
              db.exec(L("UPDATE Boeking SET Debet = Debet + 10000 WHERE Jaar = :J AND Dagboeknummer = :D AND Boekstuknummer = :B "
                        "AND COALESCE(Debet, 0) <> 0"), {{L("J"), j1}, {L("D"), Verkoopboek}, {L("B"), factuur}});

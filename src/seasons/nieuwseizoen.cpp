@@ -100,6 +100,10 @@ struct Run {
     financien::Overdracht overdracht;  // what the old season hands on, read once
     std::vector<int> metPost;          // the members' debtors that took over an item
     std::map<int, int> hoogsteWaarde;  // competition -> the highest value the user gave before the run
+    // By competition, the old season's participants' rows and standings by member number, read once: the run writes
+    // none of that season's (its new members' numbers are free in both tables).
+    std::vector<std::map<int, db::Row>> deelnemers;
+    std::vector<std::map<int, standings::AfgelintRij>> standen;
 
     db::Database& db() { return s.kern.db; }
 
@@ -128,6 +132,9 @@ struct Run {
         int relatieNr = financien::HoogsteRelatienummer(db());
         std::vector<int> volgnummer(s.jaar.AantalGroepen + 1, 0);
         const std::vector<LidRij> leden = BlijvendeLeden(db(), oud);
+        // The members' debtors of the old season, read once: the run writes none of that season's relations.
+        const std::map<int, int> vorigeRelaties = financien::RelatiesVanLeden(db(), oud);
+        LeesCompetities(int(volgnummer.size()) - 1);
         StepProgress voortgang(s.kern.ui, int(leden.size()));
         for (const LidRij& lid : leden) {
             voortgang(int(&lid - leden.data()));
@@ -149,7 +156,8 @@ struct Run {
                 KopieerExternLid(db(), oudNr, nr, nieuw);
             KopieerKontributie(db(), oudNr, nr, nieuw);
             // His debtor takes over what he still owed or was owed, written with it.
-            const int vorige = financien::RelatieVanLid(db(), oudNr, oud).value_or(0);
+            const auto vorigeRelatie = vorigeRelaties.find(oudNr);
+            const int vorige = vorigeRelatie != vorigeRelaties.end() ? vorigeRelatie->second : 0;
             const auto post = vorige ? overdracht.posten.find(vorige) : overdracht.posten.end();
             const db::Currency item = post != overdracht.posten.end() ? post->second : db::Currency();
             financien::VoegVolgendeLidRelatieToe(pen, ++relatieNr, nr, nieuw, vorige, item);
@@ -160,14 +168,31 @@ struct Run {
         nummers.Noteer();
     }
 
+    // The old season's rows of competitions 1 to `aantal` that the members' steps take over.
+    void LeesCompetities(int aantal)
+    {
+        deelnemers.assign(size_t(aantal) + 1, {});
+        standen.assign(size_t(aantal) + 1, {});
+        for (int g = 1; g <= aantal; ++g) {
+            for (db::Row& r : DeelnemerRijen(db(), oud, g)) {
+                const int lid = r.getInt(L("LidNummer"));
+                deelnemers[size_t(g)].emplace(lid, std::move(r));
+            }
+            for (const standings::AfgelintRij& r : standings::StandRijen(db(), oud, g))
+                standen[size_t(g)].emplace(r.Lidnummer, r);
+        }
+    }
+
     // The member's rows in every competition he played in, his start from his final standing.
     void Competities(int oudNr, int nr, std::vector<int>& volgnummer)
     {
         for (int g = 1; g < int(volgnummer.size()); ++g) {
-            const auto speler = ZoekDeelnemerRij(db(), oudNr, g, oud);
-            if (!speler || !speler->getBool(L("Speelt")))
+            const auto deelnemer = deelnemers[size_t(g)].find(oudNr);
+            if (deelnemer == deelnemers[size_t(g)].end() || !deelnemer->second.getBool(L("Speelt")))
                 continue;
-            const auto stand = standings::ZoekStandRij(db(), oudNr, g, oud);
+            const db::Row* speler = &deelnemer->second;
+            const auto gevonden = standen[size_t(g)].find(oudNr);
+            const standings::AfgelintRij* stand = gevonden != standen[size_t(g)].end() ? &gevonden->second : nullptr;
             const TGroepgegRij& comp = s.competities.Gegevens[g];
             int startRating = StandaardStartRating(s.kern);
             int oneven = 0;

@@ -327,6 +327,28 @@ TEST(DatabaseDescribe, EachTableHasItsOwnIndexesInCreationOrderWithThePrimaryFir
     EXPECT_EQ(db.count(QStringLiteral("LEEG"), {{QStringLiteral("naam"), QStringLiteral("Bos")}}), 1);
 }
 
+// A description asked again holds what the schema holds then: a change made by a statement of the caller's own or
+// by another connection to the file is seen, as is the same table under another connection.
+TEST_F(DataLayer, DescribeFollowsEveryChangeOfTheSchema)
+{
+    ASSERT_EQ(db.describe(QStringLiteral("Spelers")).fields.size(), sample().fields.size());
+    db.exec(QStringLiteral("ALTER TABLE Spelers ADD COLUMN Extra SMALLINT"));
+    const TableDef na = db.describe(QStringLiteral("spelers"));
+    ASSERT_EQ(na.fields.size(), sample().fields.size() + 1);
+    EXPECT_EQ(na.fields.back().name, QStringLiteral("Extra"));
+    {
+        Database ander;
+        ander.open(db.path());
+        ander.exec(QStringLiteral("CREATE INDEX Spelers_ExtraIndex ON Spelers (Extra)"));
+    }
+    const TableDef d = db.describe(QStringLiteral("SPELERS"));
+    ASSERT_EQ(d.indexes.size(), 4u);
+    EXPECT_EQ(d.indexes.back().name, QStringLiteral("ExtraIndex"));
+    db.exec(QStringLiteral("DROP INDEX Spelers_NaamIndex"));
+    EXPECT_EQ(db.indexes(QStringLiteral("Spelers")),
+              (QStringList{QStringLiteral("Primary"), QStringLiteral("DatumIndex"), QStringLiteral("ExtraIndex")}));
+}
+
 TEST_F(DataLayer, ValuesRoundTripAndEmptyReadsAsZero)
 {
     db.insertRow(QStringLiteral("spelers"), {{QStringLiteral("SPELERNUMMER"), 7},
@@ -455,6 +477,48 @@ TEST_F(DataLayer, WritesAreCheckedAndABadRowWritesNothing)
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 0);
     db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), -32768}, {QStringLiteral("Naam"), QStringLiteral("12345")}});
     EXPECT_EQ(db.count(QStringLiteral("Spelers")), 1);
+}
+
+// What a checked write stores, byte for byte: a text as its UTF-8 (one of plain ASCII as well as one with other
+// letters, short or long, the empty text as empty and a null one as no value), a date in its ISO form, and the
+// whole numbers of every kind a field takes.
+TEST_F(DataLayer, CheckedWritesStoreEachValueInItsStoredForm)
+{
+    const QString lang(300, u'a');
+    struct Case { const char* field; QVariant value; QString stored; };
+    const Case cases[] = {
+        {"Opmerking", QStringLiteral("Bos & Zn."), QStringLiteral("text:426F732026205A6E2E")},
+        {"Opmerking", QString::fromUtf8("Jos\xC3\xA9"), QStringLiteral("text:4A6F73C3A9")},
+        {"Opmerking", QString(), QStringLiteral("null:")},
+        {"Opmerking", QStringLiteral(""), QStringLiteral("text:")},
+        {"Opmerking", QString(256, u'b'), QStringLiteral("text:") + QString(256, u'b').toLatin1().toHex().toUpper()},
+        {"Opmerking", lang, QStringLiteral("text:") + lang.toLatin1().toHex().toUpper()},
+        {"Opmerking", QString(255, u'c') + QChar(0xE9), QStringLiteral("text:") + QString(255, u'c').toLatin1().toHex().toUpper() + QStringLiteral("C3A9")},
+        {"Naam", QStringLiteral("Smit"), QStringLiteral("text:536D6974")},
+        {"Datum", QDate(2024, 3, 7), QStringLiteral("text:") + QByteArray("2024-03-07").toHex().toUpper()},
+        {"Datum", QDate(987, 11, 20), QStringLiteral("text:") + QByteArray("0987-11-20").toHex().toUpper()},
+        {"Rekening", QVariant::fromValue(uint(4000000000u) / 2), QStringLiteral("integer:2000000000")},
+        {"Rekening", QVariant::fromValue(qlonglong(-7)), QStringLiteral("integer:-7")},
+        {"Rekening", QVariant::fromValue(short(-3)), QStringLiteral("integer:-3")},
+        {"Rekening", true, QStringLiteral("integer:1")},
+        {"Afgevoerd", 1, QStringLiteral("integer:1")},
+        {"Bedrag", 3, QStringLiteral("integer:30000")},
+    };
+    int nummer = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.field), c.stored).toStdString());
+        db.insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), ++nummer}, {QString::fromLatin1(c.field), c.value}});
+        const QString kolom = QString::fromLatin1(c.field);
+        const QString zo = db.scalar(QStringLiteral("SELECT typeof(%1) || ':' || CASE typeof(%1) WHEN 'integer' THEN %1 ELSE "
+                                                    "coalesce(hex(%1), '') END FROM Spelers WHERE Spelernummer = :n")
+                                         .arg(kolom),
+                                     {{QStringLiteral("n"), nummer}})
+                               .toString();
+        EXPECT_EQ(zo, c.stored);
+        // The same text bound to a statement of the caller's own finds the row.
+        if (c.value.typeId() == QMetaType::QString && !c.value.toString().isNull())
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Spelers WHERE %1 = :v").arg(kolom), {{QStringLiteral("v"), c.value}}).toInt(), 1);
+    }
 }
 
 TEST_F(DataLayer, PrimaryKeyRefusesADuplicateSecondaryIndexDoesNot)

@@ -745,14 +745,15 @@ const Regels& Overgangsregels()
                    + L(", 'DebCredt:' || t.Relatienummer As Regelbron From ") + Totalen()
                    + L(" t Where ") + L(CreditWijktAf) + L(" Order By t.Relatienummer"));
         // A relation follows a relation of its own kind of the season its season was made from, where that season's
-        // books are here (a new installation that takes the club from this season on holds none of them).
+        // books are here (a new installation that takes the club from this season on holds none of them). The relations
+        // read are all of season :Jaar: its origin is found once, not once for each relation and each use.
         b.Voeg({"VorigeRelatieNietInOorsprong", regel::VorigeRelatieNietInOorsprong, nullptr, 1, VolgtSoorten, nullptr, nullptr,
                 "VorigeRelatie"},
                L("Select t.Relatienummer, ") + relatie + L(", t.VorigeRelatie, t.Oorsprong, "
                                                            "Case When v.Relatienummer Is Null Then 0 Else 1 End As Regelsoort, "
                                                            "'Relatie:' || t.Relatienummer As Regelbron "
                                                            "From (Select r.*, ")
-                   + Oorsprong(L("r.Jaar"))
+                   + Oorsprong(L(":Jaar"))
                    + L(" As Oorsprong From Relaties r Where r.Jaar = :Jaar And Coalesce(r.VorigeRelatie, 0) <> 0) t "
                        "Left Join Relaties v On v.Relatienummer = t.VorigeRelatie And v.Jaar = t.Oorsprong "
                        "Where t.Oorsprong Is Not Null And Exists (Select 1 From Rekening h Where h.Jaar = t.Oorsprong) "

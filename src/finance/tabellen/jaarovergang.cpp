@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -41,13 +42,16 @@ std::map<int, Volger> Volgers(db::Database& db, int naar)
     return uit;
 }
 
-// A copy of relation row `oud` in season `naar` under number `nummer`, following `oud`.
-void KopieerRelatie(Boekenpen& pen, const db::Row& oud, int nummer, int naar, const Relatie* alsDebiteur)
+// A copy of relation row `oud` in season `naar` under number `nummer`, following `oud`. The table's columns are
+// read into `relaties` at the first copy of a run and kept for the others.
+void KopieerRelatie(Boekenpen& pen, const db::Row& oud, int nummer, int naar, const Relatie* alsDebiteur,
+                    std::optional<db::TableDef>& relaties)
 {
     db::Database& db = Pentoegang::db(pen);
-    const db::TableDef def = db.describe(Ov("Relaties"));
+    if (!relaties)
+        relaties = db.describe(Ov("Relaties"));
     db::Values rij;
-    for (const db::FieldDef& f : def.fields) {
+    for (const db::FieldDef& f : relaties->fields) {
         const QString& k = f.name;
         QVariant v = oud.value(k);
         const auto is = [&](const char* naam) { return k.compare(QLatin1String(naam), Qt::CaseInsensitive) == 0; };
@@ -78,7 +82,7 @@ void KopieerRelatie(Boekenpen& pen, const db::Row& oud, int nummer, int naar, co
 // which has no follower yet: the debtor of the same member's person when he is a member in `naar`
 // (made when he has none; his own, when it follows none or a relation that is no longer there), else a copy
 // as other debtor or creditor under a new number.
-int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
+int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden, std::optional<db::TableDef>& relaties)
 {
     db::Database& db = Pentoegang::db(pen);
     const std::optional<db::Row> oud = db.findRow(Ov("Relaties"), {{Ov("Relatienummer"), vorige}});
@@ -105,9 +109,9 @@ int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
     const int nummer = HoogsteRelatienummer(db) + 1;
     if (lid != 0) {
         const Relatie naam = leden.naam ? leden.naam(lid) : Relatie{};
-        KopieerRelatie(pen, *oud, nummer, naar, &naam);
+        KopieerRelatie(pen, *oud, nummer, naar, &naam, relaties);
     } else {
-        KopieerRelatie(pen, *oud, nummer, naar, nullptr);
+        KopieerRelatie(pen, *oud, nummer, naar, nullptr, relaties);
     }
     return nummer;
 }
@@ -118,8 +122,9 @@ int MaakVolger(Boekenpen& pen, int vorige, int naar, const LedenOvergang& leden)
 void MaakVolgers(Boekenpen& pen, int naar, const std::vector<int>& vorigen, const LedenOvergang& leden, std::map<int, Volger>& volgers,
                  std::vector<int>& uit)
 {
+    std::optional<db::TableDef> relaties;
     for (const int vorige : vorigen)
-        if (const int nummer = MaakVolger(pen, vorige, naar, leden)) {
+        if (const int nummer = MaakVolger(pen, vorige, naar, leden, relaties)) {
             volgers[vorige] = Volger{nummer, OvergenomenPost(Pentoegang::db(pen), nummer)};
             uit.push_back(nummer);
         }

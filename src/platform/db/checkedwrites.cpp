@@ -24,6 +24,18 @@ bool isIntegral(const QVariant& v)
     }
 }
 
+// The whole number a value of an integral kind holds: the common kinds read in place, the others as Qt converts
+// them.
+qint64 wholeNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::UInt: return *static_cast<const uint*>(v.constData());
+    default: return v.toLongLong();
+    }
+}
+
 // A value as a field stores it, after the checks on write.
 struct Checked {
     enum Kind { Null, Integer, Real, Text } kind = Null;
@@ -65,8 +77,10 @@ Checked checkedValue(const QString& table, const FieldDef& f, const QVariant& va
     };
     auto integer = [&](qint64 lo, qint64 hi) -> Checked {
         qint64 n = 0;
-        if (isIntegral(value) || value.typeId() == QMetaType::Bool) {
-            n = value.toLongLong();
+        if (isIntegral(value)) {
+            n = wholeNumber(value);
+        } else if (value.typeId() == QMetaType::Bool) {
+            n = value.toBool() ? 1 : 0;
         } else if (value.typeId() == QMetaType::Double) {
             const double d = value.toDouble();
             if (d != std::floor(d) || !std::isfinite(d))
@@ -91,8 +105,8 @@ Checked checkedValue(const QString& table, const FieldDef& f, const QVariant& va
     case FieldType::YesNo:
         if (value.typeId() == QMetaType::Bool)
             return Checked::of(qint64(value.toBool() ? 1 : 0));
-        if (isIntegral(value) && (value.toLongLong() == 0 || value.toLongLong() == 1))
-            return Checked::of(qint64(value.toLongLong() ? 1 : 0));
+        if (isIntegral(value) && (wholeNumber(value) == 0 || wholeNumber(value) == 1))
+            return Checked::of(wholeNumber(value));
         throw bad(QStringLiteral("\"%1\" is not a yes/no value").arg(value.toString()));
     case FieldType::Float: {
         bool ok = false;
@@ -107,17 +121,20 @@ Checked checkedValue(const QString& table, const FieldDef& f, const QVariant& va
         if (value.typeId() == QMetaType::fromType<Currency>().id())
             return Checked::of(qint64(value.value<Currency>().units));
         if (isIntegral(value))
-            return Checked::of(qint64(value.toLongLong() * Currency::Scale));
+            return Checked::of(qint64(wholeNumber(value) * Currency::Scale));
         throw bad(QStringLiteral("an amount must be a Currency or a whole number, not %1").arg(QLatin1String(value.typeName())));
     case FieldType::Date:
         if (value.typeId() == QMetaType::QDate) {
-            const QDate d = value.toDate();
+            const QDate d = *static_cast<const QDate*>(value.constData());
             if (!d.isValid())
                 return {};
-            // "yyyy-MM-dd" as the ISO form writes it, made here: a run of documents writes a date in every line.
-            if (d.year() >= 1 && d.year() <= 9999) {
-                const int delen[] = {d.year() / 1000, d.year() / 100 % 10, d.year() / 10 % 10, d.year() % 10, -1,
-                                     d.month() / 10, d.month() % 10, -1, d.day() / 10, d.day() % 10};
+            // "yyyy-MM-dd" as the ISO form writes it, made here: a run of documents writes a date in every line (its
+            // parts worked out of the day number once).
+            int jaar = 0, maand = 0, dag = 0;
+            d.getDate(&jaar, &maand, &dag);
+            if (jaar >= 1 && jaar <= 9999) {
+                const int delen[] = {jaar / 1000, jaar / 100 % 10, jaar / 10 % 10, jaar % 10, -1,
+                                     maand / 10, maand % 10, -1, dag / 10, dag % 10};
                 char tekst[10];
                 for (int i = 0; i < 10; ++i)
                     tekst[i] = delen[i] < 0 ? '-' : char('0' + delen[i]);

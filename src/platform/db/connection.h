@@ -48,6 +48,10 @@ public:
     // SQLite prepare every statement anew.
     ColumnsRead* reads = nullptr;
     ColumnsRead* updates = nullptr;
+    // The tables described whole (Database::describe), by lower-case name, while SQLite's schema version is
+    // `describedSchema`: any change of the schema, made by whatever connection, counts that version on.
+    QHash<QString, TableDef> described;
+    int describedSchema = -1;
     static int authorize(void* p, int action, const char* table, const char* column, const char*, const char*);
 };
 

@@ -239,6 +239,8 @@ void Database::close()
 void Database::invalidate()
 {
     defs_.clear();
+    if (conn_)
+        conn_->described.clear();
     statements_.clear();
     plans_.clear();
 }

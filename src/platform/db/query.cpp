@@ -94,7 +94,22 @@ QVariant toBindable(const QVariant& v)
 
 int bindText(sqlite3_stmt* s, int i, const QString& text)
 {
-    return sqlite3_bind_text16(s, i, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    // Most texts are plain ASCII, whose UTF-8 is its letters one byte each: bound as such, SQLite copies them once
+    // rather than translating the UTF-16 into a copy of its own. Any other text goes as UTF-16, translated by SQLite.
+    constexpr qsizetype Buffer = 256;
+    const qsizetype n = text.size();
+    if (n <= Buffer) {
+        char bytes[Buffer];
+        const char16_t* letters = reinterpret_cast<const char16_t*>(text.constData());
+        bool ascii = true;
+        for (qsizetype k = 0; k < n && ascii; ++k) {
+            ascii = letters[k] < 0x80;
+            bytes[k] = char(letters[k]);
+        }
+        if (ascii)
+            return sqlite3_bind_text(s, i, bytes, int(n), SQLITE_TRANSIENT);
+    }
+    return sqlite3_bind_text16(s, i, text.utf16(), int(n * sizeof(QChar)), SQLITE_TRANSIENT);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -118,7 +118,22 @@ const TableDef& Database::cachedDef(const QString& table) const
 
 TableDef Database::describe(const QString& table) const
 {
-    return beschrijfTabel(const_cast<Database&>(*this), table, true);
+    // A job that copies rows one by one asks the same table's description again and again: it is read once for each
+    // version of the schema.
+    Database& db = const_cast<Database&>(*this);
+    requireOpen();
+    Connection& c = *conn_;
+    const int schema = db.scalar(QStringLiteral("PRAGMA schema_version")).toInt();
+    if (schema != c.describedSchema) {
+        c.described.clear();
+        c.describedSchema = schema;
+    }
+    const QString key = table.toLower();
+    if (const auto it = c.described.constFind(key); it != c.described.cend())
+        return *it;
+    TableDef def = beschrijfTabel(db, table, true);
+    c.described.insert(key, def);
+    return def;
 }
 
 QStringList Database::indexes(const QString& table) const

@@ -19,7 +19,9 @@
 #include "app/records/recordtabellen.h"
 #include "app/texts/bestandfout.h"
 #include "members/tabellen/nummering.h"
+#include "finance/invarianten/invarianten.h"
 #include "finance/jaarovergang/boekentransactie.h"
+#include "finance/jaarovergang/regelwacht.h"
 #include "members/vervangleden.h"
 #include "platform/folders.h"
 #include "platform/format.h"
@@ -41,6 +43,16 @@ using Veld = Field<TAlgemeen>;
 
 // The dialog's messages and status texts (tekst::Algemeen); a field's description names its own.
 namespace algemeentekst = tekst::Algemeen;
+
+// Whether the books of every season keep each of their rules as they stand.
+bool BoekenHoudenRegels(db::Database& db)
+{
+    const invariant::Regels regels = invariant::BoekenRegels();
+    for (const int jaar : Seizoenen(db))
+        if (!invariant::Schendingen(db, regels, jaar).empty())
+            return false;
+    return true;
+}
 
 constexpr int KortMax = std::numeric_limits<qint16>::max();
 
@@ -503,24 +515,38 @@ private:
             p.ui.message(MessageKind::Warning, p.Bericht(algemeentekst::SeizoenTerugVerplaatst));
         try {
             TeSorteren sorteren(p.db, p.sel, comps, n);
-            // Not held to the books' rules: the members renumbered and the season moved take their relations and
-            // books along as they stand.
-            financien::BoekenTransactie t(Omgeving::Van(p));
-            if (spelersHernummeren)
-                HernummerSpelers();
-            if (ledenHernummeren)
-                HernummerLeden(t, sorteren, n);
-            for (int k : compSchrijven)
-                comps.Write(p.db, p.sel, n, k);
-            if (gewijzigd)
-                nieuw.Write(p.db);
+            const Omgeving kern = Omgeving::Van(p);
+            financien::BoekenTransactie t(kern);
+            // The members renumbered take their relations along in every season they have one: held there, a write
+            // that would break a rule of the books fails the save as a failure of the database does.
+            financien::SchrijfBinnenRegels(t, kern, p.sel.HuidigJaar, [&] {
+                if (spelersHernummeren)
+                    HernummerSpelers();
+                if (ledenHernummeren)
+                    HernummerLeden(t, sorteren, n);
+                for (int k : compSchrijven)
+                    comps.Write(p.db, p.sel, n, k);
+                if (gewijzigd)
+                    nieuw.Write(p.db);
+            });
             if (seizoen == Seizoen::Verplaatsen) {
                 p.ui.status(p.Statustekst(tekst::KopieerJaar::SeizoenOverzetten));
                 const int van = terug ? p.sel.HuidigJaar : doelJaar - 1;
-                const bool verplaatst = KopieerJaar(p.db, t, van, doelJaar);
+                const auto verplaats = [&] {
+                    if (!KopieerJaar(p.db, t, van, doelJaar))
+                        throw db::DbError(db::ErrorKind::KeyViolation, QString::number(doelJaar));
+                };
+                if (BoekenHoudenRegels(p.db)) {
+                    financien::SchrijfBinnenRegels(t, kern, van, verplaats);
+                } else {
+                    // Not held to the books' rules: the checker tells a breach by its season and its numbers, so a
+                    // breach the books held before, carried along to the other year, would read as one the move
+                    // brought in and keep the season from moving for ever. The move gives every row of the season
+                    // the other year and the seasons made from it follow (KopieerJaar), which leaves each rule as
+                    // it held.
+                    verplaats();
+                }
                 p.ui.status(QString());
-                if (!verplaatst)
-                    throw db::DbError(db::ErrorKind::KeyViolation, QString::number(doelJaar));
             }
             t.commit();
             sorteren.Opgeslagen();

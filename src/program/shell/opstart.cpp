@@ -248,11 +248,20 @@ int NummerToernooispelersOm(Programma& p)
             p.ui.message(MessageKind::Warning, p.Bericht(tekst::Hoofdvenster::GeenVrijToernooinummer).arg(nr));
             break;
         }
-        // Not held to the books' rules: a member's number moves, and his relations follow it as they stand.
-        financien::BoekenTransactie boeken(Omgeving::Van(p));
-        if (HernummerLid(p.db, boeken, nr, *nieuw))
-            ++omgenummerd;
+        // A move that would break a rule of the books is left undone: the player keeps his number, the user is told
+        // why, and the start goes on with the next.
+        const Omgeving kern = Omgeving::Van(p);
+        financien::BoekenTransactie boeken(kern);
+        bool verplaatst = false;
+        const std::vector<invariant::Schending> breuken =
+            boeken.HoudRegels(p.sel.HuidigJaar, [&] { verplaatst = HernummerLid(p.db, boeken, nr, *nieuw); });
+        if (!breuken.empty()) {
+            p.ui.message(MessageKind::Warning, invariant::Melding(kern, breuken.front()));
+            continue;
+        }
         boeken.commit();
+        if (verplaatst)
+            ++omgenummerd;
     }
     return omgenummerd;
 }

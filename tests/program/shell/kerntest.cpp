@@ -3,6 +3,9 @@
 
 #include "program/shell/databasebestand.h"
 #include "program/shell/opstart.h"
+#include "app/state/omgeving.h"
+#include "finance/invarianten/invarianten.h"
+#include "rijkeboeken.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +121,53 @@ QByteArray Inhoud(const QString& pad)
 qint64 Wijzigingen(db::Database& db)
 {
     return db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+}
+
+void BoekenVanLid(db::Database& db, int lid, int jaar)
+{
+    ClubBouwer b(db, jaar);
+    const QDate dag(jaar, 9, 2);
+    b.rekening({1099, 0, 2, QStringLiteral("Kas"), {}, false, 0, 0});
+    b.rekening({8099, 1, 0, QStringLiteral("Contributie"), {}, true, 10, 2});
+    b.dagboek({9, 1099, 2, QStringLiteral("Kasboek"), 1, 0, QString()});
+    b.relatie({101, 0, 1, lid, jaar, QStringLiteral("Voorlopig"), QString(), QString(), QString(), 0});
+    b.boeking({9, 1, -1, 1099, dag, 101, Euro(2500), {}, QStringLiteral("Contributie"), 0, 3});
+    b.boeking({9, 1, 1, 8099, dag, 101, {}, Euro(2500), QStringLiteral("Contributie"), 0, 0});
+    financien::VoegRijToe(Pen(db), financien::SeizoensTabel::Boekstuk,
+                          {{QStringLiteral("Dagboeknummer"), 9}, {QStringLiteral("Jaar"), jaar}, {QStringLiteral("Boekstuknummer"), 1},
+                           {QStringLiteral("Invoerdatum"), dag}, {QStringLiteral("TotaalBedrag"), QVariant::fromValue(Euro(2500))},
+                           {QStringLiteral("Valuta"), 1}});
+    financien::HerbouwRelatieTotalen(Pen(db, QDate(jaar, 9, 30)), jaar);
+}
+
+QStringList BoekenBreuken(Programma& p, int jaar)
+{
+    const Omgeving kern = Omgeving::Van(p);
+    QStringList uit;
+    for (const invariant::Schending& s : invariant::Schendingen(p.db, invariant::BoekenRegels(), jaar))
+        uit << invariant::Melding(kern, s);
+    return uit;
+}
+
+void VerliesLidBij(db::Database& db, const QString& tabel, const QString& kolom, const QString& waar, const QString& lid)
+{
+    db.exec(QStringLiteral("CREATE TEMP TRIGGER LidWeg AFTER UPDATE OF %2 ON %1 WHEN %3 "
+                           "BEGIN DELETE FROM Leden WHERE LidNummer = NEW.%4; END")
+                .arg(tabel, kolom, waar, lid));
+}
+
+QStringList Rijen(db::Database& db, const QString& tabel, int jaar)
+{
+    QStringList uit;
+    db::Query q = db.query(QStringLiteral("SELECT * FROM %1 WHERE Jaar = :Jaar ORDER BY rowid").arg(tabel));
+    q.bind(QStringLiteral("Jaar"), jaar);
+    for (const db::Row& r : q.all()) {
+        QStringList waarden;
+        for (int i = 0; i < r.count(); ++i)
+            waarden << r.value(i).toString();
+        uit << waarden.join(u'|');
+    }
+    return uit;
 }
 
 } // namespace club::test

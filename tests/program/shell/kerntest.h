@@ -173,4 +173,15 @@ struct Verbinding {
 // The number of rows changed on the connection since it was opened.
 qint64 Wijzigingen(db::Database& db);
 
+// The books of season `jaar` around member `lid`: his debtor relation 101 ("Voorlopig"), one balanced document of
+// day book 9 (cash, account 1099, against 8099) booked on it, and the relation's totals.
+void BoekenVanLid(db::Database& db, int lid, int jaar);
+// The breaches of the books' rules that season `jaar` holds, each in the program's words.
+QStringList BoekenBreuken(Programma& p, int jaar);
+// A fault planted in a write (a temporary trigger): where a row of `tabel` has its column `kolom` changed and `waar`
+// holds of its values (OLD and NEW), the member row that its new column `lid` names goes.
+void VerliesLidBij(db::Database& db, const QString& tabel, const QString& kolom, const QString& waar, const QString& lid);
+// The rows of `tabel` that stand in season `jaar`, each as its values joined, in their order.
+QStringList Rijen(db::Database& db, const QString& tabel, int jaar);
+
 } // namespace club::test

@@ -11,6 +11,10 @@
 #include "platform/lockfile.h"
 #include "seasons/kopieerjaar.h"
 #include "paradoxschrijver.h"
+#include "platform/utils.h"
+#include "tekst/finance.h"
+#include "qstringprint.h"
+#include "rijkeboeken.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +111,13 @@ struct Stand {
             && (!verbinding || wijzigingen == b.wijzigingen) && bestand == b.bestand && ini == b.ini;
     }
     friend bool operator==(const Stand& a, const Stand& b) { return a.zelfde(b); }
+};
+
+// A case of a save over books: what it adds to them, and whether the save writes.
+struct Boekengeval {
+    const char* naam;
+    std::function<void(db::Database&)> zet;
+    bool geschreven;
 };
 
 } // namespace
@@ -528,6 +539,72 @@ TEST(GeneralSettingsSeason, MovingBackToAYearWithoutDataMovesTheSeasonAfterMessa
     EXPECT_EQ(i.d.log.last(), QStringLiteral("Titel"));
 }
 
+// The season moved back takes its books along as they stand, held to the books' rules where every season keeps them:
+// a fault in the move that would leave a breach behind fails the save, and nothing moves. Books that held a breach
+// before move with it.
+TEST(GeneralSettingsSeason, TheSeasonMovedTakesItsBooksAlongWithinTheirRules)
+{
+    const Boekengeval gevallen[] = {
+        {"books that keep their rules", [](db::Database&) {}, true},
+        // A document of one line, which does not balance: old data.
+        {"an old breach",
+         [](db::Database& db) {
+             ClubBouwer(db, 2025).boeking({9, 2, 1, 8099, QDate(2025, 9, 3), 0, {}, Euro(100), QStringLiteral("Half"), 0, 0});
+             financien::VoegRijToe(Pen(db), financien::SeizoensTabel::Boekstuk,
+                                   {{QStringLiteral("Dagboeknummer"), 9}, {QStringLiteral("Jaar"), 2025},
+                                    {QStringLiteral("Boekstuknummer"), 2}, {QStringLiteral("Valuta"), 1}});
+         },
+         true},
+        // A move that loses the member of the relation moved.
+        {"a move that loses a member",
+         [](db::Database& db) {
+             VerliesLidBij(db, QStringLiteral("Relaties"), QStringLiteral("Jaar"), QStringLiteral("NEW.Relatienummer = 101"),
+                           QStringLiteral("Lidnummer"));
+         },
+         false},
+    };
+    for (const Boekengeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Instellingen i;
+        i.beginMaand(9); // October 2025 lies in season 2025
+        i.db().insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 3}, {QStringLiteral("Spelernummer"), 5},
+                                                   {QStringLiteral("Jaar"), 2025}});
+        BoekenVanLid(i.db(), 3, 2025);
+        ASSERT_EQ(BoekenBreuken(*i.p, 2025), QStringList());
+        g.zet(i.db());
+        const QStringList breuken = BoekenBreuken(*i.p, 2025);
+        const QStringList relaties = Rijen(i.db(), QStringLiteral("Relaties"), 2025);
+        const QStringList boekingen = Rijen(i.db(), QStringLiteral("Boeking"), 2025);
+        AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
+        in.Tekst<&TAlgemeen::Maand>().zet(QStringLiteral("11"));
+        const AlgemeenOpslag r = i.sla(in);
+        const int jaar = g.geschreven ? 2024 : 2025;
+        EXPECT_EQ(r.Sluiten, g.geschreven);
+        EXPECT_EQ(i.p->sel.HuidigJaar, jaar);
+        EXPECT_EQ(i.opgeslagen().Maand, g.geschreven ? 11 : 9);
+        EXPECT_TRUE(i.seizoen(jaar));
+        EXPECT_FALSE(i.seizoen(g.geschreven ? 2025 : 2024));
+        // The rows as they stood, but for their year.
+        const auto inJaar = [&](QStringList rijen) {
+            for (QString& rij : rijen)
+                rij.replace(QStringLiteral("|2025|"), QStringLiteral("|%1|").arg(jaar));
+            return rijen;
+        };
+        EXPECT_EQ(Rijen(i.db(), QStringLiteral("Relaties"), jaar), inJaar(relaties));
+        EXPECT_EQ(Rijen(i.db(), QStringLiteral("Boeking"), jaar), inJaar(boekingen));
+        EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 3}, {QStringLiteral("Jaar"), jaar}}));
+        EXPECT_EQ(BoekenBreuken(*i.p, jaar), breuken);
+        if (!g.geschreven) {
+            EXPECT_EQ(r.Bericht, tekst::Algemeen::OpslaanMislukt);
+            EXPECT_EQ(i.meldingen().value(1),
+                      MetWaarde(i.bericht(tekst::Algemeen::OpslaanMislukt),
+                                i.p->Bericht(tekst::Woorden::InSeizoen)
+                                    .arg(2024)
+                                    .arg(i.bericht(tekst::BoekenRegels::RelatieZonderLid).arg(QStringLiteral("101 (Voorlopig)"), QStringLiteral("3")))));
+        }
+    }
+}
+
 TEST(GeneralSettingsSeason, AnExistingSeasonIsLoadedAndOtherMonthsKeepTheSeason)
 {
     Instellingen i;
@@ -706,6 +783,68 @@ TEST(GeneralSettingsModules, ProvisionalPersonsGetRealNumbersThatTheirMembersFol
     EXPECT_EQ(i.db().findRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), 5}})->getInt(QStringLiteral("Spelernummer")), 9);
     EXPECT_TRUE(i.db().exists(QStringLiteral("Lidmschp"), {{QStringLiteral("Spelernummer"), 8}}));
     EXPECT_FALSE(i.d.menus.back().ImportLeden);
+}
+
+// A provisional member's relation and the document booked on it take his new number along; where a fault in the
+// move would leave a breach of the books' rules behind, the save fails and tells it, and nothing is written. A breach
+// the books held before, among his own rows, does not bar the save.
+TEST(GeneralSettingsModules, MembersMadeDefinitiveTakeTheirBooksAlongWithinTheirRules)
+{
+    const Boekengeval gevallen[] = {
+        {"books that keep their rules", [](db::Database&) {}, true},
+        // His relation of a season he is no member of: old data, which moves with him as it stands.
+        {"an old breach among his rows",
+         [](db::Database& db) {
+             ClubBouwer(db, 2024).relatie({104, 0, 1, -4, 2024, QStringLiteral("Oud"), QString(), QString(), QString(), 0});
+         },
+         true},
+        // A move that loses his member row: his relation would name a member who is not there.
+        {"a move that loses his member row",
+         [](db::Database& db) {
+             VerliesLidBij(db, QStringLiteral("Leden"), QStringLiteral("LidNummer"), QStringLiteral("OLD.LidNummer = -4"),
+                           QStringLiteral("LidNummer"));
+         },
+         false},
+    };
+    for (const Boekengeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Instellingen i;
+        i.zetAlgemeen(QStringLiteral("Ledenregistratie"), false);
+        i.start();
+        i.db().insertRow(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), -4}, {QStringLiteral("Spelernummer"), 5},
+                                                   {QStringLiteral("Jaar"), 2025}});
+        i.db().insertRow(QStringLiteral("Spelers"), {{QStringLiteral("Spelernummer"), 5}});
+        BoekenVanLid(i.db(), -4, 2025);
+        ASSERT_EQ(BoekenBreuken(*i.p, 2025), QStringList());
+        g.zet(i.db());
+        const QStringList boekingen = Rijen(i.db(), QStringLiteral("Boeking"), 2025);
+        const QStringList totalen = Rijen(i.db(), QStringLiteral("DebCredt"), 2025);
+        const Stand voor(i);
+        AlgemeenInvoer in = VulAlgemeenInvoer(*i.p);
+        in.Vink<&TAlgemeen::Ledenregistratie>() = true;
+        i.ui.answers = {Answer::Yes};
+        const AlgemeenOpslag r = i.sla(in);
+        EXPECT_EQ(Rijen(i.db(), QStringLiteral("Boeking"), 2025), boekingen);
+        EXPECT_EQ(Rijen(i.db(), QStringLiteral("DebCredt"), 2025), totalen);
+        const int lid = g.geschreven ? 1 : -4; // the first club number
+        EXPECT_EQ(i.db().findRow(QStringLiteral("Relaties"), {{QStringLiteral("Relatienummer"), 101}})->getInt(QStringLiteral("Lidnummer")), lid);
+        EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), lid}, {QStringLiteral("Jaar"), 2025}}));
+        if (g.geschreven) {
+            EXPECT_TRUE(r.Sluiten);
+            EXPECT_TRUE(i.opgeslagen().Ledenregistratie);
+            EXPECT_FALSE(i.db().exists(QStringLiteral("Leden"), {{QStringLiteral("LidNummer"), -4}}));
+            EXPECT_EQ(i.db().count(QStringLiteral("Relaties"), {{QStringLiteral("Lidnummer"), -4}}), 0);
+            EXPECT_EQ(BoekenBreuken(*i.p, 2025), QStringList());
+        } else {
+            EXPECT_FALSE(r.Sluiten);
+            EXPECT_EQ(r.Bericht, tekst::Algemeen::OpslaanMislukt);
+            EXPECT_EQ(i.meldingen(), QStringList{MetWaarde(i.bericht(tekst::Algemeen::OpslaanMislukt),
+                                                           i.bericht(tekst::BoekenRegels::RelatieZonderLid)
+                                                               .arg(QStringLiteral("101 (Voorlopig)"), QStringLiteral("1")))});
+            EXPECT_FALSE(i.opgeslagen().Ledenregistratie);
+            EXPECT_TRUE(Stand(i).zelfde(voor, false));
+        }
+    }
 }
 
 // -- Language ----------------------------------------------------------------------------------

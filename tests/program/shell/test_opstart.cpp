@@ -7,6 +7,7 @@
 #include "database/upgrade/upgrade.h"
 #include "finance/tabellen/boeken.h"
 #include "members/tabellen/nummering.h"
+#include "tekst/finance.h"
 #include "tekst/upgrade.h"
 #include "app/records/algemeen.h"
 #include "app/records/recordtabellen.h"
@@ -18,6 +19,7 @@
 #include "kerntest.h"
 #include "platform/lockfile.h"
 #include "schrijfbeletsel.h"
+#include "qstringprint.h"
 #include "shippedtexts.h"
 
 #include <QDir>
@@ -447,6 +449,35 @@ TEST(TournamentNumbers, PlayersBelow10001MoveWithEveryReference)
     EXPECT_EQ(i.db().scalar(QStringLiteral("SELECT LidNummerZwartSpeler FROM Indeling")).toInt(), 10003);
     EXPECT_TRUE(i.db().exists(QStringLiteral("LedenGrp"), {{"LidNummer", 10003}}));
     EXPECT_EQ(NummerToernooispelersOm(*i.p), 0);
+}
+
+// A tournament player's relation and the document booked on it follow his new number; a fault in the move that
+// would leave a breach of the books' rules behind leaves him his number and tells the breach, and the next moves.
+TEST(TournamentNumbers, TheBooksFollowTheNumberWithinTheirRules)
+{
+    for (const bool fout : {false, true}) {
+        SCOPED_TRACE(fout ? "a move that loses his member row" : "books that keep their rules");
+        Installatie i;
+        i.p->sel.HuidigJaar = 2025;
+        i.p->sel.HuidigeTaal = 1;
+        for (const int nr : {36, 37})
+            i.db().insertRow(QStringLiteral("Leden"), {{"LidNummer", nr}, {"Jaar", 2025}, {"TypeLid", 1}});
+        BoekenVanLid(i.db(), 37, 2025);
+        if (fout)
+            VerliesLidBij(i.db(), QStringLiteral("Leden"), QStringLiteral("LidNummer"), QStringLiteral("OLD.LidNummer = 37"),
+                          QStringLiteral("LidNummer"));
+        const QStringList boekingen = Rijen(i.db(), QStringLiteral("Boeking"), 2025);
+        EXPECT_EQ(NummerToernooispelersOm(*i.p), fout ? 1 : 2);
+        EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{"LidNummer", 10001}}));
+        const int lid = fout ? 37 : 10002;
+        EXPECT_TRUE(i.db().exists(QStringLiteral("Leden"), {{"LidNummer", lid}}));
+        EXPECT_EQ(i.db().findRow(QStringLiteral("Relaties"), {{"Relatienummer", 101}})->getInt(QStringLiteral("Lidnummer")), lid);
+        EXPECT_EQ(Rijen(i.db(), QStringLiteral("Boeking"), 2025), boekingen);
+        EXPECT_EQ(BoekenBreuken(*i.p, 2025), QStringList());
+        EXPECT_EQ(i.meldingen(), fout ? QStringList{i.tekst(tekst::BoekenRegels::RelatieZonderLid)
+                                                        .arg(QStringLiteral("101 (Voorlopig)"), QStringLiteral("10002"))}
+                                      : QStringList());
+    }
 }
 
 TEST(MainPicture, TheSettingTheEditionsOwnAndTheWideOne)

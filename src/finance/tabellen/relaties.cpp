@@ -467,7 +467,8 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
     // latest of its lines -1 among them (by date, day book and document, as HerbouwTotalen orders them).
     struct Bij {
         qint64 debet = 0, credit = 0;
-        bool opPost = false, zeker = true, rij = false;
+        bool opPost = false, zeker = true;
+        qint64 rij = 0; // where the relation's row stands in the file, 0 for none
         const Boekingsregel* laatste = nullptr;
         qint64 plaats = 0; // where the latest line -1 written stands in the file
         Volgorde volgorde; // and where it stands in the order of the lines -1
@@ -540,7 +541,7 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
     relaties += QLatin1Char(']');
     if (relaties.size() > 2) {
         // The rows as they stand: of the season, and each value a whole number.
-        db::Query rijen = db.query(QStringLiteral("SELECT c.Relatienummer, c.Jaar, c.Debet, c.Credit FROM DebCredt c "
+        db::Query rijen = db.query(QStringLiteral("SELECT c.Relatienummer, c.Jaar, c.Debet, c.Credit, c.rowid FROM DebCredt c "
                                                   "WHERE c.Relatienummer IN (SELECT value FROM json_each(:relaties))"));
         rijen.bind(QStringLiteral("relaties"), relaties);
         rijen.exec();
@@ -553,7 +554,10 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
             if (b == bij.end() || b->first != *relatie)
                 continue;
             Bij& o = b->second;
-            o.rij = true;
+            const qint64 plaats = rijen.integer(4);
+            if (o.rij || plaats <= 0)
+                o.zeker = false;
+            o.rij = plaats;
             if (!seizoen || *seizoen != jaar || !debet || !credit || __builtin_add_overflow(o.debet, *debet, &o.debet)
                 || __builtin_add_overflow(o.credit, *credit, &o.credit))
                 o.zeker = false;
@@ -600,16 +604,17 @@ void TelRegelsBijTotalen(Boekenpen& pen, int jaar, const std::vector<Boekingsreg
         }
         if (totalen.size() > 1)
             totalen += QLatin1Char(',');
-        totalen += QLatin1Char('[') + QString::number(relatie) + QLatin1Char(',') + QString::number(b.debet) + QLatin1Char(',')
+        totalen += QLatin1Char('[') + QString::number(b.rij) + QLatin1Char(',') + QString::number(b.debet) + QLatin1Char(',')
             + QString::number(b.credit) + QLatin1Char(',') + QString::number(b.plaats) + QLatin1Char(']');
     }
     totalen += QLatin1Char(']');
     if (totalen.size() > 2)
-        // Each row in its place, and only where a value differs.
+        // Each row in its place, found by where it stands, as the description of the latest line -1 (read once for the
+        // row), and only where a value differs.
         db.exec(QStringLiteral("UPDATE DebCredt SET Invoerdatum = n.Invoerdatum, Debet = n.Debet, Credit = n.Credit, Omschrijving = n.Omschrijving "
-                               "FROM (SELECT json_extract(t.value, '$[0]') AS Relatienummer, :vandaag AS Invoerdatum, json_extract(t.value, '$[1]') AS Debet, "
-                               "json_extract(t.value, '$[2]') AS Credit, (SELECT o.Omschrijving FROM Boeking o WHERE o.rowid = json_extract(t.value, '$[3]')) AS Omschrijving "
-                               "FROM json_each(:totalen) t) AS n WHERE DebCredt.Relatienummer = n.Relatienummer "
+                               "FROM (SELECT json_extract(t.value, '$[0]') AS Rij, :vandaag AS Invoerdatum, json_extract(t.value, '$[1]') AS Debet, "
+                               "json_extract(t.value, '$[2]') AS Credit, o.Omschrijving AS Omschrijving "
+                               "FROM json_each(:totalen) t LEFT JOIN Boeking o ON o.rowid = json_extract(t.value, '$[3]')) AS n WHERE DebCredt.rowid = n.Rij "
                                "AND (DebCredt.Invoerdatum IS NOT n.Invoerdatum OR DebCredt.Debet IS NOT n.Debet OR DebCredt.Credit IS NOT n.Credit "
                                "OR DebCredt.Omschrijving IS NOT n.Omschrijving)"),
                 {{QStringLiteral("vandaag"), pen.vandaag()}, {QStringLiteral("totalen"), totalen}});

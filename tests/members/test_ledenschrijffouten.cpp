@@ -13,6 +13,8 @@
 #include "tekst/members.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace club::test {
@@ -64,7 +66,7 @@ TEST(LedenSchrijffouten, ElkeSchrijfactieDieDeBoekenRaaktZegtWatNietLukteEnDatNi
          }},
         {"a person removed", tekst::Spelerlijst::VerwijderenMislukt, {Answer::Yes},
          [&] {
-             return leden::VoerSpelersAf(r.om(), p.ClubTeamGegevens, {3}) == std::vector<AfvoerUitkomst>{AfvoerUitkomst::Verwijderd};
+             return leden::VoerSpelersAf(r.om(), p.ClubTeamGegevens, {3}) == std::vector<leden::AfvoerUitkomst>{leden::AfvoerUitkomst::Verwijderd};
          }},
         {"a member's kind changed", tekst::WijzigLid::Mislukt, {},
          [&] {

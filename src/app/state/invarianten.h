@@ -106,9 +106,9 @@ public:
     // breaches can only lie in the rows the change inserted (where it did no more to the tables the rule reads) may
     // read those rows alone. Null: a check of the whole season.
     const Aanwas* const aanwas;
-    // What `lees` reads of the season, read at its first use in this check and then kept.
+    // What `lees` reads of the season, read at its first use in this check and then kept (a reader may ask another's).
     template <class T>
-    const T& Gedeeld(T (*lees)(db::Database&, int jaar))
+    const T& Gedeeld(T (*lees)(db::Database&, int jaar)) const
     {
         std::shared_ptr<void>& v = gedeeld_[std::type_index(typeid(T))];
         if (!v)
@@ -116,7 +116,7 @@ public:
         return *static_cast<const T*>(v.get());
     }
     template <class T>
-    const T& Gedeeld(T (*lees)(const Voorcontrole&))
+    const T& Gedeeld(T (*lees)(const Voorcontrole&)) const
     {
         std::shared_ptr<void>& v = gedeeld_[std::type_index(typeid(T))];
         if (!v)
@@ -125,7 +125,7 @@ public:
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> gedeeld_;
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> gedeeld_;
 };
 
 // One breach: the rule, its key, the message's arguments and which of the rule's messages tells it.

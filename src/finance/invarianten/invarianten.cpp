@@ -10,7 +10,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -164,20 +167,40 @@ bool DocumentenInDagboek(Voorcontrole& v)
         && Geen(v, "Select 1 From Boekstuk k Where ", "k", *nieuw, TM_VAN_SEIZOEN("k") " And " TM_GEEN_DAGBOEK " Limit 1");
 }
 
-// Of the lines inserted: each of a document that exists, on an account and of a relation of its season. What they
-// lack is read in one pass over them for the three proofs.
+// Of the lines inserted: each of a document that exists, on an account and of a relation of its season, and the
+// documents they went into in balance. Each is true where the proof fails: the rule's query then runs and says what
+// it finds. They are read in one pass over the lines inserted; where one of them holds what the pass cannot weigh
+// (a number stored as no whole number), the three are asked of each line in one query and the balance read of every
+// line of the documents.
+//
+// The balance needs the lines inserted alone: where the change did no more to the lines than insert some, a document
+// that balanced before it (its difference nought, or less than 50 for each of its n lines) and whose lines inserted
+// balance among themselves (nought, or less than 50 for each of their m) balances after it, its difference at most the
+// sum of the two and so nought or less than 50 for each of its n + m lines; one that did not balance before does not
+// bring in a breach of its own.
 struct NieuweRegelsZonder {
-    bool boekstuk = true, rekening = true, relatie = true;
+    bool boekstuk = true, rekening = true, relatie = true, evenwicht = true;
+    // Of the lines with a relation (a number above 0) and an account: their sums of debit and credit by relation and
+    // account, where the pass read them all (`perRelatie` true).
+    bool perRelatie = false;
+    std::map<std::pair<qint64, qint64>, std::pair<qint64, qint64>> opRekening;
 };
-NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
+
+// Whether a document that the lines inserted went into may not balance, every line of those documents read.
+bool NieuweUitEvenwicht(const Voorcontrole& v, const std::vector<long long>& nieuw)
 {
-    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking")) : nullptr;
-    if (!nieuw)
-        return {};
-    if (nieuw->empty())
-        return {false, false, false};
+    return !Geen(v,
+                 "Select 1 From Boeking b Where b.Jaar = :Jaar And (b.Dagboeknummer, b.Boekstuknummer) In "
+                 "(Select n.Dagboeknummer, n.Boekstuknummer From Boeking n Where ",
+                 "n", nieuw,
+                 TM_VAN_SEIZOEN("n") ") Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " Limit 1");
+}
+
+// What the lines inserted lack, asked of each line in one query over them (the balance left unproved).
+NieuweRegelsZonder NieuweRegelsPerRegel(const Voorcontrole& v, const std::vector<long long>& nieuw)
+{
     db::Values w{{QStringLiteral("Jaar"), v.jaar}};
-    const QString rijen = Ingevoegd("b", *nieuw, w);
+    const QString rijen = Ingevoegd("b", nieuw, w);
     db::Query q = v.db.query(QStringLiteral("Select Coalesce(Max(" TM_GEEN_BOEKSTUK "), 0), Coalesce(Max(" TM_GEEN_REKENING "), 0), "
                                             "Coalesce(Max(" TM_GEEN_RELATIE "), 0) From Boeking b Where ")
                              + rijen + QLatin1String(TM_VAN_SEIZOEN("b")));
@@ -186,7 +209,115 @@ NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
     NieuweRegelsZonder z;
     if (q.next()) {
         const db::Row r = q.row();
-        z = {r.getInt(0) != 0, r.getInt(1) != 0, r.getInt(2) != 0};
+        z = {r.getInt(0) != 0, r.getInt(1) != 0, r.getInt(2) != 0, true};
+    }
+    return z;
+}
+
+// How many of the numbers `nummers` (distinct) name a row of `tabel` of season :Jaar by its column `kolom`.
+qint64 GevondenVan(const Voorcontrole& v, const char* tabel, const char* kolom, const std::set<qint64>& nummers)
+{
+    QString lijst = QStringLiteral("[");
+    for (const qint64 n : nummers) {
+        if (lijst.size() > 1)
+            lijst += QLatin1Char(',');
+        lijst += QString::number(n);
+    }
+    lijst += QLatin1Char(']');
+    return v.db
+        .scalar(QStringLiteral("Select Count(Distinct t.%2) From %1 t Where t.%2 In (Select value From json_each(:Nummers)) And t.Jaar = :Jaar")
+                    .arg(QLatin1String(tabel), QLatin1String(kolom)),
+                {{QStringLiteral("Nummers"), lijst}, {QStringLiteral("Jaar"), v.jaar}})
+        .toLongLong();
+}
+
+NieuweRegelsZonder LeesNieuweRegels(const Voorcontrole& v)
+{
+    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking")) : nullptr;
+    if (!nieuw)
+        return {};
+    if (nieuw->empty())
+        return {false, false, false, false};
+    // The lines inserted of the season by their documents' day book and number: each document's sums and lines.
+    struct Som {
+        qint64 debet = 0, credit = 0, regels = 0;
+    };
+    std::map<std::pair<qint64, qint64>, Som> stukken;
+    std::set<qint64> rekeningen, relaties;
+    std::map<std::pair<qint64, qint64>, std::pair<qint64, qint64>> opRekening;
+    {
+        db::Values w{{QStringLiteral("Jaar"), v.jaar}};
+        db::Query q = v.db.query(QStringLiteral("Select b.Dagboeknummer, b.Boekstuknummer, b.Rekeningnummer, b.Relatienummer, b.Debet, "
+                                                "b.Credit From Boeking b Where ")
+                                 + Ingevoegd("b", *nieuw, w) + QLatin1String(TM_VAN_SEIZOEN("b")));
+        for (const auto& [naam, waarde] : w)
+            q.bind(naam, waarde);
+        q.exec();
+        // A number as the rules' queries weigh it: an empty one as 0 (Coalesce); none where it is no whole number.
+        const auto getal = [&q](int k) { return q.isNull(k) ? std::optional<qint64>(0) : q.storedInteger(k); };
+        while (q.next()) {
+            const std::optional<qint64> dagboek = q.storedInteger(0), stuk = q.storedInteger(1), rekening = getal(2), relatie = getal(3),
+                                        debet = getal(4), credit = getal(5);
+            const auto perRegel = [&] {
+                NieuweRegelsZonder z = NieuweRegelsPerRegel(v, *nieuw);
+                z.evenwicht = NieuweUitEvenwicht(v, *nieuw);
+                return z;
+            };
+            if (!dagboek || !stuk || !rekening || !relatie || !debet || !credit)
+                return perRegel();
+            Som& som = stukken[{*dagboek, *stuk}];
+            // Sums beyond a whole number are the query's to tell (SQLite's Sum fails on them).
+            if (__builtin_add_overflow(som.debet, *debet, &som.debet) || __builtin_add_overflow(som.credit, *credit, &som.credit))
+                return perRegel();
+            ++som.regels;
+            if (*relatie > 0 && !q.isNull(2)) {
+                std::pair<qint64, qint64>& bij = opRekening[{*relatie, *rekening}];
+                if (__builtin_add_overflow(bij.first, *debet, &bij.first) || __builtin_add_overflow(bij.second, *credit, &bij.second))
+                    return perRegel();
+            }
+            if (*rekening != 0)
+                rekeningen.insert(*rekening);
+            if (*relatie != 0)
+                relaties.insert(*relatie);
+        }
+    }
+    NieuweRegelsZonder z{false, false, false, false, true, std::move(opRekening)};
+    if (stukken.empty())
+        return z;
+    // The documents the change inserted (their heads) exist; a line of another document is asked of each line (a line
+    // added to an old document, or one without its head).
+    const std::vector<long long>* koppen = v.aanwas->AlleenIngevoegd(QStringLiteral("boekstuk"));
+    std::set<std::pair<qint64, qint64>> nieuweStukken;
+    if (koppen && !koppen->empty()) {
+        db::Values w{{QStringLiteral("Jaar"), v.jaar}};
+        db::Query q = v.db.query(QStringLiteral("Select k.Dagboeknummer, k.Boekstuknummer From Boekstuk k Where ")
+                                 + Ingevoegd("k", *koppen, w) + QLatin1String(TM_VAN_SEIZOEN("k")));
+        for (const auto& [naam, waarde] : w)
+            q.bind(naam, waarde);
+        q.exec();
+        while (q.next())
+            if (const std::optional<qint64> dagboek = q.storedInteger(0), stuk = q.storedInteger(1); dagboek && stuk)
+                nieuweStukken.insert({*dagboek, *stuk});
+    }
+    for (const auto& [stuk, som] : stukken)
+        if (!nieuweStukken.count(stuk)) {
+            z.boekstuk = NieuweRegelsPerRegel(v, *nieuw).boekstuk;
+            break;
+        }
+    // The accounts and relations the lines name, each asked once.
+    z.rekening = !rekeningen.empty() && GevondenVan(v, "Rekening", "Rekeningnummer", rekeningen) != qint64(rekeningen.size());
+    z.relatie = !relaties.empty() && GevondenVan(v, "Relaties", "Relatienummer", relaties) != qint64(relaties.size());
+    // As TM_NIET_IN_EVENWICHT weighs a document's lines; a difference beyond a whole number as its query does.
+    for (const auto& [stuk, som] : stukken) {
+        qint64 verschil = 0;
+        if (__builtin_sub_overflow(som.debet, som.credit, &verschil) || verschil == std::numeric_limits<qint64>::min()) {
+            z.evenwicht = NieuweUitEvenwicht(v, *nieuw);
+            break;
+        }
+        if (verschil != 0 && std::abs(verschil) >= 50 * som.regels) {
+            z.evenwicht = true;
+            break;
+        }
     }
     return z;
 }
@@ -199,16 +330,10 @@ bool RegelsInBoekstuk(Voorcontrole& v) { return NieuweRegels(v, "boekstuk") && !
 bool RegelsOpRekening(Voorcontrole& v) { return NieuweRegels(v, "rekening") && !v.Gedeeld(&LeesNieuweRegels).rekening; }
 bool RegelsVanRelatie(Voorcontrole& v) { return NieuweRegels(v, "relaties") && !v.Gedeeld(&LeesNieuweRegels).relatie; }
 
-// The documents that lines were inserted into balance, all their lines read.
+// The documents that lines were inserted into balance.
 bool NieuweInEvenwicht(Voorcontrole& v)
 {
-    const std::vector<long long>* nieuw = v.aanwas ? v.aanwas->AlleenIngevoegd(QStringLiteral("boeking")) : nullptr;
-    return nieuw
-        && Geen(v,
-                "Select 1 From Boeking b Where b.Jaar = :Jaar And (b.Dagboeknummer, b.Boekstuknummer) In "
-                "(Select n.Dagboeknummer, n.Boekstuknummer From Boeking n Where ",
-                "n", *nieuw,
-                TM_VAN_SEIZOEN("n") ") Group By b.Dagboeknummer, b.Boekstuknummer Having " TM_NIET_IN_EVENWICHT " Limit 1");
+    return v.aanwas && v.aanwas->AlleenIngevoegd(QStringLiteral("boeking")) && !v.Gedeeld(&LeesNieuweRegels).evenwicht;
 }
 
 // Every document is in a day book of its season.
@@ -454,9 +579,34 @@ std::optional<std::vector<long long>> TotalenZoalsBewogen(const Voorcontrole& v,
     const Aanwas::Rijen& t = *g.voor;
     const auto plek = [&](const char* k) { return size_t(std::find(t.kolommenVoor.begin(), t.kolommenVoor.end(), L(k)) - t.kolommenVoor.begin()); };
     const size_t debetVoor = plek("debet"), creditVoor = plek("credit");
-    // What the lines inserted add, by relation.
+    // What the lines inserted add, by relation: from the pass over them where it read them, the accounts of the items
+    // asked here (each a whole number, as the query weighs them; an empty one holds no line); else by the query.
     std::map<long long, std::pair<qint64, qint64>> bij;
-    {
+    const NieuweRegelsZonder& gelezen = v.Gedeeld(&LeesNieuweRegels);
+    std::optional<std::set<qint64>> posten;
+    if (gelezen.perRelatie) {
+        posten.emplace();
+        db::Query q = v.db.query(L("Select * From ") + Postrekeningen(L(":Jaar")));
+        q.bind(L("Jaar"), v.jaar);
+        q.exec();
+        while (posten && q.next()) {
+            if (q.isNull(0))
+                continue;
+            if (const std::optional<qint64> p = q.storedInteger(0))
+                posten->insert(*p);
+            else
+                posten.reset();
+        }
+    }
+    if (posten) {
+        for (const auto& [sleutel, som] : gelezen.opRekening) {
+            if (!posten->count(sleutel.second))
+                continue;
+            std::pair<qint64, qint64>& b = bij[sleutel.first];
+            if (__builtin_add_overflow(b.first, som.first, &b.first) || __builtin_add_overflow(b.second, som.second, &b.second))
+                return std::nullopt;
+        }
+    } else {
         db::Query q = v.db.query(L("Select b.Relatienummer, Sum(Coalesce(b.Debet, 0)), Sum(Coalesce(b.Credit, 0)) From Boeking b Where ") + g.regels
                                  + L(" And +b.Jaar = :Jaar And b.Relatienummer > 0 And +b.Rekeningnummer In ") + Postrekeningen(L(":Jaar"))
                                  + L(" Group By b.Relatienummer"));

@@ -297,6 +297,8 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
         {"a document that does not balance", j1, [&](Boekenpen&) { stuk(Bankboek, 901, Kosten, 0, 9); }, QStringLiteral("901")},
         {"a line added to a document that balanced", j1, [&](Boekenpen&) { regel(Bankboek, afschrift, 9, Kosten, 0, 5, 0); },
          QString::number(afschrift)},
+        {"a line added to an old document of the season", j1, [&](Boekenpen&) { regel(Verkoopboek, factuur, 9, Kosten, 0, 5, 0); },
+         QString::number(factuur)},
         {"a line on an account the season lacks", j1, [&](Boekenpen&) { stuk(Bankboek, 902, 9999, 0, 10); }, QStringLiteral("9999")},
         {"a line of a relation the season lacks", j1, [&](Boekenpen&) { stuk(Bankboek, 903, Kosten, 777, 10); }, QStringLiteral("777")},
         {"lines without their document's head", j1, [&](Boekenpen&) {
@@ -304,6 +306,12 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
              regel(Bankboek, 904, 2, Kosten, 0, 0, 10);
          },
          QStringLiteral("904")},
+        {"a new document and lines of another without its head", j1, [&](Boekenpen&) {
+             stuk(Bankboek, 909, Kosten, 0, 10);
+             regel(Bankboek, 910, 1, Bank, 0, 10, 0);
+             regel(Bankboek, 910, 2, Kosten, 0, 0, 10);
+         },
+         QStringLiteral("910")},
         {"a document in a day book the season lacks", j1, [&](Boekenpen&) { stuk(9, 905, Kosten, 0, 10); }, QStringLiteral("905")},
         {"a relation's line on the debtors' account without its totals", j1, [&](Boekenpen&) { stuk(Verkoopboek, 906, Debiteuren, Anna, 10); },
          QString::number(Anna)},
@@ -315,6 +323,13 @@ TEST_F(Seizoensketen, EenSchrijfDieEenRegelBreektWordtGeweigerd)
              regel(Verkoopboek, 907, 1, Debiteuren, Bert, 10, 0);
              regel(Verkoopboek, 907, 2, Opbrengst, 0, 0, 10);
              totalenBij(Bert, 9);
+         },
+         QString::number(Bert)},
+        {"a relation's line on another account than the items' and its totals moved by it", j1, [&](Boekenpen&) {
+             kop(Bankboek, 911);
+             regel(Bankboek, 911, 1, Bank, 0, 0, 10);
+             regel(Bankboek, 911, 2, Kosten, Bert, 10, 0);
+             totalenBij(Bert, 10);
          },
          QString::number(Bert)},
         {"a relation's lines changed, its totals kept", j1, [&](Boekenpen&) {

@@ -24,6 +24,7 @@
 #include "finance/tabellen/boeken.h"
 #include "finance/tabellen/relaties.h"
 #include "federation/tabellen/bordspelers.h"
+#include "program/shell/seizoenstart.h"
 #include "program/window/dialoogregister.h"
 #include "finance/ui/boekstukforms.h"
 #include "platform/db/database.h"

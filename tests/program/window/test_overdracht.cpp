@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 // Last, with X11's headers: their macros (None, Bool, Status) clash with names in Qt's and gtest's.
 #include "virtueelscherm.h"
@@ -173,6 +174,10 @@ TEST(BestandOverdracht, EenBezigeKopieNeemtAlleenWatDeLatereStartNogAanbiedt)
     QProcess eerste;
     Stopper stop{eerste};
     eerste.setProcessEnvironment(omgeving);
+    // A process group of its own: a stopped process in the test's group is hung up (SIGHUP, then SIGCONT)
+    // by the kernel once that group loses its last parent outside it, as when the shell that started the
+    // tests in the background ends; the program would then close in the middle of the test.
+    eerste.setChildProcessModifier([] { ::setpgid(0, 0); });
     eerste.start(programma, {});
     QByteArray log;
     ASSERT_TRUE(WachtOpLog(eerste, log, "main window shown", 60000)) << log.toStdString();

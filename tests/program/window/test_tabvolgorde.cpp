@@ -16,6 +16,7 @@
 #include "finance/agenda/ui/betalingsagendaform.h"
 #include "finance/rekeningen.h"
 #include "finance/tabellen/relaties.h"
+#include "finance/ui/financieui.h"
 #include "finance/ui/rekeningforms.h"
 #include "program/window/dialoogregister.h"
 #include "seasons/seizoen.h"

@@ -213,12 +213,17 @@ void VerschuifTotalen(Boekenpen& pen, int jaar, const std::vector<PostVerschuivi
 std::map<int, Volger> VolgersVan(db::Database& db, int naar, const std::vector<int>& vorigen)
 {
     // Each found by its predecessor: a unary plus keeps the index by season from being chosen.
-    db::Query q = db.query(Ov("SELECT Relatienummer, VorigeRelatie, Beginsaldo, typeof(Beginsaldo) IN ('integer', 'null') FROM Relaties "
-                             "WHERE VorigeRelatie IN (SELECT value FROM json_each(:vorigen)) AND +Jaar = :naar ORDER BY Relatienummer"));
+    db::Query q = db.query(Ov("SELECT Relatienummer, VorigeRelatie, Beginsaldo FROM Relaties WHERE VorigeRelatie IN "
+                             "(SELECT value FROM json_each(:vorigen)) AND +Jaar = :naar ORDER BY Relatienummer"));
     q.bind(Ov("naar"), naar).bind(Ov("vorigen"), JsonLijst(vorigen));
+    q.exec();
     std::map<int, Volger> uit;
-    for (const db::Row& r : q.all())
-        uit.emplace(r.getInt(1), Volger{r.getInt(0), r.getCurrency(2), r.getInt(3) != 0});
+    while (q.next()) {
+        const std::optional<qint64> heel = q.storedInteger(2);
+        const bool geen = !heel && q.kind(2) == db::Query::Kind::Null;
+        const db::Currency beginsaldo = heel ? db::Currency::fromUnits(*heel) : geen ? db::Currency() : q.row().getCurrency(2);
+        uit.emplace(int(q.integer(1)), Volger{int(q.integer(0)), beginsaldo, heel || geen});
+    }
     return uit;
 }
 

@@ -831,7 +831,7 @@ std::vector<int> DraagDoor(Boekenpen& pen, const LedenOvergang& leden)
         const auto [slot, posten] = pen.NeemVerschil(*van);
         if (slot.empty() && posten.empty())
             continue;
-        if (qEnvironmentVariableIsSet("GEEN_KETEN") ? false : DraagLangsKeten(pen, *van, slot, posten, gedaan, uit))
+        if (DraagLangsKeten(pen, *van, slot, posten, gedaan, uit))
             continue;
         // A copy: the carry's own marks may make the pen read them again.
         const std::vector<Boekenpen::Volger> volgers = pen.Volgers(*van);

@@ -134,6 +134,9 @@ struct Run {
         const std::vector<LidRij> leden = BlijvendeLeden(db(), oud);
         // The members' debtors of the old season, read once: the run writes none of that season's relations.
         const std::map<int, int> vorigeRelaties = financien::RelatiesVanLeden(db(), oud);
+        // Their contributions and federation teams, read once as well.
+        const std::map<int, LidKontributie> vorigeKontributies = KontributieRijenVanLeden(db(), oud);
+        const std::map<int, LidTeams> vorigeTeams = ExterneRijenVanLeden(db(), oud);
         LeesCompetities(int(volgnummer.size()) - 1);
         StepProgress voortgang(s.kern.ui, int(leden.size()));
         for (const LidRij& lid : leden) {
@@ -153,8 +156,8 @@ struct Run {
             if (intern)
                 Competities(oudNr, nr, volgnummer);
             if (extern_)
-                KopieerExternLid(db(), oudNr, nr, nieuw);
-            KopieerKontributie(db(), oudNr, nr, nieuw);
+                KopieerExternLid(db(), vorigeTeams, oudNr, nr, nieuw);
+            KopieerKontributie(db(), vorigeKontributies, oudNr, nr, nieuw);
             // His debtor takes over what he still owed or was owed, written with it.
             const auto vorigeRelatie = vorigeRelaties.find(oudNr);
             const int vorige = vorigeRelatie != vorigeRelaties.end() ? vorigeRelatie->second : 0;

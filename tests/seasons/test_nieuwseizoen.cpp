@@ -11,6 +11,7 @@
 #include "seizoentest.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -206,6 +207,65 @@ TEST_F(NieuwSeizoen, ContinuingMembersCarryTheirCompetitionsTeamsAndContribution
     EXPECT_EQ(db.count(L("Groepgeg"), {{L("Jaar"), nieuw}, {L("Sorteren"), true}}), 2);
     EXPECT_EQ(Rij("AfwReden", {{L("Jaar"), nieuw}, {L("Groep"), 2}, {L("RedenNr"), 1}}).getDouble(L("Punten")), 0.5);
     EXPECT_EQ(Rij("CyclusGeg", {{L("Jaar"), nieuw}, {L("Groep"), 1}}).getString(L("CyclusNaam")), L("Herfst"));
+}
+
+// Each continuing member takes his own contribution row along, kind and amount, in the order the members go; one
+// without a row gets kind 0 and nothing, whatever the default of his kind of member. His federation teams go the
+// same way, team 0 without a row. A row that names another season is still his.
+TEST_F(NieuwSeizoen, EveryContinuingMemberTakesHisOwnContributionAndTeamsAlong)
+{
+    club->lid({.lidnr = 11, .spelernummer = 110, .typeLid = 0, .soortLid = int(SoortLid::Senior), .speeltExtern = true});
+    club->lid({.lidnr = 12, .spelernummer = 120, .typeLid = 0, .soortLid = int(SoortLid::Senior), .speeltExtern = true});
+    club->lid({.lidnr = 13, .spelernummer = 130, .typeLid = 0, .soortLid = int(SoortLid::Jeugd), .speeltIntern = false});
+    db.insertRow(L("LedenFin"), {{L("Lidnummer"), 11}, {L("Jaar"), oud - 1}, {L("SoortKontributie"), 2},
+                                 {L("Kontributie"), QVariant::fromValue(db::Currency::fromUnits(375 * db::Currency::Scale / 10))}});
+    db.insertRow(L("LedenFin"), {{L("Lidnummer"), 13}, {L("Jaar"), oud}, {L("SoortKontributie"), 0}, {L("Kontributie"), Bedrag(0)}});
+    db.insertRow(L("LedenExt"), {{L("LidNummer"), 11}, {L("Jaar"), oud - 1}, {L("TeamBond"), 4}, {L("TeamClub"), 6}});
+    // The rows of the member who left are not taken along.
+    db.insertRow(L("LedenFin"), {{L("Lidnummer"), 7}, {L("Jaar"), oud}, {L("SoortKontributie"), 3}, {L("Kontributie"), Bedrag(9)}});
+    db.insertRow(L("LedenExt"), {{L("LidNummer"), 7}, {L("Jaar"), oud}, {L("TeamBond"), 8}, {L("TeamClub"), 9}});
+    MaakNieuwSeizoen(SeizoenOmgevingVan(p), p.sel, o.d, nieuw);
+
+    struct Verwacht {
+        int speler;
+        int soort;
+        db::Currency bedrag;
+    };
+    const std::vector<Verwacht> verwacht{{50, 1, db::Currency::fromWhole(50)},
+                                         {60, 0, db::Currency()},
+                                         {110, 2, db::Currency::fromUnits(375 * db::Currency::Scale / 10)},
+                                         {120, 0, db::Currency()},
+                                         {130, 0, db::Currency()}};
+    const std::vector<db::Row> rijen =
+        db.query(L("SELECT l.Spelernummer, f.Jaar, f.SoortKontributie, f.Kontributie, typeof(f.Kontributie) AS T, "
+                   "typeof(f.SoortKontributie) AS TS FROM LedenFin f JOIN Leden l ON l.LidNummer = f.Lidnummer "
+                   "WHERE l.Jaar = %1 ORDER BY f.rowid").arg(nieuw))
+            .all();
+    ASSERT_EQ(rijen.size(), verwacht.size());
+    for (size_t i = 0; i < rijen.size(); ++i) {
+        SCOPED_TRACE(verwacht[i].speler);
+        EXPECT_EQ(rijen[i].getInt(L("Spelernummer")), verwacht[i].speler);
+        EXPECT_EQ(rijen[i].getInt(L("Jaar")), nieuw);
+        EXPECT_EQ(rijen[i].getInt(L("SoortKontributie")), verwacht[i].soort);
+        EXPECT_EQ(rijen[i].getCurrency(L("Kontributie")), verwacht[i].bedrag);
+        EXPECT_EQ(rijen[i].getString(L("T")), L("integer"));
+        EXPECT_EQ(rijen[i].getString(L("TS")), L("integer"));
+    }
+    EXPECT_EQ(db.count(L("LedenFin"), {{L("Jaar"), nieuw}}), int(verwacht.size()));
+
+    const std::vector<std::array<int, 3>> teams{{50, 2, 3}, {110, 4, 6}, {120, 0, 0}};
+    const std::vector<db::Row> ext =
+        db.query(L("SELECT l.Spelernummer, e.Jaar, e.TeamBond, e.TeamClub FROM LedenExt e JOIN Leden l ON l.LidNummer = e.LidNummer "
+                   "WHERE l.Jaar = %1 ORDER BY e.rowid").arg(nieuw))
+            .all();
+    ASSERT_EQ(ext.size(), teams.size());
+    for (size_t i = 0; i < ext.size(); ++i) {
+        SCOPED_TRACE(teams[i][0]);
+        EXPECT_EQ(ext[i].getInt(L("Spelernummer")), teams[i][0]);
+        EXPECT_EQ(ext[i].getInt(L("Jaar")), nieuw);
+        EXPECT_EQ(ext[i].getInt(L("TeamBond")), teams[i][1]);
+        EXPECT_EQ(ext[i].getInt(L("TeamClub")), teams[i][2]);
+    }
 }
 
 // The new season copies the settings of competitions, poules and club teams, but not what belongs to the

@@ -289,14 +289,38 @@ void VerwijderKontributie(db::Database& db, int lid)
     db.deleteRows(L("LedenFin"), {{L("Lidnummer"), lid}});
 }
 
-void KopieerKontributie(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar)
+namespace {
+
+// The rows of `tabel` of the members of season `jaar` (whatever season a row names), by member number (the column
+// `nummer`), each made by `maak`.
+template <class T, class Maak>
+std::map<int, T> RijenVanLeden(db::Database& db, const QString& tabel, const QString& nummer, int jaar, Maak maak)
 {
-    const auto f = db.findRow(L("LedenFin"), {{L("Lidnummer"), oudNr}});
-    db.insertRow(L("LedenFin"),
-                 {{L("Lidnummer"), nieuwNr},
-                  {L("Jaar"), nieuwJaar},
-                  {L("SoortKontributie"), f ? f->getInt(L("SoortKontributie")) : 0},
-                  {L("Kontributie"), QVariant::fromValue(f ? f->getCurrency(L("Kontributie")) : db::Currency())}});
+    db::Query q = db.query(L("SELECT * FROM %1 WHERE %2 IN (SELECT LidNummer FROM Leden WHERE Jaar = :jaar)").arg(tabel, nummer));
+    q.bind(L("jaar"), jaar);
+    std::map<int, T> uit;
+    for (const db::Row& r : q.all())
+        uit.emplace(r.getInt(nummer), maak(r));
+    return uit;
+}
+
+} // namespace
+
+std::map<int, LidKontributie> KontributieRijenVanLeden(db::Database& db, int jaar)
+{
+    return RijenVanLeden<LidKontributie>(db, L("LedenFin"), L("Lidnummer"), jaar, [](const db::Row& r) {
+        return LidKontributie{r.getInt(L("SoortKontributie")), r.getCurrency(L("Kontributie"))};
+    });
+}
+
+void KopieerKontributie(db::Database& db, const std::map<int, LidKontributie>& oud, int oudNr, int nieuwNr, int nieuwJaar)
+{
+    const auto f = oud.find(oudNr);
+    const LidKontributie rij = f != oud.end() ? f->second : LidKontributie{};
+    db.insertRow(L("LedenFin"), {{L("Lidnummer"), nieuwNr},
+                                 {L("Jaar"), nieuwJaar},
+                                 {L("SoortKontributie"), rij.SoortKontributie},
+                                 {L("Kontributie"), QVariant::fromValue(rij.Kontributie)}});
 }
 
 QString KontributieTabel()
@@ -464,13 +488,17 @@ void VerlaagExternNaarTeam(db::Database& db, int jaar, int teams)
     db.exec(L("UPDATE LedenExt SET TeamClub = :e WHERE Jaar = :DefJaar AND TeamClub > :e2"), w);
 }
 
-void KopieerExternLid(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar)
+std::map<int, LidTeams> ExterneRijenVanLeden(db::Database& db, int jaar)
 {
-    const auto e = db.findRow(L("LedenExt"), {{L("LidNummer"), oudNr}});
-    db.insertRow(L("LedenExt"), {{L("LidNummer"), nieuwNr},
-                                 {L("Jaar"), nieuwJaar},
-                                 {L("TeamBond"), e ? e->getInt(L("TeamBond")) : 0},
-                                 {L("TeamClub"), e ? e->getInt(L("TeamClub")) : 0}});
+    return RijenVanLeden<LidTeams>(db, L("LedenExt"), L("LidNummer"), jaar,
+                                   [](const db::Row& r) { return LidTeams{r.getInt(L("TeamBond")), r.getInt(L("TeamClub"))}; });
+}
+
+void KopieerExternLid(db::Database& db, const std::map<int, LidTeams>& oud, int oudNr, int nieuwNr, int nieuwJaar)
+{
+    const auto e = oud.find(oudNr);
+    const LidTeams teams = e != oud.end() ? e->second : LidTeams{};
+    db.insertRow(L("LedenExt"), {{L("LidNummer"), nieuwNr}, {L("Jaar"), nieuwJaar}, {L("TeamBond"), teams.TeamBond}, {L("TeamClub"), teams.TeamClub}});
 }
 
 std::vector<db::Row> ExterneLedenMetNaam(db::Database& db, int jaar)

@@ -165,9 +165,16 @@ std::vector<int> LedenMetKontributie(db::Database& db, int jaar);
 // Every member of season `jaar` whose contribution is of kind `soort` pays `bedrag`.
 void ZetKontributieVanSoort(db::Database& db, int jaar, int soort, const db::Currency& bedrag);
 
-// The contribution row of member `oudNr` goes along to member `nieuwNr` of season `nieuwJaar`: its
-// kind and amount, 0 and nothing when the old member had no row.
-void KopieerKontributie(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar);
+// A member's contribution row: its kind and amount.
+struct LidKontributie {
+    int SoortKontributie = 0;
+    db::Currency Kontributie;
+};
+// The contribution rows of the members of season `jaar` (whatever season a row names), by member number, read once.
+std::map<int, LidKontributie> KontributieRijenVanLeden(db::Database& db, int jaar);
+// The contribution row of member `oudNr` (looked up in `oud`, the rows of his season) goes along to member
+// `nieuwNr` of season `nieuwJaar`: its kind and amount, 0 and nothing when the old member had no row.
+void KopieerKontributie(db::Database& db, const std::map<int, LidKontributie>& oud, int oudNr, int nieuwNr, int nieuwJaar);
 
 // The contribution row of member `lid` goes (his debtor relation was deleted).
 void VerwijderKontributie(db::Database& db, int lid);
@@ -223,9 +230,16 @@ int TelExternBovenTeam(db::Database& db, int jaar, int teams);
 // Those members move to team `teams`.
 void VerlaagExternNaarTeam(db::Database& db, int jaar, int teams);
 
-// The federation teams of member `oudNr` go along to member `nieuwNr` of season `nieuwJaar` (team 0
-// when the old member had no row).
-void KopieerExternLid(db::Database& db, int oudNr, int nieuwNr, int nieuwJaar);
+// A member's federation teams.
+struct LidTeams {
+    int TeamBond = 0;
+    int TeamClub = 0;
+};
+// The federation rows of the members of season `jaar` (whatever season a row names), by member number, read once.
+std::map<int, LidTeams> ExterneRijenVanLeden(db::Database& db, int jaar);
+// The federation teams of member `oudNr` (looked up in `oud`, the rows of his season) go along to member `nieuwNr`
+// of season `nieuwJaar` (team 0 when the old member had no row).
+void KopieerExternLid(db::Database& db, const std::map<int, LidTeams>& oud, int oudNr, int nieuwNr, int nieuwJaar);
 
 // The members of season `jaar` that have a federation row, with their person's name: Voornaam,
 // Voorvoegsel, Naam, Lidnummer, SpeeltExtern.

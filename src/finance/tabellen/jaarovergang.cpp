@@ -30,6 +30,7 @@ QString JsonLijst(const std::vector<T>& nummers)
 struct Volger {
     int relatie = 0;
     db::Currency beginsaldo;
+    bool geheel = false; // its item stored as a whole number of units, or none
 };
 std::map<int, Volger> Volgers(db::Database& db, int naar)
 {
@@ -130,27 +131,82 @@ void MaakVolgers(Boekenpen& pen, int naar, const std::vector<int>& vorigen, cons
         }
 }
 
+// Rows of season `jaar` moved by the same amounts, one statement for each: worth it where the rows are several
+// times as many as the amounts (a contribution run charging every member the same), else one statement for all.
+template <typename Sleutel>
+bool InGroepen(const std::map<Sleutel, std::vector<int>>& groepen, size_t rijen)
+{
+    return !groepen.empty() && groepen.size() * 4 <= rijen;
+}
+
 // The relations of season `jaar` of `gezet` took over their new items where they held the old ones (none: no
-// item), in one statement, each found by its number (a unary plus keeps the index by season from being chosen).
-void ZetBeginsaldi(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& gezet)
+// item), each found by its number (a unary plus keeps the index by season from being chosen). Those of `geheel`
+// (their item stored as a whole number, or none) whose items moved by the same amount move in one statement for
+// each amount, as the others are written (the item less nothing is none); the others in one statement.
+void ZetBeginsaldi(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& gezet, const std::set<int>& geheel = {})
 {
     if (gezet.empty())
         return;
+    db::Database& db = Pentoegang::db(pen);
+    std::map<qint64, std::vector<int>> perVerschil;
+    std::vector<bool> inGroep(gezet.size(), false);
+    for (size_t i = 0; i < gezet.size(); ++i) {
+        const PostVerschuiving& g = gezet[i];
+        pen.Beginsaldo(jaar, g.relatie, g.nieuw - g.oud);
+        qint64 verschil = 0;
+        if (geheel.count(g.relatie) && !__builtin_sub_overflow(g.nieuw.units, g.oud.units, &verschil)) {
+            perVerschil[verschil].push_back(g.relatie);
+            inGroep[i] = true;
+        }
+    }
+    const bool groepen = InGroepen(perVerschil, size_t(std::count(inGroep.begin(), inGroep.end(), true)));
+    if (groepen)
+        for (const auto& [verschil, relaties] : perVerschil)
+            db.exec(Ov("UPDATE Relaties SET Beginsaldo = NULLIF(COALESCE(Beginsaldo, 0) + :verschil, 0) "
+                       "WHERE Relatienummer IN (SELECT value FROM json_each(:relaties)) AND +Jaar = :jaar"),
+                    {{Ov("verschil"), verschil}, {Ov("relaties"), JsonLijst(relaties)}, {Ov("jaar"), jaar}});
     QString lijst;
     lijst.reserve(int(gezet.size()) * 16 + 2);
     lijst += QLatin1Char('[');
-    for (const PostVerschuiving& g : gezet) {
+    for (size_t i = 0; i < gezet.size(); ++i) {
+        if (groepen && inGroep[i])
+            continue;
+        const PostVerschuiving& g = gezet[i];
         if (lijst.size() > 1)
             lijst += QLatin1Char(',');
         lijst += QLatin1Char('[') + QString::number(g.relatie) + QLatin1Char(',')
             + (g.nieuw == db::Currency() ? Ov("null") : QString::number(g.nieuw.units)) + QLatin1Char(']');
-        pen.Beginsaldo(jaar, g.relatie, g.nieuw - g.oud);
     }
     lijst += QLatin1Char(']');
-    Pentoegang::db(pen).exec(Ov("UPDATE Relaties SET Beginsaldo = d.Beginsaldo FROM (SELECT json_extract(value, '$[0]') AS Relatienummer, "
-                     "json_extract(value, '$[1]') AS Beginsaldo FROM json_each(:lijst)) AS d "
-                     "WHERE Relaties.Relatienummer = d.Relatienummer AND +Relaties.Jaar = :jaar"),
-                  {{Ov("jaar"), jaar}, {Ov("lijst"), lijst}});
+    if (lijst.size() > 2)
+        db.exec(Ov("UPDATE Relaties SET Beginsaldo = d.Beginsaldo FROM (SELECT json_extract(value, '$[0]') AS Relatienummer, "
+                   "json_extract(value, '$[1]') AS Beginsaldo FROM json_each(:lijst)) AS d "
+                   "WHERE Relaties.Relatienummer = d.Relatienummer AND +Relaties.Jaar = :jaar"),
+                {{Ov("jaar"), jaar}, {Ov("lijst"), lijst}});
+}
+
+// The totals of relations of season `jaar` whose items moved between two amounts (VerschuifRelatieTotalen), those
+// moved by the same amounts in one statement for each, as VerschuifRelatieTotalen moves them: the debit by what the
+// item's debit part moved, the credit by its credit part, dated today.
+void VerschuifTotalen(Boekenpen& pen, int jaar, const std::vector<PostVerschuiving>& verschoven)
+{
+    const auto debet = [](db::Currency c) { return std::max<qint64>(0, -c.units); };
+    const auto credit = [](db::Currency c) { return std::max<qint64>(0, c.units); };
+    std::map<std::pair<qint64, qint64>, std::vector<int>> perVerschil;
+    for (const PostVerschuiving& v : verschoven) {
+        if (v.oud == db::Currency() || v.nieuw == db::Currency())
+            throw std::logic_error("a relation's totals are moved only between two items");
+        perVerschil[{debet(v.nieuw) - debet(v.oud), credit(v.nieuw) - credit(v.oud)}].push_back(v.relatie);
+    }
+    if (!InGroepen(perVerschil, verschoven.size())) {
+        VerschuifRelatieTotalen(pen, jaar, verschoven);
+        return;
+    }
+    for (const auto& [verschil, relaties] : perVerschil)
+        Pentoegang::db(pen).exec(Ov("UPDATE DebCredt SET Debet = Debet + :debet, Credit = Credit + :credit, Invoerdatum = :vandaag "
+                                    "WHERE Relatienummer IN (SELECT value FROM json_each(:relaties)) AND +Jaar = :jaar"),
+                                 {{Ov("debet"), verschil.first}, {Ov("credit"), verschil.second}, {Ov("vandaag"), pen.vandaag()},
+                                  {Ov("relaties"), JsonLijst(relaties)}, {Ov("jaar"), jaar}});
 }
 
 // The relations of season `naar` that follow relations `vorigen` of the season before.
@@ -160,9 +216,14 @@ std::map<int, Volger> VolgersVan(db::Database& db, int naar, const std::vector<i
     db::Query q = db.query(Ov("SELECT Relatienummer, VorigeRelatie, Beginsaldo FROM Relaties WHERE VorigeRelatie IN "
                              "(SELECT value FROM json_each(:vorigen)) AND +Jaar = :naar ORDER BY Relatienummer"));
     q.bind(Ov("naar"), naar).bind(Ov("vorigen"), JsonLijst(vorigen));
+    q.exec();
     std::map<int, Volger> uit;
-    for (const db::Row& r : q.all())
-        uit.emplace(r.getInt(u"VorigeRelatie"), Volger{r.getInt(u"Relatienummer"), r.getCurrency(u"Beginsaldo")});
+    while (q.next()) {
+        const std::optional<qint64> heel = q.storedInteger(2);
+        const bool geen = !heel && q.kind(2) == db::Query::Kind::Null;
+        const db::Currency beginsaldo = heel ? db::Currency::fromUnits(*heel) : geen ? db::Currency() : q.row().getCurrency(2);
+        uit.emplace(int(q.integer(1)), Volger{int(q.integer(0)), beginsaldo, heel || geen});
+    }
     return uit;
 }
 
@@ -260,6 +321,7 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
         // made now, or whose item comes or goes (its row of totals with it), has them made from its lines.
         std::vector<int> herbouw = uit;
         std::vector<PostVerschuiving> gezet, verschoven;
+        std::set<int> geheel;
         for (const auto& [r, d] : posten) {
             const auto v = volgers.find(r);
             if (v == volgers.end())
@@ -269,6 +331,8 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
             if (nieuw == oud)
                 continue;
             gezet.push_back({v->second.relatie, oud, nieuw});
+            if (v->second.geheel)
+                geheel.insert(v->second.relatie);
             if (std::find(uit.begin(), uit.end(), v->second.relatie) != uit.end())
                 continue;
             uit.push_back(v->second.relatie);
@@ -277,9 +341,9 @@ bool DraagVerschilOver(Boekenpen& pen, int van, int naar, bool gekoppeld, const 
             else
                 verschoven.push_back({v->second.relatie, oud, nieuw});
         }
-        ZetBeginsaldi(pen, naar, gezet);
+        ZetBeginsaldi(pen, naar, gezet, geheel);
         HerbouwRelatieTotalen(pen, naar, herbouw);
-        VerschuifRelatieTotalen(pen, naar, verschoven);
+        VerschuifTotalen(pen, naar, verschoven);
         gewijzigd = gewijzigd || !uit.empty();
     }
     return gewijzigd;
@@ -767,7 +831,7 @@ std::vector<int> DraagDoor(Boekenpen& pen, const LedenOvergang& leden)
         const auto [slot, posten] = pen.NeemVerschil(*van);
         if (slot.empty() && posten.empty())
             continue;
-        if (qEnvironmentVariableIsSet("GEEN_KETEN") ? false : DraagLangsKeten(pen, *van, slot, posten, gedaan, uit))
+        if (DraagLangsKeten(pen, *van, slot, posten, gedaan, uit))
             continue;
         // A copy: the carry's own marks may make the pen read them again.
         const std::vector<Boekenpen::Volger> volgers = pen.Volgers(*van);

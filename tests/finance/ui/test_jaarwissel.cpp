@@ -380,6 +380,7 @@ TEST(Doordragen, EenWijzigingDraagtDoorWatEenHeleOvergangDoordraagt)
         const char* naam;
         Stap voor; // before the database is copied: what the write needs
         Stap schrijf;
+        int leden = 0; // members more in the first season, each paying in advance, before the seasons are made
     };
     const auto om = [](Jaarwissel& w, int jaar) { return w.Om(jaar); };
     std::optional<QByteArray> document;
@@ -419,6 +420,12 @@ TEST(Doordragen, EenWijzigingDraagtDoorWatEenHeleOvergangDoordraagt)
              w.p.Jaargegevens.RekeningSenioren = 8000;
          },
          [&](Jaarwissel& w, int jaar) { ASSERT_TRUE(Prolongeer(om(w, jaar))); }},
+        {"the contribution run charging more members than a chain carries at once, who paid in advance",
+         [](Jaarwissel& w, int) {
+             w.p.Jaargegevens.KontributieSenioren = Euro(20);
+             w.p.Jaargegevens.RekeningSenioren = 8000;
+         },
+         [&](Jaarwissel& w, int jaar) { ASSERT_TRUE(Prolongeer(om(w, jaar))); }, 70},
         {"an opening changed", {},
          [&](Jaarwissel& w, int jaar) {
              const FinancieOmgeving o = om(w, jaar);
@@ -479,6 +486,14 @@ TEST(Doordragen, EenWijzigingDraagtDoorWatEenHeleOvergangDoordraagt)
             w.Factuur(j1, Jaarwissel::Bert, 30);
             w.Factuur(j1, Jaarwissel::Gemeente, 15);
             w.Factuur(j1, Jaarwissel::Drukkerij, 40, true);
+            for (int i = 0; i < g.leden; ++i) {
+                const int nr = 200 + i;
+                ClubBouwer(w.db, j1)
+                    .persoon({.nummer = nr, .voornaam = QStringLiteral("Lid"), .naam = QString::number(nr)})
+                    .lid({.lidnr = nr, .spelernummer = nr, .soortLid = 0})
+                    .relatie({.Relatienummer = nr, .SoortDebiteur = int(SoortDebiteur::Lid), .Lidnummer = nr, .Jaar = j1});
+                w.Afschrift(j1, 5 + i % 3, nr);
+            }
             ASSERT_NO_FATAL_FAILURE(w.MaakSeizoen(j2));
             w.Factuur(j2, w.Volger(Jaarwissel::Anna, j2), 12);
             w.Factuur(j2, w.Volger(Jaarwissel::Drukkerij, j2), 9, true);

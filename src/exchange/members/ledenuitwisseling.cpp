@@ -79,6 +79,131 @@ void LeesOpgeslagen(R& r, const Beschrijving<R>& velden, Opslag opslag, const db
             std::visit([&](auto lid) { LeesKolom(r.*lid, rij, v.kolomnaam); }, v.lid);
 }
 
+// The same value read straight from field `i` of the query's current row where the field is stored as that read
+// expects it (a number as an integer, a text or a date as a text, or empty); false otherwise, and the row reads it.
+bool LeesVeld(int& w, const db::Query& q, int i)
+{
+    const std::optional<qint64> v = q.plainInteger(i);
+    if (v)
+        w = int(*v);
+    return v.has_value();
+}
+bool LeesVeld(bool& w, const db::Query& q, int i)
+{
+    const std::optional<qint64> v = q.plainInteger(i);
+    if (v)
+        w = *v != 0;
+    return v.has_value();
+}
+bool LeesVeld(QString& w, const db::Query& q, int i)
+{
+    std::optional<QString> v = q.plainText(i);
+    if (v)
+        w = std::move(*v);
+    return v.has_value();
+}
+// Kept out of line: inlined through a member of a record that holds no such field, GCC warns of its own bounds.
+[[gnu::noinline]] bool LeesVeld(std::optional<QString>& w, const db::Query& q, int i)
+{
+    std::optional<QString> v = q.plainText(i);
+    if (v)
+        w = std::move(*v);
+    return v.has_value();
+}
+bool LeesVeld(QDate& w, const db::Query& q, int i)
+{
+    const std::optional<QDate> v = q.plainDate(i);
+    if (v)
+        w = *v;
+    return v.has_value();
+}
+bool LeesVeld(std::optional<QDate>& w, const db::Query& q, int i)
+{
+    const std::optional<QDate> v = q.plainDate(i);
+    if (v)
+        w = v->isValid() ? std::optional<QDate>(*v) : std::nullopt;
+    return v.has_value();
+}
+bool LeesVeld(SoortLid& w, const db::Query& q, int i)
+{
+    int v = 0;
+    const bool gelezen = LeesVeld(v, q, i);
+    w = AlsSoortLid(v);
+    return gelezen;
+}
+bool LeesVeld(TypeLid& w, const db::Query& q, int i)
+{
+    int v = 0;
+    const bool gelezen = LeesVeld(v, q, i);
+    w = AlsTypeLid(v);
+    return gelezen;
+}
+bool LeesVeld(std::optional<Soort2Lid>& w, const db::Query& q, int i)
+{
+    if (q.isNull(i)) {
+        w.reset();
+        return true;
+    }
+    int v = 0;
+    const bool gelezen = LeesVeld(v, q, i);
+    w = AlsSoort2Lid(v);
+    return gelezen;
+}
+
+// Reads the fields of records stored in rows `opslag` from a query over every column of those rows: straight from the
+// fields where each is stored as the row read expects it, else (one field stored otherwise) from the row whole, with
+// the values LeesOpgeslagen gives. The fields' places are found by their columns' names (as the row finds them) in the
+// first row.
+template <class R>
+class VeldenLezer {
+public:
+    VeldenLezer(const Beschrijving<R>& velden, Opslag opslag) : velden_(velden), opslag_(opslag) {}
+
+    R Lees(const db::Query& q)
+    {
+        if (plaatsen_.empty())
+            for (const db::Row rij = q.row(); const Veld<R>& v : velden_)
+                plaatsen_.push_back(v.opslag == opslag_ ? rij.column(v.kolomnaam) : -1);
+        R r;
+        for (size_t k = 0; k < velden_.size(); ++k) {
+            if (plaatsen_[k] < 0)
+                continue;
+            if (!std::visit([&](auto lid) { return LeesVeld(r.*lid, q, plaatsen_[k]); }, velden_[k].lid)) {
+                R uitRij;
+                LeesOpgeslagen(uitRij, velden_, opslag_, q.row());
+                return uitRij;
+            }
+        }
+        return r;
+    }
+
+    // The number in column `kolom` of the query's current row, as the row reads it (getInt).
+    int Nummer(const db::Query& q, QStringView kolom)
+    {
+        if (nummer_ < 0)
+            nummer_ = q.row().column(kolom);
+        int w = 0;
+        if (!LeesVeld(w, q, nummer_))
+            w = q.row().getInt(nummer_);
+        return w;
+    }
+
+private:
+    const Beschrijving<R>& velden_;
+    Opslag opslag_;
+    std::vector<int> plaatsen_; // by field: its column, or -1 for a field stored elsewhere
+    int nummer_ = -1;
+};
+
+// Record `r` with the fields stored in rows `opslag` as record `van` holds them.
+template <class R>
+void NeemOpgeslagenOver(R& r, const R& van, const Beschrijving<R>& velden, Opslag opslag)
+{
+    for (const Veld<R>& v : velden)
+        if (v.opslag == opslag)
+            std::visit([&](auto lid) { r.*lid = van.*lid; }, v.lid);
+}
+
 // A member's value as its stored column takes it; none where the record gives none (a date, a second kind of member,
 // a heading it leaves empty), which leaves the stored value as it is.
 std::optional<QVariant> Kolomwaarde(int w) { return QVariant(w); }
@@ -599,7 +724,22 @@ void RuimEerdereImportOp(const LedenOmgeving& o, int jaar)
 // or none where the document says of it what is stored.
 struct BestaandeRijen {
     QSet<int> leden, personen; // there now
-    QHash<int, db::Row> ledenRijen, personenRijen, teamRijen; // as stored before the document
+    // As stored before the document: of a member row its player's fields (those of SpelerBeschrijving stored in it)
+    // where the document names him as a player, its team member's where it names him as one; a person's fields.
+    QHash<int, SpelerRecord> ledenRijen, personenRijen;
+    QHash<int, TeamLidRecord> teamLedenRijen;
+    QHash<int, db::Row> teamRijen;
+    // A player record as the export reads it from his member row and his person (SpelerRecordVan), where either is
+    // stored (else its fields stay empty).
+    SpelerRecord Opgeslagen(int lid, int speler) const
+    {
+        const auto l = ledenRijen.constFind(lid);
+        const auto p = personenRijen.constFind(speler);
+        SpelerRecord r = p == personenRijen.constEnd() ? SpelerRecord() : *p;
+        if (l != ledenRijen.constEnd())
+            NeemOpgeslagenOver(r, *l, SpelerBeschrijving(), Opslag::Lid);
+        return r;
+    }
     // A stored period: its begin as the row holds it (to write its end by) and the period as the export reads it.
     struct Periode {
         QVariant begin;
@@ -631,16 +771,34 @@ BestaandeRijen LeesBestaandeRijen(const LedenOmgeving& o, const LedenDocument& d
         lidnummers.push_back(tl.Lidnummer);
     for (const LidmaatschapRecord& l : d.lidmaatschappen)
         periodeSpelers.push_back(l.Spelernummer);
+    const std::set<int> spelerLeden(lidnummers.begin(), lidnummers.begin() + std::ptrdiff_t(d.spelers.size()));
+    const std::set<int> teamLeden(lidnummers.begin() + std::ptrdiff_t(d.spelers.size()), lidnummers.end());
     BestaandeRijen b;
-    for (db::Row& l : LedenRijen(o.db, lidnummers)) {
-        const int lid = l.getInt(u"LidNummer");
-        b.leden.insert(lid);
-        b.ledenRijen.emplace(lid, std::move(l));
+    b.leden.reserve(qsizetype(lidnummers.size()));
+    b.ledenRijen.reserve(qsizetype(d.spelers.size()));
+    b.personen.reserve(qsizetype(spelers.size()));
+    b.personenRijen.reserve(qsizetype(spelers.size()));
+    if (!lidnummers.empty()) {
+        db::Query q = LeesLedenRijen(o.db, lidnummers);
+        VeldenLezer<SpelerRecord> speler(SpelerBeschrijving(), Opslag::Lid);
+        VeldenLezer<TeamLidRecord> team(TeamLidBeschrijving(), Opslag::Lid);
+        while (q.next()) {
+            const int lid = speler.Nummer(q, u"LidNummer");
+            b.leden.insert(lid);
+            if (spelerLeden.contains(lid))
+                b.ledenRijen.emplace(lid, speler.Lees(q));
+            if (teamLeden.contains(lid))
+                b.teamLedenRijen.emplace(lid, team.Lees(q));
+        }
     }
-    for (db::Row& p : PersonenRijen(o.db, spelers)) {
-        const int speler = p.getInt(u"Spelernummer");
-        b.personen.insert(speler);
-        b.personenRijen.emplace(speler, std::move(p));
+    if (!spelers.empty()) {
+        db::Query q = LeesPersonenRijen(o.db, spelers);
+        VeldenLezer<SpelerRecord> persoon(SpelerBeschrijving(), Opslag::Persoon);
+        while (q.next()) {
+            const int nummer = persoon.Nummer(q, u"Spelernummer");
+            b.personen.insert(nummer);
+            b.personenRijen.emplace(nummer, persoon.Lees(q));
+        }
     }
     // A period is keyed by its day as the document's is (a begin with a time part, as old data holds one, by its date;
     // one without a begin date as PeriodeBegin of no date). Of two stored periods of one day (old data) the one the
@@ -667,10 +825,8 @@ std::optional<LedenDocument> ZoalsOpgeslagenWaarNietGedragen(const LedenDocument
     for (SpelerRecord& s : uit.spelers) {
         if (s.ontbrekend == 0)
             continue;
-        const auto lid = b.ledenRijen.constFind(s.Lidnummer);
-        const auto persoon = b.personenRijen.constFind(s.Spelernummer);
-        const bool lidStond = lid != b.ledenRijen.constEnd(), persoonStond = persoon != b.personenRijen.constEnd();
-        SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lid : nullptr, persoonStond ? &*persoon : nullptr);
+        const bool lidStond = b.ledenRijen.contains(s.Lidnummer), persoonStond = b.personenRijen.contains(s.Spelernummer);
+        SpelerRecord opgeslagen = b.Opgeslagen(s.Lidnummer, s.Spelernummer);
         if (!lidStond)
             opgeslagen.TypeLid = s.TypeLid;
         if (!persoonStond)
@@ -759,11 +915,9 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
             continue;
         }
         const bool bestond = bestaand.leden.contains(s.Lidnummer);
-        const auto lidRij = bestaand.ledenRijen.constFind(s.Lidnummer);
-        const auto persoonRij = bestaand.personenRijen.constFind(s.Spelernummer);
-        const bool lidStond = lidRij != bestaand.ledenRijen.constEnd();
-        const bool persoonStond = persoonRij != bestaand.personenRijen.constEnd();
-        SpelerRecord opgeslagen = SpelerRecordVan(lidStond ? &*lidRij : nullptr, persoonStond ? &*persoonRij : nullptr);
+        const bool lidStond = bestaand.ledenRijen.contains(s.Lidnummer);
+        const bool persoonStond = bestaand.personenRijen.contains(s.Spelernummer);
+        SpelerRecord opgeslagen = bestaand.Opgeslagen(s.Lidnummer, s.Spelernummer);
         opgeslagen.Lidnummer = s.Lidnummer;
         // A member stops playing where the season held him playing, or where he resigns: one it held as not
         // playing (or resigned) keeps what is stored, as the member editor keeps it when he is stored unchanged.
@@ -801,9 +955,9 @@ std::vector<const SpelerRecord*> SchrijfSpelers(const LedenOmgeving& o, const Le
 void SchrijfTeams(const LedenOmgeving& o, const LedenDocument& d, int jaar, BestaandeRijen& bestaand, LedenImportUitkomst& u)
 {
     for (const TeamLidRecord& bestand : d.teamleden) {
-        const auto rij = bestaand.ledenRijen.constFind(bestand.Lidnummer);
-        const bool stond = rij != bestaand.ledenRijen.constEnd();
-        const TeamLidRecord opgeslagen = stond ? TeamLidRecordVan(*rij) : TeamLidRecord();
+        const auto rij = bestaand.teamLedenRijen.constFind(bestand.Lidnummer);
+        const bool stond = rij != bestaand.teamLedenRijen.constEnd();
+        const TeamLidRecord opgeslagen = stond ? *rij : TeamLidRecord();
         const TeamLidRecord tl = stond ? Aangevuld(bestand, opgeslagen) : bestand;
         // A team never resigns: it stops where it played and no longer does.
         const bool stopt = Stopt(tl.SpeeltIntern, false, stond, opgeslagen.SpeeltIntern, opgeslagen.Opgezegd);

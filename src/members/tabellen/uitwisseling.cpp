@@ -67,24 +67,36 @@ std::vector<LidPersoon> PersonenVanLidnummers(db::Database& db, const std::vecto
 
 namespace {
 
-// Every column of the rows of `tabel` whose column `kolom` holds one of `nummers`.
-std::vector<db::Row> RijenVan(db::Database& db, const char* tabel, const char* kolom, const std::vector<int>& nummers)
+// Every column of the rows of `tabel` whose column `kolom` holds one of `nummers`, as a query to walk.
+db::Query RijenVan(db::Database& db, const char* tabel, const char* kolom, const std::vector<int>& nummers)
 {
-    if (nummers.empty())
-        return {};
-    return db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 IN ").arg(QLatin1String(tabel), QLatin1String(kolom)) + db::inList(nummers)).all();
+    return db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 IN ").arg(QLatin1String(tabel), QLatin1String(kolom)) + db::inList(nummers));
 }
 
 } // namespace
 
-std::vector<db::Row> LedenRijen(db::Database& db, const std::vector<int>& leden)
+db::Query LeesLedenRijen(db::Database& db, const std::vector<int>& leden)
 {
     return RijenVan(db, "Leden", "LidNummer", leden);
 }
 
-std::vector<db::Row> PersonenRijen(db::Database& db, const std::vector<int>& spelers)
+db::Query LeesPersonenRijen(db::Database& db, const std::vector<int>& spelers)
 {
     return RijenVan(db, "Spelers", "Spelernummer", spelers);
+}
+
+std::vector<db::Row> LedenRijen(db::Database& db, const std::vector<int>& leden)
+{
+    if (leden.empty())
+        return {};
+    return LeesLedenRijen(db, leden).all();
+}
+
+std::vector<db::Row> PersonenRijen(db::Database& db, const std::vector<int>& spelers)
+{
+    if (spelers.empty())
+        return {};
+    return LeesPersonenRijen(db, spelers).all();
 }
 
 std::vector<db::Row> PeriodeRijen(db::Database& db, const std::vector<int>& spelers)

@@ -43,6 +43,10 @@ std::vector<LidPersoon> PersonenVanLidnummers(db::Database& db, const std::vecto
 std::vector<db::Row> LedenRijen(db::Database& db, const std::vector<int>& leden);
 std::vector<db::Row> PersonenRijen(db::Database& db, const std::vector<int>& spelers);
 std::vector<db::Row> PeriodeRijen(db::Database& db, const std::vector<int>& spelers);
+// The member rows and the persons as LedenRijen and PersonenRijen read them, as a query to walk row by row (a reader
+// that takes some fields straight from the query's fields).
+db::Query LeesLedenRijen(db::Database& db, const std::vector<int>& leden);
+db::Query LeesPersonenRijen(db::Database& db, const std::vector<int>& spelers);
 // The begin date of a period as a document keys it (and as a date is stored).
 QString PeriodeBegin(const QDate& begin);
 

@@ -1080,6 +1080,33 @@ TEST(LedenImport, WieAlsOpgeslagenNietSpeeldeStoptNiet)
     }
 }
 
+// A stored value of another kind than its column's (old data: a yes/no as a text, a number as a real, a name as a
+// blob) reads as it always did: the season's own file reads back writing nothing, in either form, and the values stay
+// as they are stored.
+TEST(LedenImport, WaardenVanEenAnderSoortLezenZoalsZeStaan)
+{
+    for (const bool tag : {true, false}) {
+        SCOPED_TRACE(tag ? "tag" : "vast");
+        Installatie hier;
+        VulBron(hier.db);
+        const QByteArray bestand = ExporteerLeden(hier.Omgeving(tag), Jaar, false);
+        hier.db.exec(QStringLiteral("Update Leden Set SpeeltIntern = 'True' Where LidNummer = 1"));
+        hier.db.exec(QStringLiteral("Update Leden Set SoortLid = SoortLid + 0.5 Where LidNummer = 2"));
+        hier.db.exec(QStringLiteral("Update Spelers Set Naam = Cast(Naam As Blob) Where Spelernummer = 2"));
+        const auto soorten = [&] {
+            return hier.db
+                .query(QStringLiteral("Select (Select Typeof(SpeeltIntern) || Typeof(SoortLid) From Leden Where LidNummer = 1) || "
+                                      "(Select Typeof(SoortLid) From Leden Where LidNummer = 2) || "
+                                      "(Select Typeof(Naam) From Spelers Where Spelernummer = 2)"))
+                .scalar()
+                .toString();
+        };
+        ASSERT_EQ(soorten(), QStringLiteral("textintegerrealblob"));
+        EXPECT_EQ(hier.Importeer(bestand, tag), Geschreven{});
+        EXPECT_EQ(soorten(), QStringLiteral("textintegerrealblob"));
+    }
+}
+
 // Every exchange file the export tests keep as their golden copy, with a member document at its head
 // (both forms of the member, financial and external files), passes the member checks into an empty
 // installation, where it finds nothing of its own: no check refuses what the program's export wrote.
